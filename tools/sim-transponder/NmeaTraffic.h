@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Motion.h"
+
+#include <QByteArrayList>
+#include <QDateTime>
+#include <QVector>
+#include <cstdint>
+
+namespace Sim {
+
+class CFactorySettings;
+
+// What the device sends unasked, one simulated second at a time: its GNSS sentences, its own
+// vessel's report on channels A and B in turn, and the reports of three targets.
+class CNmeaTraffic
+{
+public:
+    // False when the settings lack the own ship or a target, or garble one.
+    bool load(const CFactorySettings& settings);
+    // An own MMSI of 0 means none programmed: the device does not report its own vessel.
+    QByteArrayList linesAt(int64_t second, const QDateTime& utc, uint32_t ownMmsi) const;
+
+private:
+    struct STarget
+    {
+        uint32_t mmsi;
+        SFix start;
+    };
+
+    SFix m_own;
+    QVector<STarget> m_targets;
+};
+
+} // namespace Sim
