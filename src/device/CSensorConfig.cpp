@@ -28,6 +28,17 @@ void CSensorConfig::assign(const CSensorConfig* other)
         *this = *other;
 }
 
+void CSensorConfig::markValues(uint32_t values, bool sound)
+{
+    if (sound) {
+        readValues |= values;
+        refusedValues &= ~values;
+    } else {
+        refusedValues |= values;
+        readValues &= ~values;
+    }
+}
+
 void CSensorConfig::initDiagnoseInfo()
 {
     std::fill(std::begin(statusFlags), std::end(statusFlags), StatusNotReported);
@@ -35,6 +46,7 @@ void CSensorConfig::initDiagnoseInfo()
     std::fill(std::begin(serialNumber), std::end(serialNumber), '\0');
     std::fill(std::begin(firmware), std::end(firmware), '\0');
     refusedValues &= ~uint32_t(VALUE_SERIAL_NUMBER | VALUE_FIRMWARE);
+    readValues &= ~uint32_t(VALUE_SERIAL_NUMBER | VALUE_FIRMWARE);
 }
 
 bool CSensorConfig::differsOnPage(const CSensorConfig& o) const
@@ -49,7 +61,8 @@ bool CSensorConfig::differsOnPage(const CSensorConfig& o) const
                       SameText(fwVersion, o.fwVersion) && wifiModule == o.wifiModule &&
                       multipleBaudRate == o.multipleBaudRate && gpsUpdateRate == o.gpsUpdateRate &&
                       gpsDynModel == o.gpsDynModel && gpsOnCopy == o.gpsOnCopy &&
-                      (alrOutput == 0) == (o.alrOutput == 0) && refusedValues == o.refusedValues;
+                      (alrOutput == 0) == (o.alrOutput == 0) && refusedValues == o.refusedValues &&
+                      readValues == o.readValues;
     return !same;
 }
 

@@ -33,7 +33,8 @@ class CSensorConfig
 public:
     static constexpr int StatusSlots = 5;
     static constexpr int32_t StatusNotReported = -1;
-    // The values of the system data, by key, as bits of refusedValues.
+    // The values the device reports, by dump key, configuration item or equipment property, as
+    // bits of refusedValues and readValues.
     enum VALUE : uint32_t
     {
         VALUE_MMSI = 1u << 0,
@@ -53,6 +54,14 @@ public:
         VALUE_MULTIPLE_BAUD_RATE = 1u << 14,
         VALUE_GPS_UPDATE_RATE = 1u << 15,
         VALUE_GPS_DYN_MODEL = 1u << 16,
+        VALUE_ALR = 1u << 17,
+        VALUE_NMEA1_OUT_BAUD = 1u << 18,
+        VALUE_NMEA1_IN_BAUD = 1u << 19,
+        VALUE_NMEA2_OUT_BAUD = 1u << 20,
+        VALUE_NMEA2_IN_BAUD = 1u << 21,
+        VALUE_NMEA2000_INSTANCE = 1u << 22,
+        VALUE_MSG27_CHANNEL_A = 1u << 23,
+        VALUE_MSG27_CHANNEL_B = 1u << 24,
     };
     // The CFG 8117 slots that the Diagnostics page reads; 1 means the condition is present.
     enum STATUS_SLOT
@@ -78,8 +87,17 @@ public:
     // sound value.
     bool updateConfigData(const char* line);
     bool isRefused(VALUE value) const { return (refusedValues & value) != 0; }
+    // Whether every one of the values (VALUE bits) holds what the device reported; on a record
+    // that the page wrote, also what the user chose there.
+    bool isRead(uint32_t values) const { return (readValues & values) == values; }
+    // Marks the values (VALUE bits) read, or refused and so not read.
+    void markValues(uint32_t values, bool sound);
+    // The field was cleared without a value in its place.
+    void forgetValue(VALUE value) { readValues &= ~uint32_t(value); }
     // A "$PQLX" or "$AIEPV" sentence with a right checksum: its configuration item or equipment
-    // property is applied. Always false.
+    // property is applied. An ALR value but 0 or 1, a baud code without a rate, an instance
+    // outside 0 to 255 and a Message 27 channel past 32 bits are refused, though set as before.
+    // Always false.
     bool updateConfigDataForStd(const char* sentence, MACHINE_TYPE model);
 
     // All zero (item 0, applied nowhere) when the reply is not of status "R", lacks fields or
@@ -130,6 +148,9 @@ public:
                                         StatusNotReported};
     bool mmsiValid = false;
     uint32_t refusedValues = 0; // VALUE bits
+    // VALUE bits: none until the device reports them, so nothing of an earlier device or a
+    // construction default passes for the device's value.
+    uint32_t readValues = 0;
 
 private:
     void applyStatusFlags(const CFG_CMD_S& cmd);

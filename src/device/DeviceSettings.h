@@ -65,6 +65,9 @@ enum EPV_PROPERTY : int32_t
 constexpr int32_t MSG27_CHANNEL_A = 75;
 constexpr int32_t MSG27_CHANNEL_B = 76;
 
+// The highest NMEA 2000 device instance; the lowest is 0.
+constexpr int32_t NMEA2000_INSTANCE_MAX = 255;
+
 enum GPS_DYN_MODEL : int32_t
 {
     GPS_DYN_MODEL_HIGH_ALTITUDE = 4, // above 500 m

@@ -67,18 +67,20 @@ std::string Excerpt(const char* text, size_t length)
     return shown;
 }
 
-// Marks the value refused, with a log line naming the key and the fault, or sound again.
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Marks the value read, or refused with a log line naming the key and the fault.
 void Judge(CSensorConfig& config, CSensorConfig::VALUE value, const char* key, const char* fault, const char* text,
            size_t length)
 {
-    if (!fault) {
-        config.refusedValues &= ~uint32_t(value);
-        return;
-    }
-    config.refusedValues |= value;
-    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "updateConfigData", 0,
-                                                        "value of %s refused, %s: \"%s\"", key, fault,
-                                                        Excerpt(text, length).c_str());
+    config.markValues(value, fault == nullptr);
+    if (fault)
+        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "updateConfigData", 0,
+                                                            "value of %s refused, %s: \"%s\"", key, fault,
+                                                            Excerpt(text, length).c_str());
 }
 
 // The text after the key up to the end marker. The end is searched from the start of the search
@@ -93,6 +95,7 @@ void TakeText(CSensorConfig& config, CSensorConfig::VALUE value, const char* sea
     if (!at)
         return;
     DeviceField::CopyText(field, nullptr, 0);
+    config.forgetValue(value);
     const char* start = at + std::strlen(key);
     const char* end = std::strstr(search, endMarker);
     const size_t rest = std::strlen(start);
@@ -152,6 +155,7 @@ bool CSensorConfig::updateConfigData(const char* line)
     }
     if (std::strstr(search, KeyName)) {
         DeviceField::CopyText(shipName, nullptr, 0);
+        forgetValue(VALUE_SHIP_NAME);
         search += KeyLeadSkip;
         TakeText(*this, VALUE_SHIP_NAME, search, KeyName, ")", shipName);
     }
@@ -167,8 +171,14 @@ bool CSensorConfig::updateConfigData(const char* line)
     TakeText(*this, VALUE_FIRMWARE, search, KeyFirmware, "\r\n", firmware);
     if (std::strstr(search, KeyDsc)) {
         DeviceField::CopyText(dscMonitor, nullptr, 0);
+        forgetValue(VALUE_DSC_MONITOR);
         search += KeyLeadSkip;
         TakeText(*this, VALUE_DSC_MONITOR, search, KeyDsc, ")", dscMonitor);
+        // The setting goes back as the digit's number: any other text would go back as 0.
+        if (isRead(VALUE_DSC_MONITOR) && !IsDigit(dscMonitor[0])) {
+            Judge(*this, VALUE_DSC_MONITOR, KeyDsc, "not a digit", dscMonitor, std::strlen(dscMonitor));
+            DeviceField::CopyText(dscMonitor, nullptr, 0);
+        }
     }
     TakeText(*this, VALUE_FW_VERSION, search, KeyFwVersion, "\r\n", fwVersion);
 

@@ -96,30 +96,53 @@ void CSensorConfig::applyCFGCommandData(const CFG_CMD_S& cmd, MACHINE_TYPE model
 {
     const bool unitK42 = model == MACHINE_UNIT_K_42;
     const bool q375 = model == MACHINE_Q_375;
+    // A value that Program Device would write back otherwise than the device reported it is
+    // set as ever but not taken as read. convBaudRateValue logs a baud code itself.
+    const auto judge = [this, &cmd](uint32_t values, bool sound) {
+        markValues(values, sound);
+        if (!sound)
+            Log()->dbgPrintf(DBG_WARNING, "applyCFGCommandData", 0, "value of CFG %d,%d refused: %d", cmd.id,
+                             cmd.subId, cmd.value);
+    };
+    const bool alrSound = cmd.value == 0 || cmd.value == 1;
+    const bool baudSound = cmd.value >= 0 && cmd.value < static_cast<int>(BAUD_CODE_COUNT);
     switch (cmd.id) {
     case CFG_ITEM_UNIT_K_42:
-        if (cmd.subId == CFG_SUB_ALR_UNIT_K_42)
+        if (cmd.subId == CFG_SUB_ALR_UNIT_K_42) {
             alrOutput = cmd.value == 0 ? 1 : 0;
+            judge(VALUE_ALR, alrSound);
+        }
         break;
     case CFG_ITEM_Q_375_ALR:
-        if (cmd.subId == CFG_SUB_ALR_Q_375 && q375)
+        if (cmd.subId == CFG_SUB_ALR_Q_375 && q375) {
             alrOutput = cmd.value == 0 ? 1 : 0;
+            judge(VALUE_ALR, alrSound);
+        }
         break;
     case CFG_ITEM_PORTS:
-        if (unitK42 && cmd.subId == CFG_SUB_NMEA1_OUT_BAUD)
+        if (unitK42 && cmd.subId == CFG_SUB_NMEA1_OUT_BAUD) {
             nmea1OutBaud = convBaudRateValue(cmd.value);
-        else if (unitK42 && cmd.subId == CFG_SUB_NMEA1_IN_BAUD)
+            markValues(VALUE_NMEA1_OUT_BAUD, baudSound);
+        } else if (unitK42 && cmd.subId == CFG_SUB_NMEA1_IN_BAUD) {
             nmea1InBaud = convBaudRateValue(cmd.value);
-        else if (unitK42 && cmd.subId == CFG_SUB_NMEA2_OUT_BAUD)
+            markValues(VALUE_NMEA1_IN_BAUD, baudSound);
+        } else if (unitK42 && cmd.subId == CFG_SUB_NMEA2_OUT_BAUD) {
             nmea2OutBaud = convBaudRateValue(cmd.value);
-        else if (unitK42 && cmd.subId == CFG_SUB_NMEA2_IN_BAUD)
+            markValues(VALUE_NMEA2_OUT_BAUD, baudSound);
+        } else if (unitK42 && cmd.subId == CFG_SUB_NMEA2_IN_BAUD) {
             nmea2InBaud = convBaudRateValue(cmd.value);
-        else if (q375 && cmd.subId == CFG_SUB_Q_375_PORT_1_BAUD)
+            markValues(VALUE_NMEA2_IN_BAUD, baudSound);
+        } else if (q375 && cmd.subId == CFG_SUB_Q_375_PORT_1_BAUD) {
             nmea1OutBaud = nmea1InBaud = convBaudRateValue(cmd.value);
-        else if (q375 && cmd.subId == CFG_SUB_Q_375_PORT_2_BAUD)
+            markValues(VALUE_NMEA1_OUT_BAUD | VALUE_NMEA1_IN_BAUD, baudSound);
+        } else if (q375 && cmd.subId == CFG_SUB_Q_375_PORT_2_BAUD) {
             nmea2OutBaud = nmea2InBaud = convBaudRateValue(cmd.value);
-        else if (q375 && cmd.subId == CFG_SUB_NMEA2000_INSTANCE)
-            nmea2000Instance = cmd.value >= 0 && cmd.value <= 255 ? cmd.value : 0;
+            markValues(VALUE_NMEA2_OUT_BAUD | VALUE_NMEA2_IN_BAUD, baudSound);
+        } else if (q375 && cmd.subId == CFG_SUB_NMEA2000_INSTANCE) {
+            const bool sound = cmd.value >= 0 && cmd.value <= NMEA2000_INSTANCE_MAX;
+            nmea2000Instance = sound ? cmd.value : 0;
+            judge(VALUE_NMEA2000_INSTANCE, sound);
+        }
         break;
     case CFG_ITEM_Q_375:
         if (cmd.subId == CFG_SUB_WIFI_MODULE)
@@ -181,10 +204,19 @@ EPV_S CSensorConfig::getEPVData(const char* sentence)
 
 void CSensorConfig::applyEPVData(const EPV_S& epv)
 {
-    if (epv.propertyId == EPV_MSG27_CHANNEL_A)
+    const bool sound = epv.value <= uint32_t(Int32Max);
+    if (epv.propertyId == EPV_MSG27_CHANNEL_A) {
         lrChannel1 = static_cast<int32_t>(epv.value);
-    else if (epv.propertyId == EPV_MSG27_CHANNEL_B)
+        markValues(VALUE_MSG27_CHANNEL_A, sound);
+    } else if (epv.propertyId == EPV_MSG27_CHANNEL_B) {
         lrChannel2 = static_cast<int32_t>(epv.value);
+        markValues(VALUE_MSG27_CHANNEL_B, sound);
+    } else {
+        return;
+    }
+    if (!sound)
+        Log()->dbgPrintf(DBG_WARNING, "applyEPVData", 0, "value of property %u refused: %u", epv.propertyId,
+                         epv.value);
 }
 
 int32_t CSensorConfig::convBaudRateValue(int code)

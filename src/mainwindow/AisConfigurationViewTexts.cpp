@@ -1,5 +1,6 @@
 #include "mainwindow/CAisConfigurationView.h"
 
+#include "device/DeviceSettings.h"
 #include "ui_AisConfiguration.h"
 
 #include <QObject>
@@ -186,7 +187,7 @@ void CAisConfigurationView::updateConfigurationListText()
     m_ui->cbbxCfgGpsMode->addItems({tr("Altitude higher than 500m"), tr("At sea level")});
 
     QStringList instances;
-    for (int instance = 0; instance <= 255; ++instance)
+    for (int instance = 0; instance <= NMEA2000_INSTANCE_MAX; ++instance)
         instances << QString::number(instance);
     m_ui->cbbxCfgNMEADevInst->clear();
     m_ui->cbbxCfgNMEADevInst->addItems(instances);

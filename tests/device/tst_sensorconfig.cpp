@@ -181,8 +181,9 @@ private slots:
         QTest::newRow("DSC monitoring") << QByteArrayList{"Set DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("DSC of two characters refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
                                                        << "value of DSC Monitor:( refused, longer than its field";
-        QTest::newRow("empty DSC after one") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
-                                             << "dscMonitor" << "" << "";
+        QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
+                                                     << "dscMonitor" << ""
+                                                     << "value of DSC Monitor:( refused, not a digit";
         QTest::newRow("DSC key at the line's start copies nothing")
             << QByteArrayList{"Set DSC Monitor:(1)", "DSC Monitor:(0)"} << "dscMonitor" << "" << "";
         QTest::newRow("shorter firmware version after a longer")
@@ -275,6 +276,9 @@ private slots:
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", "[GPS_RI]=1x"}
             << uint(CSensorConfig::VALUE_GPS_UPDATE_RATE)
             << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"1x\"";
+        QTest::newRow("DSC a letter") << QByteArrayList{"Set DSC Monitor:(x)"}
+                                      << uint(CSensorConfig::VALUE_DSC_MONITOR) << "dscMonitor" << ""
+                                      << "value of DSC Monitor:( refused, not a digit: \"x\"";
         QTest::newRow("GPS switch without a number, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]="} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused";
@@ -290,6 +294,7 @@ private slots:
         const CSensorConfig config = dumpOf(lines);
         QCOMPARE(DeviceFixture::field(config, field), expected);
         QCOMPARE(config.refusedValues, uint32_t(value));
+        QVERIFY(value == 0 || !config.isRead(value));
         verifyWarned(warned);
     }
 
@@ -321,7 +326,7 @@ private slots:
         QTest::newRow("instance 200 on model 2") << m2 << closed("$PQLX,R,CFG,183,2000,200,") << "nmea2000Instance"
                                                  << "200" << "";
         QTest::newRow("instance 300 on model 2") << m2 << closed("$PQLX,R,CFG,183,2000,300,") << "nmea2000Instance"
-                                                 << "0" << "";
+                                                 << "0" << "value of CFG 183,2000 refused: 300";
         QTest::newRow("instance 200 on model 1") << m1 << closed("$PQLX,R,CFG,183,2000,200,") << "nmea2000Instance"
                                                  << "0" << "";
         QTest::newRow("port 1 input, code 5") << m1 << closed("$PQLX,R,CFG,183,11,5,") << "bauds" << "0 9600 0 0"
@@ -392,6 +397,52 @@ private slots:
         QVERIFY(!config.updateConfigDataForStd(sentence.constData(), MACHINE_TYPE(model)));
         QCOMPARE(DeviceFixture::field(config, field), expected);
         verifyWarned(warned);
+    }
+
+    // A reply value that Program Device could not write back as the device gave it is refused:
+    // the record holds it as before, but not as read.
+    void replyValuesRead_data()
+    {
+        using C = CSensorConfig;
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("sentence");
+        QTest::addColumn<uint>("read");
+        QTest::addColumn<uint>("refused");
+        const int m1 = MACHINE_UNIT_K_42;
+        const int m2 = MACHINE_Q_375;
+        QTest::newRow("ALR 0") << m1 << closed("$PQLX,R,CFG,108,6,0,") << uint(C::VALUE_ALR) << 0u;
+        QTest::newRow("ALR 2") << m1 << closed("$PQLX,R,CFG,108,6,2,") << 0u << uint(C::VALUE_ALR);
+        QTest::newRow("ALR blank") << m2 << closed("$PQLX,R,CFG,31,7,,") << 0u << uint(C::VALUE_ALR);
+        QTest::newRow("UNIT-K-42 code 6") << m1 << closed("$PQLX,R,CFG,183,20,6,") << uint(C::VALUE_NMEA2_OUT_BAUD)
+                                          << 0u;
+        QTest::newRow("UNIT-K-42 code 9") << m1 << closed("$PQLX,R,CFG,183,11,9,") << 0u
+                                          << uint(C::VALUE_NMEA1_IN_BAUD);
+        QTest::newRow("Q-375 port 1") << m2 << closed("$PQLX,R,CFG,183,1,0,")
+                                      << uint(C::VALUE_NMEA1_IN_BAUD | C::VALUE_NMEA1_OUT_BAUD) << 0u;
+        QTest::newRow("Q-375 port 2 code 7") << m2 << closed("$PQLX,R,CFG,183,2,7,") << 0u
+                                             << uint(C::VALUE_NMEA2_IN_BAUD | C::VALUE_NMEA2_OUT_BAUD);
+        QTest::newRow("instance 255") << m2 << closed("$PQLX,R,CFG,183,2000,255,")
+                                      << uint(C::VALUE_NMEA2000_INSTANCE) << 0u;
+        QTest::newRow("instance -1") << m2 << closed("$PQLX,R,CFG,183,2000,-1,") << 0u
+                                     << uint(C::VALUE_NMEA2000_INSTANCE);
+        QTest::newRow("channel B 76") << m2 << closed("$AIEPV,R,AI,123456789,110,76")
+                                      << uint(C::VALUE_MSG27_CHANNEL_B) << 0u;
+        QTest::newRow("channel A past 31 bits") << m2 << closed("$AIEPV,R,AI,123456789,109,4294967295") << 0u
+                                                << uint(C::VALUE_MSG27_CHANNEL_A);
+        QTest::newRow("property value with a letter") << m2 << closed("$AIEPV,R,AI,123456789,109,75X") << 0u << 0u;
+    }
+
+    void replyValuesRead()
+    {
+        QFETCH(int, model);
+        QFETCH(QByteArray, sentence);
+        QFETCH(uint, read);
+        QFETCH(uint, refused);
+        CSensorConfig config;
+        QVERIFY(!config.updateConfigDataForStd(sentence.constData(), MACHINE_TYPE(model)));
+        QCOMPARE(config.readValues, uint32_t(read));
+        QCOMPARE(config.refusedValues, uint32_t(refused));
+        warnings();
     }
 
     void configReplyFields_data()
