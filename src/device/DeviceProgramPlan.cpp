@@ -3,8 +3,8 @@
 #include "device/DeviceSentences.h"
 #include "device/DeviceSettings.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <utility>
 
 namespace DeviceProgram {
 
@@ -31,10 +31,12 @@ bool grows(const char (&field)[N])
     return DeviceSentence::escapeReserved(fieldText(field)).size() > fieldText(field).size();
 }
 
+// As the device keeps a text: trailing blanks do not count.
 template <size_t N>
-bool sameText(const char (&a)[N], const char (&b)[N])
+bool sameKeptText(const char (&a)[N], const char (&b)[N])
 {
-    return fieldText(a) == fieldText(b);
+    const auto kept = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
+    return kept(fieldText(a)) == kept(fieldText(b));
 }
 
 SCheck refused(REFUSAL refusal, int32_t CSensorConfig::*baudField = nullptr)
@@ -61,7 +63,7 @@ DBG_CMD_PARAM generalSettings(const CSensorConfig& written)
 {
     const int32_t gpsRate = written.gpsUpdateRate;
     DBG_CMD_PARAM settings;
-    const int32_t pairs[] = {PDBG_DSC_MONITOR,     written.dscMonitor[0] == '1' ? 1 : 0,
+    const int32_t pairs[] = {PDBG_DSC_MONITOR,     std::atoi(written.dscMonitor),
                              PDBG_GPS_OFF,         gpsRate == 0 ? 1 : 0,
                              PDBG_GPS_UPDATE_RATE, gpsRate,
                              PDBG_GPS_DYN_MODEL,   written.gpsDynModel};
@@ -98,20 +100,124 @@ void planQ375(const CSensorConfig& written, std::vector<std::string>& lines)
     lines.push_back(DeviceSentence::propertySentence(mmsi, EPV_MSG27_CHANNEL_B, written.lrChannel2));
 }
 
+// The settings whose values the model's sentences carry, in the order they are written, with
+// the MMSI or without.
+std::vector<SSetting> carried(MACHINE_TYPE model, bool withMmsi)
+{
+    const bool q375 = model == MACHINE_Q_375;
+    std::vector<SSetting> settings = {{SETTING_SHIP_NAME}, {SETTING_CALL_SIGN}};
+    if (withMmsi)
+        settings.push_back({SETTING_MMSI});
+    for (const SETTING setting : {SETTING_SHIP_TYPE, SETTING_DIM_A, SETTING_DIM_B, SETTING_DIM_C, SETTING_DIM_D,
+                                  SETTING_DSC_MONITOR, SETTING_GPS_UPDATE_RATE, SETTING_GPS_DYN_MODEL})
+        settings.push_back({setting});
+    if (model == MACHINE_UNIT_K_42 || q375)
+        settings.push_back({SETTING_ALR});
+    for (const SPortBaud& port : portBauds(model))
+        settings.push_back({SETTING_PORT_BAUD, port.field});
+    if (q375) {
+        settings.push_back({SETTING_NMEA2000_INSTANCE});
+        settings.push_back({SETTING_MSG27});
+    }
+    return settings;
+}
+
+// The record's values (VALUE bits) that the setting's sentence field is made of.
+uint32_t valuesOf(MACHINE_TYPE model, const SSetting& setting)
+{
+    using C = CSensorConfig;
+    switch (setting.setting) {
+    case SETTING_SHIP_NAME:
+        return C::VALUE_SHIP_NAME;
+    case SETTING_CALL_SIGN:
+        return C::VALUE_CALL_SIGN;
+    case SETTING_MMSI:
+        return C::VALUE_MMSI;
+    case SETTING_SHIP_TYPE:
+        return C::VALUE_SHIP_TYPE;
+    case SETTING_DIM_A:
+        return C::VALUE_DIM_A;
+    case SETTING_DIM_B:
+        return C::VALUE_DIM_B;
+    case SETTING_DIM_C:
+        return C::VALUE_DIM_C;
+    case SETTING_DIM_D:
+        return C::VALUE_DIM_D;
+    case SETTING_DSC_MONITOR:
+        return C::VALUE_DSC_MONITOR;
+    case SETTING_GPS_UPDATE_RATE:
+        // The rate is 0 while the GPS is off: both say what goes out.
+        return C::VALUE_GPS_ON | C::VALUE_GPS_UPDATE_RATE;
+    case SETTING_GPS_DYN_MODEL:
+        return C::VALUE_GPS_DYN_MODEL;
+    case SETTING_ALR:
+        return C::VALUE_ALR;
+    case SETTING_PORT_BAUD:
+        for (const SPortBaud& port : portBauds(model)) {
+            if (port.field == setting.baudField)
+                return port.value;
+        }
+        return 0;
+    case SETTING_NMEA2000_INSTANCE:
+        return C::VALUE_NMEA2000_INSTANCE;
+    case SETTING_MSG27:
+        return C::VALUE_MSG27_CHANNEL_A | C::VALUE_MSG27_CHANNEL_B;
+    }
+    return 0;
+}
+
+// Whether the device holds the setting as written, the way it keeps it.
+bool sameSetting(const SSetting& setting, const CSensorConfig& w, const CSensorConfig& r)
+{
+    switch (setting.setting) {
+    case SETTING_SHIP_NAME:
+        return sameKeptText(w.shipName, r.shipName);
+    case SETTING_CALL_SIGN:
+        return sameKeptText(w.callSign, r.callSign);
+    case SETTING_MMSI:
+        return w.mmsi == r.mmsi;
+    case SETTING_SHIP_TYPE:
+        return w.shipType == r.shipType;
+    case SETTING_DIM_A:
+        return w.dimA == r.dimA;
+    case SETTING_DIM_B:
+        return w.dimB == r.dimB;
+    case SETTING_DIM_C:
+        return w.dimC == r.dimC;
+    case SETTING_DIM_D:
+        return w.dimD == r.dimD;
+    case SETTING_DSC_MONITOR:
+        return std::atoi(w.dscMonitor) == std::atoi(r.dscMonitor);
+    case SETTING_GPS_UPDATE_RATE:
+        return w.gpsUpdateRate == r.gpsUpdateRate;
+    case SETTING_GPS_DYN_MODEL:
+        return w.gpsDynModel == r.gpsDynModel;
+    case SETTING_ALR:
+        return (w.alrOutput == 0) == (r.alrOutput == 0);
+    case SETTING_PORT_BAUD:
+        return w.*setting.baudField == r.*setting.baudField;
+    case SETTING_NMEA2000_INSTANCE:
+        return w.nmea2000Instance == r.nmea2000Instance;
+    case SETTING_MSG27:
+        return w.lrChannel1 == r.lrChannel1 && w.lrChannel2 == r.lrChannel2;
+    }
+    return false;
+}
+
 } // namespace
 
 const std::vector<SPortBaud>& portBauds(MACHINE_TYPE model)
 {
     static const std::vector<SPortBaud> unitK42 = {
-        {PDBG_NMEA1_OUT_BAUD, &CSensorConfig::nmea1OutBaud},
-        {PDBG_NMEA1_IN_BAUD, &CSensorConfig::nmea1InBaud},
-        {PDBG_NMEA2_OUT_BAUD, &CSensorConfig::nmea2OutBaud},
-        {PDBG_NMEA2_IN_BAUD, &CSensorConfig::nmea2InBaud},
+        {PDBG_NMEA1_OUT_BAUD, &CSensorConfig::nmea1OutBaud, CSensorConfig::VALUE_NMEA1_OUT_BAUD},
+        {PDBG_NMEA1_IN_BAUD, &CSensorConfig::nmea1InBaud, CSensorConfig::VALUE_NMEA1_IN_BAUD},
+        {PDBG_NMEA2_OUT_BAUD, &CSensorConfig::nmea2OutBaud, CSensorConfig::VALUE_NMEA2_OUT_BAUD},
+        {PDBG_NMEA2_IN_BAUD, &CSensorConfig::nmea2InBaud, CSensorConfig::VALUE_NMEA2_IN_BAUD},
     };
     // One rate per port, input and output alike.
     static const std::vector<SPortBaud> q375 = {
-        {DBG_PORT_1_BAUD, &CSensorConfig::nmea1InBaud},
-        {DBG_PORT_2_BAUD, &CSensorConfig::nmea2InBaud},
+        {DBG_PORT_1_BAUD, &CSensorConfig::nmea1InBaud, CSensorConfig::VALUE_NMEA1_IN_BAUD},
+        {DBG_PORT_2_BAUD, &CSensorConfig::nmea2InBaud, CSensorConfig::VALUE_NMEA2_IN_BAUD},
     };
     static const std::vector<SPortBaud> none;
     return model == MACHINE_UNIT_K_42 ? unitK42 : model == MACHINE_Q_375 ? q375 : none;
@@ -119,6 +225,15 @@ const std::vector<SPortBaud>& portBauds(MACHINE_TYPE model)
 
 SCheck check(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written)
 {
+    SCheck notRead = refused(REFUSAL_NOT_READ);
+    // The MMSI goes out once to a device that has none, and on the Q-375 in every property
+    // sentence.
+    for (const SSetting& setting : carried(model, writesMmsi(shown, written) || model == MACHINE_Q_375)) {
+        if (!written.isRead(valuesOf(model, setting)))
+            notRead.notRead.push_back(setting);
+    }
+    if (!notRead.notRead.empty())
+        return notRead;
     if (!isBlank(shown.shipName) && isBlank(written.shipName))
         return refused(REFUSAL_SHIP_NAME_BLANK);
     if (!isBlank(shown.callSign) && isBlank(written.callSign))
@@ -146,36 +261,22 @@ SCheck check(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig
 std::vector<SSetting> untaken(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written,
                               const CSensorConfig& readBack)
 {
-    const CSensorConfig& w = written;
-    const CSensorConfig& r = readBack;
-    const bool q375 = model == MACHINE_Q_375;
-    const std::pair<SETTING, bool> differs[] = {
-        {SETTING_SHIP_NAME, !sameText(w.shipName, r.shipName)},
-        {SETTING_CALL_SIGN, !sameText(w.callSign, r.callSign)},
-        {SETTING_MMSI, writesMmsi(shown, written) && w.mmsi != r.mmsi},
-        {SETTING_SHIP_TYPE, w.shipType != r.shipType},
-        {SETTING_DIM_A, w.dimA != r.dimA},
-        {SETTING_DIM_B, w.dimB != r.dimB},
-        {SETTING_DIM_C, w.dimC != r.dimC},
-        {SETTING_DIM_D, w.dimD != r.dimD},
-        {SETTING_DSC_MONITOR, (w.dscMonitor[0] == '1') != (r.dscMonitor[0] == '1')},
-        {SETTING_GPS_UPDATE_RATE, w.gpsUpdateRate != r.gpsUpdateRate},
-        {SETTING_GPS_DYN_MODEL, w.gpsDynModel != r.gpsDynModel},
-        {SETTING_ALR, (model == MACHINE_UNIT_K_42 || q375) && (w.alrOutput == 0) != (r.alrOutput == 0)},
-    };
     std::vector<SSetting> settings;
-    for (const auto& [setting, differ] : differs) {
-        if (differ)
-            settings.push_back({setting});
+    for (const SSetting& setting : carried(model, writesMmsi(shown, written))) {
+        if (readBack.isRead(valuesOf(model, setting)) && !sameSetting(setting, written, readBack))
+            settings.push_back(setting);
     }
-    for (const SPortBaud& port : portBauds(model)) {
-        if (w.*port.field != r.*port.field)
-            settings.push_back({SETTING_PORT_BAUD, port.field});
+    return settings;
+}
+
+std::vector<SSetting> unconfirmed(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written,
+                                  const CSensorConfig& readBack)
+{
+    std::vector<SSetting> settings;
+    for (const SSetting& setting : carried(model, writesMmsi(shown, written))) {
+        if (!readBack.isRead(valuesOf(model, setting)))
+            settings.push_back(setting);
     }
-    if (q375 && w.nmea2000Instance != r.nmea2000Instance)
-        settings.push_back({SETTING_NMEA2000_INSTANCE});
-    if (q375 && (w.lrChannel1 != r.lrChannel1 || w.lrChannel2 != r.lrChannel2))
-        settings.push_back({SETTING_MSG27});
     return settings;
 }
 

@@ -12,12 +12,13 @@
 // reported it and the page showed it, `written` the record with the page's values over it.
 namespace DeviceProgram {
 
-// One port rate that a model's programming writes: its settings identifier and the field that
-// holds the rate.
+// One port rate that a model's programming writes: its settings identifier, the field that
+// holds the rate and the value it is read as.
 struct SPortBaud
 {
     int32_t id;
     int32_t CSensorConfig::*field;
+    CSensorConfig::VALUE value;
 };
 
 // The model's port rates in the order they are written; none for a model that is not known.
@@ -31,6 +32,7 @@ enum REFUSAL : int
     REFUSAL_MMSI_RANGE = 3,      // the device has no MMSI, the page's is outside 200000000 to 799999999
     REFUSAL_BAUD_RATE = 4,       // a port rate that the device takes no code for
     REFUSAL_TOO_LONG = 5,        // a sentence would pass MaxSentenceLength once its texts are escaped
+    REFUSAL_NOT_READ = 6,        // a sentence would carry a value neither read nor chosen on the page
 };
 
 // The longest sentence IEC 61162-1 allows, from its "$" to its CR LF: a device may drop a
@@ -72,16 +74,24 @@ struct SCheck
     // For REFUSAL_TOO_LONG: the texts that grow by their escapes; none when a sentence
     // without texts is too long.
     std::vector<SETTING> escapedTexts;
+    // For REFUSAL_NOT_READ: every setting whose value is missing, in the order written.
+    std::vector<SSetting> notRead;
 };
 
-// The first refusal in the order of REFUSAL; an empty field is accepted while the device has
-// no value for it either, and the MMSI range is checked only while the device has none.
+// REFUSAL_NOT_READ first, as `written` marks its values read: every value the sentences carry
+// must be the device's, as read, or the user's choice. Then the first other refusal in the
+// order of REFUSAL; an empty field is accepted while the device has no value for it either,
+// and the MMSI range is checked only while the device has none.
 [[nodiscard]] SCheck check(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written);
 
-// The settings of the plan whose values the device's read-back does not hold, in the order
-// they are written: the texts byte for byte, the ALR setting as zero or not.
+// The settings of the plan whose values the device's read-back holds but not as written, in
+// the order they are written: the texts byte for byte but for trailing blanks, which the device
+// does not keep, the ALR setting as zero or not.
 [[nodiscard]] std::vector<SSetting> untaken(MACHINE_TYPE model, const CSensorConfig& shown,
                                             const CSensorConfig& written, const CSensorConfig& readBack);
+// The settings of the plan whose values the read-back did not bring as read.
+[[nodiscard]] std::vector<SSetting> unconfirmed(MACHINE_TYPE model, const CSensorConfig& shown,
+                                                const CSensorConfig& written, const CSensorConfig& readBack);
 
 // The sentences in the order they are sent: the vessel's static data, the MMSI while the device
 // has none, the ship type and the general settings; then, by model, the ALR setting and the

@@ -42,11 +42,12 @@ void setText(char (&field)[N], const char* text)
     std::strncpy(field, text, N - 1);
 }
 
-// A record as the Configuration page leaves it: every field the page covers set, the port rates
-// among those the page offers.
+// A record as the Configuration page leaves it: every field the page covers set and read, the
+// port rates among those the page offers.
 CSensorConfig pageRecord(MACHINE_TYPE model)
 {
     CSensorConfig c;
+    c.readValues = ~uint32_t(0);
     setText(c.shipName, "TEST,SHIP");
     setText(c.callSign, "AB*1");
     c.mmsi = 235000001;
@@ -104,6 +105,23 @@ QString baudFieldName(int32_t CSensorConfig::*field)
     if (field == &CSensorConfig::nmea2InBaud)
         return "nmea2InBaud";
     return field ? "another field" : QString();
+}
+
+QStringList settingNames(const std::vector<DeviceProgram::SSetting>& settings)
+{
+    static const char* const Names[] = {
+        "SETTING_SHIP_NAME",     "SETTING_CALL_SIGN",     "SETTING_MMSI",  "SETTING_SHIP_TYPE",
+        "SETTING_DIM_A",         "SETTING_DIM_B",         "SETTING_DIM_C", "SETTING_DIM_D",
+        "SETTING_DSC_MONITOR",   "SETTING_GPS_UPDATE_RATE", "SETTING_GPS_DYN_MODEL", "SETTING_ALR",
+        "SETTING_PORT_BAUD",     "SETTING_NMEA2000_INSTANCE", "SETTING_MSG27"};
+    QStringList names;
+    for (const DeviceProgram::SSetting& setting : settings) {
+        QString name = QString::fromLatin1(Names[setting.setting]);
+        if (setting.setting == DeviceProgram::SETTING_PORT_BAUD)
+            name += ' ' + baudFieldName(setting.baudField);
+        names << name;
+    }
+    return names;
 }
 
 // The simulated transponder of the model in its factory state.
@@ -310,6 +328,57 @@ private slots:
             << QString();
     }
 
+    // Every value a sentence of the model carries must be read or chosen; the refusal names all
+    // that are not, in the order written, before any other refusal.
+    void notRead_data()
+    {
+        using C = CSensorConfig;
+        QTest::addColumn<int>("model");
+        QTest::addColumn<uint>("unread"); // VALUE bits cleared in the page's record
+        QTest::addColumn<QStringList>("settings");
+        const auto k42 = int(MACHINE_UNIT_K_42);
+        const auto q375 = int(MACHINE_Q_375);
+        QTest::newRow("all read") << k42 << 0u << QStringList{};
+        QTest::newRow("name, antenna, type and GPS mode")
+            << k42 << uint(C::VALUE_SHIP_NAME | C::VALUE_DIM_C | C::VALUE_SHIP_TYPE | C::VALUE_GPS_DYN_MODEL)
+            << QStringList{"SETTING_SHIP_NAME", "SETTING_SHIP_TYPE", "SETTING_DIM_C", "SETTING_GPS_DYN_MODEL"};
+        QTest::newRow("GPS rate without the GPS switch")
+            << k42 << uint(C::VALUE_GPS_ON) << QStringList{"SETTING_GPS_UPDATE_RATE"};
+        QTest::newRow("values the model does not write")
+            << k42 << uint(C::VALUE_NMEA2000_INSTANCE | C::VALUE_MSG27_CHANNEL_B | C::VALUE_MMSI | C::VALUE_SERIAL_NUMBER)
+            << QStringList{};
+        QTest::newRow("UNIT-K-42 ALR and a port rate")
+            << k42 << uint(C::VALUE_ALR | C::VALUE_NMEA2_OUT_BAUD)
+            << QStringList{"SETTING_ALR", "SETTING_PORT_BAUD nmea2OutBaud"};
+        // The Q-375 writes its ports' input rates, its MMSI in the property sentences.
+        QTest::newRow("Q-375 MMSI, port, instance and Message 27")
+            << q375
+            << uint(C::VALUE_MMSI | C::VALUE_NMEA1_OUT_BAUD | C::VALUE_NMEA2_IN_BAUD | C::VALUE_NMEA2000_INSTANCE
+                    | C::VALUE_MSG27_CHANNEL_A)
+            << QStringList{"SETTING_MMSI", "SETTING_PORT_BAUD nmea2InBaud", "SETTING_NMEA2000_INSTANCE",
+                           "SETTING_MSG27"};
+        QTest::newRow("unknown model: the common part only")
+            << int(MACHINE_UNKNOWN) << uint(C::VALUE_ALR | C::VALUE_DSC_MONITOR | C::VALUE_NMEA1_IN_BAUD)
+            << QStringList{"SETTING_DSC_MONITOR"};
+    }
+
+    void notRead()
+    {
+        QFETCH(int, model);
+        QFETCH(uint, unread);
+        QFETCH(QStringList, settings);
+        const auto machine = MACHINE_TYPE(model);
+        const SRecords records = editedRecords(machine, [unread](CSensorConfig&, CSensorConfig& w) {
+            w.readValues &= ~unread;
+            // Refused before the not read values would be: a name the page blanked.
+            setText(w.callSign, "");
+        });
+        const DeviceProgram::SCheck result = DeviceProgram::check(machine, records.shown, records.written);
+        QCOMPARE(settingNames(result.notRead), settings);
+        QCOMPARE(result.refusal, settings.isEmpty() ? DeviceProgram::REFUSAL_CALL_SIGN_BLANK
+                                                    : DeviceProgram::REFUSAL_NOT_READ);
+    }
+
     void check()
     {
         QFETCH(int, model);
@@ -375,6 +444,10 @@ private slots:
         const auto k42 = int(MACHINE_UNIT_K_42);
         const auto q375 = int(MACHINE_Q_375);
         QTest::newRow("all taken") << k42 << Edit([](CSensorConfig&, CSensorConfig&) {}) << QStringList{};
+        QTest::newRow("trailing blanks the device does not keep") << k42 << Edit([](CSensorConfig&, CSensorConfig& r) {
+            setText(r.shipName, "TEST,SHIP  ");
+            setText(r.callSign, "AB*1 ");
+        }) << QStringList{};
         QTest::newRow("device kept its name and GPS rate") << k42 << Edit([](CSensorConfig&, CSensorConfig& r) {
             setText(r.shipName, "OLD NAME");
             r.gpsUpdateRate = 0;
@@ -425,19 +498,25 @@ private slots:
         const CSensorConfig written = pageRecord(machine);
         CSensorConfig read = pageRecord(machine);
         edit(shown, read);
-        static const char* const Names[] = {
-            "SETTING_SHIP_NAME",     "SETTING_CALL_SIGN",     "SETTING_MMSI",  "SETTING_SHIP_TYPE",
-            "SETTING_DIM_A",         "SETTING_DIM_B",         "SETTING_DIM_C", "SETTING_DIM_D",
-            "SETTING_DSC_MONITOR",   "SETTING_GPS_UPDATE_RATE", "SETTING_GPS_DYN_MODEL", "SETTING_ALR",
-            "SETTING_PORT_BAUD",     "SETTING_NMEA2000_INSTANCE", "SETTING_MSG27"};
-        QStringList names;
-        for (const DeviceProgram::SSetting& setting : DeviceProgram::untaken(machine, shown, written, read)) {
-            QString name = QString::fromLatin1(Names[setting.setting]);
-            if (setting.setting == DeviceProgram::SETTING_PORT_BAUD)
-                name += ' ' + baudFieldName(setting.baudField);
-            names << name;
-        }
-        QCOMPARE(names, settings);
+        QCOMPARE(settingNames(DeviceProgram::untaken(machine, shown, written, read)), settings);
+        QVERIFY(DeviceProgram::unconfirmed(machine, shown, written, read).empty());
+    }
+
+    // A value the read-back refused confirms nothing, whatever the record holds; it is not
+    // counted as untaken either.
+    void unconfirmed()
+    {
+        using C = CSensorConfig;
+        const CSensorConfig shown = pageRecord(MACHINE_Q_375);
+        const CSensorConfig written = pageRecord(MACHINE_Q_375);
+        CSensorConfig read = pageRecord(MACHINE_Q_375);
+        read.gpsUpdateRate = 0;
+        read.dimB = 0;
+        read.markValues(C::VALUE_GPS_ON | C::VALUE_MSG27_CHANNEL_B | C::VALUE_MMSI, false);
+        QCOMPARE(settingNames(DeviceProgram::unconfirmed(MACHINE_Q_375, shown, written, read)),
+                 (QStringList{"SETTING_GPS_UPDATE_RATE", "SETTING_MSG27"}));
+        QCOMPARE(settingNames(DeviceProgram::untaken(MACHINE_Q_375, shown, written, read)),
+                 QStringList{"SETTING_DIM_B"});
     }
 
     // Program Device on the simulated transponder, then the query set: the device reports what
