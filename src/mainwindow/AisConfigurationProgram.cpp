@@ -101,6 +101,10 @@ QString refusalText(const Ui::AisConfiguration& ui, const SMsgTextResource& text
             .arg(texts.empty() ? AisConfiguration::tr("the settings") : quotedNames(ui, model, texts))
             .arg(DeviceProgram::MaxSentenceLength);
     }
+    case DeviceProgram::REFUSAL_NOT_READ:
+        return AisConfiguration::tr("Nothing was sent: these fields were not read from the device. Choose a "
+                                    "value for each: %1")
+            .arg(quotedNames(ui, model, check.notRead));
     }
     return QString();
 }
@@ -171,13 +175,24 @@ void AisConfiguration::reportProgramReadBack()
     if (handle.dumpEnds() == readBack.dumpEnds) {
         outcome = tr("The device did not answer the read-back: it may not have taken the settings.");
     } else {
+        const CSensorConfig& read = handle.getShownConfig();
         const std::vector<DeviceProgram::SSetting> untaken =
-            DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, handle.getShownConfig());
-        outcome = untaken.empty() ? tr("The device took the settings.")
-                                  : tr("The device did not take these settings:") + QLatin1Char(' ')
-                                        + quotedNames(*m_ui, readBack.model, untaken);
-        if (untaken.empty())
+            DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, read);
+        const std::vector<DeviceProgram::SSetting> unconfirmed =
+            DeviceProgram::unconfirmed(readBack.model, readBack.shown, readBack.written, read);
+        QStringList lines;
+        if (!untaken.empty())
+            lines << tr("The device did not take these settings:") + QLatin1Char(' ')
+                         + quotedNames(*m_ui, readBack.model, untaken);
+        // A value the read-back brought in a form that could not be read confirms nothing.
+        if (!unconfirmed.empty())
+            lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
+                         + quotedNames(*m_ui, readBack.model, unconfirmed);
+        if (lines.isEmpty()) {
+            lines << tr("The device took the settings.");
             kind = MSG_BOX_INFORMATION;
+        }
+        outcome = lines.join(QLatin1Char('\n'));
     }
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "reportProgramReadBack", 0, "%s",
                                                          outcome.toUtf8().constData());

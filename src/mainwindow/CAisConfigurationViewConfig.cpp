@@ -19,15 +19,21 @@ constexpr int CommBaudCount = 8;
 // The page's lists offer 38400, 9600 and 4800: the communication layer's indexes 2, 4 and 5.
 constexpr int BaudListPosition[CommBaudCount] = {-1, -1, 0, -1, 1, 2, -1, -1};
 
-// The device's text as the page shows it: empty when refused.
+// A value the device did not report, or reported in a form that could not be read, shows in
+// its field as not available: nothing the user could take for the device's value.
+QString notReadText(bool read)
+{
+    return read ? QString() : DeviceValueText::notAvailable();
+}
+
+// The device's text as the page shows it: empty when not read.
 template <size_t N>
 QString deviceText(const CSensorConfig& config, CSensorConfig::VALUE value, const char (&field)[N])
 {
-    return config.isRefused(value) ? QString() : DeviceValueText::fromDevice(field);
+    return config.isRead(value) ? DeviceValueText::fromDevice(field) : QString();
 }
 
-// The device's text in an edit, whole even where it is longer than the user may type; a
-// refused one leaves the edit empty, saying not available.
+// The device's text in an edit, whole even where it is longer than the user may type.
 template <size_t N>
 void showDeviceText(QLineEdit* edit, const CSensorConfig& config, CSensorConfig::VALUE value, const char (&field)[N])
 {
@@ -36,22 +42,59 @@ void showDeviceText(QLineEdit* edit, const CSensorConfig& config, CSensorConfig:
     rule->setDeviceText(text);
     edit->setMaxLength(std::max(rule->limit(), int(text.size())));
     edit->setText(text);
-    edit->setPlaceholderText(config.isRefused(value) ? DeviceValueText::notAvailable() : QString());
+    edit->setPlaceholderText(notReadText(config.isRead(value)));
 }
 
 // An edit the user left as the record showed it gives the record's bytes, as the device sent
 // them; an edited one its text in the local encoding, the rest of the field cleared as the
 // device's replies leave it, so that the records compare equal.
 template <size_t N>
-void readPageText(char (&target)[N], const QLineEdit* edit, const CSensorConfig& shown, CSensorConfig::VALUE value,
-                  const char (&shownField)[N])
+void readPageText(CSensorConfig& target, char (&targetField)[N], const QLineEdit* edit, const CSensorConfig& shown,
+                  CSensorConfig::VALUE value, const char (&shownField)[N])
 {
     if (edit->text() == deviceText(shown, value, shownField)) {
-        std::memcpy(target, shownField, N);
+        std::memcpy(targetField, shownField, N);
         return;
     }
-    std::memset(target, 0, N);
-    ConvtQStringToChar(target, edit->text());
+    std::memset(targetField, 0, N);
+    ConvtQStringToChar(targetField, edit->text());
+    target.markValues(value, true);
+}
+
+// An antenna distance: a spin box that stands one below its range while the distance is not
+// read, showing not available there, so that no distance passes for the device's.
+struct SDimension
+{
+    QSpinBox* box;
+    int32_t CSensorConfig::*field;
+    CSensorConfig::VALUE value;
+
+    static constexpr int NotRead = -1;
+
+    void show(const CSensorConfig& config) const
+    {
+        const bool read = config.isRead(value);
+        box->setSpecialValueText(notReadText(read));
+        box->setMinimum(read ? 0 : NotRead);
+        box->setValue(read ? config.*field : NotRead);
+    }
+    // Nothing while the box stands at not read.
+    void store(CSensorConfig& target) const
+    {
+        if (box->value() == NotRead)
+            return;
+        target.*field = box->value();
+        target.markValues(value, true);
+    }
+};
+
+std::vector<SDimension> dimensions(const Ui::AisConfiguration& ui)
+{
+    using C = CSensorConfig;
+    return {{ui.spbxCfgVslDimA, &C::dimA, C::VALUE_DIM_A},
+            {ui.spbxCfgVslDimB, &C::dimB, C::VALUE_DIM_B},
+            {ui.spbxCfgVslDimC, &C::dimC, C::VALUE_DIM_C},
+            {ui.spbxCfgVslDimD, &C::dimD, C::VALUE_DIM_D}};
 }
 
 template <size_t N>
@@ -63,29 +106,47 @@ bool isUnfit(const QLineEdit* edit, const CSensorConfig& shown, CSensorConfig::V
 
 // One selector of the page: the position at which it shows a record (-1 for none), and what a
 // position the user chose writes into a record. A selector the user left where the record put
-// it writes nothing, so that a device value the list does not hold goes back as it came.
+// it writes nothing, so that a device value the list does not hold goes back as it came; one
+// whose values were not read shows no position and says so, and writes only what the user
+// chooses.
 struct SSelector
 {
     QComboBox* box = nullptr;
-    QAbstractButton* check = nullptr; // a switch in place of a list: positions 0 and 1
-    CSensorConfig::VALUE value = CSensorConfig::VALUE(0); // a refused one shows at -1
+    QCheckBox* check = nullptr; // a switch in place of a list: positions 0 and 1
+    uint32_t values = 0;        // VALUE bits that the position shows
     std::function<int(const CSensorConfig&)> position;
-    std::function<void(CSensorConfig&, int)> store;
+    std::function<void(CSensorConfig&, int)> write;
 
-    int shownAt(const CSensorConfig& config) const { return config.isRefused(value) ? -1 : position(config); }
-    int current() const { return box ? box->currentIndex() : int(check->isChecked()); }
-    void show(int at) const
+    int shownAt(const CSensorConfig& config) const { return config.isRead(values) ? position(config) : -1; }
+    // -1 while nothing is chosen; a switch then stands half way.
+    int current() const
     {
         if (box)
+            return box->currentIndex();
+        return check->checkState() == Qt::PartiallyChecked ? -1 : int(check->isChecked());
+    }
+    void show(const CSensorConfig& config) const
+    {
+        const int at = shownAt(config);
+        if (box) {
+            box->setPlaceholderText(notReadText(config.isRead(values)));
             box->setCurrentIndex(at);
-        else
-            check->setChecked(at == 1);
+            return;
+        }
+        check->setTristate(at < 0);
+        check->setCheckState(at < 0 ? Qt::PartiallyChecked : at == 1 ? Qt::Checked : Qt::Unchecked);
+    }
+    void store(CSensorConfig& target, int at) const
+    {
+        write(target, at);
+        target.markValues(values, true);
     }
 };
 
-SSelector baudSelector(QComboBox* box, int32_t CSensorConfig::*shown, std::vector<int32_t CSensorConfig::*> stored)
+SSelector baudSelector(QComboBox* box, int32_t CSensorConfig::*shown, uint32_t values,
+                       std::vector<int32_t CSensorConfig::*> stored)
 {
-    return {box, nullptr, CSensorConfig::VALUE(0),
+    return {box, nullptr, values,
             [shown](const CSensorConfig& c) { return CAisConfigurationView::getBuadRateIndex(c.*shown); },
             [box, stored](CSensorConfig& c, int at) {
                 for (int32_t CSensorConfig::*field : stored)
@@ -117,7 +178,7 @@ std::vector<SSelector> selectors(const Ui::AisConfiguration& ui, const CAisConfi
              c.dscMonitor[0] = at == 1 ? '1' : '0';
              c.dscMonitor[1] = '\0';
          }},
-        {ui.cbbxCfgGpsUpdateRate, nullptr, C::VALUE_GPS_UPDATE_RATE,
+        {ui.cbbxCfgGpsUpdateRate, nullptr, C::VALUE_GPS_ON | C::VALUE_GPS_UPDATE_RATE,
          [box = ui.cbbxCfgGpsUpdateRate](const C& c) {
              return c.gpsUpdateRate >= 0 && c.gpsUpdateRate < box->count() ? int(c.gpsUpdateRate) : -1;
          },
@@ -125,22 +186,28 @@ std::vector<SSelector> selectors(const Ui::AisConfiguration& ui, const CAisConfi
         {ui.cbbxCfgGpsMode, nullptr, C::VALUE_GPS_DYN_MODEL,
          [](const C& c) { return c.gpsDynModel == GPS_DYN_MODEL_HIGH_ALTITUDE ? 0 : 1; },
          [](C& c, int at) { c.gpsDynModel = at > 0 ? GPS_DYN_MODEL_SEA_LEVEL : GPS_DYN_MODEL_HIGH_ALTITUDE; }},
-        {ui.cbbxCfgAlrSentence, nullptr, C::VALUE(0), [](const C& c) { return c.alrOutput == 0 ? 0 : 1; },
+        {ui.cbbxCfgAlrSentence, nullptr, C::VALUE_ALR, [](const C& c) { return c.alrOutput == 0 ? 0 : 1; },
          [](C& c, int at) { c.alrOutput = at > 0 ? 1 : 0; }},
     };
     if (model == MACHINE_UNIT_K_42) {
-        list.push_back(baudSelector(ui.cbbxCfgNmea1Input, &C::nmea1InBaud, {&C::nmea1InBaud}));
-        list.push_back(baudSelector(ui.cbbxCfgNmea1Output, &C::nmea1OutBaud, {&C::nmea1OutBaud}));
-        list.push_back(baudSelector(ui.cbbxCfgNmea2Input, &C::nmea2InBaud, {&C::nmea2InBaud}));
-        list.push_back(baudSelector(ui.cbbxCfgNmea2Output, &C::nmea2OutBaud, {&C::nmea2OutBaud}));
+        list.push_back(baudSelector(ui.cbbxCfgNmea1Input, &C::nmea1InBaud, C::VALUE_NMEA1_IN_BAUD, {&C::nmea1InBaud}));
+        list.push_back(
+            baudSelector(ui.cbbxCfgNmea1Output, &C::nmea1OutBaud, C::VALUE_NMEA1_OUT_BAUD, {&C::nmea1OutBaud}));
+        list.push_back(baudSelector(ui.cbbxCfgNmea2Input, &C::nmea2InBaud, C::VALUE_NMEA2_IN_BAUD, {&C::nmea2InBaud}));
+        list.push_back(
+            baudSelector(ui.cbbxCfgNmea2Output, &C::nmea2OutBaud, C::VALUE_NMEA2_OUT_BAUD, {&C::nmea2OutBaud}));
     } else if (model == MACHINE_Q_375) {
         // One rate per port: the two rows are the two ports.
-        list.push_back(baudSelector(ui.cbbxCfgNmea1Input, &C::nmea1InBaud, {&C::nmea1InBaud, &C::nmea1OutBaud}));
-        list.push_back(baudSelector(ui.cbbxCfgNmea1Output, &C::nmea2InBaud, {&C::nmea2InBaud, &C::nmea2OutBaud}));
-        list.push_back({ui.cbbxCfgNMEADevInst, nullptr, C::VALUE(0),
+        list.push_back(baudSelector(ui.cbbxCfgNmea1Input, &C::nmea1InBaud,
+                                    C::VALUE_NMEA1_IN_BAUD | C::VALUE_NMEA1_OUT_BAUD,
+                                    {&C::nmea1InBaud, &C::nmea1OutBaud}));
+        list.push_back(baudSelector(ui.cbbxCfgNmea1Output, &C::nmea2InBaud,
+                                    C::VALUE_NMEA2_IN_BAUD | C::VALUE_NMEA2_OUT_BAUD,
+                                    {&C::nmea2InBaud, &C::nmea2OutBaud}));
+        list.push_back({ui.cbbxCfgNMEADevInst, nullptr, C::VALUE_NMEA2000_INSTANCE,
                         [box = ui.cbbxCfgNMEADevInst](const C& c) { return numberPosition(box, c.nmea2000Instance); },
                         [box = ui.cbbxCfgNMEADevInst](C& c, int at) { c.nmea2000Instance = box->itemText(at).toInt(); }});
-        list.push_back({nullptr, ui.chbxCfgMsg27, C::VALUE(0),
+        list.push_back({nullptr, ui.chbxCfgMsg27, C::VALUE_MSG27_CHANNEL_A | C::VALUE_MSG27_CHANNEL_B,
                         [](const C& c) {
                             return c.lrChannel1 == MSG27_CHANNEL_A && c.lrChannel2 == MSG27_CHANNEL_B ? 1 : 0;
                         },
@@ -166,12 +233,12 @@ int CAisConfigurationView::getBuadRateIndex(int baudRate)
 void CAisConfigurationView::updateConfigurationMMSIInfo()
 {
     const CSensorConfig& config = *m_sensorConfig;
-    // A device's MMSI is set once: an edit opens only for a device that reports none, not for
-    // one whose MMSI could not be read.
-    const bool refused = config.isRefused(CSensorConfig::VALUE_MMSI);
-    m_ui->edtCfgMmsi->setEnabled(config.mmsi == 0 && !refused);
-    m_ui->edtCfgMmsi->setText(refused ? QString() : DeviceValueText::mmsi(config));
-    m_ui->edtCfgMmsi->setPlaceholderText(refused ? DeviceValueText::notAvailable() : QString());
+    // A device's MMSI is set once: the edit opens for a device that reports none, and for one
+    // whose MMSI was not read, where the user's MMSI is what the sentences carry.
+    const bool read = config.isRead(CSensorConfig::VALUE_MMSI);
+    m_ui->edtCfgMmsi->setEnabled(config.mmsi == 0 || !read);
+    m_ui->edtCfgMmsi->setText(read ? DeviceValueText::mmsi(config) : QString());
+    m_ui->edtCfgMmsi->setPlaceholderText(notReadText(read));
 }
 
 void CAisConfigurationView::updateConfigurationInfo(MACHINE_TYPE model)
@@ -180,26 +247,26 @@ void CAisConfigurationView::updateConfigurationInfo(MACHINE_TYPE model)
     showDeviceText(m_ui->edtCfgShipName, config, CSensorConfig::VALUE_SHIP_NAME, config.shipName);
     showDeviceText(m_ui->edtCfgCallSign, config, CSensorConfig::VALUE_CALL_SIGN, config.callSign);
     updateConfigurationMMSIInfo();
-    m_ui->spbxCfgVslDimA->setValue(config.dimA);
-    m_ui->spbxCfgVslDimB->setValue(config.dimB);
-    m_ui->spbxCfgVslDimC->setValue(config.dimC);
-    m_ui->spbxCfgVslDimD->setValue(config.dimD);
+    for (const SDimension& dimension : dimensions(*m_ui))
+        dimension.show(config);
     for (const SSelector& selector : selectors(*m_ui, *this, model))
-        selector.show(selector.shownAt(config));
+        selector.show(config);
 }
 
 void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE model) const
 {
     const CSensorConfig& shown = *m_sensorConfig;
-    readPageText(target->shipName, m_ui->edtCfgShipName, shown, CSensorConfig::VALUE_SHIP_NAME, shown.shipName);
-    readPageText(target->callSign, m_ui->edtCfgCallSign, shown, CSensorConfig::VALUE_CALL_SIGN, shown.callSign);
+    readPageText(*target, target->shipName, m_ui->edtCfgShipName, shown, CSensorConfig::VALUE_SHIP_NAME,
+                 shown.shipName);
+    readPageText(*target, target->callSign, m_ui->edtCfgCallSign, shown, CSensorConfig::VALUE_CALL_SIGN,
+                 shown.callSign);
     bool isNumber = false;
     const uint32_t mmsi = m_ui->edtCfgMmsi->text().toUInt(&isNumber);
     target->mmsi = isNumber ? mmsi : 0;
-    target->dimA = m_ui->spbxCfgVslDimA->value();
-    target->dimB = m_ui->spbxCfgVslDimB->value();
-    target->dimC = m_ui->spbxCfgVslDimC->value();
-    target->dimD = m_ui->spbxCfgVslDimD->value();
+    if (isNumber)
+        target->markValues(CSensorConfig::VALUE_MMSI, true);
+    for (const SDimension& dimension : dimensions(*m_ui))
+        dimension.store(*target);
     for (const SSelector& selector : selectors(*m_ui, *this, model)) {
         const int chosen = selector.current();
         if (chosen >= 0 && chosen != selector.shownAt(shown))

@@ -20,9 +20,8 @@ bool WindowSimRig::start(int model, const QStringList& simArguments)
 {
     m_dir = std::make_unique<TestEnv::ScopedWorkDir>();
     m_sim = std::make_unique<TestEnv::SimProcess>();
-    if (!m_sim->start(QStringList{"--model", QString::number(model)} + simArguments))
+    if (!startSim(model, simArguments))
         return false;
-    qputenv(ExtraPortsVariable, m_sim->devicePath().toLocal8Bit());
     m_window = std::make_unique<AisConfiguration>();
     m_ui = m_window->form();
     if (!m_window->refreshTimer()->isActive())
@@ -45,7 +44,27 @@ bool WindowSimRig::selectSimPort()
 
 bool WindowSimRig::connectSim(int model, const QStringList& simArguments)
 {
-    if (!start(model, simArguments) || !selectSimPort())
+    return start(model, simArguments) && pressConnect();
+}
+
+bool WindowSimRig::replugSim(int model, const QStringList& simArguments)
+{
+    m_sim->command("unplug");
+    return QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) && m_sim->stop()
+           && startSim(model, simArguments) && pressConnect();
+}
+
+bool WindowSimRig::startSim(int model, const QStringList& simArguments)
+{
+    if (!m_sim->start(QStringList{"--model", QString::number(model)} + simArguments))
+        return false;
+    qputenv(ExtraPortsVariable, m_sim->devicePath().toLocal8Bit());
+    return true;
+}
+
+bool WindowSimRig::pressConnect()
+{
+    if (!selectSimPort())
         return false;
     QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
     return QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs)

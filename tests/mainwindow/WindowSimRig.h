@@ -42,6 +42,9 @@ public:
     bool selectSimPort();
     // Picks the port, presses Connect and waits until the link is saved.
     bool connectSim(int model, const QStringList& simArguments = {});
+    // The simulator unplugged and replaced by another, started with the arguments; its port
+    // picked and Connect pressed as for the first.
+    bool replugSim(int model, const QStringList& simArguments = {});
     // Probe, model, query set and take-over, each at the earliest second the loop allows.
     bool detect(int64_t* now);
     void tickAt(int64_t seconds);
@@ -63,6 +66,11 @@ public:
     void closeWindow();
 
 private:
+    // The simulator's process started and its terminal listed.
+    bool startSim(int model, const QStringList& simArguments);
+    // Picks the simulator's port, presses Connect and waits until the link is saved.
+    bool pressConnect();
+
     std::unique_ptr<TestEnv::ScopedWorkDir> m_dir;
     std::unique_ptr<TestEnv::SimProcess> m_sim;
     std::unique_ptr<AisConfiguration> m_window;

@@ -52,6 +52,8 @@ private slots:
         m_window = std::make_unique<AisConfiguration>(nullptr, std::make_shared<CStandInPortLister>());
         m_ui = m_window->form();
         m_view = m_window->view();
+        // As from a device that reported every value: the record's own are the device's.
+        shown().readValues = ~uint32_t(0);
     }
 
     void cleanup() { m_window.reset(); }

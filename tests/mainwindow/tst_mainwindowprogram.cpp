@@ -47,6 +47,40 @@ void typeText(QWidget* field, const QString& text)
     }
 }
 
+// Whether the field shows a value as not read: nothing the user could take for the device's.
+bool showsNotRead(QWidget* field)
+{
+    const QString notRead = QStringLiteral("N/A");
+    if (const auto* list = qobject_cast<QComboBox*>(field))
+        return list->currentIndex() == -1 && list->placeholderText() == notRead;
+    if (const auto* spin = qobject_cast<QSpinBox*>(field))
+        return spin->text() == notRead;
+    if (const auto* check = qobject_cast<QCheckBox*>(field))
+        return check->checkState() == Qt::PartiallyChecked;
+    const auto* edit = qobject_cast<QLineEdit*>(field);
+    return edit && edit->isEnabled() && edit->text().isEmpty() && edit->placeholderText() == notRead;
+}
+
+// A list's position, a spin box's value, an edit's text; a switch is clicked.
+void choose(QWidget* field, const QString& choice)
+{
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        list->setCurrentIndex(choice.toInt());
+    else if (auto* spin = qobject_cast<QSpinBox*>(field))
+        spin->setValue(choice.toInt());
+    else if (auto* check = qobject_cast<QCheckBox*>(field))
+        check->click();
+    else
+        QTest::keyClicks(field, choice);
+}
+
+QString notReadRefusal(const QString& name)
+{
+    return QStringLiteral("Nothing was sent: these fields were not read from the device. Choose a value for each: "
+                          "“%1”")
+        .arg(name);
+}
+
 } // namespace
 
 // Program Device on the simulated transponder: the page written in the device's series, read
@@ -90,7 +124,10 @@ private:
     // Sentences leave in order: once this one arrived, everything queued before it has too.
     bool sendMarker()
     {
-        return m_window->sendPTSTSentToCommPort(77) && m_rig.sim().waitForLog("in", "$PTST,,,,,77*", WaitMs);
+        const QByteArray marker = "$PTST,,,,,77*";
+        const int before = m_rig.receivedCount(marker);
+        return m_window->sendPTSTSentToCommPort(77)
+               && QTest::qWaitFor([&] { return m_rig.receivedCount(marker) > before; }, WaitMs);
     }
 
 private slots:
@@ -380,6 +417,126 @@ private slots:
                      && m_boxes->texts[0].contains(QStringLiteral("82")),
                  qPrintable(m_boxes->texts[0]));
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+    }
+
+    // A value the device sent in a form that could not be read is not written back as anything:
+    // the field shows it as not read and Program Device sends nothing until the user chooses.
+    // The simulator goes on sending the value, so the read-back cannot confirm the choice.
+    void unreadValueNeedsChoice_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QString>("field"); // the widget
+        QTest::addColumn<QString>("name");  // as the page names it
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QByteArrayList>("sent");
+        const auto dump = [](const char* keyValue) { return QStringList{"--dump-value", keyValue}; };
+        QTest::newRow("GPS update rate not a number")
+            << 1 << dump("GPS_RI=abc") << "cbbxCfgGpsUpdateRate"
+            << "GPS Update Rate"
+            << "3" << QByteArrayList{",50,0,51,3,"};
+        QTest::newRow("GPS switch empty") << 1 << dump("GPS_OnOff=") << "cbbxCfgGpsUpdateRate"
+                                          << "GPS Update Rate"
+                                          << "0" << QByteArrayList{",50,1,51,0,"};
+        QTest::newRow("DSC monitoring not a digit") << 1 << dump("Set DSC Monitor=x") << "cbbxCfgDscMonitoring"
+                                                    << "DSC Monitoring"
+                                                    << "0" << QByteArrayList{"$PDBG,101,0,"};
+        QTest::newRow("GPS mode a word") << 1 << dump("GPS_NAV5_dynModel=five") << "cbbxCfgGpsMode"
+                                         << "GPS Mode"
+                                         << "0" << QByteArrayList{",703,4,*"};
+        QTest::newRow("vessel type two numbers") << 1 << dump("Ship Cargo Type=3 6") << "cbbxCfgVesselType"
+                                                 << "Vessel Type"
+                                                 << "1" << QByteArrayList{"$ECVSD,30,"};
+        QTest::newRow("antenna A a sign") << 1 << dump("A=+") << "spbxCfgVslDimA"
+                                          << "Antenna position A"
+                                          << "7" << QByteArrayList{"$ECSSD,SIMK042,SIM SEAGULL,7,4,2,3,"};
+        QTest::newRow("name with a control character") << 1 << dump("Ship Name=SEA^07GULL") << "edtCfgShipName"
+                                                       << "Ship's Name"
+                                                       << "NEW NAME" << QByteArrayList{",NEW NAME,8,"};
+        QTest::newRow("UNIT-K-42 rate of an unknown code")
+            << 1 << QStringList{"--cfg-value", "183,11=9"} << "cbbxCfgNmea1Input"
+            << "NMEA 1 Input"
+            << "1" << QByteArrayList{",40,5,"};
+        QTest::newRow("ALR left blank") << 1 << QStringList{"--cfg-value", "108,6="} << "cbbxCfgAlrSentence"
+                                        << "ALR Sentence"
+                                        << "0" << QByteArrayList{"$PQLX,C,CFG,108,6,1,"};
+        QTest::newRow("Q-375 instance 300") << 2 << QStringList{"--cfg-value", "183,2000=300"} << "cbbxCfgNMEADevInst"
+                                            << "NMEA 2000 Device Instance"
+                                            << "7" << QByteArrayList{"$PQLX,C,CFG,183,2000,7,"};
+        QTest::newRow("Q-375 Message 27 channel garbled")
+            << 2 << QStringList{"--epv-value", "109=x"} << "chbxCfgMsg27"
+            << "Enable long-range AIS broadcast Message 27" << QString() << QByteArrayList{",109,75*", ",110,76*"};
+        QTest::newRow("Q-375 MMSI with a letter")
+            << 2 << dump("MMSI=23510487X") << "edtCfgMmsi"
+            << "MMSI"
+            << "235104870" << QByteArrayList{"$AIEPV,C,AI,235104870,109,", "$AIEPV,C,AI,235104870,110,"};
+    }
+
+    void unreadValueNeedsChoice()
+    {
+        QFETCH(int, model);
+        QFETCH(QStringList, simArguments);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, choice);
+        QFETCH(QByteArrayList, sent);
+        QVERIFY(readDevice(model, simArguments));
+        auto* widget = m_window->findChild<QWidget*>(field);
+        QVERIFY(widget);
+        QVERIFY(showsNotRead(widget));
+
+        programDevice(QMessageBox::Yes);
+        QVERIFY(sendMarker());
+        QCOMPARE(m_boxes->texts, QStringList{notReadRefusal(name)});
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+
+        choose(widget, choice);
+        const uint32_t dumps = handle().dumpEnds();
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        QVERIFY(sendMarker());
+        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().deviceConfirmText});
+        for (const QByteArray& part : sent)
+            QVERIFY2(m_rig.receivedCount(part) == 1, part.constData());
+
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        m_rig.tickAt(programmed + 3);
+        QCOMPARE(m_boxes->texts.value(1),
+                 QStringLiteral("The read-back did not confirm these settings: “%1”").arg(name));
+    }
+
+    // The next device's values are read afresh: what the last one reported does not stand in
+    // for a value the next one sends unreadable.
+    void nextDeviceStartsUnread()
+    {
+        QVERIFY(readDevice(1));
+        QCOMPARE(m_ui->cbbxCfgGpsUpdateRate->currentIndex(), 2);
+        m_boxes->reset(QMessageBox::No);
+        QVERIFY(m_rig.replugSim(1, {"--dump-value", "GPS_RI=abc"}));
+        m_now += 10;
+        QVERIFY(m_rig.detect(&m_now));
+        m_window->updateCurPageDisp(1);
+        QVERIFY(showsNotRead(m_ui->cbbxCfgGpsUpdateRate));
+        programDevice(QMessageBox::Yes);
+        QVERIFY(sendMarker());
+        QCOMPARE(m_boxes->texts, QStringList{notReadRefusal("GPS Update Rate")});
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+    }
+
+    // A typed name cut by the field ends in a blank, which the device does not keep.
+    void trailingBlankNotCounted()
+    {
+        QVERIFY(readDevice(1));
+        m_ui->edtCfgShipName->clear();
+        QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("THE QUICK BROWN FOX JUMPS"));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("THE QUICK BROWN FOX "));
+        const uint32_t dumps = handle().dumpEnds();
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        m_rig.tickAt(programmed + 3);
+        QCOMPARE(QByteArray(shown().shipName), QByteArray("THE QUICK BROWN FOX"));
+        QCOMPARE(m_boxes->texts.value(1), QStringLiteral("The device took the settings."));
     }
 
     // A device that ignores the settings: its read-back names what it did not take.

@@ -392,6 +392,9 @@ private slots:
         QTest::newRow("texts cut to the device's length")
             << QStringList{} << QByteArrayList{"$ECSSD,CALLSIGN9,A NAME OF TWENTY-FOUR C,,,,,,"} << dumpQuery
             << QByteArrayList{"MMSI:(123456789)", "Ship Name:(A NAME OF TWENTY-FOU)", "Call Sign:(CALLSIG)"};
+        QTest::newRow("trailing blanks not kept")
+            << QStringList{} << QByteArrayList{"$ECSSD,AB ,THE QUICK BROWN FOX JUMPS,,,,,,"} << dumpQuery
+            << QByteArrayList{"MMSI:(123456789)", "Ship Name:(THE QUICK BROWN FOX)", "Call Sign:(AB)"};
     }
     void programDeviceShowsInLaterReplies()
     {
@@ -417,6 +420,16 @@ private slots:
         QCOMPARE(dump[2], QByteArray("Call Sign:(SIMQ375)"));
         QCOMPARE(dump[11], "[GPS_RI]=" + QByteArray(300, '7'));
         QCOMPARE(dump[13], QByteArray("[SYSTEM DATA END]"));
+    }
+
+    // Configuration and property replies report a knob's raw value fields, blank ones too.
+    void replyValueKnobs()
+    {
+        startWith({"--cfg-value", "183,2000=300", "--cfg-value", "31,7=", "--epv-value", "109=x"});
+        QVERIFY(m_device.write(sentences({"$PQLX,Q,CFG,183,2000,,", "$PQLX,Q,CFG,31,,,", "!AIAIQ,EPV"})));
+        QCOMPARE(withoutChecksums(m_device.replies(4)),
+                 (QByteArrayList{"$PQLX,R,CFG,183,2000,300,", "$PQLX,R,CFG,31,7,,", "$AIEPV,R,AI,123456789,109,x",
+                                 "$AIEPV,R,AI,123456789,110,76"}));
     }
 
     // Scans find the access points of the file; the module's lines are plain text, however

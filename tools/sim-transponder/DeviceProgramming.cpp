@@ -8,7 +8,8 @@ namespace Sim {
 
 namespace {
 
-// The device keeps as many characters as an AIS message carries.
+// The device keeps as many characters as an AIS message carries, without the trailing blanks
+// that pad them there.
 constexpr int NameLength = 20;
 constexpr int CallSignLength = 7;
 
@@ -31,6 +32,8 @@ void setText(QByteArray& target, const QByteArray& field, int length, const char
         target.truncate(length);
         Log::note(QStringLiteral("%1 cut to %2 characters").arg(QLatin1String(what)).arg(length));
     }
+    while (target.endsWith(' '))
+        target.chop(1);
 }
 
 void setNumber(int& target, const QByteArray& field)

@@ -15,7 +15,17 @@ QByteArray number(int value)
     return QByteArray::number(value);
 }
 
-QByteArrayList configurationItem(const SDeviceState& state, const QByteArrayList& fields)
+// The raw value a knob sets for the key, or the device's own.
+QByteArray knobValue(const QList<QPair<QByteArray, QByteArray>>& raws, const QByteArray& key, const QByteArray& own)
+{
+    for (const auto& raw : raws) {
+        if (raw.first == key)
+            return raw.second;
+    }
+    return own;
+}
+
+QByteArrayList configurationItem(const SDeviceState& state, const QByteArrayList& fields, const SSimKnobs& knobs)
 {
     bool itemOk = false;
     const int item = fields.value(3).toInt(&itemOk);
@@ -25,19 +35,23 @@ QByteArrayList configurationItem(const SDeviceState& state, const QByteArrayList
     if (!itemOk)
         return lines;
     for (const SCfgEntry& entry : state.cfg) {
-        if (entry.item == item && (!subOk || entry.sub == sub))
-            lines += "$PQLX,R,CFG," + number(entry.item) + ',' + number(entry.sub) + ',' + number(entry.value) + ','
+        if (entry.item == item && (!subOk || entry.sub == sub)) {
+            const QByteArray key = number(entry.item) + ',' + number(entry.sub);
+            lines += "$PQLX,R,CFG," + key + ',' + knobValue(knobs.cfgValues, key, number(entry.value)) + ','
                      + entry.text;
+        }
     }
     return lines;
 }
 
-QByteArrayList equipmentProperties(const SDeviceState& state)
+QByteArrayList equipmentProperties(const SDeviceState& state, const SSimKnobs& knobs)
 {
     QByteArrayList lines;
     const QByteArray mmsi = QByteArray::number(state.mmsi).rightJustified(9, '0');
-    for (const SEpvEntry& entry : state.epv)
-        lines += "$AIEPV,R,AI," + mmsi + ',' + number(entry.property) + ',' + number(entry.value);
+    for (const SEpvEntry& entry : state.epv) {
+        const QByteArray property = number(entry.property);
+        lines += "$AIEPV,R,AI," + mmsi + ',' + property + ',' + knobValue(knobs.epvValues, property, number(entry.value));
+    }
     return lines;
 }
 
@@ -49,13 +63,8 @@ const QByteArrayList DumpKeys = {"MMSI",        "Ship Name", "Call Sign",       
 // The system-data dump: one key a line, in the order the device prints them.
 QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
 {
-    // The device's own value, or the raw one a knob sets.
     const auto value = [&knobs](const QByteArray& key, const QByteArray& own) {
-        for (const auto& raw : knobs.dumpValues) {
-            if (raw.first == key)
-                return raw.second;
-        }
-        return own;
+        return knobValue(knobs.dumpValues, key, own);
     };
     QByteArrayList lines = {
         "MMSI:(" + value("MMSI", QByteArray::number(state.mmsi)) + ')',
@@ -87,12 +96,12 @@ QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence
     if (content == "AIAIQ,VER")
         return {"$AIVER," + (knobs.cutVersion ? state.version.left(state.version.indexOf(',')) : state.version)};
     if (content == "AIAIQ,EPV")
-        return equipmentProperties(state);
+        return equipmentProperties(state, knobs);
     if (content == SystemDataQuery)
         return systemDataDump(state, knobs);
     const QByteArrayList fields = content.split(',');
     if (fields.size() == 7 && fields[0] == "PQLX" && fields[1] == "Q" && fields[2] == "CFG")
-        return configurationItem(state, fields);
+        return configurationItem(state, fields, knobs);
     return {};
 }
 

@@ -33,6 +33,10 @@ struct SSimKnobs
     // The system data reports these raw values in place of its own: key (as the device prints
     // it, "MMSI", "Ship Name", "GPS_RI", ...) and the bytes that follow it.
     QList<QPair<QByteArray, QByteArray>> dumpValues;
+    // The configuration replies ("item,sub-item") and equipment property replies ("property")
+    // report these raw value fields in place of their own.
+    QList<QPair<QByteArray, QByteArray>> cfgValues;
+    QList<QPair<QByteArray, QByteArray>> epvValues;
 };
 
 constexpr int MaxRateFactor = 1000;

@@ -46,9 +46,8 @@ bool number(const QCommandLineParser& parser, const QString& name, int64_t low, 
     return false;
 }
 
-bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
+void addOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Plays an AIS Class B transponder on a pseudo-terminal, whose path is the first line on stdout.\n"
         "Lines in and out are logged on stderr with milliseconds since start.\n"
@@ -77,11 +76,19 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
          "The system data reports the raw value for the key, as the device prints the key (MMSI, Ship Name, "
          "GPS_RI, ...); \"^hh\" stands for the byte hh. Repeatable.",
          "key=value"},
+        {"cfg-value",
+         "The reply of the configuration item reports the raw value field (empty for a blank one); \"^hh\" "
+         "stands for the byte hh. Repeatable.",
+         "item,sub-item=value"},
+        {"epv-value", "The reply of the equipment property reports the raw value field, as --cfg-value. Repeatable.",
+         "property=value"},
     });
     for (const SSwitchOption& option : SwitchOptions)
         parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.description)});
-    parser.process(app);
+}
 
+bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options)
+{
     int64_t model = options->model;
     int64_t seed = options->seed;
     int64_t rate = options->knobs.rateFactor;
@@ -92,29 +99,64 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
     options->model = static_cast<int>(model);
     options->seed = static_cast<uint32_t>(seed);
     options->knobs.rateFactor = static_cast<int>(rate);
-    options->port = parser.value("port");
-    options->passThrough = parser.isSet("passthrough");
-    options->accessPoints = parser.value("access-points");
-    for (const QString& pair : parser.values("dump-value")) {
+    return true;
+}
+
+bool isNumber(const QByteArray& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+bool isCfgKey(const QByteArray& text)
+{
+    const QByteArrayList numbers = text.split(',');
+    return numbers.size() == 2 && isNumber(numbers[0]) && isNumber(numbers[1]);
+}
+
+bool isNotEmpty(const QByteArray& text)
+{
+    return !text.isEmpty();
+}
+
+// The "key=value" pairs of a repeatable option; false, said on stderr, for a pair without "=" or
+// with a key that isKey refuses. Values may carry "^hh" for the byte hh where unescaped.
+bool keyValues(const QCommandLineParser& parser, const char* name, bool (*isKey)(const QByteArray&), bool unescaped,
+               QList<QPair<QByteArray, QByteArray>>* pairs)
+{
+    for (const QString& pair : parser.values(QString::fromLatin1(name))) {
         const QByteArray text = pair.toLatin1();
         const int equals = text.indexOf('=');
         const QByteArray key = text.left(equals);
-        if (equals < 0 || !Sim::IsDumpKey(key)) {
-            std::fprintf(stderr, "--dump-value takes key=value with a key of the system data, not %s\n",
-                         text.constData());
+        if (equals < 0 || !isKey(key)) {
+            std::fprintf(stderr, "--%s takes key=value with a key it knows, not %s\n", name, text.constData());
             return false;
         }
-        options->knobs.dumpValues.append({key, Sim::Sentence::unescape(text.mid(equals + 1))});
+        const QByteArray value = text.mid(equals + 1);
+        pairs->append({key, unescaped ? Sim::Sentence::unescape(value) : value});
     }
-    for (const QString& pair : parser.values("wifi-value")) {
-        const QByteArray text = pair.toLatin1();
-        const int equals = text.indexOf('=');
-        if (equals <= 0) {
-            std::fprintf(stderr, "--wifi-value takes query=value, not %s\n", text.constData());
-            return false;
-        }
-        options->wifiValues.append({text.left(equals), text.mid(equals + 1)});
-    }
+    return true;
+}
+
+bool takeKeyValues(const QCommandLineParser& parser, Sim::SSimOptions* options)
+{
+    return keyValues(parser, "dump-value", Sim::IsDumpKey, true, &options->knobs.dumpValues)
+           && keyValues(parser, "cfg-value", isCfgKey, true, &options->knobs.cfgValues)
+           && keyValues(parser, "epv-value", isNumber, true, &options->knobs.epvValues)
+           && keyValues(parser, "wifi-value", isNotEmpty, false, &options->wifiValues);
+}
+
+bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    parser.process(app);
+    if (!takeNumbers(parser, options) || !takeKeyValues(parser, options))
+        return false;
+    options->port = parser.value("port");
+    options->passThrough = parser.isSet("passthrough");
+    options->accessPoints = parser.value("access-points");
     for (const SSwitchOption& option : SwitchOptions)
         options->knobs.*option.knob = parser.isSet(QString::fromLatin1(option.name));
     return true;
