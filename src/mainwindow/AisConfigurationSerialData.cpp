@@ -2,11 +2,11 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/files/WholeFileWrite.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 #include "ui_AisConfiguration.h"
 
-#include <QFile>
 #include <QMessageBox>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -96,20 +96,10 @@ void AisConfiguration::onSaveLog()
                                                        tr("Log Files(*.txt)"));
     if (name.isEmpty())
         return;
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        reportLogNotSaved(name, file.errorString());
-        return;
-    }
-    // Every byte as it came, zero bytes included; a full disk shows at the write, the flush or
-    // the close.
-    if (file.write(m_serialLogBuffer) != m_serialLogBuffer.size() || !file.flush()) {
-        reportLogNotSaved(name, file.errorString());
-        return;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        reportLogNotSaved(name, file.errorString());
+    // Every byte as it came, zero bytes included.
+    QString reason;
+    if (!FileWrite::writeWhole(name, m_serialLogBuffer, &reason))
+        reportLogNotSaved(name, reason);
 }
 
 void AisConfiguration::reportLogNotSaved(const QString& name, const QString& reason)

@@ -19,8 +19,11 @@
 #include <QTextDocument>
 #include <QtTest>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -57,6 +60,50 @@ QString asViewed(const QByteArray& bytes)
     }
     return text;
 }
+
+// Numbered lines "$A,1", "$A,2" and on, cut to the size: no stretch repeats another, so bytes
+// written from the wrong place show.
+QByteArray numberedLines(int size)
+{
+    QByteArray lines;
+    for (int number = 1; lines.size() < size; ++number)
+        lines += "$A," + QByteArray::number(number) + "\r\n";
+    lines.truncate(size);
+    return lines;
+}
+
+// Lets no file of the process grow past the size while it lives, as a disk with that much room
+// left would: the write that crosses it is cut short and the next fails (EFBIG), the signal
+// that would end the process ignored. It holds every thread, so a test keeps it to the one
+// action it looks at.
+class CScopedFileSizeLimit
+{
+public:
+    explicit CScopedFileSizeLimit(rlim_t bytes)
+    {
+        m_previousAction = std::signal(SIGXFSZ, SIG_IGN);
+        if (getrlimit(RLIMIT_FSIZE, &m_previous) != 0)
+            return;
+        rlimit limited = m_previous;
+        limited.rlim_cur = bytes;
+        m_limited = setrlimit(RLIMIT_FSIZE, &limited) == 0;
+    }
+    ~CScopedFileSizeLimit()
+    {
+        if (m_limited)
+            setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousAction);
+    }
+    CScopedFileSizeLimit(const CScopedFileSizeLimit&) = delete;
+    CScopedFileSizeLimit& operator=(const CScopedFileSizeLimit&) = delete;
+
+    [[nodiscard]] bool isLimited() const { return m_limited; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousAction)(int) = SIG_DFL;
+    bool m_limited = false;
+};
 
 // The view's characters as they are (the plain text would turn a no-break space into a blank),
 // each block end a line feed.
@@ -341,31 +388,55 @@ private slots:
     }
 
     // Every failed open, write or close is said with the system's reason; the record stays.
+    // A disk that fills part way takes the first bytes of a write and gives no reason: they stay
+    // in the file, and the reason comes from the write of the rest. A file size limit stands in
+    // for the disk, its reason EFBIG. Buffered, QFile keeps a short record for its flush and
+    // writes a long one at once: both lengths are tried.
     void saveFailureSaid_data()
     {
         QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("recordSize");
+        QTest::addColumn<int>("room"); // bytes a file may take; 0 when not limited
         QTest::addColumn<int>("error");
-        QTest::newRow("folder nobody may write") << "/sys/serial.txt" << EACCES;
-        QTest::newRow("folder not there") << "missing/serial.txt" << ENOENT;
-        QTest::newRow("full disk") << "/dev/full" << ENOSPC;
+        const int shortRecord = 6;
+        QTest::newRow("folder nobody may write") << "/sys/serial.txt" << shortRecord << 0 << EACCES;
+        QTest::newRow("folder not there") << "missing/serial.txt" << shortRecord << 0 << ENOENT;
+        QTest::newRow("full disk") << "/dev/full" << shortRecord << 0 << ENOSPC;
+        QTest::newRow("disk fills within a short record") << "serial.txt" << 10000 << 4096 << EFBIG;
+        QTest::newRow("disk fills within a long record") << "serial.txt" << 100000 << 40001 << EFBIG;
     }
 
     void saveFailureSaid()
     {
         QFETCH(QString, path);
+        QFETCH(int, recordSize);
+        QFETCH(int, room);
         QFETCH(int, error);
         openWindow();
         TestEnv::ScopedWorkDir dir;
-        play({"$A,1\r\n"});
+        const QByteArray record = numberedLines(recordSize);
+        play({QString::fromLatin1(record)});
         m_fileNames->fileName = QDir::current().absoluteFilePath(path);
         LogCapture::take();
-        QTest::mouseClick(m_ui->btnSaveToFile, Qt::LeftButton);
+        {
+            std::optional<CScopedFileSizeLimit> limit;
+            if (room > 0) {
+                limit.emplace(rlim_t(room));
+                QVERIFY(limit->isLimited());
+            }
+            QTest::mouseClick(m_ui->btnSaveToFile, Qt::LeftButton);
+        }
         const QString reason = QString::fromLocal8Bit(std::strerror(error));
         QCOMPARE(m_boxes->kinds, QList<MSG_BOX_S>{MSG_BOX_WARNING});
         QCOMPARE(m_boxes->titles, QStringList{"Warning"});
         QCOMPARE(m_boxes->texts, QStringList{"The serial data was not saved to " + m_fileNames->fileName + ":\n" + reason});
         QCOMPARE(LogCapture::take().filter("not saved: " + reason).size(), 1);
-        QCOMPARE(m_window->serialLogBuffer(), QByteArray("$A,1\r\n"));
+        QCOMPARE(m_window->serialLogBuffer(), record);
+        if (room > 0) {
+            QFile file(m_fileNames->fileName);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), record.left(room));
+        }
     }
 
     // On the simulated transponder: its traffic and a typed command.
