@@ -14,6 +14,7 @@ using namespace WiFiScope;
 CWindowWiFiHost::CWindowWiFiHost(AisConfiguration& window, CWiFiAPExchangeSet& apTable)
     : m_window(window)
     , m_apTable(apTable)
+    , m_scanNote(*window.form()->wgWiFiCfgClientBtn, apTable)
 {
 }
 
@@ -106,7 +107,9 @@ void CWindowWiFiHost::updateWiFiPagesDisp()
 
 void CWindowWiFiHost::updateAPListDisp()
 {
-    m_apTable.updateExchangeSet(device().getWiFiConfig());
+    const CWiFiConfig& wifi = device().getWiFiConfig();
+    m_apTable.updateExchangeSet(wifi);
+    m_scanNote.update(wifi.snapshot().apListCut, m_apTable.rowCount());
 }
 
 void CWindowWiFiHost::getWiFiAPData(SAPData* out)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/wifi/CWiFiJobHost.h"
+#include "mainwindow/wifi/CWiFiScanNote.h"
 
 class AisConfiguration;
 class CDeviceComm;
@@ -11,7 +12,7 @@ class CWiFiAPExchangeSet;
 class CWindowWiFiHost : public CWiFiJobHost
 {
 public:
-    // The window's access point table must outlive the host.
+    // The window's access point table must outlive the host; the window's form is set up.
     CWindowWiFiHost(AisConfiguration& window, CWiFiAPExchangeSet& apTable);
 
     int devDetectState() const override;
@@ -47,4 +48,5 @@ private:
 
     AisConfiguration& m_window;
     CWiFiAPExchangeSet& m_apTable;
+    CWiFiScanNote m_scanNote;
 };

@@ -3,6 +3,7 @@
 #include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiScanNote.h"
 #include "resources/LibraryImage.h"
 #include "resources/ResourceCollections.h"
 #include "support/Singleton.h"
@@ -394,6 +395,24 @@ private slots:
         engine.tick();
         QCOMPARE(host.boxes, QStringList{"0 Information: Connect fail.\nPlease try again!"});
         QCOMPARE(module.snapshot().cfgType, int(WIFI_CFG_QUERY));
+    }
+
+    // The note under the list speaks of the last scan: one that lists every network drops
+    // the note of the cut one before it.
+    void scanNoteFollowsTheLastScan()
+    {
+        showWiFiPage();
+        auto* note = m_ui->wgWiFiCfgClientList->findChild<QLabel*>(CWiFiScanNote::ObjectName);
+        QVERIFY(note);
+        for (const bool cut : {true, false}) {
+            wifi().update([cut](SCmdProcData& s) {
+                s.apList = {group("Terrace Marina", "WPA2-PSK", -1), group("Harbour Cafe", "NONE", -1)};
+                s.apListCut = cut;
+            });
+            m_window->wifiJobEngine().wifiClientScanProc(CWiFiJobEngine::LINK_SHOW);
+            QCOMPARE(apTable().rowCount(), 2);
+            QCOMPARE(note->isVisible(), cut);
+        }
     }
 
     // Actions ----------------------------------------------------------------------------

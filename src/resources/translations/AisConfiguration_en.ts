@@ -125,6 +125,13 @@ The MMSI can be programmed only once. Please contact your dealer if you are unsu
         <source>ON</source>
         <translation>ON</translation>
     </message>
+    <message numerus="yes">
+        <source>Only %n networks are listed: the scan found more than the list can hold.</source>
+        <translation>
+            <numerusform>Only %n network is listed: the scan found more than the list can hold.</numerusform>
+            <numerusform>Only %n networks are listed: the scan found more than the list can hold.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Start Log</source>
         <translation>Start Log</translation>

@@ -1,0 +1,131 @@
+#include "device/CCommSpacesManage.h"
+#include "mainwindow/AisConfiguration.h"
+#include "mainwindow/wifi/CWiFiScanNote.h"
+#include "resources/ResourceCollections.h"
+#include "ui_AisConfiguration.h"
+
+#include "SimLinkSettle.h"
+#include "WindowSimRig.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace WiFiScope;
+
+namespace {
+
+// The replies to what a tick sent are in before the next tick.
+constexpr int TickWaitMs = 15000;
+constexpr int RestTicks = 150;
+
+} // namespace
+
+// The Wi-Fi page's scan list on the simulated Q-375 whose scans find the networks the test
+// gives it: many, or with long names. The list shows what the scan reply held, and the page
+// says when that was not all.
+class TestMainWindowWiFiScan : public QObject
+{
+    Q_OBJECT
+
+private:
+    WindowSimRig m_rig;
+    std::unique_ptr<BoxAnswerer> m_boxes;
+    std::unique_ptr<DeviceFixture::SimLinkSettle> m_settle;
+    QTemporaryDir m_files;
+    int64_t m_now = WindowSimRig::Start;
+
+    Ui::AisConfiguration* ui() const { return m_rig.ui(); }
+    QLabel* note() const { return ui()->wgWiFiCfgClientList->findChild<QLabel*>(CWiFiScanNote::ObjectName); }
+
+    // The window's ticks until its Wi-Fi jobs rest; false when the link does not settle or the
+    // jobs go on.
+    bool tickUntilRest()
+    {
+        for (int i = 0; i < RestTicks; ++i) {
+            m_rig.tickAt(m_now++);
+            if (!m_settle->wait(TickWaitMs))
+                return false;
+            const SCmdProcData s = m_rig.device().getWiFiConfig().snapshot();
+            if (s.mainState == WIFI_MAIN_PENDING && s.cfgType == 0 && ui()->wgWiFiCfgWaiting->isHidden())
+                return true;
+        }
+        return false;
+    }
+
+    // The simulator's scans find these networks; connected, detected, the power notice answered
+    // and the first query at rest, the Wi-Fi page shown.
+    void startWithNetworks(const QByteArrayList& networks)
+    {
+        QFile file(m_files.filePath("access-points.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(networks.join('\n') + '\n');
+        file.close();
+        QVERIFY(m_rig.connectSim(2, {"--access-points", file.fileName()}));
+        m_now = WindowSimRig::Start;
+        QVERIFY(m_rig.detect(&m_now));
+        m_settle = std::make_unique<DeviceFixture::SimLinkSettle>(m_rig.device(), m_rig.sim());
+        QVERIFY(tickUntilRest());
+        m_rig.window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        QCOMPARE(ui()->tbwgMain->currentWidget(), ui()->tabMainWiFi);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Resources::registerCollections();
+        QVERIFY(m_files.isValid());
+        m_boxes = std::make_unique<BoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_settle.reset();
+        QVERIFY(m_rig.stop());
+    }
+
+    void cutListIsSaid_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("nameLength");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("said"); // empty: the page says nothing
+        QTest::newRow("150 networks") << 150 << 10 << 150 << QString();
+        QTest::newRow("250 networks")
+            << 250 << 10 << 198 << "Only 198 networks are listed: the scan found more than the list can hold.";
+        QTest::newRow("names of 10 kB")
+            << 3 << 10000 << 1 << "Only 1 network is listed: the scan found more than the list can hold.";
+    }
+
+    // Client mode by its radio, which scans; the list goes with a lost link, and its note with it.
+    void cutListIsSaid()
+    {
+        QFETCH(int, count);
+        QFETCH(int, nameLength);
+        QFETCH(int, rows);
+        QFETCH(QString, said);
+        QByteArrayList networks;
+        for (int i = 0; i < count; ++i)
+            networks << QByteArray::number(i).rightJustified(nameLength, 'N') + ",0C:80:63:1A:2C:01,6,-50,NONE,";
+        m_boxes->reset();
+        startWithNetworks(networks);
+
+        m_boxes->reset(QMessageBox::Yes);
+        ui()->rdbWiFiClient->click();
+        QVERIFY(tickUntilRest());
+        QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), rows);
+        QCOMPARE(note()->isVisible(), !said.isEmpty());
+        if (!said.isEmpty())
+            QCOMPARE(note()->text(), said);
+
+        // The link counts as lost once its read errors have lasted by the codec clock, which the
+        // settle fixture holds still.
+        m_settle.reset();
+        m_rig.sim().command("unplug");
+        QTRY_VERIFY_WITH_TIMEOUT(!ui()->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
+        QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), 0);
+        QVERIFY(note()->isHidden());
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiFiScan)
+#include "tst_mainwindowwifiscan.moc"
