@@ -14,7 +14,7 @@ using namespace WiFiScope;
 CWindowWiFiHost::CWindowWiFiHost(AisConfiguration& window, CWiFiAPExchangeSet& apTable)
     : m_window(window)
     , m_apTable(apTable)
-    , m_scanNote(*window.form()->wgWiFiCfgClientBtn, apTable)
+    , m_scanNote(*window.form()->lblWiFiScanNote, apTable)
 {
 }
 

@@ -3,7 +3,6 @@
 #include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
-#include "mainwindow/wifi/CWiFiScanNote.h"
 #include "resources/LibraryImage.h"
 #include "resources/ResourceCollections.h"
 #include "support/Singleton.h"
@@ -402,7 +401,7 @@ private slots:
     void scanNoteFollowsTheLastScan()
     {
         showWiFiPage();
-        auto* note = m_ui->wgWiFiCfgClientList->findChild<QLabel*>(CWiFiScanNote::ObjectName);
+        QLabel* note = m_ui->lblWiFiScanNote;
         QVERIFY(note);
         for (const bool cut : {true, false}) {
             wifi().update([cut](SCmdProcData& s) {

@@ -1,6 +1,5 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/wifi/CWiFiScanNote.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
@@ -35,7 +34,7 @@ private:
     int64_t m_now = WindowSimRig::Start;
 
     Ui::AisConfiguration* ui() const { return m_rig.ui(); }
-    QLabel* note() const { return ui()->wgWiFiCfgClientList->findChild<QLabel*>(CWiFiScanNote::ObjectName); }
+    QLabel* note() const { return ui()->lblWiFiScanNote; }
 
     // The window's ticks until its Wi-Fi jobs rest; false when the link does not settle or the
     // jobs go on.
