@@ -80,7 +80,7 @@ private slots:
     }
 
     // A module password longer than 32 characters is shown whole and written back whole by
-    // Apply; the field stops where the module does.
+    // Apply; the field stops where the module does, and the module takes the longest it holds.
     void longModulePassword()
     {
         const QByteArray password = "harbour-master-0123456789-quay-side-2026";
@@ -101,7 +101,14 @@ private slots:
 
         m_ui->edtWiFiCfgPassword->clear();
         QTest::keyClicks(m_ui->edtWiFiCfgPassword, QString(WiFiForm::PasswordMaxLength + 5, 'p'));
-        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(WiFiForm::PasswordMaxLength, 'p'));
+        const QByteArray longest(WiFiForm::PasswordMaxLength, 'p');
+        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_rig.receivedCount("AT+PSK=2," + longest), 1);
+        // Read back from the module.
+        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
+        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
     }
 
     // Unplugged, then another device with another module: Home shows nothing of the module
