@@ -1,11 +1,14 @@
 #include "DeviceFixture.h"
 #include "FacadeRig.h"
 #include "LogCapture.h"
+#include "SimLinkSettle.h"
 #include "SimProcess.h"
 #include "TestEnv.h"
 #include "WiFiFixture.h"
 
 #include <QtTest>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,14 @@ namespace {
 
 constexpr int TickMs = 50;
 constexpr int WaitMs = 15000;
+const QString AccessPointsFile = "access-points.txt";
+
+// Fills the record's field as the window does: a text that fills it keeps no NUL.
+template <size_t N>
+void copyBounded(char (&field)[N], const QByteArray& text)
+{
+    std::memcpy(field, text.constData(), std::min(size_t(text.size()), N));
+}
 
 } // namespace
 
@@ -29,6 +40,7 @@ class TestWiFiSimDialogue : public QObject
     std::unique_ptr<TestEnv::ScopedWorkDir> m_dir;
     std::unique_ptr<TestEnv::SimProcess> m_sim;
     std::unique_ptr<Facade> m_facade;
+    std::unique_ptr<SimLinkSettle> m_settle;
     // Counted in the GUI thread.
     int m_ready = 0;
     int m_saved = 0;
@@ -40,27 +52,48 @@ class TestWiFiSimDialogue : public QObject
     // as the Wi-Fi job does it.
     void startWith(const QStringList& arguments)
     {
-        resetModeCheck();
-        m_sim = std::make_unique<TestEnv::SimProcess>();
-        QVERIFY(m_sim->start(QStringList{"--model", "2"} + arguments));
-        m_facade = std::make_unique<Facade>(TickMs);
-        m_ready = m_saved = 0;
-        connect(m_facade.get(), &CCommSpaces::signalCommConntReady, this, [this] { ++m_ready; });
-        connect(m_facade.get(), &CCommSpaces::signalCommDataSaved, this, [this] { ++m_saved; });
-        QVERIFY(m_facade->initCommSpaceTh());
-        QTRY_COMPARE_WITH_TIMEOUT(m_ready, 1, WaitMs);
-        COMM::SCommConntProfile profile = deviceProfile(m_sim->devicePath());
-        m_facade->connectDeviceComm(profile);
-        QTRY_COMPARE_WITH_TIMEOUT(m_saved, 1, WaitMs);
-
+        QVERIFY(connectTo(arguments));
         device().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
         QTRY_COMPARE_WITH_TIMEOUT(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG, WaitMs);
         LogCapture::take();
     }
 
+    // As startWith, the link waited on by the settle from before the switch, while the device
+    // still sends: its clock then runs from the first line on, so that a reply the module does
+    // not give times out on it.
+    void startSettledWith(const QStringList& arguments)
+    {
+        QVERIFY(connectTo(arguments));
+        m_settle = std::make_unique<SimLinkSettle>(device(), *m_sim);
+        device().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
+        QVERIFY(m_settle->wait(WaitMs));
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        LogCapture::take();
+    }
+
+    // The simulator with the arguments and the facade connected to it; false when either does
+    // not come up.
+    [[nodiscard]] bool connectTo(const QStringList& arguments)
+    {
+        resetModeCheck();
+        m_sim = std::make_unique<TestEnv::SimProcess>();
+        if (!m_sim->start(QStringList{"--model", "2"} + arguments))
+            return false;
+        m_facade = std::make_unique<Facade>(TickMs);
+        m_ready = m_saved = 0;
+        connect(m_facade.get(), &CCommSpaces::signalCommConntReady, this, [this] { ++m_ready; });
+        connect(m_facade.get(), &CCommSpaces::signalCommDataSaved, this, [this] { ++m_saved; });
+        if (!m_facade->initCommSpaceTh() || !QTest::qWaitFor([this] { return m_ready == 1; }, WaitMs))
+            return false;
+        COMM::SCommConntProfile profile = deviceProfile(m_sim->devicePath());
+        m_facade->connectDeviceComm(profile);
+        return QTest::qWaitFor([this] { return m_saved == 1; }, WaitMs);
+    }
+
     // Ends the facade and the simulator; true when the simulator ended cleanly.
     bool stopRig()
     {
+        m_settle.reset();
         m_facade.reset();
         const bool clean = !m_sim || m_sim->stop();
         m_sim.reset();
@@ -71,11 +104,14 @@ class TestWiFiSimDialogue : public QObject
     void restartWithAccessPoints(const QByteArrayList& points)
     {
         QVERIFY(stopRig());
-        QFile file("access-points.txt");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(points.join('\n') + '\n');
-        file.close();
-        startWith({"--access-points", file.fileName()});
+        QVERIFY(writeAccessPoints(points));
+        startWith({"--access-points", AccessPointsFile});
+    }
+
+    static bool writeAccessPoints(const QByteArrayList& points)
+    {
+        QFile file(AccessPointsFile);
+        return file.open(QIODevice::WriteOnly) && file.write(points.join('\n') + '\n') > 0;
     }
 
     // A scan as the scan job runs it; false when its list is not read in time.
@@ -85,13 +121,20 @@ class TestWiFiSimDialogue : public QObject
         return QTest::qWaitFor([this] { return wifi().snapshot().scanDone; }, WaitMs);
     }
 
-    // Joins an open network as the join job does; false when the link status does not come.
-    bool joinOpen(const std::string& ssid)
+    // The join job's lines for the access point.
+    void sendJoin(const std::string& ssid, const std::string& security, const std::string& password = {})
     {
         SClintAPCntData target;
         target.ssid = ssid;
-        target.security = "NONE";
+        target.security = security;
+        target.password = password;
         device().sendWiFiClientAPCntCmd(&target);
+    }
+
+    // Joins an open network as the join job does; false when the link status does not come.
+    bool joinOpen(const std::string& ssid)
+    {
+        sendJoin(ssid, "NONE");
         if (!QTest::qWaitFor([this] { return wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]; }, WaitMs))
             return false;
         device().sendWiFiClientAPCntStatusCmd();
@@ -127,6 +170,84 @@ private slots:
         QCOMPARE(f["sysIp"], QString("192.168.10.1"));
         QCOMPARE(f["sysIpMore"], QString("192.168.10.1"));
         QVERIFY(LogCapture::take().filter("dropped").isEmpty());
+    }
+
+    // The access point's SSID and WPA passphrase are kept whole up to a real module's limits; a
+    // longer one is refused and the one before stays. The set-up's record holds no SSID over 32
+    // bytes: the joins try longer ones. The link waits for the "+ok" that a refusal does not
+    // bring until its reply time-out, passed on the settle's clock.
+    void accessPointWithinModuleLimits_data()
+    {
+        QTest::addColumn<QByteArray>("ssid");
+        QTest::addColumn<QByteArray>("passphrase");
+        QTest::addColumn<QByteArray>("ssidKept");
+        QTest::addColumn<QByteArray>("passphraseKept");
+        const QByteArray passphrase63 = "Terrace Marina guest #7: quay-side 2026 / harbour-master & crew";
+        const QByteArray ssid32(32, 'S');
+        QTest::newRow("passphrase of 63") << QByteArray("Quayside") << passphrase63 << QByteArray("Quayside")
+                                          << passphrase63;
+        QTest::newRow("passphrase of 64") << QByteArray("Quayside") << passphrase63 + '!' << QByteArray("Quayside")
+                                          << QByteArray("sim-ap-2024");
+        QTest::newRow("SSID of 32") << ssid32 << QByteArray("harbour-2026") << ssid32 << QByteArray("harbour-2026");
+    }
+
+    void accessPointWithinModuleLimits()
+    {
+        QFETCH(QByteArray, ssid);
+        QFETCH(QByteArray, passphrase);
+        QFETCH(QByteArray, ssidKept);
+        QFETCH(QByteArray, passphraseKept);
+        QVERIFY(stopRig());
+        startSettledWith({});
+        SAPData settings;
+        copyBounded(settings.ssid, ssid);
+        copyBounded(settings.ip, "192.168.10.1");
+        copyBounded(settings.mask, "255.255.255.0");
+        settings.port = 2000;
+        settings.channel = 6;
+        copyBounded(settings.security, "WPA2-PSK");
+        copyBounded(settings.password, passphrase);
+        device().sendWiFiCfgCmd(&settings);
+        QVERIFY(m_settle->wait(WaitMs));
+        QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
+
+        device().sendWiFiBasicInfoQueryCmd();
+        QVERIFY(m_settle->wait(WaitMs));
+        QVERIFY(wifi().isQueryDataReady());
+        const SAPData read = wifi().snapshot().apSettings;
+        QCOMPARE(text(read.ssid), QString(ssidKept));
+        QCOMPARE(text(read.password), QString(passphraseKept));
+    }
+
+    // A join names the SSID and passphrase up to the same limits; the module refuses longer
+    // ones and so does not link.
+    void joinWithinModuleLimits_data()
+    {
+        QTest::addColumn<QByteArray>("ssid");
+        QTest::addColumn<QByteArray>("passphrase");
+        QTest::addColumn<int>("link");
+        QTest::newRow("SSID of 32, passphrase of 63") << QByteArray(32, 'S') << QByteArray(63, 'p')
+                                                      << int(WIFI_LINK_ASSOCIATED);
+        QTest::newRow("SSID of 33") << QByteArray(33, 'S') << QByteArray("marina-guest")
+                                    << int(WIFI_LINK_NOT_ASSOCIATED);
+        QTest::newRow("passphrase of 64") << QByteArray(32, 'S') << QByteArray(64, 'p')
+                                          << int(WIFI_LINK_NOT_ASSOCIATED);
+    }
+
+    void joinWithinModuleLimits()
+    {
+        QFETCH(QByteArray, ssid);
+        QFETCH(QByteArray, passphrase);
+        QFETCH(int, link);
+        QVERIFY(stopRig());
+        QVERIFY(writeAccessPoints({ssid + ",0C:80:63:1A:2C:01,6,-50,WPA2-PSK," + passphrase}));
+        startSettledWith({"--access-points", AccessPointsFile});
+        sendJoin(ssid.toStdString(), "WPA2-PSK", passphrase.toStdString());
+        QVERIFY(m_settle->wait(WaitMs));
+        QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
+        device().sendWiFiClientAPCntStatusCmd();
+        QVERIFY(m_settle->wait(WaitMs));
+        QCOMPARE(wifi().snapshot().linkStatus, link);
     }
 
     // The module's scan list grouped by SSID, strongest first; after joining the open access

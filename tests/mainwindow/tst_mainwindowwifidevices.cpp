@@ -8,7 +8,7 @@
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
-#include "SimLinkSettle.h"
+#include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
 #include <QtTest>
@@ -17,9 +17,6 @@
 using namespace WiFiScope;
 
 namespace {
-
-constexpr int TickWaitMs = 15000;
-constexpr int RestTicks = 150;
 
 // A module of another make: its own firmware, and in client mode with the switches to match.
 const QStringList OtherModule = {"--wifi-value", "AT+VER=HARBOUR-WLAN 7.2",  "--wifi-value", "AT+OPMODE=1",
@@ -36,39 +33,12 @@ class TestMainWindowWiFiDevices : public QObject
 
 private:
     WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
     std::unique_ptr<BoxAnswerer> m_boxes;
-    std::unique_ptr<DeviceFixture::SimLinkSettle> m_settle;
     Ui::AisConfiguration* m_ui = nullptr;
-    int64_t m_now = WindowSimRig::Start;
 
     AisConfiguration& window() { return m_rig.window(); }
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
-
-    // The seconds stepped on, then the link left to settle; false when it does not.
-    bool tick(int64_t seconds = 1)
-    {
-        m_now += seconds;
-        m_rig.tickAt(m_now);
-        return m_settle->wait(TickWaitMs);
-    }
-
-    bool atRest()
-    {
-        const SCmdProcData s = wifi().snapshot();
-        return s.mainState == WIFI_MAIN_PENDING && s.cfgType == 0 && s.sysMode == WIFI_SYS_MODE_NMEA
-               && m_ui->wgWiFiCfgWaiting->isHidden();
-    }
-
-    bool tickUntilRest()
-    {
-        for (int i = 0; i < RestTicks; ++i) {
-            if (!tick())
-                return false;
-            if (atRest())
-                return true;
-        }
-        return false;
-    }
 
     // The query job waits for the module's replies.
     bool queryAwaited()
@@ -81,13 +51,11 @@ private:
     bool connectAndDetect(const QStringList& simArguments)
     {
         m_boxes->reset();
-        m_now = WindowSimRig::Start;
         if (!m_rig.connectSim(2, simArguments))
             return false;
         m_ui = m_rig.ui();
-        if (!m_rig.detect(&m_now))
+        if (!m_ticks.detectFrom(WindowSimRig::Start))
             return false;
-        m_settle = std::make_unique<DeviceFixture::SimLinkSettle>(m_rig.device(), m_rig.sim());
         return m_boxes->texts == QStringList{window().view()->msgText().powerSupplyNote};
     }
 
@@ -107,25 +75,25 @@ private slots:
 
     void cleanup()
     {
-        m_settle.reset();
+        m_ticks.release();
         QVERIFY(m_rig.stop());
     }
 
     // A module password longer than 32 characters is shown whole and written back whole by
-    // Apply; the field stops where the module does.
+    // Apply; the field stops where the module does, and the module takes the longest it holds.
     void longModulePassword()
     {
         const QByteArray password = "harbour-master-0123456789-quay-side-2026";
         QCOMPARE(password.size(), 40);
         QVERIFY(connectAndDetect({"--wifi-value", "AT+PSK=2," + password}));
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         window().updateCurPageDisp(6);
         QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(password));
 
         m_ui->edtWifiCfgSSID->setText("Quayside");
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(m_rig.receivedCount("AT+PSK=2," + password), 1);
         QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(password));
@@ -133,7 +101,14 @@ private slots:
 
         m_ui->edtWiFiCfgPassword->clear();
         QTest::keyClicks(m_ui->edtWiFiCfgPassword, QString(WiFiForm::PasswordMaxLength + 5, 'p'));
-        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(WiFiForm::PasswordMaxLength, 'p'));
+        const QByteArray longest(WiFiForm::PasswordMaxLength, 'p');
+        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_rig.receivedCount("AT+PSK=2," + longest), 1);
+        // Read back from the module.
+        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
+        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
     }
 
     // Unplugged, then another device with another module: Home shows nothing of the module
@@ -141,12 +116,12 @@ private slots:
     void otherDeviceOtherModule()
     {
         QVERIFY(connectAndDetect({}));
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         const SMsgTextResource& text = window().view()->msgText();
         checkHomeWiFi(text.wifiModeName[WIFI_OP_MODE_ACCESS_POINT], "SIM-WIFI 1.0.3");
 
         // The link's own clock tells that the device is gone.
-        m_settle.reset();
+        m_ticks.release();
         m_rig.sim().command("unplug");
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         checkHomeWiFi(QString(), QString());
@@ -158,14 +133,12 @@ private slots:
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WindowSimRig::WaitMs));
         m_boxes->reset();
-        m_now += 10;
-        QVERIFY(m_rig.detect(&m_now));
-        m_settle = std::make_unique<DeviceFixture::SimLinkSettle>(m_rig.device(), m_rig.sim());
+        QVERIFY(m_ticks.detectFrom(m_ticks.now() + 10));
         // Taken over, the new module not yet read.
         QCOMPARE(m_ui->lblHomeShipName->text(), QString("SIM CORMORANT"));
         checkHomeWiFi(QString(), QString());
 
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         checkHomeWiFi(text.wifiModeName[WIFI_OP_MODE_CLIENT], "HARBOUR-WLAN 7.2");
         window().updateCurPageDisp(6);
         QCOMPARE(m_ui->lblWiFiStatusVersionValue->text(), QString("HARBOUR-WLAN 7.2"));
@@ -182,19 +155,18 @@ private slots:
         // Each run: into configuration mode, the query sent and never answered, then the run's
         // limit passed. The link's wait for the replies is not waited for: the time-out drops it.
         for (int run = 0; run < 2; ++run) {
-            for (int i = 0; i < RestTicks && !queryAwaited(); ++i) {
-                m_rig.tickAt(++m_now);
+            for (int i = 0; i < WiFiRestTicker::RestTicks && !queryAwaited(); ++i) {
+                m_ticks.step();
                 if (!queryAwaited())
-                    QVERIFY(m_settle->wait(TickWaitMs));
+                    QVERIFY(m_ticks.settle());
             }
             QVERIFY(queryAwaited());
             QVERIFY(!m_ui->wgMainMenu->isEnabled());
-            m_now += CWiFiJobEngine::RunLimitSeconds;
-            m_rig.tickAt(m_now);
+            m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
         }
         QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().settingFail});
-        QVERIFY(tick());
-        QVERIFY(atRest());
+        QVERIFY(m_ticks.tick());
+        QVERIFY(m_ticks.atRest());
 
         QVERIFY(m_ui->wgMainMenu->isEnabled());
         QVERIFY(!m_ui->btnMMWiFi->isEnabled());
@@ -215,7 +187,7 @@ private slots:
 
         // The pages stay open on the next ticks and take-overs.
         for (int i = 0; i < 10; ++i)
-            QVERIFY(tick(5));
+            QVERIFY(m_ticks.tick(5));
         QVERIFY(m_ui->wgMainMenu->isEnabled());
         QCOMPARE(m_boxes->texts.size(), 1);
     }

@@ -7,7 +7,7 @@
 #include "widgets/WgSelectorSwitch.h"
 
 #include "LogCapture.h"
-#include "SimLinkSettle.h"
+#include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
 #include <QtTest>
@@ -16,10 +16,6 @@
 using namespace WiFiScope;
 
 namespace {
-
-// The replies to what a tick sent are in before the next tick.
-constexpr int TickWaitMs = 15000;
-constexpr int RestTicks = 150;
 
 enum CHAIN : int
 {
@@ -45,40 +41,14 @@ class TestMainWindowWiFiSim : public QObject
 
 private:
     WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
     std::unique_ptr<BoxAnswerer> m_boxes;
     std::unique_ptr<PromptAnswerer> m_prompt;
-    std::unique_ptr<DeviceFixture::SimLinkSettle> m_settle;
     Ui::AisConfiguration* m_ui = nullptr;
-    int64_t m_now = WindowSimRig::Start;
 
     AisConfiguration& window() { return m_rig.window(); }
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
     QAbstractItemModel* apList() { return m_ui->tbvwWiFiCfgClient->model(); }
-
-    // False when the link does not settle.
-    bool tick()
-    {
-        m_rig.tickAt(m_now++);
-        return m_settle->wait(TickWaitMs);
-    }
-
-    bool atRest()
-    {
-        const SCmdProcData s = wifi().snapshot();
-        return s.mainState == WIFI_MAIN_PENDING && s.cfgType == 0 && s.sysMode == WIFI_SYS_MODE_NMEA
-               && m_ui->wgWiFiCfgWaiting->isHidden() && m_ui->btnCommConnt->isEnabled();
-    }
-
-    bool tickUntilRest()
-    {
-        for (int i = 0; i < RestTicks; ++i) {
-            if (!tick())
-                return false;
-            if (atRest())
-                return true;
-        }
-        return false;
-    }
 
     // The access point list's row of an SSID; -1 when it is not listed.
     int rowOf(const QString& ssid)
@@ -108,7 +78,7 @@ private:
         m_boxes->answer = QMessageBox::Yes;
         m_ui->rdbWiFiClient->click();
         QVERIFY(!m_ui->wgWiFiCfgWaiting->isHidden());
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(wifi().snapshot().opMode, int(WIFI_OP_MODE_CLIENT));
         QVERIFY(m_ui->rdbWiFiClient->isChecked());
         QVERIFY(!m_ui->wgWiFiCfgClientList->isHidden());
@@ -119,7 +89,7 @@ private:
     void joinOpenNetwork()
     {
         clickCell(rowOf("Harbour Cafe"), CWiFiAPExchangeSet::AP_ITEM_SSID, true);
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:02"));
     }
 
@@ -143,19 +113,19 @@ private:
             m_ui->chbxWiFiCfgPasswordNone->setChecked(false);
             m_ui->edtWiFiCfgPassword->setText("harbour-2026");
             QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
             QCOMPARE(m_ui->lblWiFiStatusIPAddrValue->text(), QString("192.168.20.1 : 2001"));
             break;
         case CHAIN_SWITCH:
             m_boxes->answer = QMessageBox::Yes;
             window().view()->wifiEnableSwitch()->setSwitch(true, true);
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QVERIFY(!wifi().snapshot().wlanEnabled);
             QVERIFY(!window().view()->wifiEnableSwitch()->isActive());
             QVERIFY(!m_ui->lblWiFiFactoryResetTitle->isHidden());
             window().view()->wifiEnableSwitch()->setSwitch(true, true);
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QVERIFY(wifi().snapshot().wlanEnabled);
             QVERIFY(window().view()->wifiEnableSwitch()->isActive());
             QCOMPARE(m_boxes->texts, QStringList({window().view()->msgText().disableConfirm,
@@ -168,16 +138,16 @@ private:
             window().updateCurPageDisp(0);
             window().updateCurPageDisp(6);
             QVERIFY(!m_ui->wgWiFiCfgWaiting->isHidden());
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             window().updateCurPageDisp(0);
             window().updateCurPageDisp(6);
-            QVERIFY(atRest());
+            QVERIFY(m_ticks.atRest());
             break;
         case CHAIN_SCAN: {
             chooseClientMode();
             const int scans = m_rig.receivedCount("AT+SCAN");
             QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(m_rig.receivedCount("AT+SCAN"), scans + 1);
             QCOMPARE(apList()->rowCount(), 4);
             break;
@@ -193,7 +163,7 @@ private:
             m_prompt->text = "marina-guest";
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
             QCOMPARE(m_prompt->labels, QStringList{"Please input Terrace Marina password"});
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:01"));
             break;
         }
@@ -203,7 +173,7 @@ private:
             const int row = rowOf("Harbour Cafe");
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_SSID);
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QVERIFY(!CAisConfigurationView::isClientAPConnected(wifi().snapshot()));
             QCOMPARE(m_ui->lblWiFiStatusIPAddrValue->text(), QString("N/A"));
             break;
@@ -213,7 +183,7 @@ private:
             m_boxes->answer = QMessageBox::Yes;
             m_ui->btnWiFiAdvConfigDisp->click();
             QTest::mouseClick(m_ui->btnWiFiFactoryReset, Qt::LeftButton);
-            QVERIFY(tickUntilRest());
+            QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(wifi().snapshot().opMode, int(WIFI_OP_MODE_ACCESS_POINT));
             QVERIFY(m_ui->rdbWiFiAccessPoint->isChecked());
             QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("AIS-SIM-0002"));
@@ -222,7 +192,7 @@ private:
             break;
         }
         QCOMPARE(m_boxes->texts, QStringList());
-        QVERIFY(atRest());
+        QVERIFY(m_ticks.atRest());
     }
 
 private slots:
@@ -242,21 +212,19 @@ private slots:
         m_prompt->labels.clear();
         QVERIFY(m_rig.connectSim(2));
         m_ui = m_rig.ui();
-        m_now = WindowSimRig::Start;
-        QVERIFY(m_rig.detect(&m_now));
-        m_settle = std::make_unique<DeviceFixture::SimLinkSettle>(m_rig.device(), m_rig.sim());
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
         QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         QVERIFY(m_ui->wgMainMenu->isEnabled());
         window().updateCurPageDisp(6);
         QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
-        QVERIFY(atRest());
+        QVERIFY(m_ticks.atRest());
         m_boxes->reset();
     }
 
     void cleanup()
     {
-        m_settle.reset();
+        m_ticks.release();
         QVERIFY(m_rig.stop());
     }
 
@@ -309,36 +277,36 @@ private slots:
     {
         m_rig.sim().command("silence on");
         QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
-        const int64_t pressed = m_now;
+        const int64_t pressed = m_ticks.now();
         bool queryRun = false;
-        while (m_boxes->texts.isEmpty() && m_now < pressed + 200) {
-            m_rig.tickAt(m_now++);
+        while (m_boxes->texts.isEmpty() && m_ticks.now() < pressed + 200) {
+            m_ticks.step();
             QCoreApplication::processEvents();
             const SCmdProcData s = wifi().snapshot();
             if (!queryRun && s.cfgType == WIFI_CFG_QUERY) {
                 queryRun = true;
-                QVERIFY(m_now - pressed >= 70);
+                QVERIFY(m_ticks.now() - pressed >= 70);
                 // The run that follows the first time-out shows the longer text.
-                m_rig.tickAt(m_now++);
+                m_ticks.step();
                 QCOMPARE(m_ui->lblWiFiWaiting->text(), window().view()->msgText().applyingWaitMinute);
                 QVERIFY(!m_ui->wgWiFiCfgWaiting->isHidden());
             }
         }
         QVERIFY(queryRun);
-        QVERIFY(m_now - pressed >= 140);
+        QVERIFY(m_ticks.now() - pressed >= 140);
         QCOMPARE(m_boxes->texts, QStringList{"WiFi setting fail!\nPlease try again."});
         QCOMPARE(m_boxes->titles, QStringList{"Warning"});
 
-        QVERIFY(m_settle->wait(TickWaitMs));
+        QVERIFY(m_ticks.settle());
         const int switches = m_rig.receivedCount("$PDBG,163,1,");
-        for (const int64_t until = m_now + 300; m_now < until;) {
-            m_rig.tickAt(m_now++);
+        for (const int64_t until = m_ticks.now() + 300; m_ticks.now() < until;) {
+            m_ticks.step();
             QCoreApplication::processEvents();
         }
-        QVERIFY(m_settle->wait(TickWaitMs));
+        QVERIFY(m_ticks.settle());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches);
         QCOMPARE(m_boxes->texts.size(), 1);
-        QVERIFY(atRest());
+        QVERIFY(m_ticks.atRest());
     }
 };
 

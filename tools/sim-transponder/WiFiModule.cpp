@@ -13,10 +13,31 @@ const QByteArray Error = "+err";
 const QByteArray ScanEnd = "WiFiScanEnd";
 // The station's SSID that makes it leave the access point it is linked to.
 const QByteArray LeaveSsid = "#72904%+*K318D?";
-// The module keeps no longer values (an SSID has at most 32 bytes, a password at most 63).
-constexpr int MaxValueLength = 64;
-
 const QByteArrayList ReadOnly = {"AT+VER", "AT+SYSIP"};
+// What the module keeps, as a real one: an SSID of at most 32 bytes, a WPA passphrase of at
+// most 63 characters (its key type in front not counted) and no other value over 64 bytes.
+constexpr int MaxSsidLength = 32;
+constexpr int MaxPassphraseLength = 63;
+constexpr int MaxValueLength = 64;
+const QByteArrayList SsidCommands = {"AT+APSSID", "AT+STA"};
+const QByteArray PassphraseCommand = "AT+PSK";
+// In front of a passphrase, its key type.
+const QByteArray KeyType = "2,";
+
+QByteArray passphraseOf(const QByteArray& value)
+{
+    return value.startsWith(KeyType) ? value.mid(KeyType.size()) : value;
+}
+
+// False for a value longer than the module keeps for the command.
+bool fits(const QByteArray& command, const QByteArray& value)
+{
+    if (SsidCommands.contains(command))
+        return value.size() <= MaxSsidLength;
+    if (command == PassphraseCommand)
+        return passphraseOf(value).size() <= MaxPassphraseLength;
+    return value.size() <= MaxValueLength;
+}
 
 // "ssid,bssid,channel,rssi,security,password"; false for a text of another form.
 bool parseAccessPoint(const QByteArray& text, SAccessPoint* point)
@@ -139,7 +160,7 @@ QByteArrayList CWiFiModule::query(const QByteArray& command)
 
 QByteArrayList CWiFiModule::set(const QByteArray& command, const QByteArray& value)
 {
-    if (value.size() > MaxValueLength)
+    if (!fits(command, value))
         return {Error};
     if (command == "AT+STA") {
         m_joining = true;
@@ -152,7 +173,7 @@ QByteArrayList CWiFiModule::set(const QByteArray& command, const QByteArray& val
         m_joinSecurity = value;
         return {Ok};
     }
-    if (m_joining && command == "AT+PSK") {
+    if (m_joining && command == PassphraseCommand) {
         m_joinPassword = value;
         return {Ok};
     }
@@ -189,8 +210,7 @@ void CWiFiModule::join()
     m_linked = -1;
     if (m_joinSsid == LeaveSsid)
         return;
-    // "2," in front of the password names its key type.
-    const QByteArray password = m_joinPassword.startsWith("2,") ? m_joinPassword.mid(2) : m_joinPassword;
+    const QByteArray password = passphraseOf(m_joinPassword);
     // The strongest access point of the SSID.
     for (int i = 0; i < m_accessPoints.size(); ++i) {
         const SAccessPoint& point = m_accessPoints.at(i);
