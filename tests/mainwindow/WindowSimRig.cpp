@@ -47,11 +47,9 @@ bool WindowSimRig::connectSim(int model, const QStringList& simArguments)
     return start(model, simArguments) && pressConnect();
 }
 
-bool WindowSimRig::replugSim(int model, const QStringList& simArguments)
+bool WindowSimRig::replaceSim(int model, const QStringList& simArguments)
 {
-    m_sim->command("unplug");
-    return QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) && m_sim->stop()
-           && startSim(model, simArguments) && pressConnect();
+    return m_sim->stop() && startSim(model, simArguments) && pressConnect();
 }
 
 bool WindowSimRig::startSim(int model, const QStringList& simArguments)

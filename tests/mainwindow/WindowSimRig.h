@@ -42,9 +42,9 @@ public:
     bool selectSimPort();
     // Picks the port, presses Connect and waits until the link is saved.
     bool connectSim(int model, const QStringList& simArguments = {});
-    // The simulator unplugged and replaced by another, started with the arguments; its port
-    // picked and Connect pressed as for the first.
-    bool replugSim(int model, const QStringList& simArguments = {});
+    // The simulator, whose link is lost, replaced by another started with the arguments; its
+    // port picked and Connect pressed as for the first.
+    bool replaceSim(int model, const QStringList& simArguments = {});
     // Probe, model, query set and take-over, each at the earliest second the loop allows.
     bool detect(int64_t* now);
     void tickAt(int64_t seconds);

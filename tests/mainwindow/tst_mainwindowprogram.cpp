@@ -511,8 +511,9 @@ private slots:
     {
         QVERIFY(readDevice(1));
         QCOMPARE(m_ui->cbbxCfgGpsUpdateRate->currentIndex(), 2);
-        m_boxes->reset(QMessageBox::No);
-        QVERIFY(m_rig.replugSim(1, {"--dump-value", "GPS_RI=abc"}));
+        m_rig.sim().command("unplug");
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
+        QVERIFY(m_rig.replaceSim(1, {"--dump-value", "GPS_RI=abc"}));
         m_now += 10;
         QVERIFY(m_rig.detect(&m_now));
         m_window->updateCurPageDisp(1);

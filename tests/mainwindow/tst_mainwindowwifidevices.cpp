@@ -1,7 +1,6 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
-#include "mainwindow/ports/ExtraPorts.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
 #include "resources/ResourceCollections.h"
@@ -126,12 +125,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         checkHomeWiFi(QString(), QString());
 
-        QVERIFY(m_rig.sim().stop());
-        QVERIFY(m_rig.sim().start(QStringList{"--model", "2"} + OtherModule));
-        qputenv(ExtraPortsVariable, m_rig.sim().devicePath().toLocal8Bit());
-        QVERIFY(m_rig.selectSimPort());
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WindowSimRig::WaitMs));
+        QVERIFY(m_rig.replaceSim(2, OtherModule));
         m_boxes->reset();
         QVERIFY(m_ticks.detectFrom(m_ticks.now() + 10));
         // Taken over, the new module not yet read.

@@ -3,21 +3,11 @@
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
-#include "SimLinkSettle.h"
+#include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
 #include <QtTest>
 #include <memory>
-
-using namespace WiFiScope;
-
-namespace {
-
-// The replies to what a tick sent are in before the next tick.
-constexpr int TickWaitMs = 15000;
-constexpr int RestTicks = 150;
-
-} // namespace
 
 // The Wi-Fi page's scan list on the simulated Q-375 whose scans find the networks the test
 // gives it: many, or with long names. The list shows what the scan reply held, and the page
@@ -28,28 +18,12 @@ class TestMainWindowWiFiScan : public QObject
 
 private:
     WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
     std::unique_ptr<BoxAnswerer> m_boxes;
-    std::unique_ptr<DeviceFixture::SimLinkSettle> m_settle;
     QTemporaryDir m_files;
-    int64_t m_now = WindowSimRig::Start;
 
     Ui::AisConfiguration* ui() const { return m_rig.ui(); }
     QLabel* note() const { return ui()->lblWiFiScanNote; }
-
-    // The window's ticks until its Wi-Fi jobs rest; false when the link does not settle or the
-    // jobs go on.
-    bool tickUntilRest()
-    {
-        for (int i = 0; i < RestTicks; ++i) {
-            m_rig.tickAt(m_now++);
-            if (!m_settle->wait(TickWaitMs))
-                return false;
-            const SCmdProcData s = m_rig.device().getWiFiConfig().snapshot();
-            if (s.mainState == WIFI_MAIN_PENDING && s.cfgType == 0 && ui()->wgWiFiCfgWaiting->isHidden())
-                return true;
-        }
-        return false;
-    }
 
     // The simulator's scans find these networks; connected, detected, the power notice answered
     // and the first query at rest, the Wi-Fi page shown.
@@ -60,10 +34,8 @@ private:
         file.write(networks.join('\n') + '\n');
         file.close();
         QVERIFY(m_rig.connectSim(2, {"--access-points", file.fileName()}));
-        m_now = WindowSimRig::Start;
-        QVERIFY(m_rig.detect(&m_now));
-        m_settle = std::make_unique<DeviceFixture::SimLinkSettle>(m_rig.device(), m_rig.sim());
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
         m_rig.window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
         QCOMPARE(ui()->tbwgMain->currentWidget(), ui()->tabMainWiFi);
     }
@@ -78,7 +50,7 @@ private slots:
 
     void cleanup()
     {
-        m_settle.reset();
+        m_ticks.release();
         QVERIFY(m_rig.stop());
     }
 
@@ -110,7 +82,7 @@ private slots:
 
         m_boxes->reset(QMessageBox::Yes);
         ui()->rdbWiFiClient->click();
-        QVERIFY(tickUntilRest());
+        QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), rows);
         QCOMPARE(note()->isVisible(), !said.isEmpty());
         if (!said.isEmpty())
@@ -118,7 +90,7 @@ private slots:
 
         // The link counts as lost once its read errors have lasted by the codec clock, which the
         // settle fixture holds still.
-        m_settle.reset();
+        m_ticks.release();
         m_rig.sim().command("unplug");
         QTRY_VERIFY_WITH_TIMEOUT(!ui()->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
         QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), 0);
