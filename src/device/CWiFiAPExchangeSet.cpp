@@ -139,7 +139,11 @@ int CWiFiAPExchangeSet::getCellSeqIndex(AP_ITEM_CELL cell) const
 
 void CWiFiAPExchangeSet::updateExchangeSet(const CWiFiConfig& wifi)
 {
-    const WiFiScope::SCmdProcData state = wifi.snapshot();
+    updateExchangeSet(wifi.snapshot());
+}
+
+void CWiFiAPExchangeSet::updateExchangeSet(const WiFiScope::SCmdProcData& state)
+{
     deleteAll();
     for (const SClientAPInfoStruct& group : state.apList) {
         if (HasMembers(group, "updateExchangeSet"))

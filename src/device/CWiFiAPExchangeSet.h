@@ -37,6 +37,8 @@ public:
     // Rebuilds every row from a snapshot of the Wi-Fi state, so the communication thread may
     // rebuild the scan list meanwhile.
     void updateExchangeSet(const CWiFiConfig& wifi);
+    // Rebuilds every row from a snapshot the caller took, which it reads for more than the list.
+    void updateExchangeSet(const WiFiScope::SCmdProcData& state);
     void updateModelItem(QList<QStandardItem*>* row, const WiFiScope::SClientAPInfoStruct& group);
     // The default columns again, shown through the proxy.
     void initMember();

@@ -107,9 +107,10 @@ void CWindowWiFiHost::updateWiFiPagesDisp()
 
 void CWindowWiFiHost::updateAPListDisp()
 {
-    const CWiFiConfig& wifi = device().getWiFiConfig();
-    m_apTable.updateExchangeSet(wifi);
-    m_scanNote.update(wifi.snapshot().apListCut, m_apTable.rowCount());
+    // One snapshot for the list and its note, so that the note speaks of the list shown.
+    const WiFiScope::SCmdProcData state = device().getWiFiConfig().snapshot();
+    m_apTable.updateExchangeSet(state);
+    m_scanNote.update(state.apListCut, m_apTable.rowCount());
 }
 
 void CWindowWiFiHost::getWiFiAPData(SAPData* out)
