@@ -96,7 +96,7 @@ public:
     void forgetValue(VALUE value) { readValues &= ~uint32_t(value); }
     // A "$PQLX" or "$AIEPV" sentence with a right checksum: its configuration item or equipment
     // property is applied. An ALR value but 0 or 1, a baud code without a rate, an instance
-    // outside 0 to 255 and a Message 27 channel past 32 bits are refused, though set as before.
+    // outside 0 to 255 and a Message 27 channel past 31 bits are refused, though set as before.
     // Always false.
     bool updateConfigDataForStd(const char* sentence, MACHINE_TYPE model);
 
