@@ -122,6 +122,20 @@ QString SimProcess::factorySettingsPath()
     return QStringLiteral(AIS_SIM_DATA_DIR "/factory-settings.txt");
 }
 
+QByteArrayList SimProcess::numberedAccessPoints(int count, int nameLength)
+{
+    QByteArrayList points;
+    for (int i = 0; i < count; ++i)
+        points << QByteArray::number(i).rightJustified(nameLength, 'N') + ",0C:80:63:1A:2C:01,6,-50,NONE,";
+    return points;
+}
+
+bool SimProcess::writeAccessPoints(const QString& path, const QByteArrayList& points)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(points.join('\n') + '\n') > 0 && file.flush();
+}
+
 QString SimProcess::repliesPath(int model)
 {
     switch (model) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -50,6 +51,11 @@ public:
     // set: one line each, without the CR LF that ends it on the link. Tests of the simulator
     // check them against its real replies; tests of the program read them as the device's.
     static QString repliesPath(int model);
+    // Open access points for --access-points, one line each, named by their number padded
+    // with N to the length, so that many of them, or long names, pass a scan reply's bound.
+    static QByteArrayList numberedAccessPoints(int count, int nameLength);
+    // The access point lines written to the file for --access-points; false when they are not.
+    [[nodiscard]] static bool writeAccessPoints(const QString& path, const QByteArrayList& points);
 
 private:
     QProcess m_process;

@@ -104,14 +104,8 @@ class TestWiFiSimDialogue : public QObject
     void restartWithAccessPoints(const QByteArrayList& points)
     {
         QVERIFY(stopRig());
-        QVERIFY(writeAccessPoints(points));
+        QVERIFY(TestEnv::SimProcess::writeAccessPoints(AccessPointsFile, points));
         startWith({"--access-points", AccessPointsFile});
-    }
-
-    static bool writeAccessPoints(const QByteArrayList& points)
-    {
-        QFile file(AccessPointsFile);
-        return file.open(QIODevice::WriteOnly) && file.write(points.join('\n') + '\n') > 0;
     }
 
     // A scan as the scan job runs it; false when its list is not read in time.
@@ -240,7 +234,8 @@ private slots:
         QFETCH(QByteArray, passphrase);
         QFETCH(int, link);
         QVERIFY(stopRig());
-        QVERIFY(writeAccessPoints({ssid + ",0C:80:63:1A:2C:01,6,-50,WPA2-PSK," + passphrase}));
+        QVERIFY(TestEnv::SimProcess::writeAccessPoints(AccessPointsFile,
+                                                       {ssid + ",0C:80:63:1A:2C:01,6,-50,WPA2-PSK," + passphrase}));
         startSettledWith({"--access-points", AccessPointsFile});
         sendJoin(ssid.toStdString(), "WPA2-PSK", passphrase.toStdString());
         QVERIFY(m_settle->wait(WaitMs));
@@ -336,10 +331,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, nameLength);
         QFETCH(bool, cut);
-        QByteArrayList points;
-        for (int i = 0; i < count; ++i)
-            points << QByteArray::number(i).rightJustified(nameLength, 'N') + ",0C:80:63:1A:2C:01,6,-50,NONE,";
-        restartWithAccessPoints(points);
+        restartWithAccessPoints(TestEnv::SimProcess::numberedAccessPoints(count, nameLength));
         QVERIFY(scan());
         const SCmdProcData scanned = wifi().snapshot();
         const QStringList listed = WiFiFixture::groups(scanned);

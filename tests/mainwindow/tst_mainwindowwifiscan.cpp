@@ -29,11 +29,9 @@ private:
     // and the first query at rest, the Wi-Fi page shown.
     void startWithNetworks(const QByteArrayList& networks)
     {
-        QFile file(m_files.filePath("access-points.txt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(networks.join('\n') + '\n');
-        file.close();
-        QVERIFY(m_rig.connectSim(2, {"--access-points", file.fileName()}));
+        const QString file = m_files.filePath("access-points.txt");
+        QVERIFY(TestEnv::SimProcess::writeAccessPoints(file, networks));
+        QVERIFY(m_rig.connectSim(2, {"--access-points", file}));
         QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
         QVERIFY(m_ticks.tickUntilRest());
         m_rig.window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
@@ -74,11 +72,8 @@ private slots:
         QFETCH(int, nameLength);
         QFETCH(int, rows);
         QFETCH(QString, said);
-        QByteArrayList networks;
-        for (int i = 0; i < count; ++i)
-            networks << QByteArray::number(i).rightJustified(nameLength, 'N') + ",0C:80:63:1A:2C:01,6,-50,NONE,";
         m_boxes->reset();
-        startWithNetworks(networks);
+        startWithNetworks(TestEnv::SimProcess::numberedAccessPoints(count, nameLength));
 
         m_boxes->reset(QMessageBox::Yes);
         ui()->rdbWiFiClient->click();
