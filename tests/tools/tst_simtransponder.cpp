@@ -679,6 +679,73 @@ private slots:
         QCOMPARE(counts[3], QByteArray("0"));
     }
 
+    // The GNSS receiver's states, set on stdin or at start: each second's GNSS sentences by
+    // formatter and status (GGA quality, RMC status, GSA mode and PRNs in use), the position
+    // fields filled in every GGA and RMC; the AIS traffic goes on in each.
+    void gnssReceiverStates_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArrayList>("gnss");
+        const QByteArrayList sky{"$GPGSV", "$GPGSV", "$GPGSV"};
+        QTest::newRow("fix") << QStringList() << QByteArray("gnss fix")
+                             << QByteArrayList{"$GPGGA 1", "$GPRMC A", "$GPGSA 3 7"} + sky;
+        QTest::newRow("silent") << QStringList() << QByteArray("gnss silent") << QByteArrayList();
+        QTest::newRow("no fix") << QStringList() << QByteArray("gnss no-fix")
+                                << QByteArrayList{"$GPGGA 0", "$GPRMC V", "$GPGSA 1 0"} + sky;
+        QTest::newRow("RMC void beside a 3D GSA") << QStringList() << QByteArray("gnss rmc-void")
+                                                  << QByteArrayList{"$GPRMC V", "$GPGSA 3 7"} + sky;
+        QTest::newRow("no fix from the start") << QStringList{"--gnss", "no-fix"} << QByteArray()
+                                               << QByteArrayList{"$GPGGA 0", "$GPRMC V", "$GPGSA 1 0"} + sky;
+    }
+
+    void gnssReceiverStates()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArrayList, gnss);
+        startWith(arguments + QStringList{"--rate-factor", "20"});
+        if (!command.isEmpty()) {
+            m_sim.command(command);
+            QVERIFY(m_sim.waitForLog("note", "command: " + command));
+        }
+        m_device.drain(100);
+        const int from = m_device.lines().size();
+        // Lines between the own position reports that follow: the AIS reports of a second, then
+        // the GNSS sentences of the next.
+        QList<int> ownReports;
+        QDeadlineTimer deadline(10000);
+        while (ownReports.size() < 3 && !deadline.hasExpired()) {
+            m_device.drain(50);
+            ownReports.clear();
+            for (int i = from; i < m_device.lines().size(); ++i) {
+                const QByteArrayList fields = m_device.lines()[i].split(',');
+                if (fields[0] == "!AIVDO" && SixBitReader(fields.value(5)).unsignedField(0, 6) != StaticReportType)
+                    ownReports += i;
+            }
+        }
+        QVERIFY(ownReports.size() >= 3);
+        QByteArrayList second;
+        for (int i = ownReports[1]; i < ownReports[2]; ++i)
+            second += m_device.lines()[i].chopped(2);
+        QByteArrayList seen;
+        for (const QByteArray& text : withoutChecksums(second)) {
+            const QByteArrayList fields = text.split(',');
+            if (fields[0] == "$GPGGA" || fields[0] == "$GPRMC") {
+                QVERIFY2(!fields.value(fields[0] == "$GPGGA" ? 2 : 3).isEmpty(), text.constData());
+                seen += fields[0] + ' ' + fields.value(fields[0] == "$GPGGA" ? 6 : 2);
+            } else if (fields[0] == "$GPGSA") {
+                int used = 0;
+                for (int field = 3; field <= 14; ++field)
+                    used += fields.value(field).isEmpty() ? 0 : 1;
+                seen += fields[0] + ' ' + fields.value(2) + ' ' + QByteArray::number(used);
+            } else if (fields[0].startsWith("$GP")) {
+                seen += fields[0];
+            }
+        }
+        QCOMPARE(seen, gnss);
+    }
+
     // The own vessel's static report, message 24 part A (name) then part B (type, call sign,
     // dimensions) of the programmed vessel, right after its position report, every 30 seconds.
     void ownStaticReportEvery30Seconds()

@@ -22,6 +22,19 @@ constexpr SSatellite Sky[] = {
 };
 constexpr int SatellitesPerGsv = 4;
 
+struct SReceiverName
+{
+    const char* name;
+    GNSS_RECEIVER receiver;
+};
+
+constexpr SReceiverName ReceiverNames[] = {
+    {"fix", GNSS_RECEIVER::FIX},
+    {"silent", GNSS_RECEIVER::SILENT},
+    {"no-fix", GNSS_RECEIVER::NO_FIX},
+    {"rmc-void", GNSS_RECEIVER::RMC_VOID},
+};
+
 QByteArray twoDigits(int value)
 {
     return QByteArray::number(value).rightJustified(2, '0');
@@ -50,19 +63,20 @@ int usedCount()
     return count;
 }
 
-QByteArray gsa()
+// Without a fix no satellite is in use and no dilution is known.
+QByteArray gsa(bool fixed)
 {
-    QByteArray text = "$GPGSA,A,3,";
+    QByteArray text = fixed ? "$GPGSA,A,3," : "$GPGSA,A,1,";
     int fields = 0;
     for (const SSatellite& satellite : Sky) {
-        if (satellite.used) {
+        if (fixed && satellite.used) {
             text += twoDigits(satellite.prn) + ',';
             ++fields;
         }
     }
     for (; fields < 12; ++fields)
         text += ',';
-    return text + "1.6,0.9,1.3";
+    return text + (fixed ? "1.6,0.9,1.3" : ",,");
 }
 
 QByteArrayList gsv()
@@ -85,7 +99,7 @@ QByteArrayList gsv()
 
 } // namespace
 
-QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc)
+QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver)
 {
     const QTime clock = utc.time();
     const QDate day = utc.date();
@@ -93,12 +107,32 @@ QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc)
     const QByteArray date = twoDigits(day.day()) + twoDigits(day.month()) + twoDigits(day.year() % 100);
     const QByteArray speed = QByteArray::number(fix.speed, 'f', 1);
     const QByteArray course = QByteArray::number(fix.course, 'f', 1);
-    QByteArrayList lines = {
-        "$GPGGA," + time + ',' + position(fix) + ",1," + twoDigits(usedCount()) + ",0.9,12.0,M,47.5,M,,",
-        "$GPRMC," + time + ",A," + position(fix) + ',' + speed + ',' + course + ',' + date + ",,,A",
-        gsa(),
-    };
-    return lines + gsv();
+    const QByteArray rmcFields = ',' + position(fix) + ',' + speed + ',' + course + ',' + date + ",,,";
+    const QByteArray voidRmc = "$GPRMC," + time + ",V" + rmcFields + 'N';
+    switch (receiver) {
+    case GNSS_RECEIVER::SILENT:
+        return {};
+    case GNSS_RECEIVER::NO_FIX:
+        return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",0,00,,,M,,M,,", voidRmc, gsa(false)} + gsv();
+    case GNSS_RECEIVER::RMC_VOID:
+        return QByteArrayList{voidRmc, gsa(true)} + gsv();
+    case GNSS_RECEIVER::FIX:
+        break;
+    }
+    return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",1," + twoDigits(usedCount()) + ",0.9,12.0,M,47.5,M,,",
+                          "$GPRMC," + time + ",A" + rmcFields + 'A', gsa(true)}
+           + gsv();
+}
+
+bool GnssReceiverNamed(const QByteArray& name, GNSS_RECEIVER* receiver)
+{
+    for (const SReceiverName& each : ReceiverNames) {
+        if (name == each.name) {
+            *receiver = each.receiver;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Sim

@@ -1,5 +1,6 @@
 #include "KnobConsole.h"
 
+#include "GnssSentences.h"
 #include "Knobs.h"
 #include "SimLog.h"
 
@@ -102,6 +103,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         m_knobs.rateFactor = number;
     else if (name == "long-run" && argument.toLongLong() > 0 && argument.toLongLong() <= MaxLongRun)
         emit signalLongRun(argument.toLongLong());
+    else if (name == "gnss")
+        return GnssReceiverNamed(argument, &m_knobs.gnss);
     else
         return state >= 0 && setSwitch(name, state == 1);
     return true;

@@ -7,6 +7,15 @@
 
 namespace Sim {
 
+// What the GNSS receiver reports each second.
+enum class GNSS_RECEIVER : int
+{
+    FIX,      // a 3D fix: GGA quality 1, RMC status A, GSA mode 3
+    SILENT,   // no GNSS sentence; the AIS traffic goes on
+    NO_FIX,   // GGA quality 0, RMC status V and GSA mode 1, the position fields still filled
+    RMC_VOID, // RMC status V beside a GSA of a 3D fix, and no GGA
+};
+
 // The faults and paces the simulator can be told to play, from its command line or its stdin.
 struct SSimKnobs
 {
@@ -26,6 +35,7 @@ struct SSimKnobs
     bool cutVersion = false;
     // Settings sentences are read and logged but change nothing, as a device that refuses them.
     bool ignoreSettings = false;
+    GNSS_RECEIVER gnss = GNSS_RECEIVER::FIX;
     // A simulated second of traffic lasts 1/rateFactor real seconds.
     int rateFactor = 1;
     // Bytes sent without a line end once the program's first line has come; 0 for none.

@@ -46,11 +46,12 @@ bool CNmeaTraffic::load(const CFactorySettings& settings)
     return m_targets.size() == 3;
 }
 
-QByteArrayList CNmeaTraffic::linesAt(int64_t second, const QDateTime& utc, const SStaticReport& own) const
+QByteArrayList CNmeaTraffic::linesAt(int64_t second, const QDateTime& utc, const SStaticReport& own,
+                                     GNSS_RECEIVER receiver) const
 {
     const SFix ownFix = FixAt(m_own, second);
     const int utcSecond = utc.time().second();
-    QByteArrayList lines = GnssSentences(ownFix, utc);
+    QByteArrayList lines = GnssSentences(ownFix, utc, receiver);
     if (own.mmsi != 0) {
         lines += OwnVesselReport(ownFix, own.mmsi, utcSecond, channelOf(second));
         if (second % OwnStaticEverySeconds == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AisPacker.h"
+#include "Knobs.h"
 #include "Motion.h"
 
 #include <QByteArrayList>
@@ -22,8 +23,10 @@ public:
 
     // False when the settings lack the own ship or a target, or garble one.
     bool load(const CFactorySettings& settings);
-    // An own MMSI of 0 means none programmed: the device does not report its own vessel.
-    QByteArrayList linesAt(int64_t second, const QDateTime& utc, const SStaticReport& own) const;
+    // An own MMSI of 0 means none programmed: the device does not report its own vessel. The
+    // GNSS sentences are as the receiver's state has them; the AIS reports are the same in each.
+    QByteArrayList linesAt(int64_t second, const QDateTime& utc, const SStaticReport& own,
+                           GNSS_RECEIVER receiver) const;
 
 private:
     struct STarget

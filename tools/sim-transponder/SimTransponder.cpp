@@ -191,7 +191,7 @@ void CSimTransponder::onTick()
     own.toStern = m_state.b;
     own.toPort = m_state.c;
     own.toStarboard = m_state.d;
-    for (const QByteArray& text : m_traffic.linesAt(second, m_startUtc.addSecs(second), own))
+    for (const QByteArray& text : m_traffic.linesAt(second, m_startUtc.addSecs(second), own, m_options.knobs.gnss))
         send(text, logged);
 }
 

@@ -1,6 +1,7 @@
 #include "DeviceReplies.h"
 #include "ExitSignals.h"
 #include "FactorySettings.h"
+#include "GnssSentences.h"
 #include "KnobConsole.h"
 #include "Sentence.h"
 #include "SimLog.h"
@@ -53,8 +54,8 @@ void addOptions(QCommandLineParser& parser)
         "Lines in and out are logged on stderr with milliseconds since start.\n"
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings), \"passthrough on|off\",\n"
-        "\"rate-factor <n>\", \"model <n>\", \"unplug\" (closes the link), \"long-run <bytes>\", \"count\" (prints\n"
-        "\"sent <lines> dropped <lines>\") and \"quit\"."));
+        "\"rate-factor <n>\", \"model <n>\", \"gnss <state>\" (as --gnss), \"unplug\" (closes the link),\n"
+        "\"long-run <bytes>\", \"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Talks on the terminal at <path> instead of a pseudo-terminal of its own.", "path"},
@@ -72,6 +73,10 @@ void addOptions(QCommandLineParser& parser)
          "Repeatable.",
          "query=value"},
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
+        {"gnss",
+         "What its GNSS receiver reports: fix (default), silent (no GNSS sentence while the AIS traffic goes on), "
+         "no-fix (RMC status V, GGA quality 0, GSA mode 1) or rmc-void (RMC status V beside a GSA of a 3D fix).",
+         "state"},
         {"dump-value",
          "The system data reports the raw value for the key, as the device prints the key (MMSI, Ship Name, "
          "GPS_RI, ...); \"^hh\" stands for the byte hh. Repeatable.",
@@ -154,6 +159,10 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
     parser.process(app);
     if (!takeNumbers(parser, options) || !takeKeyValues(parser, options))
         return false;
+    if (parser.isSet("gnss") && !Sim::GnssReceiverNamed(parser.value("gnss").toLatin1(), &options->knobs.gnss)) {
+        std::fprintf(stderr, "--gnss takes fix, silent, no-fix or rmc-void\n");
+        return false;
+    }
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");
     options->accessPoints = parser.value("access-points");
