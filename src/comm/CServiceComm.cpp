@@ -7,7 +7,6 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace COMM {
@@ -18,6 +17,8 @@ SysDebug* Log()
 {
     return Pattern::Singleton<SysDebug>::Instance();
 }
+
+constexpr long long MsPerSecond = 1000;
 
 int64_t Now()
 {
@@ -410,8 +411,7 @@ bool CServiceComm::queueSerialPackageLast(STxPackage* out)
 
 bool CServiceComm::checkTimeOut(long long seconds) const
 {
-    const long long now = static_cast<long long>(std::time(nullptr));
-    return std::llabs(now - m_connectTime) > seconds || std::llabs(now - m_lastRxTime) > seconds;
+    return Now() - m_lastRxClock > seconds * MsPerSecond;
 }
 
 void CServiceComm::updateRxDataSize(int count)

@@ -85,12 +85,18 @@ public:
     COMM_CONNT_SETTING getConntSetting() const;
     SDebugConfig getDebugConfig() const;
     CRawDataHandle* getRawDataHandle() const { return m_rawHandle.get(); }
+    // When the last chunk came (set at connecting too): the wall clock, for the user to read, and
+    // the codec clock. Both may be read from any thread.
+    std::time_t getLastRxTime() const { return m_lastRxTime; }
     int64_t getLastRxClock() const { return m_lastRxClock; }
 
     void updateConnected();
     void updateDisconnected() { m_connected = false; }
     void updateLostTime() { m_connectTime = std::time(nullptr); }
     void updateRxTime();
+    // More than the given seconds of the codec clock since the last chunk came, or since the
+    // link was connected when none came. Any thread.
+    [[nodiscard]] bool checkTimeOut(long long seconds) const;
 
     // Kept for completeness; the rest of the system does not call these.
     void initial();
@@ -102,7 +108,6 @@ public:
     bool isTxRequest();
     bool checkTxPkg(const STxPackage& package, const STxPackage* next, bool skipOnlyLast);
     bool queueSerialPackageLast(STxPackage* out);
-    bool checkTimeOut(long long seconds) const;
     void updateRxDataSize(int count);
 
 signals:
@@ -150,8 +155,8 @@ private:
     std::atomic<bool> m_enable{true};
     std::string m_content;
     std::time_t m_connectTime;
-    std::time_t m_lastRxTime;
-    int64_t m_lastRxClock = 0;
+    std::atomic<std::time_t> m_lastRxTime;
+    std::atomic<int64_t> m_lastRxClock{0};
     uint32_t m_rxDataSize = 0;
     int64_t m_lastSendClock = 0;
     std::atomic<uint64_t> m_txBytes{0};

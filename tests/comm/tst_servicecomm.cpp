@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 #include <atomic>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -332,6 +333,28 @@ private slots:
         QCOMPARE(sentence.count(), 0);
         QVERIFY(!link->getRawDataHandle()->queueNextLogMsg(nullptr));
         QVERIFY(LogCapture::take().isEmpty());
+    }
+
+    // More than the seconds on the codec clock since the last chunk, counted from the
+    // connecting while none came; the wall-clock time of the chunk is kept for the user.
+    void timeOutCountsFromTheLastChunk()
+    {
+        auto link = makeLink();
+        Portal::Time::SetFakeClock(50000);
+        link->updateConnected();
+        Portal::Time::SetFakeClock(60000);
+        QVERIFY(!link->checkTimeOut(10));
+        Portal::Time::SetFakeClock(60001);
+        QVERIFY(link->checkTimeOut(10));
+
+        const std::time_t before = std::time(nullptr);
+        link->rxPackageProc("$A,1\r\n", false);
+        QVERIFY(!link->checkTimeOut(10));
+        QVERIFY(link->getLastRxTime() >= before && link->getLastRxTime() <= std::time(nullptr));
+        Portal::Time::SetFakeClock(70001);
+        QVERIFY(!link->checkTimeOut(10));
+        Portal::Time::SetFakeClock(70002);
+        QVERIFY(link->checkTimeOut(10));
     }
 
     void splitFlagCutsMessages()
