@@ -3,6 +3,7 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/LibraryColor.h"
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ constexpr int InViewBarColor = 22;
 void AisConfiguration::updateSatelliteStatusTexts()
 {
     const VudaviRirev::SGpsStatus gps = m_commSpaces->getDeviceComm().getGpsInfo().snapshot();
+    if (!gps.isFixCurrent(Portal::Time::ClockSeconds())) {
+        m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN);
+        return;
+    }
     m_view->updateSatelliteStatusDisp(gps.positionValid, gps.fixMode, gps.utcTimeValid, gps.utcFixTime,
                                       Unit::SPointG2dD{gps.latitude, gps.longitude}, Unit::WORLD_POS_DEGREE_MIN,
                                       gps.cog, gps.sog, gps.hdop, m_seconds.now());
@@ -24,7 +29,8 @@ void AisConfiguration::updateSatelliteStatusTexts()
 
 void AisConfiguration::drawSNRBarChart()
 {
-    const VudaviRirev::SGpsSatelliteBlock view = m_commSpaces->getDeviceComm().getGpsInfo().snapshot().view;
+    const VudaviRirev::SGpsSatelliteBlock view =
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().heardView(Portal::Time::ClockSeconds());
     const LibraryColor* colors = Pattern::Singleton<LibraryColor>::Instance();
     WgHistogram& chart = m_view->snrHistogram();
     chart.clear();

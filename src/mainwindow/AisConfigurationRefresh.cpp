@@ -3,6 +3,7 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "model/tables/CTargetExchangeSet.h"
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 #include "ui_AisConfiguration.h"
@@ -124,7 +125,8 @@ void AisConfiguration::updateConfigInfoAndDisp()
 
 void AisConfiguration::drawSkyView(ModSatelliteMap* map)
 {
-    const VudaviRirev::SGpsSatelliteBlock view = m_commSpaces->getDeviceComm().getGpsInfo().snapshot().view;
+    const VudaviRirev::SGpsSatelliteBlock view =
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().heardView(Portal::Time::ClockSeconds());
     map->clearSatelliteIdItems();
     // The record has room for so many; a count past it, or below 0, draws no more.
     const int count = std::min<int>(view.count, VudaviRirev::GpsSatelliteRoom);

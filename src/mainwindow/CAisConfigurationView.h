@@ -5,6 +5,7 @@
 #include "mainwindow/MsgBoxKind.h"
 #include "mainwindow/SMsgTextResource.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
+#include "model/targets/GpsStatus.h"
 #include "model/units/SPointG2dD.h"
 #include "model/units/UnitTypes.h"
 #include "style/CStyledItemDelegate.h"
@@ -86,6 +87,9 @@ public:
     void updateSatelliteStatusDisp(bool positionValid, int fixMode, bool timeValid, int64_t fixTime,
                                    Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format, float cog, float sog,
                                    float hdop, int64_t now);
+    // A fix that is not current: lost, no course, speed or dilution, and the last valid position
+    // kept, marked as the last known with its time.
+    void updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format);
     void updateDiagStatusDisp(bool systemStatus);
     // Each count pointer addresses channel A then channel B.
     void updateDiagSysCheckDisp(bool gpsFixed, const unsigned int* received, const unsigned int* transmitted);
@@ -132,6 +136,9 @@ private:
     void buildShipTypeResource();
     void updateConfigurationListText();
     void updateWiFiText();
+    // Local time of day, "hh:mm:ss", where the window says since when.
+    static QString clockText(int64_t seconds);
+    void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
 
     ModSatelliteMap* m_satelliteMap = nullptr;
     ModSatelliteMap* m_homeSatelliteMap = nullptr;

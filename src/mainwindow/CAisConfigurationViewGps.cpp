@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int64_t UtcHoldSeconds = 5;
+const QString LostText = QStringLiteral("Lost");
+const QString NotShown = QStringLiteral("--");
 // The own GPS is no AIS station: its course and speed are always applicable.
 constexpr VudaviRirev::AIS_TYPE OwnGpsKind = VudaviRirev::AIS_TYPE_NONE;
 
@@ -27,24 +29,18 @@ void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool ti
                                                       Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format,
                                                       float cog, float sog, float hdop, int64_t now)
 {
-    m_ui->lblSatelliteFixText->setText(fixMode == 2 || fixMode == 3 ? QStringLiteral("%1D").arg(fixMode)
-                                                                     : QStringLiteral("Lost"));
+    m_ui->lblSatelliteFixText->setText(fixMode == 2 || fixMode == 3 ? QStringLiteral("%1D").arg(fixMode) : LostText);
 
     // Once shown, the time stays while the calls follow within the hold, whatever the flag says.
     const bool held = m_lastUtcShownTime != 0 && std::llabs(now - m_lastUtcShownTime) < UtcHoldSeconds;
-    QString time = QStringLiteral("--");
+    QString time = NotShown;
     if (fixTime >= 1 && (timeValid || held)) {
         time = Portal::QDt::ConvtFmtDateTimeToStr(fixTime, Portal::QDt::TIME_ZONE_LOCAL,
                                                   Portal::QDt::DATE_FORMAT_SHORT, Portal::QDt::TIME_FORMAT_HMS, ' ');
         m_lastUtcShownTime = now;
     }
     m_ui->lblSatelliteUtcText->setText(time);
-
-    char latitude[32];
-    char longitude[32];
-    StringConvt::formatStrLatLon(latitude, longitude, position.lat, position.lon, format, false);
-    m_ui->lblSatelliteLatText->setText(utf8Text(latitude));
-    m_ui->lblSatelliteLonText->setText(utf8Text(longitude));
+    updateSatellitePositionDisp(position, format);
 
     char course[16];
     char speed[16];
@@ -55,4 +51,29 @@ void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool ti
     m_ui->lblSatelliteCogText->setText(utf8Text(course));
     m_ui->lblSatelliteSogText->setText(utf8Text(speed));
     m_ui->lblSatelliteHdopText->setText(utf8Text(dilution));
+}
+
+void CAisConfigurationView::updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format)
+{
+    m_ui->lblSatelliteFixText->setText(LostText);
+    m_ui->lblSatelliteUtcText->setText(last.utcFixTime >= 1 ? m_msgText.lastKnownFix.arg(clockText(last.utcFixTime))
+                                                            : NotShown);
+    updateSatellitePositionDisp(Unit::SPointG2dD{last.latitude, last.longitude}, format);
+    for (QLabel* label : {m_ui->lblSatelliteCogText, m_ui->lblSatelliteSogText, m_ui->lblSatelliteHdopText})
+        label->setText(NotShown);
+}
+
+QString CAisConfigurationView::clockText(int64_t seconds)
+{
+    return Portal::QDt::ConvtFmtDateTimeToStr(seconds, Portal::QDt::TIME_ZONE_LOCAL, Portal::QDt::DATE_FORMAT_NONE,
+                                              Portal::QDt::TIME_FORMAT_HMS, ' ');
+}
+
+void CAisConfigurationView::updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format)
+{
+    char latitude[32];
+    char longitude[32];
+    StringConvt::formatStrLatLon(latitude, longitude, position.lat, position.lon, format, false);
+    m_ui->lblSatelliteLatText->setText(utf8Text(latitude));
+    m_ui->lblSatelliteLonText->setText(utf8Text(longitude));
 }

@@ -12,6 +12,7 @@ namespace {
 
 std::atomic<bool> g_fakeActive{false};
 std::atomic<uint64_t> g_fakeMs{0};
+constexpr uint64_t MsPerSecond = 1000;
 
 int64_t monotonicMs()
 {
@@ -45,6 +46,11 @@ uint64_t Clock()
     if (g_fakeActive.load(std::memory_order_acquire))
         return g_fakeMs.load(std::memory_order_acquire);
     return static_cast<uint64_t>(monotonicMs() - origin);
+}
+
+int64_t ClockSeconds()
+{
+    return static_cast<int64_t>(Clock() / MsPerSecond);
 }
 
 void SetFakeClock(uint64_t ms)

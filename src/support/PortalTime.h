@@ -8,6 +8,8 @@ namespace Portal::Time {
 // Milliseconds on a monotonic clock. The origin is taken at the first call so that
 // the first value is the milliseconds already gone in the current wall-clock second.
 uint64_t Clock();
+// Whole seconds of Clock().
+int64_t ClockSeconds();
 
 // Test seam: while a fake value is set, Clock() returns it.
 void SetFakeClock(uint64_t ms);

@@ -3,6 +3,7 @@
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/LibraryColor.h"
 #include "resources/ResourceCollections.h"
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
@@ -74,10 +75,12 @@ private:
         m_window->onTimerRefresh();
     }
 
-    int shownSymbols()
+    int shownSymbols() { return shownSymbols(m_window->view()->satelliteMap()); }
+
+    static int shownSymbols(ModSatelliteMap* map)
     {
         int shown = 0;
-        for (QGraphicsItem* item : m_window->view()->satelliteMap()->items()) {
+        for (QGraphicsItem* item : map->items()) {
             if (qgraphicsitem_cast<QGraphicsEllipseItem*>(item) && !item->parentItem() && item->isVisible())
                 ++shown;
         }
@@ -131,6 +134,7 @@ private slots:
     {
         m_feed.reset();
         m_window.reset();
+        Portal::Time::ClearFakeClock();
     }
 
     void statusTexts_data()
@@ -208,6 +212,56 @@ private slots:
         QVERIFY(m_ui->lblSatelliteUtcText->text().endsWith(localClock(FixTime)));
         tickAt(5009);
         QCOMPARE(m_ui->lblSatelliteUtcText->text(), QStringLiteral("--"));
+    }
+
+    // A fix that is no longer current, on the codec clock: 41 s without a GNSS sentence, or at
+    // once when the receiver says it has none. Fix says so, the position stays as the last known
+    // with the fix's time, course, speed and dilution go; the satellites go with the sentences.
+    void lostFix_data()
+    {
+        QTest::addColumn<QByteArray>("stale"); // what the receiver says after its fix
+        QTest::addColumn<int>("lostAfter");    // seconds after the fix
+        QTest::addColumn<int>("symbols");      // in each sky view once lost
+        const QByteArray sky = gsvGroup(12, 0);
+        QTest::newRow("no GNSS sentence") << QByteArray() << 41 << 0;
+        const QByteArray voidRmc =
+            CWindowDeviceFeed::closed("$GPRMC,120001.00,V,5400.0000,N,01030.0000,E,12.5,359.96,111226,,,N");
+        QTest::newRow("RMC V, GGA 0, GSA 1")
+            << CWindowDeviceFeed::closed("$GPGSA,A,1,,,,,,,,,,,,,,,") + sky + voidRmc
+                   + CWindowDeviceFeed::closed("$GPGGA,120001.00,5400.0000,N,01030.0000,E,0,00,,,M,,M,,")
+            << 1 << 12;
+        QTest::newRow("RMC V beside GSA 3D") << gsa(12) + sky + voidRmc << 1 << 12;
+    }
+
+    void lostFix()
+    {
+        QFETCH(QByteArray, stale);
+        QFETCH(int, lostAfter);
+        QFETCH(int, symbols);
+        constexpr uint64_t FixClockMs = 3000000;
+        Portal::Time::SetFakeClock(FixClockMs);
+        m_feed->receive(gsa(12) + gsvGroup(12, 0) + CWindowDeviceFeed::closed(FixRmc));
+
+        // Current until the limit.
+        Portal::Time::SetFakeClock(FixClockMs + uint64_t(lostAfter - 1) * 1000);
+        tickAt(5000);
+        QCOMPARE(m_ui->lblSatelliteFixText->text(), QStringLiteral("3D"));
+        QCOMPARE(m_ui->lblSatelliteCogText->text(), QStringLiteral("360°"));
+        QCOMPARE(shownSymbols(m_window->view()->homeSatelliteMap()), 12);
+
+        Portal::Time::SetFakeClock(FixClockMs + uint64_t(lostAfter) * 1000);
+        m_feed->receive(stale);
+        tickAt(5001);
+        QCOMPARE(m_ui->lblSatelliteFixText->text(), QStringLiteral("Lost"));
+        const QString utc = m_ui->lblSatelliteUtcText->text();
+        QVERIFY2(utc.startsWith(QStringLiteral("Last known ")) && utc.endsWith(localClock(FixTime)), qPrintable(utc));
+        QCOMPARE(m_ui->lblSatelliteLatText->text(), QStringLiteral("54°0.0000'N"));
+        QCOMPARE(m_ui->lblSatelliteLonText->text(), QStringLiteral("10°30.0000'E"));
+        for (const QLabel* label : {m_ui->lblSatelliteCogText, m_ui->lblSatelliteSogText, m_ui->lblSatelliteHdopText})
+            QCOMPARE(label->text(), QStringLiteral("--"));
+        QCOMPARE(shownSymbols(), symbols);
+        QCOMPARE(shownSymbols(m_window->view()->homeSatelliteMap()), symbols);
+        QCOMPARE(barsOf(16) + barsOf(22) > 0, symbols > 0);
     }
 
     void satellites_data()

@@ -5,7 +5,6 @@
 #include "support/PortalTime.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace VudaviRirev {
 
@@ -75,7 +74,7 @@ void CGpsData::setGpsData(int kind)
 {
     GPS_Data slot;
     CopyGpsData(&slot);
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
     takeSlot(kind, slot, now);
 }
@@ -131,6 +130,8 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         publishSatellites();
     }
     takeUtcTime(slot, now);
+    if (s.positionValid)
+        s.lastFix = SGpsLastFix{s.latitude, s.longitude, s.utcTimeValid ? s.utcFixTime : 0};
 }
 
 void CGpsData::takeCogSog(const GPS_Data& slot, int64_t now)

@@ -35,9 +35,36 @@ enum GPS_UPDATE_TIME : int {
     GPS_UPDATE_TIMES = 6,
 };
 
+// The own vessel's lost time: a position that no sentence has renewed for this many seconds is
+// no longer current.
+constexpr int64_t OwnLostSeconds = 41;
+
+// Whether data stamped at a second of the codec clock is lost by the given second.
+[[nodiscard]] constexpr bool IsOwnLost(int64_t stamp, int64_t now)
+{
+    return now - stamp >= OwnLostSeconds;
+}
+
+// The last position the receiver held valid, and the UTC fix time valid with it (0 for none).
+struct SGpsLastFix
+{
+    double latitude = 91.0;   // degrees, 91 not available
+    double longitude = 181.0; // degrees, 181 not available
+    int64_t utcFixTime = 0;   // seconds since 1970
+};
+
 // The GPS status the GPS Status page shows, as the GNSS sentences leave it.
 struct SGpsStatus
 {
+    // When a GNSS sentence last renewed the record: the newest update time.
+    [[nodiscard]] int64_t lastUpdate() const;
+    // GNSS sentences still come: the newest is not lost by now (codec clock seconds).
+    [[nodiscard]] bool isHeard(int64_t now) const { return !IsOwnLost(lastUpdate(), now); }
+    // The satellites in view while heard; none once the sentences stopped.
+    [[nodiscard]] SGpsSatelliteBlock heardView(int64_t now) const { return isHeard(now) ? view : SGpsSatelliteBlock(); }
+    // The receiver gives a valid position with a 2D or 3D fix, and that position is not lost by now.
+    [[nodiscard]] bool isFixCurrent(int64_t now) const;
+
     bool positionSentence = false; // a GGA, GLL, GBS or RMC was taken
     bool dated = false;            // an RMC or ZDA was taken
     bool utcTimeValid = false;
@@ -51,7 +78,7 @@ struct SGpsStatus
     SGpsSatelliteBlock view; // the last published satellites in view: what the pages draw
     uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the GSA sentences since the last publication
     int8_t usedCount = 0;
-    int64_t updateTime[GPS_UPDATE_TIMES] = {}; // wall clock, seconds since 1970
+    int64_t updateTime[GPS_UPDATE_TIMES] = {}; // seconds of the codec clock
     float geoidalSeparation = 0.0f; // metres
     double latitude = 91.0;         // degrees, 91 not available
     double longitude = 181.0;       // degrees, 181 not available
@@ -59,6 +86,7 @@ struct SGpsStatus
     float sog = 102.3f;             // knots, 102.3 not available
     float hdop = 99.9f;             // 99.9 not available
     int32_t fixMode = 1;            // 1 no fix, 2 2D, 3 3D
+    SGpsLastFix lastFix;
 };
 
 } // namespace VudaviRirev
