@@ -6,6 +6,8 @@
 #include "device/CKTRWiFiPaser.h"
 #include "device/DeviceFields.h"
 #include "device/DeviceSettings.h"
+#include "model/targets/GpsStatus.h"
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
@@ -144,6 +146,7 @@ void CAisSentenceHandle::sensorAisListener(char* text, int listener, char channe
     // Only the own position reports say where the vessel is: its static reports neither set the
     // host position nor clear it.
     const bool ownPosition = ownRead && ShipReportKinematics(ownShip.lastMessageId) != SHIP_REPORT_NO_POSITION;
+    const int64_t now = Portal::Time::ClockSeconds();
 
     std::lock_guard<std::mutex> lock(m_mutex);
     if (text && text[0] == '!')
@@ -151,6 +154,7 @@ void CAisSentenceHandle::sensorAisListener(char* text, int listener, char channe
     if (ownPosition) {
         m_hostPos.lat = ownShip.latitude;
         m_hostPos.lon = ownShip.longitude;
+        m_hostPosSecond = now;
     }
 }
 
@@ -228,6 +232,7 @@ bool CAisSentenceHandle::isHostPosFixed() const
 
 void CAisSentenceHandle::updateDiagnosticsData()
 {
+    const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_diagnostics.setGpsFix(IsFixed(m_hostPos));
+    m_diagnostics.setGpsFix(IsFixed(m_hostPos) && !VudaviRirev::IsOwnLost(m_hostPosSecond, now));
 }

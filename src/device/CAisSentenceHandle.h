@@ -64,7 +64,8 @@ public:
     // The current record into the shown one, when they differ in anything.
     void refreshConfigInfo();
     bool isHostPosFixed() const;
-    // The GPS fix from the host position, which only the own position reports set.
+    // The GPS fix from the host position, which only the own position reports set: none once
+    // the last of them is lost (the own vessel's lost time on the codec clock).
     void updateDiagnosticsData();
     // The device reports no system fault that the program reads.
     bool checkSystemStatus() const { return false; }
@@ -84,6 +85,7 @@ private:
 
     mutable std::mutex m_mutex;
     Unit::SPointG2dD m_hostPos;     // guarded
+    int64_t m_hostPosSecond = 0;    // guarded; the codec clock's second of the last own position report
     CSensorConfig m_currentConfig;  // guarded
     CSensorConfig m_shownConfig;    // GUI thread
     AIVER_S m_version{};            // guarded

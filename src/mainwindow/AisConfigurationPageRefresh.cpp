@@ -50,7 +50,10 @@ void AisConfiguration::updateDiagnosticsDisp()
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     m_view->updateDiagStatusDisp(handle.checkSystemStatus());
     const CDiagnostics diagnostics = handle.getDiagnostics();
-    m_view->updateDiagSysCheckDisp(diagnostics.gpsFix, diagnostics.rxCount, diagnostics.txCount);
+    // The device's own position reports and its GNSS receiver must both still hold the fix.
+    const bool gnssFixed =
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().isFixCurrent(Portal::Time::ClockSeconds());
+    m_view->updateDiagSysCheckDisp(diagnostics.gpsFix && gnssFixed, diagnostics.rxCount, diagnostics.txCount);
 }
 
 void AisConfiguration::updateOtherVesselsDisp(bool keepStyle)

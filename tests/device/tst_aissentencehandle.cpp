@@ -3,7 +3,9 @@
 #include "HandlerRoad.h"
 #include "LogCapture.h"
 #include "codec/ais/AisMessage.h"
+#include "support/PortalTime.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <cstring>
 #include <iterator>
@@ -372,27 +374,40 @@ private slots:
     }
 
     // "Is GPS position fixed?" follows the own position reports: the own static reports between
-    // them neither set nor clear it; a position report without a position clears it.
+    // them neither set nor clear it; a position report without a position clears it, and so
+    // does the own vessel's lost time of 41 s on the codec clock.
     void gpsFixFollowsOwnPositionReports_data()
     {
         QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<int>("ageMs"); // of the first line when the tick asks; the others come just before it
         QTest::addColumn<bool>("fixed");
         const QByteArray noPosition = ownPositionReportWithoutPosition();
         QVERIFY(!noPosition.isEmpty());
-        QTest::newRow("position report") << QByteArrayList{OWN_POSITION} << true;
-        QTest::newRow("then the static report part A") << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A} << true;
-        QTest::newRow("then the static and voyage data") << QByteArrayList{OWN_POSITION, OWN_STATIC_VOYAGE} << true;
-        QTest::newRow("static reports alone") << QByteArrayList{OWN_STATIC_PART_A, OWN_STATIC_VOYAGE} << false;
+        QTest::newRow("position report") << QByteArrayList{OWN_POSITION} << 0 << true;
+        QTest::newRow("then the static report part A") << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A} << 0 << true;
+        QTest::newRow("then the static and voyage data")
+            << QByteArrayList{OWN_POSITION, OWN_STATIC_VOYAGE} << 0 << true;
+        QTest::newRow("static reports alone") << QByteArrayList{OWN_STATIC_PART_A, OWN_STATIC_VOYAGE} << 0 << false;
         QTest::newRow("then a position report without position")
-            << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A, noPosition} << false;
+            << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A, noPosition} << 0 << false;
+        QTest::newRow("position report 40.999 s ago") << QByteArrayList{OWN_POSITION} << 40999 << true;
+        QTest::newRow("position report 41 s ago") << QByteArrayList{OWN_POSITION} << 41000 << false;
+        QTest::newRow("position report 41 s ago, static report now")
+            << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A} << 41000 << false;
     }
     void gpsFixFollowsOwnPositionReports()
     {
         QFETCH(QByteArrayList, lines);
+        QFETCH(int, ageMs);
         QFETCH(bool, fixed);
+        const auto realClock = qScopeGuard([] { Portal::Time::ClearFakeClock(); });
+        constexpr uint64_t Received = 7000000;
+        Portal::Time::SetFakeClock(Received);
         Road road;
-        for (const QByteArray& line : lines)
+        for (const QByteArray& line : lines) {
             road.receive(line);
+            Portal::Time::SetFakeClock(Received + uint64_t(ageMs));
+        }
         QCOMPARE(road.handle.getDiagnostics().txCount[0] + road.handle.getDiagnostics().txCount[1], uint32_t(lines.size()));
         road.handle.updateDiagnosticsData();
         QCOMPARE(road.handle.getDiagnostics().gpsFix, fixed);

@@ -1,11 +1,10 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
-#include "resources/LibraryImage.h"
 #include "resources/ResourceCollections.h"
-#include "support/Singleton.h"
 #include "ui_AisConfiguration.h"
 
+#include "ResourceImages.h"
 #include "StandInPortLister.h"
 #include "WindowDeviceFeed.h"
 
@@ -22,25 +21,10 @@ QByteArray positionReport(const QByteArray& talker, char channel)
     return CWindowDeviceFeed::closed(talker + ",1,1,," + channel + ",15N1u<PP1FJuvSRHOE6QIwwh0HQ6,0");
 }
 
-// The image of a group entry whose file is named so, as the resources hold it.
-QImage resourceImage(bool led, const QString& name)
-{
-    const LibraryImage* images = Pattern::Singleton<LibraryImage>::Instance();
-    for (int index = 0; index < 5; ++index) {
-        const QString path = QString::fromStdString(led ? images->getLedIconPath(0, index)
-                                                        : images->getReportStatusIconPath(index));
-        if (path.contains('/' + name + '.'))
-            return QImage(path).convertToFormat(QImage::Format_ARGB32);
-    }
-    return QImage();
-}
-
-QImage shownImage(const QLabel* label)
-{
-    return label->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 } // namespace
+
+using ResourceImages::resourceImage;
+using ResourceImages::shownImage;
 
 // The Diagnostics and Other Vessels pages as the refresh tick fills them from records that the
 // device's own receive road set: status lamps, system checks and message counts (the images
@@ -138,9 +122,17 @@ private slots:
             << QStringList{failed, failed, good, failed} << QStringList{"0", "3", "0", "0"};
         QTest::newRow("MMSI 0") << QByteArray("MMSI:(0)\r\n") << QStringList{failed, failed, failed, failed}
                                 << QStringList{"0", "0", "0", "0"};
-        QTest::newRow("MMSI and own report")
-            << QByteArray("MMSI:(235000001)\r\n") + positionReport("!AIVDO", 'A') + positionReport("!AIVDM", 'A')
+        // The GPS position is fixed while both the own reports and the receiver hold it.
+        const QByteArray fix = CWindowDeviceFeed::closed("$GPRMC,120000.00,A,4041.0724,N,07404.3279,W,0.0,,111226,,,A")
+                               + CWindowDeviceFeed::closed("$GPGSA,A,3,01,02,03,04,,,,,,,,,1.8,1.2,1.5");
+        QTest::newRow("MMSI, own report, receiver's fix")
+            << QByteArray("MMSI:(235000001)\r\n") + fix + positionReport("!AIVDO", 'A') + positionReport("!AIVDM", 'A')
             << QStringList{good, good, good, good} << QStringList{"1", "0", "1", "0"};
+        QTest::newRow("own report without the receiver's fix")
+            << positionReport("!AIVDO", 'A') << QStringList{failed, failed, failed, good}
+            << QStringList{"0", "0", "1", "0"};
+        QTest::newRow("receiver's fix without an own report") << fix << QStringList{failed, failed, failed, failed}
+                                                               << QStringList{"0", "0", "0", "0"};
     }
 
     void systemChecks()
