@@ -110,6 +110,14 @@ bool CDeviceComm::appendToLink(const COMM::STxPackage& package, bool needConnect
     return true;
 }
 
+std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
+{
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    if (!m_link || !m_link->checkTimeOut(seconds))
+        return std::nullopt;
+    return m_link->getLastRxTime();
+}
+
 void CDeviceComm::resetLinkTx()
 {
     std::lock_guard<std::mutex> lock(m_linkMutex);

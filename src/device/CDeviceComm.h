@@ -11,8 +11,10 @@
 
 #include <QObject>
 #include <QString>
+#include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,9 @@ public:
     // Appends at the back of the link's transmit queue under the link lock; false when there is
     // no link or, when asked, the link is not connected.
     bool appendToLink(const COMM::STxPackage& package, bool needConnected);
+    // When the last byte came from the device, once nothing has come for more than the given
+    // seconds of the codec clock; none while bytes come, and without a link.
+    [[nodiscard]] std::optional<std::time_t> silentSince(long long seconds) const;
     // Drops what the link still has to send and the reply it awaits. Under the link lock, so
     // the communication thread cannot forget and delete the transport meanwhile; from another
     // thread than the link's it asks the link's timer and waits 100 ms.

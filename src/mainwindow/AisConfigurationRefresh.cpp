@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 
 namespace {
 
@@ -19,6 +21,8 @@ constexpr int64_t ProbeIntervalSeconds = 2;
 constexpr int64_t QueryIntervalSeconds = 5;
 constexpr int64_t TakeOverDelaySeconds = 3;
 constexpr int64_t StatusQueryIntervalSeconds = 5;
+// Nothing from the device for longer than this is said beside Connect.
+constexpr long long SilenceNoteSeconds = 10;
 
 } // namespace
 
@@ -31,6 +35,8 @@ void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
+    const std::optional<std::time_t> silentSince =
+        m_ui->btnCommConnt->isChecked() ? device.silentSince(SilenceNoteSeconds) : std::nullopt;
     if (m_detectionWatch.expired(m_seconds.now(), state, device.getSentenceHandle().hasVersionReply()))
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
@@ -38,6 +44,9 @@ void AisConfiguration::onTimerRefresh()
     else if (state == DEV_STATE_INITIAL || state == DEV_STATE_LINK_SAVED || state == DEV_STATE_MODEL_KNOWN)
         autoDetermineVELKDev();
     wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
+    if (m_ui->btnCommConnt->isChecked())
+        m_view->updateConntStatusDisp(silentSince,
+                                      device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN);
 
     if (m_envSetup.setting().debugMode) {
         updateHomePageDisp(true);

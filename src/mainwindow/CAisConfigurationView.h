@@ -15,6 +15,8 @@
 #include <QButtonGroup>
 #include <QString>
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -65,6 +67,9 @@ public:
     // Model 2 has one NMEA port pair and no status lamps or power check.
     void updateMachineDisp(MACHINE_TYPE model);
     void updateCommConntDisp();
+    // While connected: when nothing has come from the device for a while, since when (in red);
+    // else what the detection says, which the configuration's take-over ends.
+    void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting);
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
                            int defaultButton);
 

@@ -61,6 +61,18 @@ void CAisConfigurationView::updateCommConntDisp()
     ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, !requested);
 }
 
+void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting)
+{
+    QString text = detecting ? m_msgText.connectCheckTip : QString();
+    if (silentSince)
+        text = m_msgText.deviceSilent.arg(clockText(*silentSince));
+    // Styled only when it changes: the tick comes every second.
+    if (m_ui->lblConntStatus->text() == text)
+        return;
+    m_ui->lblConntStatus->setText(text);
+    ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, silentSince.has_value());
+}
+
 void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,
                                        int buttons, int defaultButton)
 {

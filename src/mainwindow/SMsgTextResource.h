@@ -27,6 +27,7 @@ struct SMsgTextResource
     QString deviceConfirmText;
     QString startLogText;
     QString stopLogText;
+    QString deviceSilent; // "%1" stands for the time the last byte came
     QString lastKnownFix; // "%1" stands for the fix's time of day
 
     // The message texts.
