@@ -11,8 +11,10 @@
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -32,6 +34,11 @@ bool StartsWith(const char* text, const char* prefix)
 bool IsFixed(const Unit::SPointG2dD& position)
 {
     return std::fabs(position.lon) < 180.1 && std::fabs(position.lat) < 90.1;
+}
+
+void ForgetStatus(CSensorConfig& config)
+{
+    std::fill(std::begin(config.statusFlags), std::end(config.statusFlags), CSensorConfig::StatusNotReported);
 }
 
 } // namespace
@@ -235,4 +242,16 @@ void CAisSentenceHandle::updateDiagnosticsData()
     const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_diagnostics.setGpsFix(IsFixed(m_hostPos) && !VudaviRirev::IsOwnLost(m_hostPosSecond, now));
+}
+
+void CAisSentenceHandle::awaitStatusReply()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ForgetStatus(m_currentConfig);
+}
+
+void CAisSentenceHandle::forgetStatus()
+{
+    ForgetStatus(m_shownConfig);
+    awaitStatusReply();
 }

@@ -67,6 +67,11 @@ public:
     // The GPS fix from the host position, which only the own position reports set: none once
     // the last of them is lost (the own vessel's lost time on the codec clock).
     void updateDiagnosticsData();
+    // The current record's status slots back to not reported, as a status query goes out: only
+    // a sound reply to it fills them again.
+    void awaitStatusReply();
+    // The shown record's status slots too: a silent device reports no status.
+    void forgetStatus();
     // The device reports no system fault that the program reads.
     bool checkSystemStatus() const { return false; }
 

@@ -35,8 +35,11 @@ void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
+    // A silent device reports no status either: its lamps show none from before.
     const std::optional<std::time_t> silentSince =
         m_ui->btnCommConnt->isChecked() ? device.silentSince(SilenceNoteSeconds) : std::nullopt;
+    if (silentSince)
+        device.getSentenceHandle().forgetStatus();
     if (m_detectionWatch.expired(m_seconds.now(), state, device.getSentenceHandle().hasVersionReply()))
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)

@@ -45,7 +45,10 @@ bool AisConfiguration::enableDebugPortView(unsigned short closing, bool automati
         what += "(DiagDiagnosis Auto)";
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "enableDebugPortView", 0, "%s, time: %d",
                                                          what.c_str(), int(m_seconds.now()));
-    const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    const MACHINE_TYPE model = handle.getMachineType();
+    // Every set asks for the status first: without a sound reply its lamps are not reported.
+    handle.awaitStatusReply();
     // The first sentence that is not queued ends the set, and no take-over waits for it.
     for (const std::string& line : DeviceQuery::querySet(model, closing, automatic)) {
         if (!queueSentence(line))
