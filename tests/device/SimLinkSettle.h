@@ -24,7 +24,8 @@ namespace DeviceFixture {
 //
 // While it lives, the codec clock is fake: when the link holds its queue only to keep its lines
 // apart, the clock is stepped past that spacing instead of waited for. Every wait on the link
-// must then go through it.
+// must then go through it. A test that sets the clock itself, past the spacing before it waits,
+// has it left alone.
 class SimLinkSettle
 {
 public:
@@ -32,9 +33,16 @@ public:
     // same answer to the line before.
     static constexpr int TailBytes = 512;
 
-    SimLinkSettle(CDeviceComm& device, TestEnv::SimProcess& sim)
+    enum CLOCK_STEPS : bool
+    {
+        STEP_CLOCK = true,
+        CLOCK_SET_BY_TEST = false,
+    };
+
+    SimLinkSettle(CDeviceComm& device, TestEnv::SimProcess& sim, CLOCK_STEPS steps = STEP_CLOCK)
         : m_device(device)
         , m_sim(sim)
+        , m_steps(steps)
     {
         // The connections own the received text with this fixture: the link may live on and be
         // in the middle of a piece when the fixture goes.
@@ -86,13 +94,14 @@ private:
             return false;
         // Nothing on its way either way: what holds the queue is the spacing (a reply that the
         // simulator did not give times out in steps too).
-        if (!idle)
+        if (!idle && m_steps == STEP_CLOCK)
             Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
         return idle;
     }
 
     CDeviceComm& m_device;
     TestEnv::SimProcess& m_sim;
+    const CLOCK_STEPS m_steps;
     QObject m_context;
     struct SReceived
     {

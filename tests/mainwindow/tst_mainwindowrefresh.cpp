@@ -5,8 +5,11 @@
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
+#include "ResourceImages.h"
+#include "SimLinkSettle.h"
 #include "WindowSimRig.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -19,7 +22,18 @@ namespace {
 constexpr int WaitMs = WindowSimRig::WaitMs;
 constexpr int64_t Start = WindowSimRig::Start;
 
+// The seconds after a fault at which the stale table looks: the last live second, then each
+// limit and the second before it. The fault ends after FaultEnds.
+constexpr int64_t StaleLooks[] = {0, 1, 10, 11, 12, 13, 40, 41, 42, 45, 47, 48};
+constexpr int64_t FaultEnds = 41;
+// The first status query answered after the fault is taken over in this second.
+constexpr int64_t LampsBack = 48;
+constexpr int Never = 1000;
+
 } // namespace
+
+using ResourceImages::resourceImage;
+using ResourceImages::shownImage;
 
 // The refresh loop against the simulated transponder, ticked by the test.
 class TestMainWindowRefresh : public QObject
@@ -45,6 +59,34 @@ private:
         m_window = &m_rig.window();
         m_ui = m_rig.ui();
         return connected;
+    }
+
+    // A whole second of the simulator's traffic sent from now on, taken in by the link: a
+    // marker command first, then its three target reports after it, which end that second.
+    bool awaitFreshSecond(DeviceFixture::SimLinkSettle& settle)
+    {
+        const auto lines = [this] { return m_rig.sim().log(); };
+        const auto markers = [](const QList<TestEnv::SimProcess::SLogLine>& log) {
+            QList<int> found;
+            for (int i = 0; i < log.size(); ++i) {
+                if (log[i].kind == "note" && log[i].text == "command: count")
+                    found += i;
+            }
+            return found;
+        };
+        const int before = markers(lines()).size();
+        m_rig.sim().command("count");
+        const auto targetReportsAfterMarker = [&] {
+            const QList<TestEnv::SimProcess::SLogLine> log = lines();
+            const QList<int> found = markers(log);
+            if (found.size() <= before)
+                return 0;
+            int reports = 0;
+            for (int i = found.last() + 1; i < log.size(); ++i)
+                reports += log[i].kind == "out" && log[i].text.startsWith("!AIVDM") ? 1 : 0;
+            return reports;
+        };
+        return QTest::qWaitFor([&] { return targetReportsAfterMarker() >= 3; }, WaitMs) && settle.wait(WaitMs);
     }
 
 private slots:
@@ -283,6 +325,103 @@ private slots:
         QVERIFY(m_rig.sim().waitForLog("note", "command: silence off", WaitMs));
         QVERIFY(detect(&now));
         QVERIFY(m_boxes->texts.isEmpty());
+    }
+
+    // Each way the window's data goes stale, against the simulated UNIT-K-42 with the Diagnostics
+    // page shown, on the window's seconds and the codec clock together: Fix, "Is GPS position
+    // fixed?", the Power OK lamp and the status line beside Connect, each just before and just
+    // after its limit (41 s for the fix; 10 s for the line, and for the lamps of a silent device,
+    // else the take-over of a status query without a sound reply), and all back to live once the
+    // fault ends, the lamps with the first answered query.
+    void staleShownAsStale_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<QByteArray>("healing");
+        QTest::addColumn<bool>("silent");      // nothing comes while the fault lasts
+        QTest::addColumn<int>("fixLostAt");    // second of the fault from which the fix shows lost
+        QTest::addColumn<int>("lampsOutAt");   // from which the lamps show not reported
+        QTest::addColumn<int>("silenceSaidAt"); // from which the status line says so
+        QTest::newRow("device silent, then data back")
+            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 11 << 11;
+        QTest::newRow("GNSS silent while AIS goes on")
+            << QByteArray("gnss silent") << QByteArray("gnss fix") << false << 41 << Never << Never;
+        QTest::newRow("receiver without a fix: RMC V, GGA 0, GSA 1")
+            << QByteArray("gnss no-fix") << QByteArray("gnss fix") << false << 1 << Never << Never;
+        QTest::newRow("RMC V with GSA 3D")
+            << QByteArray("gnss rmc-void") << QByteArray("gnss fix") << false << 1 << Never << Never;
+        QTest::newRow("status replies with wrong checksums")
+            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 13 << Never;
+    }
+
+    void staleShownAsStale()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(QByteArray, healing);
+        QFETCH(bool, silent);
+        QFETCH(int, fixLostAt);
+        QFETCH(int, lampsOutAt);
+        QFETCH(int, silenceSaidAt);
+        QVERIFY(connectSim(1));
+        int64_t now = Start;
+        QVERIFY(detect(&now));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        DeviceFixture::SimLinkSettle settle(m_rig.device(), m_rig.sim(),
+                                            DeviceFixture::SimLinkSettle::CLOCK_SET_BY_TEST);
+        // Whole seconds of the codec clock, ahead of all it stamped so far.
+        const uint64_t clockBase = (Portal::Time::Clock() / 1000 + 10) * 1000;
+        const int64_t windowBase = now + 10;
+        const auto tickAtSecond = [&](int64_t second) {
+            Portal::Time::SetFakeClock(clockBase + uint64_t(second * 1000));
+            tickAt(windowBase + second);
+            return settle.wait(WaitMs);
+        };
+
+        // A status query answered and taken over, then the next one out.
+        Portal::Time::SetFakeClock(clockBase - 8000);
+        QVERIFY(awaitFreshSecond(settle));
+        QVERIFY(tickAtSecond(-8));
+        QVERIFY(tickAtSecond(-4));
+        Portal::Time::SetFakeClock(clockBase);
+        QVERIFY(awaitFreshSecond(settle));
+
+        int64_t lastFresh = 0;
+        for (const int64_t second : StaleLooks) {
+            const bool faulty = second > 0 && second <= FaultEnds;
+            const bool firstAfterCommand = second == 1 || second == FaultEnds + 1;
+            // The device talks: the link gets a fresh second now and then, as from a device.
+            if (second > 0 && !(faulty && silent) && (firstAfterCommand || second - lastFresh >= 10)) {
+                Portal::Time::SetFakeClock(clockBase + uint64_t(second * 1000));
+                QVERIFY(awaitFreshSecond(settle));
+                lastFresh = second;
+            }
+            QVERIFY(tickAtSecond(second));
+
+            const QString at = QStringLiteral("second %1").arg(second);
+            const bool lost = faulty && second >= fixLostAt;
+            QCOMPARE(m_ui->lblSatelliteFixText->text(), lost ? QStringLiteral("Lost") : QStringLiteral("3D"));
+            QVERIFY2(shownImage(m_ui->imgDiagCheckGpsFix) == resourceImage(false, lost ? "1.Failed" : "0.Good"),
+                     qPrintable(at));
+            const bool lampsOut = second >= lampsOutAt && second < LampsBack;
+            QVERIFY2(shownImage(m_ui->imgDiagStatusPowerOk) == resourceImage(true, lampsOut ? "Gray" : "Green"),
+                     qPrintable(at));
+            QString line;
+            if (faulty && second >= silenceSaidAt) {
+                const QDateTime lastByte = QDateTime::fromSecsSinceEpoch(m_rig.device().getLink()->getLastRxTime());
+                line = m_window->view()->msgText().deviceSilent.arg(lastByte.toString(QStringLiteral("hh:mm:ss")));
+            }
+            QCOMPARE(m_ui->lblConntStatus->text(), line);
+            QVERIFY(m_ui->btnCommConnt->isChecked());
+
+            if (second == 0) {
+                m_rig.sim().command(fault);
+                QVERIFY(m_rig.sim().waitForLog("note", "command: " + fault, WaitMs));
+                // What came before the fault is in at the live second's clock.
+                QVERIFY(settle.wait(WaitMs));
+            } else if (second == FaultEnds) {
+                m_rig.sim().command(healing);
+                QVERIFY(m_rig.sim().waitForLog("note", "command: " + healing, WaitMs));
+            }
+        }
     }
 
     // The status query goes out only while the Diagnostics page shows, every 5 s or more, and
