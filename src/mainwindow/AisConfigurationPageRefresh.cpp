@@ -22,9 +22,11 @@ void AisConfiguration::updateSatelliteStatusTexts()
         m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN);
         return;
     }
+    // The record keeps the last valid course: once the sentences give none, it is not the current one.
+    const float cog = gps.cogSogValid ? gps.cog : VudaviRirev::GpsNoCog;
     m_view->updateSatelliteStatusDisp(gps.positionValid, gps.fixMode, gps.utcTimeValid, gps.utcFixTime,
                                       Unit::SPointG2dD{gps.latitude, gps.longitude}, Unit::WORLD_POS_DEGREE_MIN,
-                                      gps.cog, gps.sog, gps.hdop, m_seconds.now());
+                                      cog, gps.sog, gps.hdop, m_seconds.now());
 }
 
 void AisConfiguration::drawSNRBarChart()

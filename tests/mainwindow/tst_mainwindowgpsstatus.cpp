@@ -214,6 +214,19 @@ private slots:
         QCOMPARE(m_ui->lblSatelliteUtcText->text(), QStringLiteral("--"));
     }
 
+    // The record keeps the last valid course; a current fix whose sentence gives none shows none.
+    void courseOnlyFromTheCurrentSentence()
+    {
+        m_feed->receive(gsa(12) + CWindowDeviceFeed::closed(FixRmc));
+        tickAt(5000);
+        QCOMPARE(m_ui->lblSatelliteCogText->text(), QStringLiteral("360°"));
+        m_feed->receive(CWindowDeviceFeed::closed("$GPRMC,120001.00,A,5400.0000,N,01030.0000,E,12.5,,111226,,,A"));
+        tickAt(5001);
+        QCOMPARE(m_ui->lblSatelliteFixText->text(), QStringLiteral("3D"));
+        QCOMPARE(m_ui->lblSatelliteCogText->text(), QStringLiteral("--"));
+        QCOMPARE(m_ui->lblSatelliteSogText->text(), QStringLiteral("12.5 Kn"));
+    }
+
     // A fix that is no longer current, on the codec clock: 41 s without a GNSS sentence, or at
     // once when the receiver says it has none. Fix says so, the position stays as the last known
     // with the fix's time, course, speed and dilution go; the satellites go with the sentences.

@@ -5,6 +5,7 @@
 namespace VudaviRirev {
 
 constexpr int GpsSatelliteRoom = 24;
+constexpr float GpsNoCog = 360.0f; // degrees: not available
 constexpr int8_t GpsNoElevation = -1;     // the GSV sentence gave none
 constexpr uint16_t GpsNoAzimuth = 65535;  // the GSV sentence gave none
 
@@ -82,7 +83,7 @@ struct SGpsStatus
     float geoidalSeparation = 0.0f; // metres
     double latitude = 91.0;         // degrees, 91 not available
     double longitude = 181.0;       // degrees, 181 not available
-    float cog = 360.0f;             // degrees, 360 not available
+    float cog = GpsNoCog;           // degrees, the last valid one
     float sog = 102.3f;             // knots, 102.3 not available
     float hdop = 99.9f;             // 99.9 not available
     int32_t fixMode = 1;            // 1 no fix, 2 2D, 3 3D
