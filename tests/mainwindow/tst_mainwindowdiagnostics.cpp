@@ -128,6 +128,12 @@ private slots:
         QTest::newRow("MMSI, own report, receiver's fix")
             << QByteArray("MMSI:(235000001)\r\n") + fix + positionReport("!AIVDO", 'A') + positionReport("!AIVDM", 'A')
             << QStringList{good, good, good, good} << QStringList{"1", "0", "1", "0"};
+        // A receiver that sends no GSA says whether it has a fix in its position sentences alone.
+        QTest::newRow("MMSI, own report, receiver's fix without GSA")
+            << QByteArray("MMSI:(235000001)\r\n")
+                   + CWindowDeviceFeed::closed("$GPGGA,120000.00,4041.0724,N,07404.3279,W,1,04,1.2,10.0,M,-34.2,M,,")
+                   + positionReport("!AIVDO", 'A')
+            << QStringList{good, good, failed, good} << QStringList{"0", "0", "1", "0"};
         QTest::newRow("own report without the receiver's fix")
             << positionReport("!AIVDO", 'A') << QStringList{failed, failed, failed, good}
             << QStringList{"0", "0", "1", "0"};

@@ -227,6 +227,35 @@ private slots:
         QCOMPARE(m_ui->lblSatelliteSogText->text(), QStringLiteral("12.5 Kn"));
     }
 
+    // A receiver that sends no GSA gives its fix in the position sentences alone: current while
+    // they say it is valid, with its time, position and course.
+    void fixWithoutGsa_data()
+    {
+        QTest::addColumn<QByteArray>("sentence");
+        QTest::addColumn<int64_t>("fixTime"); // a sentence without a date is taken as of today
+        QTest::addColumn<QString>("course");
+        const int64_t todayNoon = QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
+        QTest::newRow("GGA only") << QByteArray("$GPGGA,120000.00,5400.0000,N,01030.0000,E,1,08,1.2,10.0,M,40.0,M,,")
+                                  << todayNoon << QStringLiteral("--");
+        QTest::newRow("GLL only") << QByteArray("$GPGLL,5400.0000,N,01030.0000,E,120000.00,A,A") << todayNoon
+                                  << QStringLiteral("--");
+        QTest::newRow("RMC only") << FixRmc << FixTime << QStringLiteral("360°");
+    }
+
+    void fixWithoutGsa()
+    {
+        QFETCH(QByteArray, sentence);
+        QFETCH(int64_t, fixTime);
+        QFETCH(QString, course);
+        m_feed->receive(CWindowDeviceFeed::closed(sentence));
+        tickAt(5000);
+        const QString utc = m_ui->lblSatelliteUtcText->text();
+        QVERIFY2(!utc.startsWith(QStringLiteral("Last known")) && utc.endsWith(localClock(fixTime)), qPrintable(utc));
+        QCOMPARE(m_ui->lblSatelliteLatText->text(), QStringLiteral("54°0.0000'N"));
+        QCOMPARE(m_ui->lblSatelliteLonText->text(), QStringLiteral("10°30.0000'E"));
+        QCOMPARE(m_ui->lblSatelliteCogText->text(), course);
+    }
+
     // A fix that is no longer current, on the codec clock: 41 s without a GNSS sentence, or at
     // once when the receiver says it has none. Fix says so, the position stays as the last known
     // with the fix's time, course, speed and dilution go; the satellites go with the sentences.
@@ -244,6 +273,9 @@ private slots:
                    + CWindowDeviceFeed::closed("$GPGGA,120001.00,5400.0000,N,01030.0000,E,0,00,,,M,,M,,")
             << 1 << 12;
         QTest::newRow("RMC V beside GSA 3D") << gsa(12) + sky + voidRmc << 1 << 12;
+        QTest::newRow("RMC A beside GSA 1")
+            << CWindowDeviceFeed::closed("$GPGSA,A,1,,,,,,,,,,,,,,,") + sky + CWindowDeviceFeed::closed(FixRmc) << 1
+            << 12;
     }
 
     void lostFix()

@@ -98,6 +98,7 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         s.epoch = true;
         break;
     case KIND_GSA:
+        s.fixModeSentence = true;
         s.fixMode = fixModeOf(slot.fixMode);
         s.hdop = hdopOf(slot.hdop);
         takeUsedSatellites(slot);

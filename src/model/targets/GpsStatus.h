@@ -63,11 +63,13 @@ struct SGpsStatus
     [[nodiscard]] bool isHeard(int64_t now) const { return !IsOwnLost(lastUpdate(), now); }
     // The satellites in view while heard; none once the sentences stopped.
     [[nodiscard]] SGpsSatelliteBlock heardView(int64_t now) const { return isHeard(now) ? view : SGpsSatelliteBlock(); }
-    // The receiver gives a valid position with a 2D or 3D fix, and that position is not lost by now.
+    // The receiver gives a valid position, with a 2D or 3D fix once a GSA gives the mode, and that
+    // position is not lost by now.
     [[nodiscard]] bool isFixCurrent(int64_t now) const;
 
     bool positionSentence = false; // a GGA, GLL, GBS or RMC was taken
     bool dated = false;            // an RMC or ZDA was taken
+    bool fixModeSentence = false;  // a GSA was taken
     bool utcTimeValid = false;
     bool positionValid = false;
     bool gbsValid = false;
