@@ -328,8 +328,9 @@ void CServiceComm::logLeave(const char* operation, const char* step) const
 
 void CServiceComm::updateRxTime()
 {
-    m_lastRxTime = std::time(nullptr);
+    // The clock before the time: CDeviceComm::silentSince reads them the other way round.
     m_lastRxClock = Now();
+    m_lastRxTime = std::time(nullptr);
 }
 
 void CServiceComm::initial()

@@ -113,9 +113,14 @@ bool CDeviceComm::appendToLink(const COMM::STxPackage& package, bool needConnect
 std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
 {
     std::lock_guard<std::mutex> lock(m_linkMutex);
-    if (!m_link || !m_link->checkTimeOut(seconds))
+    if (!m_link)
         return std::nullopt;
-    return m_link->getLastRxTime();
+    // The time before the test (the link writes them the other way round): a byte landing
+    // between the two then ends the silence, rather than dating it now.
+    const std::time_t lastRx = m_link->getLastRxTime();
+    if (!m_link->checkTimeOut(seconds))
+        return std::nullopt;
+    return lastRx;
 }
 
 void CDeviceComm::resetLinkTx()
