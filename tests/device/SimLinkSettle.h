@@ -47,13 +47,18 @@ public:
         // The connections own the received text with this fixture: the link may live on and be
         // in the middle of a piece when the fixture goes.
         const auto collect = [received = m_received](void*, const QString& text) {
+            // Taken before the captures are read: see connectLock().
+            { std::lock_guard<std::mutex> published(connectLock()); }
             std::lock_guard<std::mutex> lock(received->mutex);
             received->tail += text.toLatin1();
             received->tail = received->tail.right(TailBytes);
         };
-        QObject::connect(&device.getSentenceHandle(), &CSensorSentenceHandle::signalRxLogMsg, &m_context, collect,
-                         Qt::DirectConnection);
-        QObject::connect(&device, &CDeviceComm::signalRxLogMsg, &m_context, collect, Qt::DirectConnection);
+        {
+            std::lock_guard<std::mutex> connecting(connectLock());
+            QObject::connect(&device.getSentenceHandle(), &CSensorSentenceHandle::signalRxLogMsg, &m_context,
+                             collect, Qt::DirectConnection);
+            QObject::connect(&device, &CDeviceComm::signalRxLogMsg, &m_context, collect, Qt::DirectConnection);
+        }
         Portal::Time::SetFakeClock(Portal::Time::Clock());
     }
 
@@ -72,6 +77,15 @@ public:
     }
 
 private:
+    // The link may be emitting while the fixture connects. Qt hands the new connection, and the
+    // captures made in this thread, to the emitting thread under its own lock, which the thread
+    // sanitizer does not see; this one it does.
+    static std::mutex& connectLock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+
     bool settled()
     {
         COMM::CServiceComm* link = m_device.getLink();
