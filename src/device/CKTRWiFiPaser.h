@@ -69,6 +69,12 @@ private:
     static bool applyModeSign(MODE_SIGN sign, bool answer);
 
     void retrieWiFiCommand(const std::string& line);
+    // Where the module's answer begins in a reply: past the echo's parameter, which is the
+    // program's own text (an SSID "+ok=x" or "+err") and no answer.
+    static size_t answerStart(const std::string& reply);
+    // The command that the reply's echo names, by the name in front of its parameter; -1 for none.
+    int echoCommand(const std::string& reply) const;
+    void refusalResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
     // Forgets the reply being collected.
     void dropReply();
     int findCommand(const std::string& line) const;
@@ -89,6 +95,16 @@ private:
     std::string workArea(const std::string& value, SATCommandSet::INDEX command) const;
     // Replaces the field's text; a value longer than the field is cut and logged.
     void storeText(char* field, size_t size, const std::string& value, SATCommandSet::INDEX command) const;
+    // An access point setting's field and its bit: held only when the value fits whole, and is
+    // not blank unless a blank is a value.
+    void storeSetting(WiFiScope::SAPData* ap, char* field, size_t size, const std::string& value,
+                      WiFiScope::AP_SETTING setting, SATCommandSet::INDEX command, bool blankIsValue = false) const;
+    template <size_t N>
+    void storeSetting(WiFiScope::SAPData* ap, char (&field)[N], const std::string& value,
+                      WiFiScope::AP_SETTING setting, SATCommandSet::INDEX command, bool blankIsValue = false) const
+    {
+        storeSetting(ap, field, N, value, setting, command, blankIsValue);
+    }
     template <size_t N>
     void storeText(char (&field)[N], const std::string& value, SATCommandSet::INDEX command) const
     {
