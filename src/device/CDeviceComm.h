@@ -78,7 +78,11 @@ public:
                          const std::string& parameter);
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode);
     void sendWiFiBasicInfoQueryCmd();
+    // The settings that hold a value, each as given, then the apply; the passphrase only where
+    // the security sent is not "NONE".
     void sendWiFiCfgCmd(const WiFiScope::SAPData* settings);
+    // On or off; on in a mode that is neither access point nor client leaves the mode and DHCP
+    // switches as they are.
     void sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MODE mode);
     void sendWiFiFactoryRstCmd();
     void sendWiFiClientScanCmd();

@@ -39,6 +39,9 @@ std::string WithoutLineEnd(std::string line)
     return line;
 }
 
+// In front of a WPA passphrase: its key type.
+const std::string PassphraseKeyType = "2,";
+
 std::string Decimal(int value)
 {
     char text[16];
@@ -127,16 +130,21 @@ void CDeviceComm::sendWiFiCfgCmd(const SAPData* settings)
 {
     if (!settings)
         return;
-    const bool open = FieldText(settings->security) == "NONE";
-    std::vector<SATLine> lines{
-        {AT::AT_APSSID, FieldText(settings->ssid)},
-        {AT::AT_APCHAN, Decimal(settings->channel)},
-        {AT::AT_SYSIPSET, FieldText(settings->ip) + "," + FieldText(settings->mask)},
-        {AT::AT_TCPPORT, Decimal(settings->port)},
-        {AT::AT_SECMODE, open ? "NONE" : "WPA2-PSK"},
-    };
-    if (!open)
-        lines.push_back({AT::AT_PSK, "2," + FieldText(settings->password)});
+    using namespace WiFiScope;
+    std::vector<SATLine> lines;
+    if (settings->holds(AP_SSID))
+        lines.push_back({AT::AT_APSSID, FieldText(settings->ssid)});
+    if (settings->holds(AP_CHANNEL))
+        lines.push_back({AT::AT_APCHAN, Decimal(settings->channel)});
+    if (settings->holds(AP_IP | AP_MASK))
+        lines.push_back({AT::AT_SYSIPSET, FieldText(settings->ip) + "," + FieldText(settings->mask)});
+    if (settings->holds(AP_PORT))
+        lines.push_back({AT::AT_TCPPORT, Decimal(settings->port)});
+    const bool open = settings->holds(AP_SECURITY) && FieldText(settings->security) == "NONE";
+    if (settings->holds(AP_SECURITY))
+        lines.push_back({AT::AT_SECMODE, FieldText(settings->security)});
+    if (settings->holds(AP_PASSWORD) && !open)
+        lines.push_back({AT::AT_PSK, PassphraseKeyType + FieldText(settings->password)});
     lines.push_back({AT::AT_WAPPLY, std::string()});
     sendATSeries("sendWiFiCfgCmd", lines);
 }
@@ -145,7 +153,9 @@ void CDeviceComm::sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MOD
 {
     const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
     std::vector<SATLine> lines{{AT::AT_WLANEN, flag(enable)}};
-    if (enable) {
+    // A mode that is neither is not known: its switches stay as the module has them.
+    const bool knownMode = mode == WiFiScope::WIFI_OP_MODE_ACCESS_POINT || mode == WiFiScope::WIFI_OP_MODE_CLIENT;
+    if (enable && knownMode) {
         lines.push_back({AT::AT_DHCPCEN, flag(mode == WiFiScope::WIFI_OP_MODE_CLIENT)});
         lines.push_back({AT::AT_DHCPDEN, flag(mode == WiFiScope::WIFI_OP_MODE_ACCESS_POINT)});
         lines.push_back({AT::AT_OPMODE, flag(mode == WiFiScope::WIFI_OP_MODE_CLIENT)});
@@ -177,7 +187,7 @@ void CDeviceComm::sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* targe
         security += "-PSK";
     std::vector<SATLine> lines{{AT::AT_STA, target->ssid}, {AT::AT_SECMODE, security}};
     if (security != "NONE")
-        lines.push_back({AT::AT_PSK, "2," + target->password});
+        lines.push_back({AT::AT_PSK, PassphraseKeyType + target->password});
     lines.push_back({AT::AT_WAPPLY, std::string()});
     sendATSeries("sendWiFiClientAPCntCmd", lines);
 }

@@ -82,6 +82,9 @@ void CAisConfigurationView::buildMsgTextResource()
         tr("Determining the Wi-Fi module. Please confirm AIS device is connected to a power supply.");
     text.settingInProgress = tr("Wi-Fi setting is in progress!\nPlease wait a moment.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
+    text.notText = tr("Not text, kept as is");
+    text.channelNotListed = tr("%1, not in the list");
+    text.securityNote = tr("Security: %1");
     text.wifiServiceTitle = tr("Wi-Fi Service");
     text.programModuleText = tr("Program Wi-Fi Module");
     text.logNotSaved = tr("The serial data was not saved to %1:\n%2");

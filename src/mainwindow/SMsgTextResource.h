@@ -58,6 +58,9 @@ struct SMsgTextResource
     QString determiningModule;
     QString settingInProgress;
     QString settingFail;
+    QString notText;          // in place of a module's value whose bytes are no text
+    QString channelNotListed; // "%1" stands for the module's channel
+    QString securityNote;     // "%1" stands for the module's security mode
     QString wifiServiceTitle;
     QString programModuleText;
     QString logNotSaved; // "%1" stands for the file, "%2" for the system's reason

@@ -279,6 +279,12 @@ private slots:
             settings.channel = 6;
             qstrncpy(settings.security, security, sizeof settings.security);
             qstrncpy(settings.password, "seaworthy", sizeof settings.password);
+            settings.held = AP_ALL;
+            return settings;
+        };
+        const auto only = [apSettings](uint32_t held, const char* security = "WPA2-PSK") {
+            SAPData settings = apSettings("Harbour", security);
+            settings.held = held;
             return settings;
         };
         const auto setup = [](SAPData settings) { return Call([settings](CDeviceComm& d) { d.sendWiFiCfgCmd(&settings); }); };
@@ -298,8 +304,22 @@ private slots:
         QTest::newRow("access point, open") << setup(apSettings("Harbour", "NONE"))
                                             << setupHead + QStringList{at("AT+SECMODE=NONE"), at("AT+WAPPLY")};
         QTest::newRow("access point, WPA2-PSK") << setup(apSettings("Harbour", "WPA2-PSK")) << setupHead + wpa2;
-        QTest::newRow("access point, empty security") << setup(apSettings("Harbour", "")) << setupHead + wpa2;
-        QTest::newRow("access point, other security") << setup(apSettings("Harbour", "none")) << setupHead + wpa2;
+        QTest::newRow("access point, security as given")
+            << setup(apSettings("Harbour", "WPA-PSK"))
+            << setupHead + QStringList{at("AT+SECMODE=WPA-PSK"), at("AT+PSK=2,seaworthy"), at("AT+WAPPLY")};
+        QTest::newRow("access point, nothing held") << setup(only(0)) << QStringList{at("AT+WAPPLY")};
+        QTest::newRow("access point, the address alone")
+            << setup(only(AP_IP)) << QStringList{at("AT+WAPPLY")};
+        QTest::newRow("access point, address and mask")
+            << setup(only(AP_IP | AP_MASK))
+            << QStringList{at("AT+SYSIPSET=192.168.1.1,255.255.255.0"), at("AT+WAPPLY")};
+        QTest::newRow("access point, the password alone")
+            << setup(only(AP_PASSWORD, "NONE")) << QStringList{at("AT+PSK=2,seaworthy"), at("AT+WAPPLY")};
+        QTest::newRow("access point, open with a password held")
+            << setup(only(AP_SECURITY | AP_PASSWORD, "NONE")) << QStringList{at("AT+SECMODE=NONE"), at("AT+WAPPLY")};
+        QTest::newRow("access point, SSID and channel")
+            << setup(only(AP_SSID | AP_CHANNEL))
+            << QStringList{at("AT+APSSID=Harbour"), at("AT+APCHAN=6"), at("AT+WAPPLY")};
         SAPData full = apSettings("", "NONE");
         std::fill(std::begin(full.ssid), std::end(full.ssid), 'S'); // no NUL: the address follows
         QTest::newRow("access point, SSID filling its field")
@@ -318,10 +338,9 @@ private slots:
             << Call([](CDeviceComm& d) { d.sendWiFiModeCtrlCmd(true, WIFI_OP_MODE_ACCESS_POINT); })
             << QStringList{at("AT+WLANEN=1"), at("AT+DHCPCEN=0"), at("AT+DHCPDEN=1"), at("AT+OPMODE=0"),
                            at("AT+SYSAPPLY"), at("AT+WAPPLY")};
-        QTest::newRow("Wi-Fi on, unknown mode")
+        QTest::newRow("Wi-Fi on, unknown mode left as it is")
             << Call([](CDeviceComm& d) { d.sendWiFiModeCtrlCmd(true, WIFI_OPERATION_MODE(7)); })
-            << QStringList{at("AT+WLANEN=1"), at("AT+DHCPCEN=0"), at("AT+DHCPDEN=0"), at("AT+OPMODE=0"),
-                           at("AT+SYSAPPLY"), at("AT+WAPPLY")};
+            << QStringList{at("AT+WLANEN=1"), at("AT+SYSAPPLY"), at("AT+WAPPLY")};
 
         QTest::newRow("factory reset") << Call([](CDeviceComm& d) { d.sendWiFiFactoryRstCmd(); })
                                        << QStringList{at("AT+FACTDEF"), at("AT+APPLY")};

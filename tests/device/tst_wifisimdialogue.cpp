@@ -201,6 +201,7 @@ private slots:
         settings.channel = 6;
         copyBounded(settings.security, "WPA2-PSK");
         copyBounded(settings.password, passphrase);
+        settings.held = AP_ALL;
         device().sendWiFiCfgCmd(&settings);
         QVERIFY(m_settle->wait(WaitMs));
         QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
