@@ -72,7 +72,8 @@ public:
     bool sendCommand(const std::string& text, const COMM::SResponseInform* awaited);
 
     // The Wi-Fi dialogue, in the GUI thread. Every AT line awaits "+ok" for 20 s. A sender whose
-    // parameters hold a CR or LF, which would make two lines of one, queues nothing.
+    // parameters hold a CR or LF, which would make two lines of one, queues nothing; each setting
+    // it queues is marked sent in the Wi-Fi state, to be acknowledged or refused.
     static std::string composeWiFiCfgCmd(const std::string& command, const std::string& parameter);
     bool sendCmdRespPass(int timeoutMs, const std::string& expected, const std::string& command,
                          const std::string& parameter);

@@ -104,6 +104,11 @@ bool CDeviceComm::sendATSeries(const char* operation, const std::vector<SATLine>
             return false;
         }
     }
+    // Marked before they go, so that no answer comes before its mark.
+    m_wifiConfig.update([&lines](WiFiScope::SCmdProcData& s) {
+        for (const SATLine& line : lines)
+            s.settingSent[line.command] |= !line.parameter.empty() || !AT::isQuery(line.command);
+    });
     for (const SATLine& line : lines)
         sendCmdRespPass(ReplyTimeoutMs, commands[AT::REPLY_OK], commands[line.command], line.parameter);
     return true;

@@ -2,6 +2,7 @@
 #include "FacadeRig.h"
 #include "FakeLink.h"
 #include "LogCapture.h"
+#include "WiFiFixture.h"
 #include "comm/CCommData.h"
 #include "comm/CSerialPort.h"
 #include "device/CDeviceComm.h"
@@ -382,6 +383,26 @@ private slots:
         QCOMPARE(link.queued(), queued);
         const QStringList refusals = LogCapture::take().filter(QRegularExpression("line end|No such command"));
         QCOMPARE(refusals.size(), queued.isEmpty() ? 1 : 0);
+    }
+
+    // What a sender queues as a setting is marked sent, to be acknowledged or refused; a query
+    // is not, nor is anything a refused sender did not queue.
+    void settingsAreMarkedSent()
+    {
+        LinkedDevice linked;
+        CDeviceComm& device = linked.device;
+        const auto sent = [&device] { return WiFiFixture::flags(device.getWiFiConfig().snapshot().settingSent); };
+        device.sendWiFiBasicInfoQueryCmd();
+        device.sendWiFiClientScanCmd();
+        device.sendWiFiClientAPCntStatusCmd();
+        QCOMPARE(sent(), WiFiFixture::flagsOf({}));
+        const SClintAPCntData refused{"Marina", "WPA2", "sea\nworthy", 2};
+        device.sendWiFiClientAPCntCmd(&refused);
+        QCOMPARE(sent(), WiFiFixture::flagsOf({}));
+        device.sendWiFiModeCtrlCmd(false, WIFI_OP_MODE_CLIENT);
+        QCOMPARE(sent(), WiFiFixture::flagsOf({2, 4, 15}));
+        device.sendWiFiFactoryRstCmd();
+        QCOMPARE(sent(), WiFiFixture::flagsOf({2, 4, 15, 16, 18}));
     }
 
     // The link follows the device's mode line by line: an answer of the module seen in NMEA mode

@@ -388,6 +388,22 @@ private slots:
         QCOMPARE(rig.host.waitingText, 0);
     }
 
+    // A setting job whose run ends before the device took the mode sent nothing: that is said
+    // at once, not left for the read-back to pass for it.
+    void unsentSettingIsSaid()
+    {
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.silent = true;
+        rig.engine.startJob(WIFI_CFG_AP_SETUP);
+        const QString queryRun = QString("main %1 job %2").arg(WIFI_MAIN_START).arg(WIFI_CFG_QUERY);
+        for (int i = 0; i < 2 * CWiFiJobEngine::RunLimitSeconds && job(rig.state()) != queryRun; ++i)
+            rig.tick();
+        QCOMPARE(job(rig.state()), queryRun);
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
+        QCOMPARE(rig.host.sent.filter("setup"), QStringList());
+    }
+
     // At rest with the device still in Wi-Fi configuration mode, the leave goes out each tick.
     void pendingRepeatsTheLeave()
     {

@@ -122,7 +122,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             break;
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientAPCntProc] Wait for system apply");
-            if (!state().settingAcked[SATCommandSet::AT_WAPPLY])
+            if (!answered(SATCommandSet::AT_WAPPLY))
                 return;
             const int64_t applied = now();
             write([applied](SCmdProcData& s) { s.stepTime = applied; });
@@ -137,7 +137,10 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             go = linkQueryStep(op, &subState);
             break;
         case LINK_REPORT:
-            if (state().linkCheck) {
+            // A refused join leaves the link as it was, which may well be associated.
+            if (reportUntaken(untakenSettings())) {
+                Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
+            } else if (state().linkCheck) {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Success");
             } else {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
