@@ -89,8 +89,12 @@ private:
                          WiFiScope::SCmdProcData* state) const;
     void cientAPCntStatus(const char* value, WiFiScope::SWiFiData* data) const;
     void scanResp(const char* reply, int linesCut, WiFiScope::SCmdProcData* state) const;
-    // Reads the integer for the command; false, with a log line, when it is no 32-bit number.
-    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out) const;
+    // Reads the integer for the command as atoi reads it or, whole, only a number and nothing
+    // else; false, with a log line, when it is no 32-bit number.
+    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out, bool whole = false) const;
+    // A number setting and its bit: held only when the value is a number and nothing else.
+    void storeNumber(WiFiScope::SAPData* ap, int32_t* field, const std::string& value, WiFiScope::AP_SETTING setting,
+                     SATCommandSet::INDEX command) const;
     // The value as far as the field work area holds it; a longer one is cut and logged.
     std::string workArea(const std::string& value, SATCommandSet::INDEX command) const;
     // Replaces the field's text; a value longer than the field is cut and logged.

@@ -116,11 +116,12 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         storeText(state->version, value, command);
         break;
     case AT::AT_OPMODE:
-        replied = readInt(value, command, &state->opMode);
+        // Read as 0, a mode that is no number would pass for the access point, and be written.
+        if (!readInt(value, command, &state->opMode, true))
+            state->opMode = WIFI_OP_MODE_UNKNOWN;
         break;
     case AT::AT_APCHAN:
-        replied = readInt(value, command, &ap.channel);
-        ap.held = replied ? ap.held | AP_CHANNEL : ap.held & ~AP_CHANNEL;
+        storeNumber(&ap, &ap.channel, value, AP_CHANNEL, command);
         break;
     case AT::AT_DHCPDEN:
         replied = readInt(value, command, &state->dhcpServer);
@@ -129,8 +130,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         replied = readInt(value, command, &state->dhcpClient);
         break;
     case AT::AT_TCPPORT:
-        replied = readInt(value, command, &ap.port);
-        ap.held = replied ? ap.held | AP_PORT : ap.held & ~AP_PORT;
+        storeNumber(&ap, &ap.port, value, AP_PORT, command);
         break;
     case AT::AT_STALINK:
         stationLinkResp(copy, found, value, state);
@@ -188,10 +188,12 @@ void CKTRWiFiPaser::cientAPCntStatus(const char* value, SWiFiData* data) const
     Log()->dbgPrintf(DBG_INFO, "cientAPCntStatus", 0, "AP info idx = %d\nSub Idx = %d", -1, -1);
 }
 
-bool CKTRWiFiPaser::readInt(const std::string& value, AT::INDEX command, int32_t* out) const
+bool CKTRWiFiPaser::readInt(const std::string& value, AT::INDEX command, int32_t* out, bool whole) const
 {
-    if (DeviceField::ReadInt(value.c_str(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                             out))
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    if (whole ? DeviceField::ReadNumber(value.data(), value.size(), Min, Max, out)
+              : DeviceField::ReadInt(value.c_str(), Min, Max, out))
         return true;
     Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: the value is no 32-bit number:%s",
                      m_commands[command].c_str(), value.c_str());
@@ -224,6 +226,16 @@ void CKTRWiFiPaser::storeSetting(SAPData* ap, char* field, size_t size, const st
     }
     std::memcpy(field, value.data(), value.size());
     ap->held |= setting;
+}
+
+void CKTRWiFiPaser::storeNumber(SAPData* ap, int32_t* field, const std::string& value, AP_SETTING setting,
+                                AT::INDEX command) const
+{
+    // A blank or a word read as 0 would pass for automatic, or for a port.
+    *field = 0;
+    ap->held &= ~uint32_t(setting);
+    if (readInt(value, command, field, true))
+        ap->held |= setting;
 }
 
 void CKTRWiFiPaser::storeText(char* field, size_t size, const std::string& value, AT::INDEX command) const

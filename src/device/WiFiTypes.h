@@ -20,6 +20,7 @@ enum WIFI_SYS_MODE : int32_t
 
 enum WIFI_OPERATION_MODE : int32_t
 {
+    WIFI_OP_MODE_UNKNOWN = -1, // not reported, or no number
     WIFI_OP_MODE_ACCESS_POINT = 0,
     WIFI_OP_MODE_CLIENT = 1,
 };
@@ -118,7 +119,7 @@ struct SWiFiData
 {
     char version[32] = {};
     bool wlanEnabled = false;
-    int32_t opMode = -1; // a WIFI_OPERATION_MODE, -1 until the module reports it
+    int32_t opMode = WIFI_OP_MODE_UNKNOWN; // a WIFI_OPERATION_MODE
     int32_t dhcpServer = 0;
     int32_t dhcpClient = 0;
     SAPData apSettings;

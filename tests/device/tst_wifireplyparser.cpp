@@ -121,6 +121,18 @@ private slots:
         QTest::newRow("PSK: no passphrase field is not read")
             << QByteArrayList{">AT+PSK", "+ok=2"} << QStringList{"apSettings=" + noAP, "apHeld=0000000"}
             << "queryATResp [W]AT+PSK: no value: not read";
+        QTest::newRow("an OPMODE that is no number is not read")
+            << QByteArrayList{">AT+OPMODE", "+ok=1", ">AT+OPMODE", "+ok=STA"}
+            << QStringList{"opMode=-1", "queryReplied=" + flagsOf({3})}
+            << "queryATResp [W]AT+OPMODE: the value is no 32-bit number:STA";
+        QTest::newRow("a blank APCHAN is not read")
+            << QByteArrayList{">AT+APCHAN", "+ok=11", ">AT+APCHAN", "+ok="}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({8})}
+            << "queryATResp [W]AT+APCHAN: the value is no 32-bit number:";
+        QTest::newRow("a TCPPORT with more than digits is not read")
+            << QByteArrayList{">AT+TCPPORT", "+ok=2000/tcp"}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({14})}
+            << "queryATResp [W]AT+TCPPORT: the value is no 32-bit number:2000/tcp";
         QTest::newRow("APCHAN") << QByteArrayList{">AT+APCHAN", "+ok=11"}
                                 << QStringList{"apSettings=|||0|11||", "apHeld=0010000", "queryReplied=" + flagsOf({8})}
                                 << QString();
@@ -133,7 +145,7 @@ private slots:
                                  << QString();
         QTest::newRow("a port beyond 32 bits leaves the field, not read")
             << QByteArrayList{">AT+TCPPORT", "+ok=99999999999"}
-            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + NoneSet}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({14})}
             << "queryATResp [W]AT+TCPPORT: the value is no 32-bit number:99999999999";
         QTest::newRow("VER") << QByteArrayList{">AT+VER", "+ok=V2.1.7"}
                              << QStringList{"version=V2.1.7", "queryReplied=" + flagsOf({17})} << QString();

@@ -304,6 +304,12 @@ private slots:
         QTest::newRow("channel 13, another chosen") << value("AT+APCHAN", "13") << int(SET_CHANNEL) << "3"
                                                     << applied({"AT+APCHAN=3"}) << QStringList{"channel=3"}
                                                     << QStringList();
+        QTest::newRow("channel that is no number") << value("AT+APCHAN", "auto") << int(SET_IP) << "192.168.10.9"
+                                                   << NewAddress << QStringList{"channel=|N/A"} << QStringList();
+        QTest::newRow("operation mode that is no number, switched on")
+            << value("AT+WLANEN", "0") + value("AT+OPMODE", "STA") << int(FLIP_SWITCH) << ""
+            << QByteArrayList{"AT+WLANEN=1", "AT+SYSAPPLY", "AT+WAPPLY"} + ReadBack
+            << QStringList{"radios=none", "switch=on"} << QStringList();
         QTest::newRow("operation mode 2, switched on")
             << value("AT+WLANEN", "0") + value("AT+OPMODE", "2") << int(FLIP_SWITCH) << ""
             << QByteArrayList{"AT+WLANEN=1", "AT+SYSAPPLY", "AT+WAPPLY"} + ReadBack
