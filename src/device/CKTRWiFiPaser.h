@@ -92,6 +92,9 @@ private:
     // Reads the integer for the command as atoi reads it or, whole, only a number and nothing
     // else; false, with a log line, when it is no 32-bit number.
     bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out, bool whole = false) const;
+    // What the address line holds after the mask, from the work area; too long to keep whole,
+    // the address and the mask lose their bits.
+    void storeAddressTail(WiFiScope::SAPData* ap, const std::string& area) const;
     // A number setting and its bit: held only when the value is a number and nothing else.
     void storeNumber(WiFiScope::SAPData* ap, int32_t* field, const std::string& value, WiFiScope::AP_SETTING setting,
                      SATCommandSet::INDEX command) const;

@@ -142,7 +142,8 @@ void CDeviceComm::sendWiFiCfgCmd(const SAPData* settings)
     if (settings->holds(AP_CHANNEL))
         lines.push_back({AT::AT_APCHAN, Decimal(settings->channel)});
     if (settings->holds(AP_IP | AP_MASK))
-        lines.push_back({AT::AT_SYSIPSET, FieldText(settings->ip) + "," + FieldText(settings->mask)});
+        lines.push_back({AT::AT_SYSIPSET,
+                         FieldText(settings->ip) + "," + FieldText(settings->mask) + FieldText(settings->addressTail)});
     if (settings->holds(AP_PORT))
         lines.push_back({AT::AT_TCPPORT, Decimal(settings->port)});
     const bool open = settings->holds(AP_SECURITY) && FieldText(settings->security) == "NONE";

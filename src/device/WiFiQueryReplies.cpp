@@ -86,9 +86,11 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     switch (command) {
     case AT::AT_SYSIPSET: {
         // By place: an empty address does not let the mask pass for it.
-        const std::vector<std::string> fields = SplitFields(workArea(value, command), true);
+        const std::string area = workArea(value, command);
+        const std::vector<std::string> fields = SplitFields(area, true);
         storeSetting(&ap, ap.ip, fields.size() > 0 ? fields[0] : std::string(), AP_IP, command);
         storeSetting(&ap, ap.mask, fields.size() > 1 ? fields[1] : std::string(), AP_MASK, command);
+        storeAddressTail(&ap, area);
         break;
     }
     case AT::AT_SYSIP: {
@@ -226,6 +228,23 @@ void CKTRWiFiPaser::storeSetting(SAPData* ap, char* field, size_t size, const st
     }
     std::memcpy(field, value.data(), value.size());
     ap->held |= setting;
+}
+
+void CKTRWiFiPaser::storeAddressTail(SAPData* ap, const std::string& area) const
+{
+    const size_t first = area.find(',');
+    const size_t second = first == std::string::npos ? first : area.find(',', first + 1);
+    const std::string tail = second == std::string::npos ? std::string() : area.substr(second);
+    std::memset(ap->addressTail, 0, sizeof ap->addressTail);
+    // Sent back cut, the tail would change: the address and the mask are then not read either.
+    if (tail.size() > sizeof ap->addressTail) {
+        Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0,
+                         "%s: %d bytes after the mask, more than %d kept: address and mask not read",
+                         m_commands[AT::AT_SYSIPSET].c_str(), int(tail.size()), int(sizeof ap->addressTail));
+        ap->held &= ~uint32_t(AP_IP | AP_MASK);
+        return;
+    }
+    std::memcpy(ap->addressTail, tail.data(), tail.size());
 }
 
 void CKTRWiFiPaser::storeNumber(SAPData* ap, int32_t* field, const std::string& value, AP_SETTING setting,

@@ -66,6 +66,9 @@ struct SAPData
     char ssid[32] = {};
     char ip[16] = {};
     char mask[16] = {};
+    // The address line's fields after the mask, their comma in front, as the module sent them:
+    // they go back with a changed address or mask, which share the line with them.
+    char addressTail[64] = {};
     int32_t port = 0;
     int32_t channel = 0;
     char security[16] = {}; // "NONE" is an open network

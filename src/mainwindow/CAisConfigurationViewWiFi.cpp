@@ -100,6 +100,7 @@ void CAisConfigurationView::updateWiFiDisp()
     port.showIn(m_ui->edtWiFiCfgPort);
     // What Apply compares with: only what the user changes from it is sent.
     m_wifiShown = getWiFiFormInput();
+    m_wifiShown.addressTail.assign(ap.addressTail, strnlen(ap.addressTail, sizeof ap.addressTail));
 }
 
 // The list's entry of a channel that it holds; a channel the module reported outside the list

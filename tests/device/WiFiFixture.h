@@ -57,6 +57,7 @@ inline QMap<QString, QString> fields(const WiFiScope::SCmdProcData& s)
                                    QString::number(ap.channel), text(ap.security), text(ap.password)}
                            .join('|')},
         {"apHeld", QString::number(ap.held, 2).rightJustified(7, '0')},
+        {"apAddressTail", text(ap.addressTail)},
         {"linkedBssid", QString::fromStdString(s.linkedBssid)},
         {"sysIp", QString::fromStdString(s.sysIp)},
         {"sysIpMore", QString::fromStdString(s.sysIpMore)},

@@ -60,11 +60,15 @@ private slots:
             << QString();
         QTest::newRow("OPMODE") << QByteArrayList{">AT+OPMODE", "+ok=1"}
                                 << QStringList{"opMode=1", "queryReplied=" + flagsOf({3})} << QString();
-        QTest::newRow("SYSIPSET is not SYSIP, a third address is dropped")
+        QTest::newRow("SYSIPSET is not SYSIP, a third address kept apart")
             << QByteArrayList{">AT+SYSIPSET", "+ok=192.168.4.1,255.255.255.0,10.0.0.9"}
-            << QStringList{"apSettings=|192.168.4.1|255.255.255.0|0|0||", "apHeld=0000110", "sysIp=", "sysIpMore=",
-                           "queryReplied=" + flagsOf({0})}
+            << QStringList{"apSettings=|192.168.4.1|255.255.255.0|0|0||", "apHeld=0000110", "apAddressTail=,10.0.0.9",
+                           "sysIp=", "sysIpMore=", "queryReplied=" + flagsOf({0})}
             << QString();
+        QTest::newRow("SYSIPSET with more after the mask than is kept: not read")
+            << QByteArrayList{">AT+SYSIPSET", "+ok=192.168.4.1,255.255.255.0," + QByteArray(70, '9')}
+            << QStringList{"apHeld=0000000", "apAddressTail=", "queryReplied=" + flagsOf({0})}
+            << "queryATResp [W]AT+SYSIPSET: 71 bytes after the mask, more than 64 kept: address and mask not read";
         QTest::newRow("SYSIPSET by place: no address, the mask stays the mask")
             << QByteArrayList{">AT+SYSIPSET", "+ok=,255.255.255.0"}
             << QStringList{"apSettings=||255.255.255.0|0|0||", "apHeld=0000100", "queryReplied=" + flagsOf({0})}

@@ -304,6 +304,10 @@ private slots:
         QTest::newRow("channel 13, another chosen") << value("AT+APCHAN", "13") << int(SET_CHANNEL) << "3"
                                                     << applied({"AT+APCHAN=3"}) << QStringList{"channel=3"}
                                                     << QStringList();
+        QTest::newRow("address line with a third field")
+            << value("AT+SYSIPSET", "192.168.10.1,255.255.255.0,192.168.10.254") << int(SET_IP) << "192.168.10.9"
+            << applied({"AT+SYSIPSET=192.168.10.9,255.255.255.0,192.168.10.254"})
+            << QStringList{"ip=192.168.10.9", "mask=255.255.255.0"} << QStringList();
         QTest::newRow("channel that is no number") << value("AT+APCHAN", "auto") << int(SET_IP) << "192.168.10.9"
                                                    << NewAddress << QStringList{"channel=|N/A"} << QStringList();
         QTest::newRow("operation mode that is no number, switched on")

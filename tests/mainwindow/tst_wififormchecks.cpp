@@ -191,6 +191,11 @@ private slots:
                                        << QStringList{"ssid=Caf\xc3\xa9"};
         QTest::newRow("the mask brings the address") << QStringList{"mask=255.255.0.0"} << uint(AP_IP | AP_MASK)
                                                      << QStringList{"ip=192.168.4.1", "mask=255.255.0.0"};
+        QTest::newRow("the address brings the module's fields after the mask")
+            << QStringList{"tail=,192.168.4.254", "shown", "ip=10.0.0.1"} << uint(AP_IP | AP_MASK)
+            << QStringList{"ip=10.0.0.1", "mask=255.255.255.0", "tail=,192.168.4.254"};
+        QTest::newRow("the module's fields after the mask stay without the address")
+            << QStringList{"tail=,192.168.4.254", "shown", "ssid=Quay"} << uint(AP_SSID) << QStringList{"ssid=Quay"};
         QTest::newRow("channel and port") << QStringList{"channel=11", "port=2001"} << uint(AP_CHANNEL | AP_PORT)
                                           << QStringList{"channel=11", "port=2001"};
         QTest::newRow("None ticked") << QStringList{"none=1"} << uint(AP_SECURITY) << QStringList{"security=NONE"};
@@ -225,6 +230,8 @@ private slots:
                 form.port = value;
             else if (field == "channel")
                 form.channel = value;
+            else if (field == "tail")
+                form.addressTail = value.toStdString();
             else
                 (field == "ssid" ? form.ssid : field == "ip" ? form.ip : field == "mask" ? form.mask : form.password) =
                     value;
@@ -235,13 +242,14 @@ private slots:
         fillWiFiAPData(form, shown, &out);
         QTextCodec::setCodecForLocale(locale);
         const auto bytes = [](const char* field, size_t size) { return QByteArray(field, int(strnlen(field, size))); };
-        QMap<QString, QByteArray> expected{{"ssid", ""}, {"ip", ""}, {"mask", ""}, {"security", ""},
-                                           {"password", ""}, {"port", "0"}, {"channel", "0"}};
+        QMap<QString, QByteArray> expected{{"ssid", ""},     {"ip", ""},       {"mask", ""},   {"tail", ""},
+                                           {"security", ""}, {"password", ""}, {"port", "0"}, {"channel", "0"}};
         for (const QString& pair : record)
             expected[pair.section('=', 0, 0)] = pair.section('=', 1).toUtf8();
         const QMap<QString, QByteArray> actual{{"ssid", bytes(out.ssid, sizeof out.ssid)},
                                                {"ip", bytes(out.ip, sizeof out.ip)},
                                                {"mask", bytes(out.mask, sizeof out.mask)},
+                                               {"tail", bytes(out.addressTail, sizeof out.addressTail)},
                                                {"security", bytes(out.security, sizeof out.security)},
                                                {"password", bytes(out.password, sizeof out.password)},
                                                {"port", QByteArray::number(out.port)},

@@ -43,6 +43,8 @@ void fillWiFiAPData(const SWiFiFormInput& form, const SWiFiFormInput& shown, SAP
     if (form.ip != shown.ip || form.mask != shown.mask) {
         CopyBounded(out->ip, form.ip);
         CopyBounded(out->mask, form.mask);
+        std::memcpy(out->addressTail, shown.addressTail.data(),
+                    std::min(shown.addressTail.size(), sizeof out->addressTail));
         out->held |= AP_IP | AP_MASK;
     }
     if (form.port != shown.port) {

@@ -10,7 +10,8 @@ namespace WiFiForm {
 
 // The settings that the user changed from what the page showed, as the setup job sends them:
 // each text as typed, in UTF-8, with its bit held; the address and the mask go together, as
-// they go out in one line. What the user left stays with the module and holds no bit.
+// they go out in one line, with what the module's line held after them. What the user left
+// stays with the module and holds no bit.
 void fillWiFiAPData(const SWiFiFormInput& form, const SWiFiFormInput& shown, WiFiScope::SAPData* out);
 
 // A text of the module's record as the page shows it: its bytes as UTF-8, up to the first NUL

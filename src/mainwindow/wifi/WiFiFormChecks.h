@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <string>
 
 // The checks of the Wi-Fi page's access point form, free of the window so that they can be
 // tried on plain texts. The window shows the text that belongs to the first fault.
@@ -32,6 +33,8 @@ struct SWiFiFormInput
     QString ip;
     QString mask;
     QString port;
+    // Not on the page: what the module's address line held after the mask, as read.
+    std::string addressTail;
 };
 
 constexpr int PasswordMinLength = 8;
