@@ -87,7 +87,11 @@ public:
     void sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MODE mode);
     void sendWiFiFactoryRstCmd();
     void sendWiFiClientScanCmd();
+    // The join in two parts: the network's name, then, once the module has taken it, the
+    // network's security and the apply, which after a refused name would be the module's own.
+    // A join with a line end in any parameter queues neither part.
     void sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* target);
+    void sendWiFiClientAPSecurityCmd(const WiFiScope::SClintAPCntData* target);
     void sendWiFiClientAPCntStatusCmd();
 
     // The main window's Wi-Fi job switches the link's mode.
@@ -128,6 +132,10 @@ private:
     void applySysMode(bool on, COMM::CServiceComm* transport);
     // Queues the lines when no parameter holds a line end, else none of them.
     bool sendATSeries(const char* operation, const std::vector<SATLine>& lines);
+    // No parameter holds a line end; logs the first that does.
+    [[nodiscard]] bool holdsNoLineEnd(const char* operation, const std::vector<SATLine>& lines) const;
+    // The join's lines, its network's name first.
+    static std::vector<SATLine> joinLines(const WiFiScope::SClintAPCntData& target);
 
     CAisSentenceHandle m_sentenceHandle;
     mutable std::mutex m_linkMutex;

@@ -94,16 +94,23 @@ bool CDeviceComm::sendCmdRespPass(int timeoutMs, const std::string& expected, co
     return sendCommand(parameter.empty() ? command : composeWiFiCfgCmd(command, parameter), &awaited);
 }
 
-bool CDeviceComm::sendATSeries(const char* operation, const std::vector<SATLine>& lines)
+bool CDeviceComm::holdsNoLineEnd(const char* operation, const std::vector<SATLine>& lines) const
 {
-    const SATCommandSet& commands = m_wifiConfig.commandSet();
     for (const SATLine& line : lines) {
         if (HoldsLineEnd(line.parameter)) {
             Log()->dbgPrintf(DBG_WARNING, operation, 0, "the parameter of %s holds a line end: nothing sent",
-                             commands[line.command].c_str());
+                             m_wifiConfig.commandSet()[line.command].c_str());
             return false;
         }
     }
+    return true;
+}
+
+bool CDeviceComm::sendATSeries(const char* operation, const std::vector<SATLine>& lines)
+{
+    if (!holdsNoLineEnd(operation, lines))
+        return false;
+    const SATCommandSet& commands = m_wifiConfig.commandSet();
     // Marked before they go, so that no answer comes before its mark.
     m_wifiConfig.update([&lines](WiFiScope::SCmdProcData& s) {
         for (const SATLine& line : lines)
@@ -184,18 +191,33 @@ void CDeviceComm::sendWiFiClientScanCmd()
     sendCommand("WiFiScanEnd", nullptr);
 }
 
+std::vector<CDeviceComm::SATLine> CDeviceComm::joinLines(const WiFiScope::SClintAPCntData& target)
+{
+    std::string security = target.security;
+    if (security == "WPA" || security == "WPA2")
+        security += "-PSK";
+    std::vector<SATLine> lines{{AT::AT_STA, target.ssid}, {AT::AT_SECMODE, security}};
+    if (security != "NONE")
+        lines.push_back({AT::AT_PSK, PassphraseKeyType + target.password});
+    lines.push_back({AT::AT_WAPPLY, std::string()});
+    return lines;
+}
+
 void CDeviceComm::sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* target)
 {
     if (!target)
         return;
-    std::string security = target->security;
-    if (security == "WPA" || security == "WPA2")
-        security += "-PSK";
-    std::vector<SATLine> lines{{AT::AT_STA, target->ssid}, {AT::AT_SECMODE, security}};
-    if (security != "NONE")
-        lines.push_back({AT::AT_PSK, PassphraseKeyType + target->password});
-    lines.push_back({AT::AT_WAPPLY, std::string()});
-    sendATSeries("sendWiFiClientAPCntCmd", lines);
+    const std::vector<SATLine> lines = joinLines(*target);
+    if (holdsNoLineEnd("sendWiFiClientAPCntCmd", lines))
+        sendATSeries("sendWiFiClientAPCntCmd", {lines.front()});
+}
+
+void CDeviceComm::sendWiFiClientAPSecurityCmd(const WiFiScope::SClintAPCntData* target)
+{
+    if (!target)
+        return;
+    const std::vector<SATLine> lines = joinLines(*target);
+    sendATSeries("sendWiFiClientAPSecurityCmd", std::vector<SATLine>(lines.begin() + 1, lines.end()));
 }
 
 void CDeviceComm::sendWiFiClientAPCntStatusCmd()

@@ -291,7 +291,10 @@ private slots:
         const auto setup = [](SAPData settings) { return Call([settings](CDeviceComm& d) { d.sendWiFiCfgCmd(&settings); }); };
         const auto join = [](const char* security, const char* password) {
             const SClintAPCntData target{"Marina", security, password, 2};
-            return Call([target](CDeviceComm& d) { d.sendWiFiClientAPCntCmd(&target); });
+            return Call([target](CDeviceComm& d) {
+                d.sendWiFiClientAPCntCmd(&target);
+                d.sendWiFiClientAPSecurityCmd(&target);
+            });
         };
         const QStringList setupHead{at("AT+APSSID=Harbour"), at("AT+APCHAN=6"), at("AT+SYSIPSET=192.168.1.1,255.255.255.0"),
                                     at("AT+TCPPORT=5000")};
@@ -360,7 +363,18 @@ private slots:
         QTest::newRow("join open, password ignored") << join("NONE", "seaworthy")
                                                      << joinHead + QStringList{at("AT+SECMODE=NONE"), at("AT+WAPPLY")};
         QTest::newRow("join, other text kept") << join("wpa", "") << joinHead + QStringList{at("AT+SECMODE=wpa"), at("AT+PSK=2,"), at("AT+WAPPLY")};
-        QTest::newRow("join, password with a CR") << join("WPA2", "sea\rworthy") << QStringList();
+        QTest::newRow("join, the name alone")
+            << Call([](CDeviceComm& d) {
+                   const SClintAPCntData target{"Marina", "WPA2", "seaworthy", 2};
+                   d.sendWiFiClientAPCntCmd(&target);
+               })
+            << joinHead;
+        QTest::newRow("join, password with a CR: not even the name")
+            << Call([](CDeviceComm& d) {
+                   const SClintAPCntData target{"Marina", "WPA2", "sea\rworthy", 2};
+                   d.sendWiFiClientAPCntCmd(&target);
+               })
+            << QStringList();
 
         QTest::newRow("blank parameter follows =")
             << Call([](CDeviceComm& d) { d.sendCmdRespPass(20000, "+ok", "AT+APSSID", " "); }) << QStringList{at("AT+APSSID= ")};

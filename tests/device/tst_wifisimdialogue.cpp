@@ -115,7 +115,7 @@ class TestWiFiSimDialogue : public QObject
         return QTest::qWaitFor([this] { return wifi().snapshot().scanDone; }, WaitMs);
     }
 
-    // The join job's lines for the access point.
+    // The join job's lines for the access point, its two parts back to back.
     void sendJoin(const std::string& ssid, const std::string& security, const std::string& password = {})
     {
         SClintAPCntData target;
@@ -123,6 +123,7 @@ class TestWiFiSimDialogue : public QObject
         target.security = security;
         target.password = password;
         device().sendWiFiClientAPCntCmd(&target);
+        device().sendWiFiClientAPSecurityCmd(&target);
     }
 
     // Joins an open network as the join job does; false when the link status does not come.

@@ -286,8 +286,13 @@ private slots:
         m_boxes->reset();
         runChain(CHAIN_JOIN_PASSWORD);
 
+        const int securities = m_rig.receivedCount("AT+SECMODE=");
         clickCell(rowOf("Harbour Cafe"), CWiFiAPExchangeSet::AP_ITEM_SSID, true);
         QVERIFY(m_ticks.tickUntilRest());
+        // The join's security goes only with its network: refused, it would be the module's own.
+        QCOMPARE(m_rig.receivedCount("AT+SECMODE="), securities);
+        const SAPData ap = wifi().snapshot().apSettings;
+        QCOMPARE(QByteArray(ap.security, int(strnlen(ap.security, sizeof ap.security))), QByteArray("WPA2-PSK"));
         QCOMPARE(m_boxes->texts,
                  QStringList{"The Wi-Fi module did not take these settings:\nNetwork to join (AT+STA): refused"});
         QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:01"));

@@ -82,7 +82,9 @@ struct Rig
                 s.opMode = m.opMode;
                 s.dhcpServer = m.dhcpServer;
                 s.dhcpClient = m.dhcpClient;
-            } else if (sent.startsWith("setup") || sent.startsWith("join")) {
+            } else if (sent.startsWith("join")) {
+                s.settingAcked[SATCommandSet::AT_STA] = true;
+            } else if (sent.startsWith("setup") || sent.startsWith("security")) {
                 s.settingAcked[SATCommandSet::AT_WAPPLY] = true;
             } else if (sent.startsWith("mode")) {
                 s.settingAcked[SATCommandSet::AT_WAPPLY] = true;

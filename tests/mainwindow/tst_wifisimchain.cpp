@@ -63,6 +63,11 @@ public:
         WiFiFakeHost::sendWiFiClientAPCntCmd(target);
         m_rig.device().sendWiFiClientAPCntCmd(target);
     }
+    void sendWiFiClientAPSecurityCmd(const SClintAPCntData* target) override
+    {
+        WiFiFakeHost::sendWiFiClientAPSecurityCmd(target);
+        m_rig.device().sendWiFiClientAPSecurityCmd(target);
+    }
     void sendWiFiClientAPCntStatusCmd() override
     {
         WiFiFakeHost::sendWiFiClientAPCntStatusCmd();

@@ -53,6 +53,7 @@ public:
         LINK_REPORT = 5,
         LINK_SHOW = 6,
         LINK_END = 7,
+        LINK_WAIT_NAME = 8, // the join's network name taken, before its security goes
     };
 
     CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host);

@@ -118,8 +118,22 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
         case LINK_SEND:
             Step(op, "[wifiClientAPCntProc] Send connect command");
             m_host.sendWiFiClientAPCntCmd(&m_clientAPCntData);
+            subState = LINK_WAIT_NAME;
+            break;
+        case LINK_WAIT_NAME: {
+            // Sent after a refused name, the security would land on the network the module
+            // keeps, or on its access point.
+            const SCmdProcData s = state();
+            if (s.settingRefused[SATCommandSet::AT_STA]) {
+                subState = LINK_REPORT;
+                break;
+            }
+            if (!s.settingAcked[SATCommandSet::AT_STA])
+                return;
+            m_host.sendWiFiClientAPSecurityCmd(&m_clientAPCntData);
             subState = LINK_WAIT_READY;
             break;
+        }
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientAPCntProc] Wait for system apply");
             if (!answered(SATCommandSet::AT_WAPPLY))
