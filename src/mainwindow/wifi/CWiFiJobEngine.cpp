@@ -190,8 +190,11 @@ QStringList CWiFiJobEngine::untakenSettings() const
     const SMsgTextResource& text = m_host.msgText();
     QStringList untaken;
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
-        // A query's refusal is the query's own to handle: it is asked again.
-        const bool refused = s.settingRefused[index] && s.cfgType != WIFI_CFG_QUERY;
+        // A refusal is the job's for a line it sent, or for the scan and the link status, which
+        // only the jobs ask and which go unmarked. A read-back query's is the read-back's, which
+        // asks again; one for a line the job did not send answers an earlier job, late.
+        const bool asked = s.settingSent[index] || (SATCommandSet::isQuery(index) && !s.queryWanted[index]);
+        const bool refused = s.settingRefused[index] && asked;
         const bool unacknowledged = s.settingSent[index] && !s.settingAcked[index] && !s.settingRefused[index];
         if (!refused && !unacknowledged)
             continue;
