@@ -419,7 +419,10 @@ private slots:
         for (int i = 0; i <= 3 * CWiFiJobEngine::RunLimitSeconds && warnings().isEmpty(); ++i)
             m_ticks.step();
         QCOMPARE(warnings(), QStringList{"WiFi setting fail!\nPlease try again."});
-        comparePage({"ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=|N/A", "mask=|N/A", "port=|N/A"});
+        // Its mode not read either, the page holds no access point form; the address field,
+        // hidden with it, holds no address of a link.
+        comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
+                     "port=|N/A"});
 
         m_rig.sim().command("wifi-unfinished off");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));

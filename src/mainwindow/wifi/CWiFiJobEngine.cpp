@@ -173,8 +173,10 @@ void CWiFiJobEngine::handleTimeOut()
     reportUntaken(untaken);
     if (givenUp) {
         m_wifi.runGivenUp = true;
-        // The module was not read back: the form shows none of what it held before.
+        // The module was not read back: the page shows none of what it held before, its mode
+        // neither, which the Wi-Fi switch would otherwise send again.
         clearSettings();
+        write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
         if (m_wifi.infoReadOnce)
             m_host.updateWiFiPagesDisp();
     }
