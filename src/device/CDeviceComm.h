@@ -77,17 +77,26 @@ public:
     bool sendCommand(const std::string& text, const COMM::SResponseInform* awaited);
 
     // The Wi-Fi dialogue, in the GUI thread. Every AT line awaits "+ok" for 20 s. A sender whose
-    // parameters hold a CR or LF, which would make two lines of one, queues nothing.
+    // parameters hold a CR or LF, which would make two lines of one, queues nothing; each setting
+    // it queues is marked sent in the Wi-Fi state, to be acknowledged or refused.
     static std::string composeWiFiCfgCmd(const std::string& command, const std::string& parameter);
     bool sendCmdRespPass(int timeoutMs, const std::string& expected, const std::string& command,
                          const std::string& parameter);
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode);
     void sendWiFiBasicInfoQueryCmd();
+    // The settings that hold a value, each as given, then the apply; the passphrase only where
+    // the security sent is not "NONE".
     void sendWiFiCfgCmd(const WiFiScope::SAPData* settings);
+    // On or off; on in a mode that is neither access point nor client leaves the mode and DHCP
+    // switches as they are.
     void sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MODE mode);
     void sendWiFiFactoryRstCmd();
     void sendWiFiClientScanCmd();
+    // The join in two parts: the network's name, then, once the module has taken it, the
+    // network's security and the apply, which after a refused name would be the module's own.
+    // A join with a line end in any parameter queues neither part.
     void sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* target);
+    void sendWiFiClientAPSecurityCmd(const WiFiScope::SClintAPCntData* target);
     void sendWiFiClientAPCntStatusCmd();
 
     // The main window's Wi-Fi job switches the link's mode.
@@ -128,6 +137,10 @@ private:
     void applySysMode(bool on, COMM::CServiceComm* transport);
     // Queues the lines when no parameter holds a line end, else none of them.
     bool sendATSeries(const char* operation, const std::vector<SATLine>& lines);
+    // No parameter holds a line end; logs the first that does.
+    [[nodiscard]] bool holdsNoLineEnd(const char* operation, const std::vector<SATLine>& lines) const;
+    // The join's lines, its network's name first.
+    static std::vector<SATLine> joinLines(const WiFiScope::SClintAPCntData& target);
 
     CAisSentenceHandle m_sentenceHandle;
     mutable std::mutex m_linkMutex;

@@ -106,12 +106,37 @@ void CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     const std::string reply = m_reply;
     const int linesCut = m_linesCut;
     dropReply();
-    if (StartsWith(reply, EchoStart) && Contains(reply, "+ok="))
+    const std::string answer = reply.substr(answerStart(reply));
+    if (StartsWith(reply, EchoStart) && Contains(answer, "+ok="))
         queryATResp(reply, linesCut, state);
-    else if (StartsWith(reply, EchoStart) && Contains(reply, "+ok"))
+    else if (StartsWith(reply, EchoStart) && Contains(answer, "+ok"))
         settingATResp(reply, state);
     else
-        Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Else]=%s", reply.c_str());
+        refusalResp(reply, state);
+}
+
+size_t CKTRWiFiPaser::answerStart(const std::string& reply)
+{
+    const size_t echoEnd = reply.find_first_of("\r\n");
+    const size_t parameter = reply.find('=');
+    if (parameter == std::string::npos || parameter >= echoEnd)
+        return 0;
+    return echoEnd == std::string::npos ? reply.size() : echoEnd;
+}
+
+int CKTRWiFiPaser::echoCommand(const std::string& reply) const
+{
+    const size_t nameEnd = reply.find_first_of("=\r\n");
+    return findCommand(reply.substr(0, nameEnd));
+}
+
+void CKTRWiFiPaser::refusalResp(const std::string& reply, SCmdProcData* state) const
+{
+    Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Else]=%s", reply.c_str());
+    const int command = echoCommand(reply);
+    if (StartsWith(reply, EchoStart) && command >= 0
+        && Contains(reply.substr(answerStart(reply)), m_commands[AT::REPLY_ERR].c_str()))
+        state->settingRefused[command] = true;
 }
 
 void CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
@@ -138,7 +163,8 @@ void CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
             return;
         }
     }
-    const bool ends = endsReply(line);
+    // The first line's parameter is the program's own text: no end marker of the module's.
+    const bool ends = endsReply(m_state == RETRIEVE_IDLE ? line.substr(0, line.find('=')) : line);
     const bool fits = m_linesCut == 0 && m_replyLines + 1 <= ReplyLineLimit
                       && m_reply.size() + line.size() <= ReplyByteLimit;
     if (!fits && m_command == AT::AT_SCAN) {
@@ -172,8 +198,9 @@ int CKTRWiFiPaser::findCommand(const std::string& line) const
 
 bool CKTRWiFiPaser::endsReply(const std::string& line) const
 {
+    // A refused restart says so at once.
     if (m_command == AT::AT_APPLY)
-        return Contains(line, "entering learning state");
+        return Contains(line, "entering learning state") || Contains(line, m_commands[AT::REPLY_ERR].c_str());
     // An SSID may hold the marker: only the echo of the marker that follows the scan ends it.
     if (m_command == AT::AT_SCAN)
         return IsWholeLine(line, ScanEnd);
@@ -194,14 +221,13 @@ bool CKTRWiFiPaser::isNextEcho(const std::string& line) const
 
 void CKTRWiFiPaser::settingATResp(const std::string& reply, SCmdProcData* state) const
 {
-    if (!Contains(reply, m_commands[AT::REPLY_OK].c_str()))
+    const int command = echoCommand(reply);
+    if (command < 0 || !Contains(reply.substr(answerStart(reply)), m_commands[AT::REPLY_OK].c_str()))
         return;
-    if (Contains(reply, m_commands[AT::AT_WAPPLY].c_str()))
-        state->settingAcked[AT::AT_WAPPLY] = true;
-    else if (Contains(reply, m_commands[AT::AT_SYSAPPLY].c_str()))
-        state->settingAcked[AT::AT_SYSAPPLY] = true;
-    else if (Contains(reply, "br0: port 2(ath0) entering learning state"))
-        state->settingAcked[AT::AT_APPLY] = true;
+    // The restart is acknowledged only by the line that tells it has come up.
+    if (command == AT::AT_APPLY && !Contains(reply, "br0: port 2(ath0) entering learning state"))
+        return;
+    state->settingAcked[command] = true;
 }
 
 bool CKTRWiFiPaser::delimDataRead(std::string* value, const std::string& text, size_t from, const char* key)

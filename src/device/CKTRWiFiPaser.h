@@ -69,6 +69,12 @@ private:
     static bool applyModeSign(MODE_SIGN sign, bool answer);
 
     void retrieWiFiCommand(const std::string& line);
+    // Where the module's answer begins in a reply: past the echo's parameter, which is the
+    // program's own text (an SSID "+ok=x" or "+err") and no answer.
+    static size_t answerStart(const std::string& reply);
+    // The command that the reply's echo names, by the name in front of its parameter; -1 for none.
+    int echoCommand(const std::string& reply) const;
+    void refusalResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
     // Forgets the reply being collected.
     void dropReply();
     int findCommand(const std::string& line) const;
@@ -83,12 +89,29 @@ private:
                          WiFiScope::SCmdProcData* state) const;
     void cientAPCntStatus(const char* value, WiFiScope::SWiFiData* data) const;
     void scanResp(const char* reply, int linesCut, WiFiScope::SCmdProcData* state) const;
-    // Reads the integer for the command; false, with a log line, when it is no 32-bit number.
-    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out) const;
+    // Reads the integer for the command as atoi reads it or, whole, only a number and nothing
+    // else; false, with a log line, when it is no 32-bit number.
+    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out, bool whole = false) const;
+    // What the address line holds after the mask, from the work area; too long to keep whole,
+    // the address and the mask lose their bits.
+    void storeAddressTail(WiFiScope::SAPData* ap, const std::string& area) const;
+    // A number setting and its bit: held only when the value is a number and nothing else.
+    void storeNumber(WiFiScope::SAPData* ap, int32_t* field, const std::string& value, WiFiScope::AP_SETTING setting,
+                     SATCommandSet::INDEX command) const;
     // The value as far as the field work area holds it; a longer one is cut and logged.
     std::string workArea(const std::string& value, SATCommandSet::INDEX command) const;
     // Replaces the field's text; a value longer than the field is cut and logged.
     void storeText(char* field, size_t size, const std::string& value, SATCommandSet::INDEX command) const;
+    // An access point setting's field and its bit: held only when the value fits whole, and is
+    // not blank unless a blank is a value.
+    void storeSetting(WiFiScope::SAPData* ap, char* field, size_t size, const std::string& value,
+                      WiFiScope::AP_SETTING setting, SATCommandSet::INDEX command, bool blankIsValue = false) const;
+    template <size_t N>
+    void storeSetting(WiFiScope::SAPData* ap, char (&field)[N], const std::string& value,
+                      WiFiScope::AP_SETTING setting, SATCommandSet::INDEX command, bool blankIsValue = false) const
+    {
+        storeSetting(ap, field, N, value, setting, command, blankIsValue);
+    }
     template <size_t N>
     void storeText(char (&field)[N], const std::string& value, SATCommandSet::INDEX command) const
     {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <utility>
 
 using WiFiScope::SCmdProcData;
 
@@ -66,11 +65,8 @@ void CWiFiConfig::reset()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_parser.init();
-        SCmdProcData fresh = initialState();
-        fresh.linkedBssid = std::move(m_state.linkedBssid);
-        fresh.sysIp = std::move(m_state.sysIp);
-        fresh.sysIpMore = std::move(m_state.sysIpMore);
-        m_state = std::move(fresh);
+        // The station's link and addresses too: they were another device's.
+        m_state = initialState();
     }
     infoReadOnce = false;
     autoScanStarted = false;

@@ -31,8 +31,7 @@ public:
     // Stores any value given.
     void setSystemMode(WiFiScope::WIFI_SYS_MODE mode) { m_sysMode = mode; }
     WiFiScope::WIFI_SYS_MODE getSystemMode() const { return WiFiScope::WIFI_SYS_MODE(m_sysMode.load()); }
-    // Back to the start values; the station's link and address texts stay until the module
-    // reports new ones.
+    // Back to the start values, nothing of the module kept.
     void reset();
 
     // A copy of the record, with the system mode.

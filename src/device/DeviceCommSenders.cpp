@@ -39,6 +39,9 @@ std::string WithoutLineEnd(std::string line)
     return line;
 }
 
+// In front of a WPA passphrase: its key type.
+const std::string PassphraseKeyType = "2,";
+
 std::string Decimal(int value)
 {
     char text[16];
@@ -91,16 +94,28 @@ bool CDeviceComm::sendCmdRespPass(int timeoutMs, const std::string& expected, co
     return sendCommand(parameter.empty() ? command : composeWiFiCfgCmd(command, parameter), &awaited);
 }
 
-bool CDeviceComm::sendATSeries(const char* operation, const std::vector<SATLine>& lines)
+bool CDeviceComm::holdsNoLineEnd(const char* operation, const std::vector<SATLine>& lines) const
 {
-    const SATCommandSet& commands = m_wifiConfig.commandSet();
     for (const SATLine& line : lines) {
         if (HoldsLineEnd(line.parameter)) {
             Log()->dbgPrintf(DBG_WARNING, operation, 0, "the parameter of %s holds a line end: nothing sent",
-                             commands[line.command].c_str());
+                             m_wifiConfig.commandSet()[line.command].c_str());
             return false;
         }
     }
+    return true;
+}
+
+bool CDeviceComm::sendATSeries(const char* operation, const std::vector<SATLine>& lines)
+{
+    if (!holdsNoLineEnd(operation, lines))
+        return false;
+    const SATCommandSet& commands = m_wifiConfig.commandSet();
+    // Marked before they go, so that no answer comes before its mark.
+    m_wifiConfig.update([&lines](WiFiScope::SCmdProcData& s) {
+        for (const SATLine& line : lines)
+            s.settingSent[line.command] |= !line.parameter.empty() || !AT::isQuery(line.command);
+    });
     for (const SATLine& line : lines)
         sendCmdRespPass(ReplyTimeoutMs, commands[AT::REPLY_OK], commands[line.command], line.parameter);
     return true;
@@ -127,16 +142,22 @@ void CDeviceComm::sendWiFiCfgCmd(const SAPData* settings)
 {
     if (!settings)
         return;
-    const bool open = FieldText(settings->security) == "NONE";
-    std::vector<SATLine> lines{
-        {AT::AT_APSSID, FieldText(settings->ssid)},
-        {AT::AT_APCHAN, Decimal(settings->channel)},
-        {AT::AT_SYSIPSET, FieldText(settings->ip) + "," + FieldText(settings->mask)},
-        {AT::AT_TCPPORT, Decimal(settings->port)},
-        {AT::AT_SECMODE, open ? "NONE" : "WPA2-PSK"},
-    };
-    if (!open)
-        lines.push_back({AT::AT_PSK, "2," + FieldText(settings->password)});
+    using namespace WiFiScope;
+    std::vector<SATLine> lines;
+    if (settings->holds(AP_SSID))
+        lines.push_back({AT::AT_APSSID, FieldText(settings->ssid)});
+    if (settings->holds(AP_CHANNEL))
+        lines.push_back({AT::AT_APCHAN, Decimal(settings->channel)});
+    if (settings->holds(AP_IP | AP_MASK))
+        lines.push_back({AT::AT_SYSIPSET,
+                         FieldText(settings->ip) + "," + FieldText(settings->mask) + FieldText(settings->addressTail)});
+    if (settings->holds(AP_PORT))
+        lines.push_back({AT::AT_TCPPORT, Decimal(settings->port)});
+    const bool open = settings->holds(AP_SECURITY) && FieldText(settings->security) == "NONE";
+    if (settings->holds(AP_SECURITY))
+        lines.push_back({AT::AT_SECMODE, FieldText(settings->security)});
+    if (settings->holds(AP_PASSWORD) && !open)
+        lines.push_back({AT::AT_PSK, PassphraseKeyType + FieldText(settings->password)});
     lines.push_back({AT::AT_WAPPLY, std::string()});
     sendATSeries("sendWiFiCfgCmd", lines);
 }
@@ -145,7 +166,9 @@ void CDeviceComm::sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MOD
 {
     const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
     std::vector<SATLine> lines{{AT::AT_WLANEN, flag(enable)}};
-    if (enable) {
+    // A mode that is neither is not known: its switches stay as the module has them.
+    const bool knownMode = mode == WiFiScope::WIFI_OP_MODE_ACCESS_POINT || mode == WiFiScope::WIFI_OP_MODE_CLIENT;
+    if (enable && knownMode) {
         lines.push_back({AT::AT_DHCPCEN, flag(mode == WiFiScope::WIFI_OP_MODE_CLIENT)});
         lines.push_back({AT::AT_DHCPDEN, flag(mode == WiFiScope::WIFI_OP_MODE_ACCESS_POINT)});
         lines.push_back({AT::AT_OPMODE, flag(mode == WiFiScope::WIFI_OP_MODE_CLIENT)});
@@ -168,18 +191,33 @@ void CDeviceComm::sendWiFiClientScanCmd()
     sendCommand("WiFiScanEnd", nullptr);
 }
 
+std::vector<CDeviceComm::SATLine> CDeviceComm::joinLines(const WiFiScope::SClintAPCntData& target)
+{
+    std::string security = target.security;
+    if (security == "WPA" || security == "WPA2")
+        security += "-PSK";
+    std::vector<SATLine> lines{{AT::AT_STA, target.ssid}, {AT::AT_SECMODE, security}};
+    if (security != "NONE")
+        lines.push_back({AT::AT_PSK, PassphraseKeyType + target.password});
+    lines.push_back({AT::AT_WAPPLY, std::string()});
+    return lines;
+}
+
 void CDeviceComm::sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* target)
 {
     if (!target)
         return;
-    std::string security = target->security;
-    if (security == "WPA" || security == "WPA2")
-        security += "-PSK";
-    std::vector<SATLine> lines{{AT::AT_STA, target->ssid}, {AT::AT_SECMODE, security}};
-    if (security != "NONE")
-        lines.push_back({AT::AT_PSK, "2," + target->password});
-    lines.push_back({AT::AT_WAPPLY, std::string()});
-    sendATSeries("sendWiFiClientAPCntCmd", lines);
+    const std::vector<SATLine> lines = joinLines(*target);
+    if (holdsNoLineEnd("sendWiFiClientAPCntCmd", lines))
+        sendATSeries("sendWiFiClientAPCntCmd", {lines.front()});
+}
+
+void CDeviceComm::sendWiFiClientAPSecurityCmd(const WiFiScope::SClintAPCntData* target)
+{
+    if (!target)
+        return;
+    const std::vector<SATLine> lines = joinLines(*target);
+    sendATSeries("sendWiFiClientAPSecurityCmd", std::vector<SATLine>(lines.begin() + 1, lines.end()));
 }
 
 void CDeviceComm::sendWiFiClientAPCntStatusCmd()

@@ -37,6 +37,13 @@ struct SATCommandSet
 
     SATCommandSet();
     const std::string& operator[](INDEX index) const { return texts.at(index); }
+    // A command that reads a value when it goes bare; the others act, and a command with a
+    // parameter sets.
+    static bool isQuery(int index)
+    {
+        return index != AT_WAPPLY && index != AT_STA && index != AT_SYSAPPLY && index != AT_FACTDEF
+               && index != AT_APPLY;
+    }
 
     std::array<std::string, TEXT_COUNT> texts;
 };

@@ -11,8 +11,7 @@
 #include <limits>
 #include <vector>
 
-using WiFiScope::SCmdProcData;
-using WiFiScope::SWiFiData;
+using namespace WiFiScope;
 using AT = SATCommandSet;
 
 namespace {
@@ -22,8 +21,9 @@ SysDebug* Log()
     return Pattern::Singleton<SysDebug>::Instance();
 }
 
-// The value's fields between commas; empty fields are skipped.
-std::vector<std::string> SplitFields(const std::string& value)
+// The value's fields between commas; empty fields are skipped unless kept, where a field's
+// place says what it is.
+std::vector<std::string> SplitFields(const std::string& value, bool keepEmpty = false)
 {
     std::vector<std::string> fields;
     size_t start = 0;
@@ -31,7 +31,7 @@ std::vector<std::string> SplitFields(const std::string& value)
         size_t end = value.find(',', start);
         if (end == std::string::npos)
             end = value.size();
-        if (end > start)
+        if (end > start || keepEmpty)
             fields.push_back(value.substr(start, end - start));
         start = end + 1;
     }
@@ -50,12 +50,6 @@ void LogCut(const std::string& command, size_t length, size_t kept)
                      int(length), int(kept));
 }
 
-bool IsQuery(int index)
-{
-    return index != AT::AT_WAPPLY && index != AT::AT_STA && index != AT::AT_SYSAPPLY && index != AT::AT_FACTDEF
-           && index != AT::AT_APPLY;
-}
-
 } // namespace
 
 void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProcData* state) const
@@ -69,7 +63,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     const size_t echoEnd = copy.find_first_of("\r\n");
     const std::string echo = copy.substr(0, echoEnd);
     const int index = findCommand(echo);
-    if (index < 0 || !IsQuery(index)) {
+    if (index < 0 || !AT::isQuery(index)) {
         Log()->dbgPrintf(DBG_INFO, "queryATResp", 0, "Can`t recognize command %s", reply.c_str());
         if (index >= 0)
             state->queryReplied[index] = false;
@@ -77,7 +71,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     }
     const AT::INDEX command = AT::INDEX(index);
     std::string value;
-    const bool found = delimDataRead(&value, copy, echo.find(m_commands[command]), "+ok=");
+    const bool found = delimDataRead(&value, copy, answerStart(copy), "+ok=");
     bool& replied = state->queryReplied[command];
     replied = found;
     if (command == AT::AT_WLANEN) {
@@ -88,44 +82,48 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     if (!found)
         return;
 
+    SAPData& ap = state->apSettings;
     switch (command) {
     case AT::AT_SYSIPSET: {
-        const std::vector<std::string> fields = SplitFields(workArea(value, command));
-        if (fields.size() > 0)
-            storeText(state->apSettings.ip, fields[0], command);
-        if (fields.size() > 1)
-            storeText(state->apSettings.mask, fields[1], command);
+        // By place: an empty address does not let the mask pass for it.
+        const std::string area = workArea(value, command);
+        const std::vector<std::string> fields = SplitFields(area, true);
+        storeSetting(&ap, ap.ip, fields.size() > 0 ? fields[0] : std::string(), AP_IP, command);
+        storeSetting(&ap, ap.mask, fields.size() > 1 ? fields[1] : std::string(), AP_MASK, command);
+        storeAddressTail(&ap, area);
         break;
     }
     case AT::AT_SYSIP: {
+        // A blank reply leaves no address of an earlier link.
         const std::vector<std::string> fields = SplitFields(workArea(value, command));
-        if (fields.size() > 0)
-            state->sysIp = fields.front();
-        if (fields.size() > 1)
-            state->sysIpMore = fields.back();
+        state->sysIp = fields.size() > 0 ? fields.front() : std::string();
+        state->sysIpMore = fields.size() > 1 ? fields.back() : std::string();
         break;
     }
     case AT::AT_APSSID:
-        storeText(state->apSettings.ssid, value, command);
+        storeSetting(&ap, ap.ssid, value, AP_SSID, command, true);
         break;
     case AT::AT_SECMODE:
-        storeText(state->apSettings.security, value, command);
+        storeSetting(&ap, ap.security, value, AP_SECURITY, command);
         break;
     case AT::AT_PSK: {
-        // The first field names the key type.
-        const std::vector<std::string> fields = SplitFields(workArea(value, command));
-        if (fields.size() > 1)
-            storeText(state->apSettings.password, fields[1], command);
+        // The key type, a comma, then the passphrase whole: it may hold commas of its own.
+        const std::string area = workArea(value, command);
+        const size_t comma = area.find(',');
+        storeSetting(&ap, ap.password, comma == std::string::npos ? std::string() : area.substr(comma + 1),
+                     AP_PASSWORD, command);
         break;
     }
     case AT::AT_VER:
         storeText(state->version, value, command);
         break;
     case AT::AT_OPMODE:
-        replied = readInt(value, command, &state->opMode);
+        // Read as 0, a mode that is no number would pass for the access point, and be written.
+        if (!readInt(value, command, &state->opMode, true))
+            state->opMode = WIFI_OP_MODE_UNKNOWN;
         break;
     case AT::AT_APCHAN:
-        replied = readInt(value, command, &state->apSettings.channel);
+        storeNumber(&ap, &ap.channel, value, AP_CHANNEL, command);
         break;
     case AT::AT_DHCPDEN:
         replied = readInt(value, command, &state->dhcpServer);
@@ -134,7 +132,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         replied = readInt(value, command, &state->dhcpClient);
         break;
     case AT::AT_TCPPORT:
-        replied = readInt(value, command, &state->apSettings.port);
+        storeNumber(&ap, &ap.port, value, AP_PORT, command);
         break;
     case AT::AT_STALINK:
         stationLinkResp(copy, found, value, state);
@@ -192,10 +190,12 @@ void CKTRWiFiPaser::cientAPCntStatus(const char* value, SWiFiData* data) const
     Log()->dbgPrintf(DBG_INFO, "cientAPCntStatus", 0, "AP info idx = %d\nSub Idx = %d", -1, -1);
 }
 
-bool CKTRWiFiPaser::readInt(const std::string& value, AT::INDEX command, int32_t* out) const
+bool CKTRWiFiPaser::readInt(const std::string& value, AT::INDEX command, int32_t* out, bool whole) const
 {
-    if (DeviceField::ReadInt(value.c_str(), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(),
-                             out))
+    constexpr int32_t Min = std::numeric_limits<int32_t>::min();
+    constexpr int32_t Max = std::numeric_limits<int32_t>::max();
+    if (whole ? DeviceField::ReadNumber(value.data(), value.size(), Min, Max, out)
+              : DeviceField::ReadInt(value.c_str(), Min, Max, out))
         return true;
     Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: the value is no 32-bit number:%s",
                      m_commands[command].c_str(), value.c_str());
@@ -208,6 +208,53 @@ std::string CKTRWiFiPaser::workArea(const std::string& value, AT::INDEX command)
         return value;
     LogCut(m_commands[command], value.size(), FieldWorkAreaSize - 1);
     return value.substr(0, FieldWorkAreaSize - 1);
+}
+
+void CKTRWiFiPaser::storeSetting(SAPData* ap, char* field, size_t size, const std::string& value,
+                                 WiFiScope::AP_SETTING setting, AT::INDEX command, bool blankIsValue) const
+{
+    // A setting cut to its field, or a blank one, would pass for the module's own: not read.
+    std::memset(field, 0, size);
+    ap->held &= ~uint32_t(setting);
+    if (value.empty() && !blankIsValue) {
+        Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: no value: not read", m_commands[command].c_str());
+        return;
+    }
+    if (value.size() > size) {
+        Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0,
+                         "%s: a value of %d bytes is longer than its field of %d: not read", m_commands[command].c_str(),
+                         int(value.size()), int(size));
+        return;
+    }
+    std::memcpy(field, value.data(), value.size());
+    ap->held |= setting;
+}
+
+void CKTRWiFiPaser::storeAddressTail(SAPData* ap, const std::string& area) const
+{
+    const size_t first = area.find(',');
+    const size_t second = first == std::string::npos ? first : area.find(',', first + 1);
+    const std::string tail = second == std::string::npos ? std::string() : area.substr(second);
+    std::memset(ap->addressTail, 0, sizeof ap->addressTail);
+    // Sent back cut, the tail would change: the address and the mask are then not read either.
+    if (tail.size() > sizeof ap->addressTail) {
+        Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0,
+                         "%s: %d bytes after the mask, more than %d kept: address and mask not read",
+                         m_commands[AT::AT_SYSIPSET].c_str(), int(tail.size()), int(sizeof ap->addressTail));
+        ap->held &= ~uint32_t(AP_IP | AP_MASK);
+        return;
+    }
+    std::memcpy(ap->addressTail, tail.data(), tail.size());
+}
+
+void CKTRWiFiPaser::storeNumber(SAPData* ap, int32_t* field, const std::string& value, AP_SETTING setting,
+                                AT::INDEX command) const
+{
+    // A blank or a word read as 0 would pass for automatic, or for a port.
+    *field = 0;
+    ap->held &= ~uint32_t(setting);
+    if (readInt(value, command, field, true))
+        ap->held |= setting;
 }
 
 void CKTRWiFiPaser::storeText(char* field, size_t size, const std::string& value, AT::INDEX command) const

@@ -20,6 +20,7 @@ enum WIFI_SYS_MODE : int32_t
 
 enum WIFI_OPERATION_MODE : int32_t
 {
+    WIFI_OP_MODE_UNKNOWN = -1, // not reported, or no number
     WIFI_OP_MODE_ACCESS_POINT = 0,
     WIFI_OP_MODE_CLIENT = 1,
 };
@@ -46,16 +47,37 @@ enum WIFI_CFG_TYPE : int32_t
     WIFI_CFG_FACTORY_RESET = 6,
 };
 
+// The access point settings one by one, as bits of SAPData::held.
+enum AP_SETTING : uint32_t
+{
+    AP_SSID = 1u << 0,
+    AP_IP = 1u << 1,
+    AP_MASK = 1u << 2,
+    AP_PORT = 1u << 3,
+    AP_CHANNEL = 1u << 4,
+    AP_SECURITY = 1u << 5,
+    AP_PASSWORD = 1u << 6, // the WPA passphrase, without the key type in front of it
+    AP_ALL = (1u << 7) - 1,
+};
+
 // Access point settings: those sent to the module, and those read back from it.
 struct SAPData
 {
     char ssid[32] = {};
     char ip[16] = {};
     char mask[16] = {};
+    // The address line's fields after the mask, their comma in front, as the module sent them:
+    // they go back with a changed address or mask, which share the line with them.
+    char addressTail[64] = {};
     int32_t port = 0;
     int32_t channel = 0;
     char security[16] = {}; // "NONE" is an open network
     char password[64] = {};
+    // The settings that hold a value: read soundly from the module, or to be sent to it. A
+    // setting whose bit is clear holds none, whatever its field says.
+    uint32_t held = 0;
+
+    bool holds(uint32_t settings) const { return (held & settings) == settings; }
 };
 
 // The access point that the module's client is to join. The record keeps the name that the
@@ -100,7 +122,7 @@ struct SWiFiData
 {
     char version[32] = {};
     bool wlanEnabled = false;
-    int32_t opMode = -1; // a WIFI_OPERATION_MODE, -1 until the module reports it
+    int32_t opMode = WIFI_OP_MODE_UNKNOWN; // a WIFI_OPERATION_MODE
     int32_t dhcpServer = 0;
     int32_t dhcpClient = 0;
     SAPData apSettings;
@@ -118,7 +140,10 @@ struct SWiFiData
 struct SCmdProcData : SWiFiData
 {
     bool queryReplied[SATCommandSet::COMMAND_COUNT] = {};
-    bool settingAcked[SATCommandSet::COMMAND_COUNT] = {}; // only AT+WAPPLY, AT+SYSAPPLY, AT+APPLY
+    bool settingAcked[SATCommandSet::COMMAND_COUNT] = {}; // each setting answered "+ok"
+    bool settingRefused[SATCommandSet::COMMAND_COUNT] = {}; // each line answered "+err"
+    // The settings that the job's senders queued: each is to be acknowledged or refused.
+    bool settingSent[SATCommandSet::COMMAND_COUNT] = {};
     bool scanDone = false;
     int32_t linkStatus = WIFI_LINK_NO_REPLY; // a WIFI_LINK_STATUS
     bool linkCheck = true;  // cleared by a "Not-Associated" reply

@@ -287,6 +287,4 @@ private:
     [[nodiscard]] bool askWiFiPassword(const std::string& ssid, std::string* password);
     std::unique_ptr<CWindowWiFiHost> m_wifiHost;
     std::unique_ptr<CWiFiJobEngine> m_wifiEngine;
-    // What the password field held when the no-password box was last checked.
-    QString m_keptWiFiPassword;
 };

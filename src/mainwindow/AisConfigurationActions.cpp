@@ -68,6 +68,8 @@ void AisConfiguration::onConntDeleted()
     ShipInitial();
     device.getWiFiConfig().reset();
     m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
+    // Nothing of this device's module may reach the next one's: the form shows none of it.
+    m_view->updateWiFiDisp();
     updateHomePageDisp(false);
     // A job cut off by the loss must not leave its panel holding Connect back.
     m_view->enableWiFiWaitingDisp(false);

@@ -39,6 +39,33 @@ const SShipType ShipTypes[CAisConfigurationView::ShipTypeCount] = {
     {80, QT_TRANSLATE_NOOP("QObject", "80 = Tanker")},
 };
 
+struct SSettingName
+{
+    SATCommandSet::INDEX command;
+    const char* text;
+};
+
+// The Wi-Fi module's settings as the boxes name those it did not take.
+const SSettingName WiFiSettingNames[] = {
+    {SATCommandSet::AT_APSSID, QT_TRANSLATE_NOOP("QObject", "SSID")},
+    {SATCommandSet::AT_APCHAN, QT_TRANSLATE_NOOP("QObject", "Channel")},
+    {SATCommandSet::AT_SYSIPSET, QT_TRANSLATE_NOOP("QObject", "IP Address and Subnet Mask")},
+    {SATCommandSet::AT_TCPPORT, QT_TRANSLATE_NOOP("QObject", "Port")},
+    {SATCommandSet::AT_SECMODE, QT_TRANSLATE_NOOP("QObject", "Security")},
+    {SATCommandSet::AT_PSK, QT_TRANSLATE_NOOP("QObject", "Password")},
+    {SATCommandSet::AT_WAPPLY, QT_TRANSLATE_NOOP("QObject", "Apply")},
+    {SATCommandSet::AT_WLANEN, QT_TRANSLATE_NOOP("QObject", "Wi-Fi Service")},
+    {SATCommandSet::AT_OPMODE, QT_TRANSLATE_NOOP("QObject", "Operation mode")},
+    {SATCommandSet::AT_DHCPCEN, QT_TRANSLATE_NOOP("QObject", "DHCP client")},
+    {SATCommandSet::AT_DHCPDEN, QT_TRANSLATE_NOOP("QObject", "DHCP server")},
+    {SATCommandSet::AT_SYSAPPLY, QT_TRANSLATE_NOOP("QObject", "System apply")},
+    {SATCommandSet::AT_FACTDEF, QT_TRANSLATE_NOOP("QObject", "Factory Reset")},
+    {SATCommandSet::AT_APPLY, QT_TRANSLATE_NOOP("QObject", "Restart")},
+    {SATCommandSet::AT_STA, QT_TRANSLATE_NOOP("QObject", "Network to join")},
+    {SATCommandSet::AT_SCAN, QT_TRANSLATE_NOOP("QObject", "Scan")},
+    {SATCommandSet::AT_STALINK, QT_TRANSLATE_NOOP("QObject", "Link status")},
+};
+
 QString tr(const char* key)
 {
     return QObject::tr(key);
@@ -82,6 +109,14 @@ void CAisConfigurationView::buildMsgTextResource()
         tr("Determining the Wi-Fi module. Please confirm AIS device is connected to a power supply.");
     text.settingInProgress = tr("Wi-Fi setting is in progress!\nPlease wait a moment.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
+    text.notText = tr("Not text, kept as is");
+    text.channelNotListed = tr("%1, not in the list");
+    text.securityNote = tr("Security: %1");
+    text.wifiNotTaken = tr("The Wi-Fi module did not take these settings:\n%1");
+    text.wifiRefused = tr("%1: refused");
+    text.wifiNotAcknowledged = tr("%1: not acknowledged");
+    for (const SSettingName& setting : WiFiSettingNames)
+        text.wifiSettingName[setting.command] = tr(setting.text);
     text.wifiServiceTitle = tr("Wi-Fi Service");
     text.programModuleText = tr("Program Wi-Fi Module");
     text.logNotSaved = tr("The serial data was not saved to %1:\n%2");

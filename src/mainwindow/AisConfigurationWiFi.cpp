@@ -39,7 +39,10 @@ bool AisConfiguration::checkInputRule()
 {
     const SMsgTextResource& text = m_view->msgText();
     const QString* fault = nullptr;
-    switch (WiFiForm::checkInputRule(m_view->getWiFiFormInput())) {
+    // Only what the user changed goes out, and only that is checked.
+    SAPData sent;
+    m_view->getWiFiAPData(&sent);
+    switch (WiFiForm::checkInputRule(m_view->getWiFiFormInput(), sent.held)) {
     case WiFiForm::WIFI_FORM_OK:
         return true;
     case WiFiForm::WIFI_FORM_NO_SSID:

@@ -114,10 +114,7 @@ void AisConfiguration::onWiFiOPModeChange()
                      accessPoint ? 1 : 0, m_ui->rdbWiFiClient->isChecked() ? 1 : 0);
     const SMsgTextResource& text = m_view->msgText();
     if (!confirmWiFiChange(accessPoint ? text.switchToApConfirm : text.switchToClientConfirm)) {
-        const bool moduleAccessPoint =
-            m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().opMode == WIFI_OP_MODE_ACCESS_POINT;
-        m_ui->rdbWiFiAccessPoint->setChecked(moduleAccessPoint);
-        m_ui->rdbWiFiClient->setChecked(!moduleAccessPoint);
+        m_view->showWiFiOpMode(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().opMode);
         return;
     }
     postWiFiJob(WIFI_CFG_MODE_CTRL);
@@ -140,15 +137,7 @@ void AisConfiguration::onWiFiCfgApply()
 
 void AisConfiguration::onWiFiCfgPassWordChange(int state)
 {
-    QLineEdit* password = m_ui->edtWiFiCfgPassword;
-    if (state == Qt::Checked) {
-        m_keptWiFiPassword = password->text();
-        password->clear();
-        password->setEnabled(false);
-    } else {
-        password->setText(m_keptWiFiPassword);
-        password->setEnabled(true);
-    }
+    m_view->updateWiFiPasswordNone(state == Qt::Checked);
 }
 
 void AisConfiguration::onFactoryReset()

@@ -239,6 +239,7 @@ void CAisConfigurationView::initWiFiDisp()
 
     m_ui->wgWiFiCfgClientList->setVisible(false);
     m_ui->wgWiFiCfgWaiting->setVisible(false);
+    m_ui->lblWiFiCfgSecurityNote->setVisible(false);
     m_ui->pgbWiFiCfg->setRange(0, 0);
     m_ui->pgbWiFiCfg->setTextVisible(false);
 
@@ -248,7 +249,7 @@ void CAisConfigurationView::initWiFiDisp()
     // The form check reads the groups' values.
     for (QLineEdit* address : {m_ui->edtWifiCfgIPAddress, m_ui->edtWifiCfgSubnetMask})
         setTextRule(address, 0, "^[0-9]{0,3}(\\.[0-9]{0,3}){0,3}$");
-    setTextRule(m_ui->edtWiFiCfgPort, 5, "^[0-9]+$");
+    setTextRule(m_ui->edtWiFiCfgPort, WiFiForm::PortDigits, "^[0-9]+$");
 
     QTableView* table = m_ui->tbvwWiFiCfgClient;
     setSingleRowSelection(table, false);

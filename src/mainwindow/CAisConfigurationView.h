@@ -118,8 +118,15 @@ public:
     // null when both fit.
     [[nodiscard]] const QLineEdit* unfitTextField() const;
     // Wi-Fi page: filled from the Wi-Fi state copy the view was given, read back into settings.
+    // A setting the module did not report soundly shows as not available, bytes that are no
+    // text say so; neither is written back unless the user replaces it.
     void updateWiFiDisp();
     void updateWiFiSettingDisp(bool enabled, int opMode);
+    // The radio of the mode; neither for a mode that is neither.
+    void showWiFiOpMode(int opMode);
+    // The no-password box checked keeps the password field's text and empties the field;
+    // unchecked, the kept text comes back.
+    void updateWiFiPasswordNone(bool none);
     void updateWiFiAdvConfigDisp(bool show);
     [[nodiscard]] static bool isClientAPConnected(const WiFiScope::SCmdProcData& wifi);
     // The longer text once the run has timed out.
@@ -127,6 +134,7 @@ public:
     // The panel stands in for the page's sections and holds Connect and the menu back.
     void enableWiFiWaitingDisp(bool on);
     WiFiForm::SWiFiFormInput getWiFiFormInput() const;
+    // The settings the user changed since the page was filled, with their bits held.
     void getWiFiAPData(WiFiScope::SAPData* out) const;
 
 private:
@@ -144,6 +152,8 @@ private:
     // Local time of day, "hh:mm:ss", where the window says since when.
     static QString clockText(int64_t seconds);
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
+    void showWiFiChannel(const WiFiScope::SAPData& ap);
+    void showWiFiSecurity(const WiFiScope::SAPData& ap);
 
     ModSatelliteMap* m_satelliteMap = nullptr;
     ModSatelliteMap* m_homeSatelliteMap = nullptr;
@@ -158,6 +168,10 @@ private:
     CSensorConfig* m_sensorConfig;
     // Read afresh at every drawing: the pages show nothing of a module that is gone.
     const CWiFiConfig& m_wifi;
+    // The Wi-Fi form as the last fill left it, and what the password field held when the
+    // no-password box was last checked since.
+    WiFiForm::SWiFiFormInput m_wifiShown;
+    QString m_keptWiFiPassword;
     SMsgTextResource m_msgText;
     const CPortLister& m_portLister;
 

@@ -10,6 +10,8 @@
 #include "ui_AisConfiguration.h"
 #include "widgets/WgSelectorSwitch.h"
 
+#include <QSignalBlocker>
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -19,7 +21,39 @@ namespace {
 
 constexpr int ChannelItems = 12;
 
-// A record text may fill its array without a terminator.
+// What a field shows of a module's setting: its text, or nothing and in its place why.
+struct SShown
+{
+    QString text;
+    QString placeholder;
+
+    void showIn(QLineEdit* edit) const
+    {
+        edit->setText(text);
+        edit->setPlaceholderText(placeholder);
+    }
+    // A label has no placeholder: it says why in the text's place.
+    QString labelText() const { return text.isEmpty() ? placeholder : text; }
+};
+
+template <size_t N>
+SShown shownSetting(const SAPData& ap, AP_SETTING setting, const char (&field)[N], const SMsgTextResource& texts)
+{
+    if (!ap.holds(setting))
+        return {QString(), DeviceValueText::notAvailable()};
+    SShown shown;
+    if (!WiFiForm::moduleText(field, N, &shown.text))
+        shown.placeholder = texts.notText;
+    return shown;
+}
+
+SShown shownNumber(const SAPData& ap, AP_SETTING setting, int32_t number)
+{
+    return ap.holds(setting) ? SShown{QString::number(number), QString()}
+                             : SShown{QString(), DeviceValueText::notAvailable()};
+}
+
+// A text of the record that is the module's and no setting: as the page always showed it.
 template <size_t N>
 QString recordText(const char (&field)[N])
 {
@@ -44,36 +78,86 @@ void CAisConfigurationView::updateWiFiDisp()
     // The address field holds the address alone; the port has a field of its own.
     const bool accessPoint = wifi.opMode == WIFI_OP_MODE_ACCESS_POINT;
     const bool linked = !accessPoint && isClientAPConnected(wifi);
-    const QString ip = accessPoint ? recordText(ap.ip) : linked ? QString::fromStdString(wifi.sysIp) : QString();
-    QString address = ip;
-    if (accessPoint)
-        address += QStringLiteral(" : ") + QString::number(ap.port);
-    else if (!linked)
-        address = DeviceValueText::notAvailable();
-
-    const QString channel = ap.channel == 0 ? m_msgText.autoSelect : QString::number(ap.channel);
-    for (int item = 0; item < ChannelItems && item < m_ui->cbbxWifiCfgChannel->count(); ++item) {
-        if (m_ui->cbbxWifiCfgChannel->itemText(item) == channel)
-            m_ui->cbbxWifiCfgChannel->setCurrentIndex(item);
+    SShown ip = shownSetting(ap, AP_IP, ap.ip, m_msgText);
+    const SShown port = shownNumber(ap, AP_PORT, ap.port);
+    QString address = ip.labelText() + QStringLiteral(" : ") + port.labelText();
+    if (!accessPoint) {
+        ip = {linked ? QString::fromStdString(wifi.sysIp) : QString(), QString()};
+        address = linked ? ip.text : DeviceValueText::notAvailable();
     }
+    showWiFiChannel(ap);
+    showWiFiSecurity(ap);
 
-    const QString security = recordText(ap.security);
-    QString password = recordText(ap.password);
-    const bool noPassword = security == QLatin1String("NONE") || password.isEmpty();
-    if (noPassword)
-        password.clear();
-    m_ui->chbxWiFiCfgPasswordNone->setChecked(noPassword);
-    m_ui->edtWiFiCfgPassword->setDisabled(noPassword);
-
-    const QString ssid = recordText(ap.ssid);
-    m_ui->lblWiFiStatusSSIDValue->setText(ssid);
+    const SShown ssid = shownSetting(ap, AP_SSID, ap.ssid, m_msgText);
+    m_ui->lblWiFiStatusSSIDValue->setText(ssid.labelText());
     m_ui->lblWiFiStatusIPAddrValue->setText(address);
     m_ui->lblWiFiStatusVersionValue->setText(recordText(wifi.version));
-    m_ui->edtWifiCfgSSID->setText(ssid);
-    m_ui->edtWifiCfgIPAddress->setText(ip);
-    m_ui->edtWifiCfgSubnetMask->setText(recordText(ap.mask));
-    m_ui->edtWiFiCfgPort->setText(QString::number(ap.port));
-    m_ui->edtWiFiCfgPassword->setText(password);
+    ssid.showIn(m_ui->edtWifiCfgSSID);
+    ip.showIn(m_ui->edtWifiCfgIPAddress);
+    shownSetting(ap, AP_MASK, ap.mask, m_msgText).showIn(m_ui->edtWifiCfgSubnetMask);
+    // A port the module holds shows whole, though the user types no more than a port.
+    m_ui->edtWiFiCfgPort->setMaxLength(std::max(WiFiForm::PortDigits, int(port.text.size())));
+    port.showIn(m_ui->edtWiFiCfgPort);
+    // What Apply compares with: only what the user changes from it is sent.
+    m_wifiShown = getWiFiFormInput();
+    m_wifiShown.addressTail.assign(ap.addressTail, strnlen(ap.addressTail, sizeof ap.addressTail));
+}
+
+// The list's entry of a channel that it holds; a channel the module reported outside the list
+// is named where no entry is chosen, and goes out only once the user chooses one.
+void CAisConfigurationView::showWiFiChannel(const SAPData& ap)
+{
+    QComboBox* box = m_ui->cbbxWifiCfgChannel;
+    QString channel = DeviceValueText::notAvailable();
+    int at = -1;
+    if (ap.holds(AP_CHANNEL)) {
+        const QString number = ap.channel == 0 ? m_msgText.autoSelect : QString::number(ap.channel);
+        for (int item = 0; item < ChannelItems && item < box->count(); ++item) {
+            if (box->itemText(item) == number)
+                at = item;
+        }
+        channel = m_msgText.channelNotListed.arg(number);
+    }
+    box->setPlaceholderText(channel);
+    box->setCurrentIndex(at);
+}
+
+// The None box stands for the two modes Apply chooses; any other the module holds, or one not
+// read, leaves it half way and is named under it. Nothing kept from before shows: the box is
+// set without its handler, and the kept password is dropped.
+void CAisConfigurationView::showWiFiSecurity(const SAPData& ap)
+{
+    const SShown security = shownSetting(ap, AP_SECURITY, ap.security, m_msgText);
+    Qt::CheckState none = Qt::PartiallyChecked;
+    if (ap.holds(AP_SECURITY) && security.text == QLatin1String("NONE"))
+        none = Qt::Checked;
+    else if (ap.holds(AP_SECURITY) && security.text == QLatin1String("WPA2-PSK"))
+        none = Qt::Unchecked;
+    const QSignalBlocker quiet(m_ui->chbxWiFiCfgPasswordNone);
+    m_ui->chbxWiFiCfgPasswordNone->setTristate(none == Qt::PartiallyChecked);
+    m_ui->chbxWiFiCfgPasswordNone->setCheckState(none);
+    m_ui->lblWiFiCfgSecurityNote->setText(m_msgText.securityNote.arg(security.labelText()));
+    m_ui->lblWiFiCfgSecurityNote->setVisible(none == Qt::PartiallyChecked);
+
+    const bool noPassword = none == Qt::Checked;
+    const SShown password = noPassword ? SShown() : shownSetting(ap, AP_PASSWORD, ap.password, m_msgText);
+    // A key the module holds shows whole, though the user types no more than a passphrase.
+    m_ui->edtWiFiCfgPassword->setMaxLength(std::max(WiFiForm::PasswordMaxLength, int(password.text.size())));
+    password.showIn(m_ui->edtWiFiCfgPassword);
+    m_ui->edtWiFiCfgPassword->setDisabled(noPassword);
+    m_keptWiFiPassword.clear();
+}
+
+void CAisConfigurationView::updateWiFiPasswordNone(bool none)
+{
+    QLineEdit* password = m_ui->edtWiFiCfgPassword;
+    if (none) {
+        m_keptWiFiPassword = password->text();
+        password->clear();
+    } else {
+        password->setText(m_keptWiFiPassword);
+    }
+    password->setDisabled(none);
 }
 
 void CAisConfigurationView::updateWiFiSettingDisp(bool enabled, int opMode)
@@ -86,11 +170,21 @@ void CAisConfigurationView::updateWiFiSettingDisp(bool enabled, int opMode)
     m_ui->wgWiFiStatusSSID->setVisible(accessPoint);
     m_ui->wgCfgWifiSetting->setVisible(accessPoint);
     m_ui->wgWiFiCfgClientList->setVisible(!accessPoint);
-    m_ui->rdbWiFiAccessPoint->setChecked(accessPoint);
-    m_ui->rdbWiFiClient->setChecked(!accessPoint);
+    showWiFiOpMode(opMode);
 
     ObjPalette::setWiFiModeWgsStyle(m_ui->wgWiFiModeAccessPoint, LibraryImage::WIFI_MODE_AP, accessPoint, enabled);
-    ObjPalette::setWiFiModeWgsStyle(m_ui->wgWiFiModeClient, LibraryImage::WIFI_MODE_CLIENT, !accessPoint, enabled);
+    ObjPalette::setWiFiModeWgsStyle(m_ui->wgWiFiModeClient, LibraryImage::WIFI_MODE_CLIENT,
+                                    opMode == WIFI_OP_MODE_CLIENT, enabled);
+}
+
+void CAisConfigurationView::showWiFiOpMode(int opMode)
+{
+    // A mode that is neither checks neither radio: the group lets both go only while it is not
+    // exclusive.
+    m_wifiModeButtonGroup.setExclusive(false);
+    m_ui->rdbWiFiAccessPoint->setChecked(opMode == WIFI_OP_MODE_ACCESS_POINT);
+    m_ui->rdbWiFiClient->setChecked(opMode == WIFI_OP_MODE_CLIENT);
+    m_wifiModeButtonGroup.setExclusive(true);
 }
 
 void CAisConfigurationView::updateWiFiAdvConfigDisp(bool show)
@@ -131,7 +225,8 @@ WiFiForm::SWiFiFormInput CAisConfigurationView::getWiFiFormInput() const
     WiFiForm::SWiFiFormInput form;
     form.ssid = m_ui->edtWifiCfgSSID->text();
     form.password = m_ui->edtWiFiCfgPassword->text();
-    form.noPassword = m_ui->chbxWiFiCfgPasswordNone->isChecked();
+    form.noPassword = m_ui->chbxWiFiCfgPasswordNone->checkState() == Qt::Checked;
+    form.securityKept = m_ui->chbxWiFiCfgPasswordNone->checkState() == Qt::PartiallyChecked;
     form.channel = m_ui->cbbxWifiCfgChannel->currentText();
     form.ip = m_ui->edtWifiCfgIPAddress->text();
     form.mask = m_ui->edtWifiCfgSubnetMask->text();
@@ -141,5 +236,5 @@ WiFiForm::SWiFiFormInput CAisConfigurationView::getWiFiFormInput() const
 
 void CAisConfigurationView::getWiFiAPData(SAPData* out) const
 {
-    WiFiForm::fillWiFiAPData(getWiFiFormInput(), out);
+    WiFiForm::fillWiFiAPData(getWiFiFormInput(), m_wifiShown, out);
 }

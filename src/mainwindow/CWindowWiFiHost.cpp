@@ -69,6 +69,11 @@ void CWindowWiFiHost::sendWiFiClientAPCntCmd(const SJoinRequest* target)
     device().sendWiFiClientAPCntCmd(target);
 }
 
+void CWindowWiFiHost::sendWiFiClientAPSecurityCmd(const SJoinRequest* target)
+{
+    device().sendWiFiClientAPSecurityCmd(target);
+}
+
 void CWindowWiFiHost::sendWiFiClientAPCntStatusCmd()
 {
     device().sendWiFiClientAPCntStatusCmd();

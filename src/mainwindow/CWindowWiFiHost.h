@@ -25,6 +25,7 @@ public:
     void sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MODE mode) override;
     void sendWiFiClientScanCmd() override;
     void sendWiFiClientAPCntCmd(const WiFiScope::SJoinRequest* target) override;
+    void sendWiFiClientAPSecurityCmd(const WiFiScope::SJoinRequest* target) override;
     void sendWiFiClientAPCntStatusCmd() override;
     void sendWiFiFactoryRstCmd() override;
     void resetLinkTx() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/SATCommandSet.h"
+
 #include <QString>
 
 // The translated texts that the window, its slots and the Wi-Fi jobs show in message boxes and
@@ -60,6 +62,13 @@ struct SMsgTextResource
     QString determiningModule;
     QString settingInProgress;
     QString settingFail;
+    QString notText;          // in place of a module's value whose bytes are no text
+    QString channelNotListed; // "%1" stands for the module's channel
+    QString securityNote;     // "%1" stands for the module's security mode
+    QString wifiNotTaken;     // "%1" stands for the settings, one a line
+    QString wifiRefused;      // "%1" stands for the setting
+    QString wifiNotAcknowledged;
+    QString wifiSettingName[SATCommandSet::COMMAND_COUNT]; // by command index; empty for a bare query
     QString wifiServiceTitle;
     QString programModuleText;
     QString logNotSaved; // "%1" stands for the file, "%2" for the system's reason

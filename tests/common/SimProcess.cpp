@@ -80,25 +80,30 @@ QByteArray SimProcess::loggedBytes(const QByteArray& kind)
 {
     QByteArray bytes;
     for (const SLogLine& line : log()) {
-        if (line.kind != kind)
+        if (line.kind == kind)
+            bytes += unescaped(line.text);
+    }
+    return bytes;
+}
+
+QByteArray SimProcess::unescaped(const QByteArray& text)
+{
+    QByteArray bytes;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 >= text.size()) {
+            bytes += text[i];
             continue;
-        const QByteArray& text = line.text;
-        for (int i = 0; i < text.size(); ++i) {
-            if (text[i] != '\\' || i + 1 >= text.size()) {
-                bytes += text[i];
-                continue;
-            }
-            const char escape = text[++i];
-            if (escape == 'r')
-                bytes += '\r';
-            else if (escape == 'n')
-                bytes += '\n';
-            else if (escape == 'x' && i + 2 < text.size()) {
-                bytes += char(text.mid(i + 1, 2).toInt(nullptr, 16));
-                i += 2;
-            } else
-                bytes += escape;
         }
+        const char escape = text[++i];
+        if (escape == 'r')
+            bytes += '\r';
+        else if (escape == 'n')
+            bytes += '\n';
+        else if (escape == 'x' && i + 2 < text.size()) {
+            bytes += char(text.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else
+            bytes += escape;
     }
     return bytes;
 }

@@ -42,6 +42,8 @@ public:
     QList<SLogLine> log();
     // The bytes of its log's lines of the kind ("in" or "out"), unescaped and in order.
     QByteArray loggedBytes(const QByteArray& kind);
+    // A log line's text as the bytes it stands for.
+    static QByteArray unescaped(const QByteArray& text);
     // Waits until its log holds a line of the kind whose text contains the part.
     bool waitForLog(const QByteArray& kind, const QByteArray& part, int timeoutMs = 5000);
 

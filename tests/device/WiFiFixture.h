@@ -56,6 +56,8 @@ inline QMap<QString, QString> fields(const WiFiScope::SCmdProcData& s)
         {"apSettings", QStringList{text(ap.ssid), text(ap.ip), text(ap.mask), QString::number(ap.port),
                                    QString::number(ap.channel), text(ap.security), text(ap.password)}
                            .join('|')},
+        {"apHeld", QString::number(ap.held, 2).rightJustified(7, '0')},
+        {"apAddressTail", text(ap.addressTail)},
         {"linkedBssid", QString::fromStdString(s.linkedBssid)},
         {"sysIp", QString::fromStdString(s.sysIp)},
         {"sysIpMore", QString::fromStdString(s.sysIpMore)},
@@ -63,6 +65,8 @@ inline QMap<QString, QString> fields(const WiFiScope::SCmdProcData& s)
         {"apListCut", QString::number(s.apListCut)},
         {"queryReplied", flags(s.queryReplied)},
         {"settingAcked", flags(s.settingAcked)},
+        {"settingRefused", flags(s.settingRefused)},
+        {"settingSent", flags(s.settingSent)},
         {"scanDone", QString::number(s.scanDone)},
         {"link", QString("%1 %2").arg(s.linkStatus).arg(s.linkCheck)},
         {"queryWanted", flags(s.queryWanted)},

@@ -2,6 +2,7 @@
 #include "FacadeRig.h"
 #include "FakeLink.h"
 #include "LogCapture.h"
+#include "WiFiFixture.h"
 #include "comm/CCommData.h"
 #include "comm/CSerialPort.h"
 #include "device/CDeviceComm.h"
@@ -279,12 +280,21 @@ private slots:
             settings.channel = 6;
             qstrncpy(settings.security, security, sizeof settings.security);
             qstrncpy(settings.password, "seaworthy", sizeof settings.password);
+            settings.held = AP_ALL;
+            return settings;
+        };
+        const auto only = [apSettings](uint32_t held, const char* security = "WPA2-PSK") {
+            SAPData settings = apSettings("Harbour", security);
+            settings.held = held;
             return settings;
         };
         const auto setup = [](SAPData settings) { return Call([settings](CDeviceComm& d) { d.sendWiFiCfgCmd(&settings); }); };
         const auto join = [](const char* security, const char* password) {
             const SClintAPCntData target{"Marina", security, password, 2};
-            return Call([target](CDeviceComm& d) { d.sendWiFiClientAPCntCmd(&target); });
+            return Call([target](CDeviceComm& d) {
+                d.sendWiFiClientAPCntCmd(&target);
+                d.sendWiFiClientAPSecurityCmd(&target);
+            });
         };
         const QStringList setupHead{at("AT+APSSID=Harbour"), at("AT+APCHAN=6"), at("AT+SYSIPSET=192.168.1.1,255.255.255.0"),
                                     at("AT+TCPPORT=5000")};
@@ -298,8 +308,22 @@ private slots:
         QTest::newRow("access point, open") << setup(apSettings("Harbour", "NONE"))
                                             << setupHead + QStringList{at("AT+SECMODE=NONE"), at("AT+WAPPLY")};
         QTest::newRow("access point, WPA2-PSK") << setup(apSettings("Harbour", "WPA2-PSK")) << setupHead + wpa2;
-        QTest::newRow("access point, empty security") << setup(apSettings("Harbour", "")) << setupHead + wpa2;
-        QTest::newRow("access point, other security") << setup(apSettings("Harbour", "none")) << setupHead + wpa2;
+        QTest::newRow("access point, security as given")
+            << setup(apSettings("Harbour", "WPA-PSK"))
+            << setupHead + QStringList{at("AT+SECMODE=WPA-PSK"), at("AT+PSK=2,seaworthy"), at("AT+WAPPLY")};
+        QTest::newRow("access point, nothing held") << setup(only(0)) << QStringList{at("AT+WAPPLY")};
+        QTest::newRow("access point, the address alone")
+            << setup(only(AP_IP)) << QStringList{at("AT+WAPPLY")};
+        QTest::newRow("access point, address and mask")
+            << setup(only(AP_IP | AP_MASK))
+            << QStringList{at("AT+SYSIPSET=192.168.1.1,255.255.255.0"), at("AT+WAPPLY")};
+        QTest::newRow("access point, the password alone")
+            << setup(only(AP_PASSWORD, "NONE")) << QStringList{at("AT+PSK=2,seaworthy"), at("AT+WAPPLY")};
+        QTest::newRow("access point, open with a password held")
+            << setup(only(AP_SECURITY | AP_PASSWORD, "NONE")) << QStringList{at("AT+SECMODE=NONE"), at("AT+WAPPLY")};
+        QTest::newRow("access point, SSID and channel")
+            << setup(only(AP_SSID | AP_CHANNEL))
+            << QStringList{at("AT+APSSID=Harbour"), at("AT+APCHAN=6"), at("AT+WAPPLY")};
         SAPData full = apSettings("", "NONE");
         std::fill(std::begin(full.ssid), std::end(full.ssid), 'S'); // no NUL: the address follows
         QTest::newRow("access point, SSID filling its field")
@@ -318,10 +342,9 @@ private slots:
             << Call([](CDeviceComm& d) { d.sendWiFiModeCtrlCmd(true, WIFI_OP_MODE_ACCESS_POINT); })
             << QStringList{at("AT+WLANEN=1"), at("AT+DHCPCEN=0"), at("AT+DHCPDEN=1"), at("AT+OPMODE=0"),
                            at("AT+SYSAPPLY"), at("AT+WAPPLY")};
-        QTest::newRow("Wi-Fi on, unknown mode")
+        QTest::newRow("Wi-Fi on, unknown mode left as it is")
             << Call([](CDeviceComm& d) { d.sendWiFiModeCtrlCmd(true, WIFI_OPERATION_MODE(7)); })
-            << QStringList{at("AT+WLANEN=1"), at("AT+DHCPCEN=0"), at("AT+DHCPDEN=0"), at("AT+OPMODE=0"),
-                           at("AT+SYSAPPLY"), at("AT+WAPPLY")};
+            << QStringList{at("AT+WLANEN=1"), at("AT+SYSAPPLY"), at("AT+WAPPLY")};
 
         QTest::newRow("factory reset") << Call([](CDeviceComm& d) { d.sendWiFiFactoryRstCmd(); })
                                        << QStringList{at("AT+FACTDEF"), at("AT+APPLY")};
@@ -340,7 +363,18 @@ private slots:
         QTest::newRow("join open, password ignored") << join("NONE", "seaworthy")
                                                      << joinHead + QStringList{at("AT+SECMODE=NONE"), at("AT+WAPPLY")};
         QTest::newRow("join, other text kept") << join("wpa", "") << joinHead + QStringList{at("AT+SECMODE=wpa"), at("AT+PSK=2,"), at("AT+WAPPLY")};
-        QTest::newRow("join, password with a CR") << join("WPA2", "sea\rworthy") << QStringList();
+        QTest::newRow("join, the name alone")
+            << Call([](CDeviceComm& d) {
+                   const SClintAPCntData target{"Marina", "WPA2", "seaworthy", 2};
+                   d.sendWiFiClientAPCntCmd(&target);
+               })
+            << joinHead;
+        QTest::newRow("join, password with a CR: not even the name")
+            << Call([](CDeviceComm& d) {
+                   const SClintAPCntData target{"Marina", "WPA2", "sea\rworthy", 2};
+                   d.sendWiFiClientAPCntCmd(&target);
+               })
+            << QStringList();
 
         QTest::newRow("blank parameter follows =")
             << Call([](CDeviceComm& d) { d.sendCmdRespPass(20000, "+ok", "AT+APSSID", " "); }) << QStringList{at("AT+APSSID= ")};
@@ -363,6 +397,26 @@ private slots:
         QCOMPARE(link.queued(), queued);
         const QStringList refusals = LogCapture::take().filter(QRegularExpression("line end|No such command"));
         QCOMPARE(refusals.size(), queued.isEmpty() ? 1 : 0);
+    }
+
+    // What a sender queues as a setting is marked sent, to be acknowledged or refused; a query
+    // is not, nor is anything a refused sender did not queue.
+    void settingsAreMarkedSent()
+    {
+        LinkedDevice linked;
+        CDeviceComm& device = linked.device;
+        const auto sent = [&device] { return WiFiFixture::flags(device.getWiFiConfig().snapshot().settingSent); };
+        device.sendWiFiBasicInfoQueryCmd();
+        device.sendWiFiClientScanCmd();
+        device.sendWiFiClientAPCntStatusCmd();
+        QCOMPARE(sent(), WiFiFixture::flagsOf({}));
+        const SClintAPCntData refused{"Marina", "WPA2", "sea\nworthy", 2};
+        device.sendWiFiClientAPCntCmd(&refused);
+        QCOMPARE(sent(), WiFiFixture::flagsOf({}));
+        device.sendWiFiModeCtrlCmd(false, WIFI_OP_MODE_CLIENT);
+        QCOMPARE(sent(), WiFiFixture::flagsOf({2, 4, 15}));
+        device.sendWiFiFactoryRstCmd();
+        QCOMPARE(sent(), WiFiFixture::flagsOf({2, 4, 15, 16, 18}));
     }
 
     // The link follows the device's mode line by line: an answer of the module seen in NMEA mode

@@ -27,6 +27,9 @@ void fillEverything(SCmdProcData& s)
     s.apList.push_back({"Harbour", 0, {{"Harbour", "00:11:22:33:44:55", 6, -40, "WPA2-PSK"}}});
     std::fill(std::begin(s.queryReplied), std::end(s.queryReplied), true);
     std::fill(std::begin(s.settingAcked), std::end(s.settingAcked), true);
+    std::fill(std::begin(s.settingRefused), std::end(s.settingRefused), true);
+    std::fill(std::begin(s.settingSent), std::end(s.settingSent), true);
+    s.apSettings.held = AP_ALL;
     s.scanDone = true;
     s.linkStatus = 2;
     s.linkCheck = false;
@@ -128,8 +131,8 @@ private slots:
         QCOMPARE(missingLogged(), missing);
     }
 
-    // The station's address texts stay until the module reports new ones; all else starts over.
-    void resetKeepsTheStationTexts()
+    // Everything starts over, the station's link and addresses too: they were the last device's.
+    void resetKeepsNothing()
     {
         CWiFiConfig config;
         config.update(fillEverything);
@@ -137,11 +140,7 @@ private slots:
         config.setSystemMode(WIFI_SYS_MODE_CONFIG);
         config.reset();
 
-        QMap<QString, QString> expected = fields(CWiFiConfig().snapshot());
-        expected["linkedBssid"] = "00:11:22:33:44:55";
-        expected["sysIp"] = "192.168.1.20";
-        expected["sysIpMore"] = "255.255.255.0";
-        QCOMPARE(fields(config.snapshot()), expected);
+        QCOMPARE(fields(config.snapshot()), fields(CWiFiConfig().snapshot()));
         QVERIFY(config.snapshot().apList.empty());
         QVERIFY(!config.infoReadOnce && !config.autoScanStarted && !config.powerNoticeShown && !config.powerConfirmed);
     }

@@ -60,26 +60,40 @@ private slots:
             << QString();
         QTest::newRow("OPMODE") << QByteArrayList{">AT+OPMODE", "+ok=1"}
                                 << QStringList{"opMode=1", "queryReplied=" + flagsOf({3})} << QString();
-        QTest::newRow("SYSIPSET is not SYSIP, a third address is dropped")
+        QTest::newRow("SYSIPSET is not SYSIP, a third address kept apart")
             << QByteArrayList{">AT+SYSIPSET", "+ok=192.168.4.1,255.255.255.0,10.0.0.9"}
-            << QStringList{"apSettings=|192.168.4.1|255.255.255.0|0|0||", "sysIp=", "sysIpMore=",
-                           "queryReplied=" + flagsOf({0})}
+            << QStringList{"apSettings=|192.168.4.1|255.255.255.0|0|0||", "apHeld=0000110", "apAddressTail=,10.0.0.9",
+                           "sysIp=", "sysIpMore=", "queryReplied=" + flagsOf({0})}
             << QString();
+        QTest::newRow("SYSIPSET with more after the mask than is kept: not read")
+            << QByteArrayList{">AT+SYSIPSET", "+ok=192.168.4.1,255.255.255.0," + QByteArray(70, '9')}
+            << QStringList{"apHeld=0000000", "apAddressTail=", "queryReplied=" + flagsOf({0})}
+            << "queryATResp [W]AT+SYSIPSET: 71 bytes after the mask, more than 64 kept: address and mask not read";
+        QTest::newRow("SYSIPSET by place: no address, the mask stays the mask")
+            << QByteArrayList{">AT+SYSIPSET", "+ok=,255.255.255.0"}
+            << QStringList{"apSettings=||255.255.255.0|0|0||", "apHeld=0000100", "queryReplied=" + flagsOf({0})}
+            << "queryATResp [W]AT+SYSIPSET: no value: not read";
         QTest::newRow("SYSIP: the first and the last further field")
             << QByteArrayList{">AT+SYSIP", "+ok=10.0.0.5,255.0.0.0,,10.0.0.1"}
             << QStringList{"sysIp=10.0.0.5", "sysIpMore=10.0.0.1", "apSettings=" + noAP,
                            "queryReplied=" + flagsOf({1})}
             << QString();
+        QTest::newRow("a blank SYSIP leaves no address")
+            << QByteArrayList{">AT+SYSIP", "+ok=10.0.0.5,255.0.0.0,10.0.0.1", ">AT+SYSIP", "+ok="}
+            << QStringList{"sysIp=", "sysIpMore=", "queryReplied=" + flagsOf({1})} << QString();
         QTest::newRow("a shorter SSID replaces a longer one")
             << QByteArrayList{">AT+APSSID", "+ok=Harbour Master Office", ">AT+APSSID", "+ok=Dock"}
-            << QStringList{"apSettings=Dock|||0|0||", "queryReplied=" + flagsOf({5})} << QString();
+            << QStringList{"apSettings=Dock|||0|0||", "apHeld=0000001", "queryReplied=" + flagsOf({5})} << QString();
         QTest::newRow("an SSID that fills its array")
             << QByteArrayList{">AT+APSSID", "+ok=" + Ssid32}
             << QStringList{"apSettings=" + Ssid32 + "|||0|0||"} << QString();
-        QTest::newRow("a 40-character SSID is cut to its array")
-            << QByteArrayList{">AT+APSSID", "+ok=" + Ssid40}
-            << QStringList{"apSettings=" + Ssid32 + "|||0|0||", "queryReplied=" + flagsOf({5})}
-            << "queryATResp [W]AT+APSSID: a value of 40 characters cut to 32";
+        QTest::newRow("a 40-byte SSID is not read, and no part of it kept")
+            << QByteArrayList{">AT+APSSID", "+ok=Dock", ">AT+APSSID", "+ok=" + Ssid40}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({5})}
+            << "queryATResp [W]AT+APSSID: a value of 40 bytes is longer than its field of 32: not read";
+        QTest::newRow("a blank SSID is the module's")
+            << QByteArrayList{">AT+APSSID", "+ok="} << QStringList{"apSettings=" + noAP, "apHeld=0000001"}
+            << QString();
         QTest::newRow("an SSID with percent signs")
             << QByteArrayList{">AT+APSSID", "+ok=#72904%+*K318D?"}
             << QStringList{"apSettings=#72904%+*K318D?|||0|0||"} << "cmdProc [Original WiFi Sentence]+ok=#72904%+*K318D?";
@@ -87,22 +101,55 @@ private slots:
             << QByteArrayList{">AT+APSSID", "+ok=AT+SYSIP"}
             << QStringList{"apSettings=AT+SYSIP|||0|0||", "sysIp=", "queryReplied=" + flagsOf({5})} << QString();
         QTest::newRow("SECMODE") << QByteArrayList{">AT+SECMODE", "+ok=WPA2-PSK"}
-                                 << QStringList{"apSettings=|||0|0|WPA2-PSK|", "queryReplied=" + flagsOf({6})}
+                                 << QStringList{"apSettings=|||0|0|WPA2-PSK|", "apHeld=0100000",
+                                                "queryReplied=" + flagsOf({6})}
                                  << QString();
-        QTest::newRow("PSK keeps its second field")
-            << QByteArrayList{">AT+PSK", "+ok=2,pw,extra"}
-            << QStringList{"apSettings=|||0|0||pw", "queryReplied=" + flagsOf({7})} << QString();
+        QTest::newRow("a blank SECMODE is not read")
+            << QByteArrayList{">AT+SECMODE", "+ok=WPA-PSK", ">AT+SECMODE", "+ok="}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({6})}
+            << "queryATResp [W]AT+SECMODE: no value: not read";
+        QTest::newRow("PSK: all after the key type, commas too")
+            << QByteArrayList{">AT+PSK", "+ok=2,harbour-master,2026"}
+            << QStringList{"apSettings=|||0|0||harbour-master,2026", "apHeld=1000000", "queryReplied=" + flagsOf({7})}
+            << QString();
+        QTest::newRow("PSK: an empty field is the passphrase's")
+            << QByteArrayList{">AT+PSK", "+ok=2,,harbour-master"}
+            << QStringList{"apSettings=|||0|0||,harbour-master", "apHeld=1000000"} << QString();
+        QTest::newRow("PSK: a 64-digit key fills its field")
+            << QByteArrayList{">AT+PSK", "+ok=1," + QByteArray(64, 'a')}
+            << QStringList{"apSettings=|||0|0||" + QByteArray(64, 'a'), "apHeld=1000000"} << QString();
+        QTest::newRow("PSK: a blank passphrase is not read")
+            << QByteArrayList{">AT+PSK", "+ok=2,sim-ap-2024", ">AT+PSK", "+ok=2,"}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({7})}
+            << "queryATResp [W]AT+PSK: no value: not read";
+        QTest::newRow("PSK: no passphrase field is not read")
+            << QByteArrayList{">AT+PSK", "+ok=2"} << QStringList{"apSettings=" + noAP, "apHeld=0000000"}
+            << "queryATResp [W]AT+PSK: no value: not read";
+        QTest::newRow("an OPMODE that is no number is not read")
+            << QByteArrayList{">AT+OPMODE", "+ok=1", ">AT+OPMODE", "+ok=STA"}
+            << QStringList{"opMode=-1", "queryReplied=" + flagsOf({3})}
+            << "queryATResp [W]AT+OPMODE: the value is no 32-bit number:STA";
+        QTest::newRow("a blank APCHAN is not read")
+            << QByteArrayList{">AT+APCHAN", "+ok=11", ">AT+APCHAN", "+ok="}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({8})}
+            << "queryATResp [W]AT+APCHAN: the value is no 32-bit number:";
+        QTest::newRow("a TCPPORT with more than digits is not read")
+            << QByteArrayList{">AT+TCPPORT", "+ok=2000/tcp"}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({14})}
+            << "queryATResp [W]AT+TCPPORT: the value is no 32-bit number:2000/tcp";
         QTest::newRow("APCHAN") << QByteArrayList{">AT+APCHAN", "+ok=11"}
-                                << QStringList{"apSettings=|||0|11||", "queryReplied=" + flagsOf({8})} << QString();
+                                << QStringList{"apSettings=|||0|11||", "apHeld=0010000", "queryReplied=" + flagsOf({8})}
+                                << QString();
         QTest::newRow("DHCPDEN and DHCPCEN")
             << QByteArrayList{">AT+DHCPDEN", "+ok=1", ">AT+DHCPCEN", "+ok= -1"}
             << QStringList{"dhcp=1 -1", "queryReplied=" + flagsOf({12, 13})} << QString();
         QTest::newRow("TCPPORT") << QByteArrayList{">AT+TCPPORT", "+ok=2000"}
-                                 << QStringList{"apSettings=|||2000|0||", "queryReplied=" + flagsOf({14})}
+                                 << QStringList{"apSettings=|||2000|0||", "apHeld=0001000",
+                                                "queryReplied=" + flagsOf({14})}
                                  << QString();
-        QTest::newRow("a port beyond 32 bits leaves the field")
+        QTest::newRow("a port beyond 32 bits leaves the field, not read")
             << QByteArrayList{">AT+TCPPORT", "+ok=99999999999"}
-            << QStringList{"apSettings=" + noAP, "queryReplied=" + NoneSet}
+            << QStringList{"apSettings=" + noAP, "apHeld=0000000", "queryReplied=" + flagsOf({14})}
             << "queryATResp [W]AT+TCPPORT: the value is no 32-bit number:99999999999";
         QTest::newRow("VER") << QByteArrayList{">AT+VER", "+ok=V2.1.7"}
                              << QStringList{"version=V2.1.7", "queryReplied=" + flagsOf({17})} << QString();
@@ -141,33 +188,49 @@ private slots:
         QCOMPARE(logsWith("cmdProc [Else]=>AT+OPMODE\r\n" + end + "\r\n").size(), elseLogs);
     }
 
-    // Only three settings are acknowledged; every other complete reply changes nothing.
+    // A setting's "+ok" acknowledges it, the restart's only with its line; an "+err" refuses
+    // the line. What the echo carries after "=" is the program's own text, no answer.
     void acknowledgements_data()
     {
         QTest::addColumn<QByteArrayList>("lines");
         QTest::addColumn<QString>("acked");
+        QTest::addColumn<QString>("refused");
         QTest::addColumn<QString>("logPart");
 
-        QTest::newRow("WAPPLY") << QByteArrayList{">AT+WAPPLY", "+ok"} << flagsOf({4}) << QString();
-        QTest::newRow("SYSAPPLY") << QByteArrayList{">AT+SYSAPPLY", "+ok"} << flagsOf({15}) << QString();
+        QTest::newRow("WAPPLY") << QByteArrayList{">AT+WAPPLY", "+ok"} << flagsOf({4}) << NoneSet << QString();
+        QTest::newRow("SYSAPPLY") << QByteArrayList{">AT+SYSAPPLY", "+ok"} << flagsOf({15}) << NoneSet << QString();
         QTest::newRow("APPLY") << QByteArrayList{">AT+APPLY", "+ok", "br0: port 2(ath0) entering learning state"}
-                               << flagsOf({18}) << QString();
+                               << flagsOf({18}) << NoneSet << QString();
         // The trailing "+ok" finds the parser idle: the other learning line ended the reply.
         QTest::newRow("APPLY, another learning line")
             << QByteArrayList{">AT+APPLY", "+ok", "br0: port 3(ath1) entering learning state", "+ok"} << NoneSet
-            << "retrieWiFiCommand Retrieve command not exist:+ok\r\n";
-        QTest::newRow("+err") << QByteArrayList{">AT+WAPPLY", "+err"} << NoneSet
+            << NoneSet << "retrieWiFiCommand Retrieve command not exist:+ok\r\n";
+        QTest::newRow("APPLY refused") << QByteArrayList{">AT+APPLY", "+err"} << NoneSet << flagsOf({18})
+                                       << "cmdProc [Else]=>AT+APPLY\r\n+err\r\n";
+        QTest::newRow("a setting") << QByteArrayList{">AT+APSSID=Quayside", "+ok"} << flagsOf({5}) << NoneSet
+                                   << QString();
+        QTest::newRow("+err") << QByteArrayList{">AT+WAPPLY", "+err"} << NoneSet << flagsOf({4})
                               << "cmdProc [Else]=>AT+WAPPLY\r\n+err\r\n";
-        QTest::newRow("echo without >") << QByteArrayList{"AT+WAPPLY", "+ok"} << NoneSet
+        QTest::newRow("a setting refused") << QByteArrayList{">AT+OPMODE=1", "+err"} << NoneSet << flagsOf({3})
+                                           << QString();
+        QTest::newRow("a value that reads as an answer, refused")
+            << QByteArrayList{">AT+APSSID=+ok=Dock", "+err"} << NoneSet << flagsOf({5}) << QString();
+        QTest::newRow("a value that reads as a refusal, taken")
+            << QByteArrayList{">AT+STA=+err AT+SYSIP", "+ok"} << flagsOf({10}) << NoneSet << QString();
+        QTest::newRow("a value that names another setting")
+            << QByteArrayList{">AT+APSSID=AT+WAPPLY", "+ok"} << flagsOf({5}) << NoneSet << QString();
+        QTest::newRow("echo without >") << QByteArrayList{"AT+WAPPLY", "+ok"} << NoneSet << NoneSet
                                         << "cmdProc [Else]=AT+WAPPLY\r\n+ok\r\n";
-        QTest::newRow("lone +ok while idle") << QByteArrayList{"+ok"} << NoneSet
+        QTest::newRow("lone +ok while idle") << QByteArrayList{"+ok"} << NoneSet << NoneSet
                                              << "retrieWiFiCommand Retrieve command not exist:+ok\r\n";
         QTest::newRow("STA is no query, STALINK is not STA")
-            << QByteArrayList{">AT+STA", "+ok=1"} << NoneSet << "queryATResp Can`t recognize command >AT+STA\r\n+ok=1\r\n";
+            << QByteArrayList{">AT+STA", "+ok=1"} << NoneSet << NoneSet
+            << "queryATResp Can`t recognize command >AT+STA\r\n+ok=1\r\n";
         QTest::newRow("percent signs are logged as they are")
-            << QByteArrayList{"Quay %s%n%d"} << NoneSet << "retrieWiFiCommand Retrieve command not exist:Quay %s%n%d\r\n";
+            << QByteArrayList{"Quay %s%n%d"} << NoneSet << NoneSet
+            << "retrieWiFiCommand Retrieve command not exist:Quay %s%n%d\r\n";
         QTest::newRow("line end alone")
-            << QByteArrayList{">AT+WAPPLY", "", "+ok"} << flagsOf({4})
+            << QByteArrayList{">AT+WAPPLY", "", "+ok"} << flagsOf({4}) << NoneSet
             << "retrieWiFiCommand Sentence Retrieve State Wrong:";
     }
 
@@ -175,11 +238,13 @@ private slots:
     {
         QFETCH(QByteArrayList, lines);
         QFETCH(QString, acked);
+        QFETCH(QString, refused);
         QFETCH(QString, logPart);
         CWiFiConfig config;
         feed(config, lines);
         QMap<QString, QString> expected = fields(CWiFiConfig().snapshot());
         expected["settingAcked"] = acked;
+        expected["settingRefused"] = refused;
         QCOMPARE(fields(config.snapshot()), expected);
         if (!logPart.isEmpty())
             QCOMPARE(logsWith(logPart).size(), 1);

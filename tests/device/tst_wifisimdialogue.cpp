@@ -115,7 +115,7 @@ class TestWiFiSimDialogue : public QObject
         return QTest::qWaitFor([this] { return wifi().snapshot().scanDone; }, WaitMs);
     }
 
-    // The join job's lines for the access point.
+    // The join job's lines for the access point, its two parts back to back.
     void sendJoin(const std::string& ssid, const std::string& security, const std::string& password = {})
     {
         SClintAPCntData target;
@@ -123,6 +123,7 @@ class TestWiFiSimDialogue : public QObject
         target.security = security;
         target.password = password;
         device().sendWiFiClientAPCntCmd(&target);
+        device().sendWiFiClientAPSecurityCmd(&target);
     }
 
     // Joins an open network as the join job does; false when the link status does not come.
@@ -201,6 +202,7 @@ private slots:
         settings.channel = 6;
         copyBounded(settings.security, "WPA2-PSK");
         copyBounded(settings.password, passphrase);
+        settings.held = AP_ALL;
         device().sendWiFiCfgCmd(&settings);
         QVERIFY(m_settle->wait(WaitMs));
         QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);

@@ -41,6 +41,10 @@ public:
     {
         sent << "join " + QString::fromStdString(target->ssid);
     }
+    void sendWiFiClientAPSecurityCmd(const WiFiScope::SJoinRequest* target) override
+    {
+        sent << "security " + QString::fromStdString(target->security);
+    }
     void sendWiFiClientAPCntStatusCmd() override { sent << "link"; }
     void sendWiFiFactoryRstCmd() override { sent << "factory"; }
     void resetLinkTx() override { sent << "resetTx"; }

@@ -183,6 +183,7 @@ private slots:
         m_prompt->labels.clear();
         m_prompt->cancel = false;
         m_wifi = SCmdProcData();
+        m_wifi.apSettings.held = AP_ALL;
         rest();
     }
 
@@ -224,38 +225,68 @@ private slots:
         QCOMPARE(m_viewUi.rdbWiFiClient->isChecked(), opMode != 0);
     }
 
+    // The None box stands for the two modes Apply chooses; another, or one not read, leaves
+    // it half way and is named under it. A setting not read shows as not available.
     void passwordAndChannel_data()
     {
         QTest::addColumn<QString>("security");
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("channel");
-        QTest::addColumn<bool>("noPassword");
+        QTest::addColumn<uint>("notRead");
+        QTest::addColumn<int>("noneBox");
+        QTest::addColumn<QString>("passwordShown");
         QTest::addColumn<QString>("channelText");
-        QTest::newRow("WPA2-PSK, password") << "WPA2-PSK" << "harbour-2026" << 6 << false << "6";
-        QTest::newRow("WPA2-PSK, no password") << "WPA2-PSK" << "" << 0 << true << "Auto Select";
-        QTest::newRow("NONE, stale password") << "NONE" << "harbour-2026" << 11 << true << "11";
+        QTest::addColumn<QString>("note");
+        QTest::newRow("WPA2-PSK, password") << "WPA2-PSK" << "harbour-2026" << 6 << 0u << int(Qt::Unchecked)
+                                            << "harbour-2026" << "6" << QString();
+        QTest::newRow("WPA2-PSK, passphrase not read") << "WPA2-PSK" << "" << 0 << uint(AP_PASSWORD)
+                                                       << int(Qt::Unchecked) << "|N/A" << "Auto Select" << QString();
+        QTest::newRow("NONE, stale password") << "NONE" << "harbour-2026" << 11 << 0u << int(Qt::Checked) << ""
+                                              << "11" << QString();
+        QTest::newRow("WPA-PSK, named") << "WPA-PSK" << "harbour-2026" << 1 << 0u << int(Qt::PartiallyChecked)
+                                        << "harbour-2026" << "1" << "Security: WPA-PSK";
+        QTest::newRow("security not read") << "" << "harbour-2026" << 1 << uint(AP_SECURITY)
+                                           << int(Qt::PartiallyChecked) << "harbour-2026" << "1" << "Security: N/A";
+        QTest::newRow("a channel outside the list") << "NONE" << "" << 13 << 0u << int(Qt::Checked) << ""
+                                                    << "|13, not in the list" << QString();
+        QTest::newRow("channel not read") << "NONE" << "" << 6 << uint(AP_CHANNEL) << int(Qt::Checked) << ""
+                                          << "|N/A" << QString();
     }
 
+    // Texts given as "text|placeholder" where the placeholder speaks.
     void passwordAndChannel()
     {
         QFETCH(QString, security);
         QFETCH(QString, password);
         QFETCH(int, channel);
-        QFETCH(bool, noPassword);
+        QFETCH(uint, notRead);
+        QFETCH(int, noneBox);
+        QFETCH(QString, passwordShown);
         QFETCH(QString, channelText);
+        QFETCH(QString, note);
         m_wifi.wlanEnabled = true;
         m_wifi.opMode = 0;
         put(m_wifi.apSettings.security, security.toLatin1().constData());
         put(m_wifi.apSettings.password, password.toLatin1().constData());
         m_wifi.apSettings.channel = channel;
+        m_wifi.apSettings.held &= ~notRead;
         showWiFi();
-        QCOMPARE(m_viewUi.chbxWiFiCfgPasswordNone->isChecked(), noPassword);
-        QCOMPARE(m_viewUi.edtWiFiCfgPassword->isEnabled(), !noPassword);
-        QCOMPARE(m_viewUi.edtWiFiCfgPassword->text(), noPassword ? QString() : password);
-        QCOMPARE(m_viewUi.cbbxWifiCfgChannel->currentText(), channelText);
+        const auto shown = [](const QString& text, const QString& placeholder) {
+            return placeholder.isEmpty() ? text : text + '|' + placeholder;
+        };
+        QCOMPARE(int(m_viewUi.chbxWiFiCfgPasswordNone->checkState()), noneBox);
+        QCOMPARE(m_viewUi.edtWiFiCfgPassword->isEnabled(), noneBox != Qt::Checked);
+        QCOMPARE(shown(m_viewUi.edtWiFiCfgPassword->text(), m_viewUi.edtWiFiCfgPassword->placeholderText()),
+                 passwordShown);
+        const QComboBox* box = m_viewUi.cbbxWifiCfgChannel;
+        QCOMPARE(box->currentIndex() < 0 ? '|' + box->placeholderText() : box->currentText(), channelText);
+        QCOMPARE(m_viewUi.lblWiFiCfgSecurityNote->isHidden(), note.isEmpty());
+        if (!note.isEmpty())
+            QCOMPARE(m_viewUi.lblWiFiCfgSecurityNote->text(), note);
     }
 
-    // A text that fills its array has no NUL: shown and read back without touching its neighbour.
+    // A text that fills its array has no NUL: shown, and one typed read back, without touching
+    // its neighbour.
     void fullWidthTexts()
     {
         const QByteArray ssid(32, 'S');
@@ -267,14 +298,16 @@ private slots:
         QCOMPARE(m_viewUi.lblWiFiStatusSSIDValue->text(), QString(ssid));
         QCOMPARE(m_viewUi.lblWiFiStatusVersionValue->text(), QString(32, 'V'));
 
-        m_viewUi.edtWifiCfgSSID->setText(QString(ssid));
-        m_viewUi.edtWifiCfgIPAddress->setText("192.168.4.1");
+        const QByteArray typed(32, 'T');
+        m_viewUi.edtWifiCfgSSID->setText(QString(typed));
+        m_viewUi.edtWifiCfgIPAddress->setText("192.168.4.2");
         m_viewUi.chbxWiFiCfgPasswordNone->setChecked(true);
         SAPData out;
         m_view->getWiFiAPData(&out);
-        QCOMPARE(QByteArray(out.ssid, int(sizeof out.ssid)), ssid);
-        QCOMPARE(QString::fromLatin1(out.ip), QString("192.168.4.1"));
+        QCOMPARE(QByteArray(out.ssid, int(sizeof out.ssid)), typed);
+        QCOMPARE(QString::fromLatin1(out.ip), QString("192.168.4.2"));
         QCOMPARE(QString::fromLatin1(out.security), QString("NONE"));
+        QCOMPARE(out.held, uint32_t(AP_SSID | AP_IP | AP_MASK | AP_SECURITY));
     }
 
     // Typed keys: the field takes digits and dots only, up to three digits in each of four
@@ -425,6 +458,7 @@ private slots:
         QTest::newRow("switch, module off") << false << false << 0;
         QTest::newRow("radios, access point") << true << true << 0;
         QTest::newRow("radios, client") << true << true << 1;
+        QTest::newRow("radios, a mode that is neither") << true << true << 2;
     }
 
     void declineRestoresTheModule()
@@ -452,7 +486,7 @@ private slots:
         expectJob(0);
         if (radios) {
             QCOMPARE(m_ui->rdbWiFiAccessPoint->isChecked(), opMode == 0);
-            QCOMPARE(m_ui->rdbWiFiClient->isChecked(), opMode != 0);
+            QCOMPARE(m_ui->rdbWiFiClient->isChecked(), opMode == 1);
         } else {
             QCOMPARE(wifiSwitch->isActive(), wlan);
         }
@@ -545,6 +579,13 @@ private slots:
     // Apply acts only while connected and in state 5; a form fault is named and the engine rests.
     void applyNeedsTheDevice()
     {
+        wifi().update([this](SCmdProcData& s) {
+            s.opMode = WIFI_OP_MODE_ACCESS_POINT;
+            s.apSettings = m_wifi.apSettings;
+            put(s.apSettings.ssid, "AIS-SIM-0002");
+            put(s.apSettings.security, "WPA2-PSK");
+        });
+        m_window->view()->updateWiFiDisp();
         m_ui->edtWifiCfgSSID->setText("Quayside");
         m_ui->chbxWiFiCfgPasswordNone->setChecked(true);
         m_ui->cbbxWifiCfgChannel->setCurrentIndex(3);

@@ -78,8 +78,9 @@ private slots:
         QVERIFY(m_rig.stop());
     }
 
-    // A module password longer than 32 characters is shown whole and written back whole by
-    // Apply; the field stops where the module does, and the module takes the longest it holds.
+    // A module password longer than 32 characters is shown whole and left to the module by an
+    // Apply that does not touch it; the field stops where the module does, and the module takes
+    // the longest it holds.
     void longModulePassword()
     {
         const QByteArray password = "harbour-master-0123456789-quay-side-2026";
@@ -93,7 +94,7 @@ private slots:
         m_ui->edtWifiCfgSSID->setText("Quayside");
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_rig.receivedCount("AT+PSK=2," + password), 1);
+        QCOMPARE(m_rig.receivedCount("AT+PSK="), 0);
         QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(password));
         QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});

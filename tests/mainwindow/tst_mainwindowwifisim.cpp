@@ -271,6 +271,34 @@ private slots:
         runChain(chain);
     }
 
+    // A join the module refuses while its client is linked: the link it keeps is no success.
+    // The refusal is said, no connect failure besides, and the list shows the link as it is.
+    void refusedJoinWhileLinked()
+    {
+        m_ticks.release();
+        QVERIFY(m_rig.stop());
+        m_boxes->reset();
+        QVERIFY(m_rig.connectSim(2, {"--wifi-refuse", "AT+STA=Harbour Cafe"}));
+        m_ui = m_rig.ui();
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
+        window().updateCurPageDisp(6);
+        m_boxes->reset();
+        runChain(CHAIN_JOIN_PASSWORD);
+
+        const int securities = m_rig.receivedCount("AT+SECMODE=");
+        clickCell(rowOf("Harbour Cafe"), CWiFiAPExchangeSet::AP_ITEM_SSID, true);
+        QVERIFY(m_ticks.tickUntilRest());
+        // The join's security goes only with its network: refused, it would be the module's own.
+        QCOMPARE(m_rig.receivedCount("AT+SECMODE="), securities);
+        const SAPData ap = wifi().snapshot().apSettings;
+        QCOMPARE(QByteArray(ap.security, int(strnlen(ap.security, sizeof ap.security))), QByteArray("WPA2-PSK"));
+        QCOMPARE(m_boxes->texts,
+                 QStringList{"The Wi-Fi module did not take these settings:\nNetwork to join (AT+STA): refused"});
+        QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:01"));
+        QVERIFY(LogCapture::take().join('\n').contains("[wifiClientAPCntProc] WiFi connect Fail"));
+    }
+
     // A module gone silent: the first 70 s end in a query run with the longer waiting text, the
     // second in one warning; then the engine rests, with no new run for minutes.
     void silentModule()

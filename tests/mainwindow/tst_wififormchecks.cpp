@@ -5,6 +5,7 @@
 #include "mainwindow/wifi/WiFiAPForm.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
 
+#include <QTextCodec>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
@@ -107,27 +108,42 @@ private slots:
         QCOMPARE(checkWiFiChannel(text), accepted);
     }
 
-    // The first fault wins; the rows run the checks' order.
+    // The first fault wins; the rows run the checks' order. Only the settings to be sent are
+    // checked: a security that is not "NONE" asks for a password, a password for its length.
     void firstFault_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("noPassword");
+        QTest::addColumn<uint>("sent");
         QTest::addColumn<int>("fault");
-        QTest::newRow("all good") << "" << "" << false << int(WIFI_FORM_OK);
-        QTest::newRow("no SSID, bad IP too") << "ssid" << "" << false << int(WIFI_FORM_NO_SSID);
-        QTest::newRow("empty password fails check 2") << "password" << "" << false << int(WIFI_FORM_NO_PASSWORD);
-        QTest::newRow("empty password, none ticked") << "password" << "" << true << int(WIFI_FORM_OK);
-        QTest::newRow("7 characters") << "password" << "1234567" << false << int(WIFI_FORM_PASSWORD_LENGTH);
-        QTest::newRow("8 characters") << "password" << "12345678" << false << int(WIFI_FORM_OK);
-        QTest::newRow("63 characters") << "password" << QString(63, 'p') << false << int(WIFI_FORM_OK);
-        QTest::newRow("64 characters") << "password" << QString(64, 'p') << false << int(WIFI_FORM_PASSWORD_LENGTH);
-        QTest::newRow("7 characters, none ticked") << "password" << "1234567" << true << int(WIFI_FORM_OK);
-        QTest::newRow("channel 12") << "channel" << "12" << false << int(WIFI_FORM_CHANNEL);
-        QTest::newRow("bad IP") << "ip" << "192.168.1" << false << int(WIFI_FORM_IP_ADDRESS);
-        QTest::newRow("bad mask") << "mask" << "255.255..0" << false << int(WIFI_FORM_SUBNET_MASK);
-        QTest::newRow("bad port") << "port" << "65536" << false << int(WIFI_FORM_PORT);
-        QTest::newRow("empty port") << "port" << "" << false << int(WIFI_FORM_PORT);
+        const uint all = AP_ALL;
+        QTest::newRow("all good") << "" << "" << false << all << int(WIFI_FORM_OK);
+        QTest::newRow("no SSID, bad IP too") << "ssid" << "" << false << all << int(WIFI_FORM_NO_SSID);
+        QTest::newRow("empty password fails check 2") << "password" << "" << false << all << int(WIFI_FORM_NO_PASSWORD);
+        QTest::newRow("empty password, none ticked") << "password" << "" << true << all << int(WIFI_FORM_OK);
+        QTest::newRow("7 characters") << "password" << "1234567" << false << all << int(WIFI_FORM_PASSWORD_LENGTH);
+        QTest::newRow("8 characters") << "password" << "12345678" << false << all << int(WIFI_FORM_OK);
+        QTest::newRow("63 characters") << "password" << QString(63, 'p') << false << all << int(WIFI_FORM_OK);
+        QTest::newRow("64 characters") << "password" << QString(64, 'p') << false << all
+                                       << int(WIFI_FORM_PASSWORD_LENGTH);
+        QTest::newRow("7 characters, none ticked") << "password" << "1234567" << true << all << int(WIFI_FORM_OK);
+        QTest::newRow("channel 12") << "channel" << "12" << false << all << int(WIFI_FORM_CHANNEL);
+        QTest::newRow("bad IP") << "ip" << "192.168.1" << false << all << int(WIFI_FORM_IP_ADDRESS);
+        QTest::newRow("bad mask") << "mask" << "255.255..0" << false << all << int(WIFI_FORM_SUBNET_MASK);
+        QTest::newRow("bad port") << "port" << "65536" << false << all << int(WIFI_FORM_PORT);
+        QTest::newRow("empty port") << "port" << "" << false << all << int(WIFI_FORM_PORT);
+        QTest::newRow("no SSID, not sent") << "ssid" << "" << false << uint(AP_IP | AP_MASK)
+                                           << int(WIFI_FORM_IP_ADDRESS);
+        QTest::newRow("channel 13, not sent") << "channel" << "13" << false << uint(AP_PORT) << int(WIFI_FORM_OK);
+        QTest::newRow("empty password, security to be sent")
+            << "password" << "" << false << uint(AP_SECURITY) << int(WIFI_FORM_NO_PASSWORD);
+        QTest::newRow("64 characters kept, security to be sent")
+            << "password" << QString(64, 'p') << false << uint(AP_SECURITY) << int(WIFI_FORM_OK);
+        QTest::newRow("empty password, none to be sent") << "password" << "" << true << uint(AP_SECURITY)
+                                                         << int(WIFI_FORM_OK);
+        QTest::newRow("a bad mask goes with the address") << "mask" << "" << false << uint(AP_IP | AP_MASK)
+                                                          << int(WIFI_FORM_SUBNET_MASK);
     }
 
     void firstFault()
@@ -135,6 +151,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(bool, noPassword);
+        QFETCH(uint, sent);
         QFETCH(int, fault);
         SWiFiFormInput form = goodForm();
         form.noPassword = noPassword;
@@ -152,44 +169,122 @@ private slots:
         } else if (field == "port") {
             form.port = value;
         }
-        QCOMPARE(int(checkInputRule(form)), fault);
+        QCOMPARE(int(checkInputRule(form, sent)), fault);
     }
 
-    // Each text is cut to its field: a full SSID has no NUL and leaves the address intact.
+    // Only what the user changed from what the page showed goes into the record, with its bit:
+    // each text as typed, in UTF-8 whatever the locale, cut to its field; a full SSID has no
+    // NUL and leaves the address intact. The address and the mask go together.
     void formToRecord_data()
     {
-        QTest::addColumn<int>("ssidLength");
-        QTest::addColumn<bool>("noPassword");
-        QTest::addColumn<QString>("ssid");
-        QTest::addColumn<QString>("security");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("short, with password") << 7 << false << "SSSSSSS" << "WPA2-PSK" << "12345678";
-        QTest::newRow("full field") << 32 << false << QString(32, 'S') << "WPA2-PSK" << "12345678";
-        QTest::newRow("longer than the field") << 40 << true << QString(32, 'S') << "NONE" << "";
+        QTest::addColumn<QStringList>("changes"); // "field=value"
+        QTest::addColumn<uint>("held");
+        QTest::addColumn<QStringList>("record"); // "field=bytes", the others empty
+        QTest::newRow("nothing changed") << QStringList() << 0u << QStringList();
+        QTest::newRow("SSID") << QStringList{"ssid=Quay"} << uint(AP_SSID) << QStringList{"ssid=Quay"};
+        QTest::newRow("SSID filling its field, and the address")
+            << QStringList{"ssid=" + QString(32, 'S'), "ip=10.0.0.1"} << uint(AP_SSID | AP_IP | AP_MASK)
+            << QStringList{"ssid=" + QString(32, 'S'), "ip=10.0.0.1", "mask=255.255.255.0"};
+        QTest::newRow("SSID longer than its field") << QStringList{"ssid=" + QString(40, 'S')} << uint(AP_SSID)
+                                                    << QStringList{"ssid=" + QString(32, 'S')};
+        QTest::newRow("SSID in UTF-8") << QStringList{QString::fromUtf8("ssid=Caf\u00e9")} << uint(AP_SSID)
+                                       << QStringList{"ssid=Caf\xc3\xa9"};
+        QTest::newRow("the mask brings the address") << QStringList{"mask=255.255.0.0"} << uint(AP_IP | AP_MASK)
+                                                     << QStringList{"ip=192.168.4.1", "mask=255.255.0.0"};
+        QTest::newRow("the address brings the module's fields after the mask")
+            << QStringList{"tail=,192.168.4.254", "shown", "ip=10.0.0.1"} << uint(AP_IP | AP_MASK)
+            << QStringList{"ip=10.0.0.1", "mask=255.255.255.0", "tail=,192.168.4.254"};
+        QTest::newRow("the module's fields after the mask stay without the address")
+            << QStringList{"tail=,192.168.4.254", "shown", "ssid=Quay"} << uint(AP_SSID) << QStringList{"ssid=Quay"};
+        QTest::newRow("channel and port") << QStringList{"channel=11", "port=2001"} << uint(AP_CHANNEL | AP_PORT)
+                                          << QStringList{"channel=11", "port=2001"};
+        QTest::newRow("None ticked") << QStringList{"none=1"} << uint(AP_SECURITY) << QStringList{"security=NONE"};
+        QTest::newRow("password") << QStringList{"password=harbour-2026"} << uint(AP_PASSWORD)
+                                  << QStringList{"password=harbour-2026"};
+        QTest::newRow("from half way to WPA2-PSK") << QStringList{"kept=1", "shown", "kept=0"} << uint(AP_SECURITY)
+                                                   << QStringList{"security=WPA2-PSK"};
+        QTest::newRow("half way kept, password") << QStringList{"kept=1", "shown", "password=harbour-2026"}
+                                                 << uint(AP_PASSWORD) << QStringList{"password=harbour-2026"};
     }
 
+    // "shown" in the changes takes the form so far as the page's fill.
     void formToRecord()
     {
-        QFETCH(int, ssidLength);
-        QFETCH(bool, noPassword);
-        QFETCH(QString, ssid);
-        QFETCH(QString, security);
-        QFETCH(QString, password);
-        SWiFiFormInput form = goodForm();
-        form.ssid = QString(ssidLength, 'S');
-        form.noPassword = noPassword;
+        QFETCH(QStringList, changes);
+        QFETCH(uint, held);
+        QFETCH(QStringList, record);
+        QTextCodec* locale = QTextCodec::codecForLocale();
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName("ISO-8859-15"));
+        SWiFiFormInput shown = goodForm();
+        SWiFiFormInput form = shown;
+        for (const QString& change : changes) {
+            const QString field = change.section('=', 0, 0);
+            const QString value = change.section('=', 1);
+            if (field == "shown")
+                shown = form;
+            else if (field == "none")
+                form.noPassword = value == "1";
+            else if (field == "kept")
+                form.securityKept = value == "1";
+            else if (field == "port")
+                form.port = value;
+            else if (field == "channel")
+                form.channel = value;
+            else if (field == "tail")
+                form.addressTail = value.toStdString();
+            else
+                (field == "ssid" ? form.ssid : field == "ip" ? form.ip : field == "mask" ? form.mask : form.password) =
+                    value;
+        }
         // Stale bytes in every field: what is not cleared shows.
-        SAPData record;
-        std::fill_n(reinterpret_cast<char*>(&record), sizeof record, '\x7f');
-        fillWiFiAPData(form, &record);
-        const auto text = [](const char* field, size_t size) { return QString::fromLatin1(field, int(strnlen(field, size))); };
-        QCOMPARE(text(record.ssid, sizeof record.ssid), ssid);
-        QCOMPARE(text(record.ip, sizeof record.ip), QString("192.168.4.1"));
-        QCOMPARE(text(record.mask, sizeof record.mask), QString("255.255.255.0"));
-        QCOMPARE(record.port, 8080);
-        QCOMPARE(record.channel, 0);
-        QCOMPARE(text(record.security, sizeof record.security), security);
-        QCOMPARE(text(record.password, sizeof record.password), password);
+        SAPData out;
+        std::fill_n(reinterpret_cast<char*>(&out), sizeof out, '\x7f');
+        fillWiFiAPData(form, shown, &out);
+        QTextCodec::setCodecForLocale(locale);
+        const auto bytes = [](const char* field, size_t size) { return QByteArray(field, int(strnlen(field, size))); };
+        QMap<QString, QByteArray> expected{{"ssid", ""},     {"ip", ""},       {"mask", ""},   {"tail", ""},
+                                           {"security", ""}, {"password", ""}, {"port", "0"}, {"channel", "0"}};
+        for (const QString& pair : record)
+            expected[pair.section('=', 0, 0)] = pair.section('=', 1).toUtf8();
+        const QMap<QString, QByteArray> actual{{"ssid", bytes(out.ssid, sizeof out.ssid)},
+                                               {"ip", bytes(out.ip, sizeof out.ip)},
+                                               {"mask", bytes(out.mask, sizeof out.mask)},
+                                               {"tail", bytes(out.addressTail, sizeof out.addressTail)},
+                                               {"security", bytes(out.security, sizeof out.security)},
+                                               {"password", bytes(out.password, sizeof out.password)},
+                                               {"port", QByteArray::number(out.port)},
+                                               {"channel", QByteArray::number(out.channel)}};
+        QCOMPARE(actual, expected);
+        QCOMPARE(out.held, uint32_t(held));
+    }
+
+    // The module's bytes as the page shows them: UTF-8 text, or none for bytes that are not.
+    void moduleBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("ASCII") << QByteArray("Quayside") << true << "Quayside";
+        QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9 Quay") << true << QString::fromUtf8("Caf\u00e9 Quay");
+        QTest::newRow("Latin-1, no UTF-8") << QByteArray("Caf\xe9 Quay") << false << "";
+        QTest::newRow("cut in a character") << QByteArray("Caf\xc3") << false << "";
+        QTest::newRow("a control character") << QByteArray("Quay\x1bside") << false << "";
+        QTest::newRow("a byte order mark stays") << QByteArray("\xef\xbb\xbfQuay") << true
+                                                 << QChar(0xFEFF) + QString("Quay");
+        QTest::newRow("filling the field, no NUL") << QByteArray(16, 'S') << true << QString(16, 'S');
+    }
+
+    void moduleBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QFETCH(QString, shown);
+        char field[16];
+        std::memset(field, 0, sizeof field);
+        std::memcpy(field, bytes.constData(), std::min(sizeof field, size_t(bytes.size())));
+        QString read = "stale";
+        QCOMPARE(moduleText(field, sizeof field, &read), text);
+        QCOMPARE(read, shown);
     }
 
     // A click on a row of the table, through its proxy as the page shows it.

@@ -20,6 +20,7 @@ struct Rig
         bool silent = false;
         bool takesSwitches = true; // applies a mode control's on/off, mode and DHCP switches
         bool associated = true;    // the client's link status
+        bool scans = true;         // answers the scan with its list
         bool wlanEnabled = true;
         int opMode = WIFI_OP_MODE_ACCESS_POINT;
         int dhcpServer = 1;
@@ -82,7 +83,9 @@ struct Rig
                 s.opMode = m.opMode;
                 s.dhcpServer = m.dhcpServer;
                 s.dhcpClient = m.dhcpClient;
-            } else if (sent.startsWith("setup") || sent.startsWith("join")) {
+            } else if (sent.startsWith("join")) {
+                s.settingAcked[SATCommandSet::AT_STA] = true;
+            } else if (sent.startsWith("setup") || sent.startsWith("security")) {
                 s.settingAcked[SATCommandSet::AT_WAPPLY] = true;
             } else if (sent.startsWith("mode")) {
                 s.settingAcked[SATCommandSet::AT_WAPPLY] = true;
@@ -94,7 +97,7 @@ struct Rig
                     module.dhcpClient = module.opMode == WIFI_OP_MODE_CLIENT ? 1 : 0;
                 }
             } else if (sent == "scan") {
-                s.scanDone = true;
+                s.scanDone = m.scans;
             } else if (sent == "link") {
                 s.linkStatus = m.associated ? 1 : 2;
                 s.linkCheck = m.associated;
@@ -388,6 +391,22 @@ private slots:
         QCOMPARE(rig.host.waitingText, 0);
     }
 
+    // A setting job whose run ends before the device took the mode sent nothing: that is said
+    // at once, not left for the read-back to pass for it.
+    void unsentSettingIsSaid()
+    {
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.silent = true;
+        rig.engine.startJob(WIFI_CFG_AP_SETUP);
+        const QString queryRun = QString("main %1 job %2").arg(WIFI_MAIN_START).arg(WIFI_CFG_QUERY);
+        for (int i = 0; i < 2 * CWiFiJobEngine::RunLimitSeconds && job(rig.state()) != queryRun; ++i)
+            rig.tick();
+        QCOMPARE(job(rig.state()), queryRun);
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
+        QCOMPARE(rig.host.sent.filter("setup"), QStringList());
+    }
+
     // At rest with the device still in Wi-Fi configuration mode, the leave goes out each tick.
     void pendingRepeatsTheLeave()
     {
@@ -399,6 +418,44 @@ private slots:
             rig.tick();
         QCOMPARE(rig.host.sent, QStringList({"leave", "leave", "leave"}));
         QVERIFY(!rig.host.waiting);
+    }
+
+    // A refusal is said for the job's own lines: one that comes late for a line the job did not
+    // send, or for a read-back query that the read-back asks again, is not the job's.
+    void refusalsAreTheJobsOwn_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QByteArrayList>("answer");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("a read-back query's, late")
+            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << QStringList();
+        QTest::newRow("an earlier job's setting, late")
+            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << QStringList();
+        QTest::newRow("the scan's own, said at the time-out")
+            << int(WIFI_CFG_CLIENT_SCAN) << "scan" << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"}
+            << QStringList{"2 Warning: Not taken:\nAT+SCAN: refused"};
+    }
+
+    void refusalsAreTheJobsOwn()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, sent);
+        QFETCH(QByteArrayList, answer);
+        QFETCH(QStringList, boxes);
+        Rig rig;
+        rig.host.texts.wifiNotTaken = "Not taken:\n%1";
+        rig.host.texts.wifiRefused = "%1: refused";
+        QVERIFY(rig.settle());
+        rig.module.scans = false;
+        rig.engine.startJob(WIFI_CFG_TYPE(job));
+        for (int i = 0; i < 10 && rig.count(sent) == 0; ++i)
+            rig.tick();
+        QCOMPARE(rig.count(sent), 1);
+        for (const QByteArray& line : answer)
+            rig.wifi.cmdProc((line + "\r\n").constData());
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.host.boxes, boxes);
     }
 
     // The step flags of an earlier run do not carry a new job past its waits.

@@ -63,6 +63,11 @@ public:
         WiFiFakeHost::sendWiFiClientAPCntCmd(target);
         m_rig.device().sendWiFiClientAPCntCmd(target);
     }
+    void sendWiFiClientAPSecurityCmd(const SClintAPCntData* target) override
+    {
+        WiFiFakeHost::sendWiFiClientAPSecurityCmd(target);
+        m_rig.device().sendWiFiClientAPSecurityCmd(target);
+    }
     void sendWiFiClientAPCntStatusCmd() override
     {
         WiFiFakeHost::sendWiFiClientAPCntStatusCmd();
@@ -195,6 +200,7 @@ private slots:
         m_host->form.channel = 3;
         std::strcpy(m_host->form.security, "WPA2-PSK");
         std::strcpy(m_host->form.password, "harbour-2026");
+        m_host->form.held = AP_ALL;
         m_engine->startJob(WIFI_CFG_AP_SETUP);
         QVERIFY(tickUntilRest());
         QCOMPARE(m_host->sent.filter(QRegularExpression("^(setup|query)")), QStringList({"setup Quayside", "query"}));
@@ -294,6 +300,7 @@ private slots:
     {
         std::strcpy(m_host->form.ssid, "Quayside");
         std::strcpy(m_host->form.security, "NONE");
+        m_host->form.held = AP_SSID | AP_SECURITY;
         m_engine->startJob(WIFI_CFG_AP_SETUP);
         QVERIFY(tickUntilRest());
         QCOMPARE(field(wifi().snapshot().apSettings.ssid, sizeof wifi().snapshot().apSettings.ssid), QString("Quayside"));

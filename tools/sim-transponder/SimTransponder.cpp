@@ -42,6 +42,8 @@ bool CSimTransponder::start(QString* error)
             return false;
         }
     }
+    for (const QByteArray& line : m_options.wifiRefused)
+        m_module.refuse(line);
     const bool opened = m_options.port.isEmpty() ? m_port.openPseudoTerminal(error)
                                                  : m_port.openPath(m_options.port, error);
     if (!opened)

@@ -31,6 +31,8 @@ struct SSimOptions
     QString accessPoints;
     // The Wi-Fi module's values in place of the factory ones: query and value.
     QList<QPair<QByteArray, QByteArray>> wifiValues;
+    // The lines its Wi-Fi module answers with "+err".
+    QByteArrayList wifiRefused;
     SSimKnobs knobs;
 };
 

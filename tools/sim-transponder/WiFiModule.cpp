@@ -109,6 +109,8 @@ QByteArrayList CWiFiModule::answer(const QByteArray& line)
     QByteArrayList lines = {'>' + line};
     if (line == ScanEnd)
         return lines;
+    if (m_refused.contains(line))
+        return lines << Error;
     const int equals = line.indexOf('=');
     const QByteArray command = equals < 0 ? line : line.left(equals);
     if (equals < 0)

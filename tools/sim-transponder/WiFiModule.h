@@ -36,6 +36,9 @@ public:
     // The module reports the value for a query (AT+VER, AT+PSK, ...) in place of its factory
     // one, before and after a factory reset; false for a query the module does not know.
     bool overrideValue(const QByteArray& command, const QByteArray& value);
+    // The module answers "+err" to the line, a command with its parameter or a bare one, and
+    // does nothing else with it.
+    void refuse(const QByteArray& line) { m_refused.append(line); }
     QByteArrayList answer(const QByteArray& line);
 
 private:
@@ -51,6 +54,7 @@ private:
     QList<SETTING> m_factory;
     QList<SETTING> m_settings;
     QList<SAccessPoint> m_accessPoints;
+    QByteArrayList m_refused;
     bool m_factoryPending = false;
     // A join runs from "AT+STA" to "AT+WAPPLY"; the security and password in between are its.
     bool m_joining = false;

@@ -69,9 +69,13 @@ void addOptions(QCommandLineParser& parser)
          "in place of the factory ones.",
          "path"},
         {"wifi-value",
-         "The Wi-Fi module reports the value for the query (AT+VER, AT+PSK, ...) in place of the factory one. "
-         "Repeatable.",
+         "The Wi-Fi module reports the value for the query (AT+VER, AT+PSK, ...) in place of the factory one; "
+         "\"^hh\" stands for the byte hh. Repeatable.",
          "query=value"},
+        {"wifi-refuse",
+         "The Wi-Fi module answers \"+err\" to the line (\"AT+APSSID=Quayside\", \"AT+FACTDEF\"); \"^hh\" stands "
+         "for the byte hh. Repeatable.",
+         "line"},
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
         {"gnss",
          "What its GNSS receiver reports: fix (default), silent (no GNSS sentence while the AIS traffic goes on), "
@@ -149,7 +153,7 @@ bool takeKeyValues(const QCommandLineParser& parser, Sim::SSimOptions* options)
     return keyValues(parser, "dump-value", Sim::IsDumpKey, true, &options->knobs.dumpValues)
            && keyValues(parser, "cfg-value", isCfgKey, true, &options->knobs.cfgValues)
            && keyValues(parser, "epv-value", isNumber, true, &options->knobs.epvValues)
-           && keyValues(parser, "wifi-value", isNotEmpty, false, &options->wifiValues);
+           && keyValues(parser, "wifi-value", isNotEmpty, true, &options->wifiValues);
 }
 
 bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
@@ -166,6 +170,8 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");
     options->accessPoints = parser.value("access-points");
+    for (const QString& line : parser.values(QStringLiteral("wifi-refuse")))
+        options->wifiRefused.append(Sim::Sentence::unescape(line.toLatin1()));
     for (const SSwitchOption& option : SwitchOptions)
         options->knobs.*option.knob = parser.isSet(QString::fromLatin1(option.name));
     return true;

@@ -147,9 +147,17 @@ bool CWiFiJobEngine::wifiProcTimeOut()
 
 void CWiFiJobEngine::handleTimeOut()
 {
-    const bool givenUp = state().timeoutCount >= 2;
+    const SCmdProcData run = state();
+    const bool givenUp = run.timeoutCount >= 2;
     const WIFI_MAIN_PROC_S nextState = givenUp ? WIFI_MAIN_RESET : WIFI_MAIN_START;
     const WIFI_CFG_TYPE nextType = givenUp ? WIFI_CFG_NONE : WIFI_CFG_QUERY;
+    const QStringList untaken = untakenSettings();
+    // A setting job that ran out before it could send (the device never took the mode): the
+    // read-back that follows must not pass for it having been applied.
+    const bool settingJob = run.cfgType == WIFI_CFG_AP_SETUP || run.cfgType == WIFI_CFG_MODE_CTRL
+                            || run.cfgType == WIFI_CFG_CLIENT_CONNECT || run.cfgType == WIFI_CFG_FACTORY_RESET;
+    const bool unsent = settingJob && std::none_of(std::begin(run.settingSent), std::end(run.settingSent),
+                                                   [](bool sent) { return sent; });
     // The device leaves configuration mode before the warning: its box waits for the user, and
     // until then the device would pass nothing but the module's lines.
     m_host.resetLinkTx();
@@ -162,11 +170,59 @@ void CWiFiJobEngine::handleTimeOut()
         if (givenUp)
             s.timeoutCount = 0;
     });
+    reportUntaken(untaken);
     if (givenUp) {
         m_wifi.runGivenUp = true;
+        // The module was not read back: the page shows none of what it held before, its mode
+        // neither, which the Wi-Fi switch would otherwise send again.
+        clearSettings();
+        write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
+        if (m_wifi.infoReadOnce)
+            m_host.updateWiFiPagesDisp();
+    }
+    if (givenUp || unsent) {
         const SMsgTextResource& text = m_host.msgText();
         m_host.showMsgBox(MSG_BOX_WARNING, text.warning, text.settingFail);
     }
+}
+
+QStringList CWiFiJobEngine::untakenSettings() const
+{
+    const SCmdProcData s = state();
+    const SMsgTextResource& text = m_host.msgText();
+    QStringList untaken;
+    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
+        // A refusal is the job's for a line it sent, or for the scan and the link status, which
+        // only the jobs ask and which go unmarked. A read-back query's is the read-back's, which
+        // asks again; one for a line the job did not send answers an earlier job, late.
+        const bool asked = s.settingSent[index] || (SATCommandSet::isQuery(index) && !s.queryWanted[index]);
+        const bool refused = s.settingRefused[index] && asked;
+        const bool unacknowledged = s.settingSent[index] && !s.settingAcked[index] && !s.settingRefused[index];
+        if (!refused && !unacknowledged)
+            continue;
+        const QString command = QString::fromStdString(m_wifi.commandSet()[SATCommandSet::INDEX(index)]);
+        const QString& name = text.wifiSettingName[index];
+        const QString setting = name.isEmpty() ? command : QStringLiteral("%1 (%2)").arg(name, command);
+        untaken << (refused ? text.wifiRefused : text.wifiNotAcknowledged).arg(setting);
+    }
+    return untaken;
+}
+
+bool CWiFiJobEngine::reportUntaken(const QStringList& untaken)
+{
+    if (untaken.isEmpty())
+        return false;
+    const SMsgTextResource& text = m_host.msgText();
+    const QString said = text.wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
+    Log()->dbgPrintf(DBG_WARNING, "reportUntaken", 0, "%s", said.toUtf8().constData());
+    m_host.showMsgBox(MSG_BOX_WARNING, text.warning, said);
+    return true;
+}
+
+bool CWiFiJobEngine::answered(SATCommandSet::INDEX command) const
+{
+    const SCmdProcData s = state();
+    return s.settingAcked[command] || s.settingRefused[command];
 }
 
 void CWiFiJobEngine::wifiCfgType(int type, int subState)
@@ -206,6 +262,8 @@ void CWiFiJobEngine::restWiFiCfgSubProc()
         s.linkStatus = WIFI_LINK_NO_REPLY;
         std::fill(std::begin(s.queryReplied), std::end(s.queryReplied), false);
         std::fill(std::begin(s.settingAcked), std::end(s.settingAcked), false);
+        std::fill(std::begin(s.settingRefused), std::end(s.settingRefused), false);
+        std::fill(std::begin(s.settingSent), std::end(s.settingSent), false);
         s.scanDone = false;
         s.linkCheck = true;
     });

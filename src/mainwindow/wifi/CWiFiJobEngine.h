@@ -2,6 +2,7 @@
 
 #include "device/WiFiTypes.h"
 
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -52,6 +53,7 @@ public:
         LINK_REPORT = 5,
         LINK_SHOW = 6,
         LINK_END = 7,
+        LINK_WAIT_NAME = 8, // the join's network name taken, before its security goes
     };
 
     CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host);
@@ -68,6 +70,9 @@ public:
     [[nodiscard]] bool wifiProcTimeOut();
     void wifiCfgType(int type, int subState);
     void restWiFiCfgSubProc();
+    // What the running job sent that the module refused, or never acknowledged, one line
+    // each, by name: to be said, and the module read back.
+    [[nodiscard]] QStringList untakenSettings() const;
     // Whether the module's DHCP switches agree with the operation mode; logs when not.
     [[nodiscard]] bool checkOPMode(const WiFiScope::SWiFiData& module, int opMode) const;
 
@@ -102,6 +107,10 @@ private:
     void closeLinkJob(const char* operation, const char* finishLine);
     void setSubState(int subState);
     void clearSettings();
+    // The module acknowledged the command or refused it: either way it will say no more.
+    [[nodiscard]] bool answered(SATCommandSet::INDEX command) const;
+    // The untaken settings in one box; false, and no box, when there are none.
+    bool reportUntaken(const QStringList& untaken);
     void write(const std::function<void(WiFiScope::SCmdProcData&)>& change);
     WiFiScope::SCmdProcData state() const;
     int64_t now() const;

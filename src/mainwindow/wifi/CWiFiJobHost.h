@@ -26,7 +26,9 @@ public:
     virtual void sendWiFiCfgCmd(const WiFiScope::SAPData* settings) = 0;
     virtual void sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MODE mode) = 0;
     virtual void sendWiFiClientScanCmd() = 0;
+    // The join's network name; its security and the apply once the module has taken it.
     virtual void sendWiFiClientAPCntCmd(const WiFiScope::SJoinRequest* target) = 0;
+    virtual void sendWiFiClientAPSecurityCmd(const WiFiScope::SJoinRequest* target) = 0;
     virtual void sendWiFiClientAPCntStatusCmd() = 0;
     virtual void sendWiFiFactoryRstCmd() = 0;
     // Drops what the device link still has to send and the reply it awaits.

@@ -4,21 +4,8 @@
 #include "mainwindow/wifi/CWiFiJobHost.h"
 #include "mainwindow/wifi/WiFiJobLog.h"
 
-#include <cstring>
-
 using namespace WiFiScope;
 using WiFiJobLog::Step;
-
-namespace {
-
-// The step's waiting line is logged on the tick the acknowledgement arrives too.
-bool Acknowledged(const CWiFiConfig& wifi, SATCommandSet::INDEX command, const char* op, const char* waitLine)
-{
-    Step(op, waitLine);
-    return wifi.snapshot().settingAcked[command];
-}
-
-} // namespace
 
 void CWiFiJobEngine::wifiSetupProc(int subState)
 {
@@ -30,14 +17,8 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
                 return;
             Step(op, "[wifiSetupProc] Send AP mode set up data");
-            write([](SCmdProcData& s) {
-                SAPData& ap = s.apSettings;
-                std::memset(ap.ssid, 0, sizeof ap.ssid);
-                std::memset(ap.ip, 0, sizeof ap.ip);
-                std::memset(ap.mask, 0, sizeof ap.mask);
-                std::memset(ap.security, 0, sizeof ap.security);
-                std::memset(ap.password, 0, sizeof ap.password);
-            });
+            // What the module holds is read back afresh.
+            clearSettings();
             SAPData settings;
             m_host.getWiFiAPData(&settings);
             m_host.sendWiFiCfgCmd(&settings);
@@ -45,11 +26,14 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             continue;
         }
         case APPLY_WAIT:
-            if (!Acknowledged(m_wifi, SATCommandSet::AT_WAPPLY, op, "[wifiSetupProc] Wait system apply"))
+            // The waiting line is logged on the tick the answer arrives too.
+            Step(op, "[wifiSetupProc] Wait system apply");
+            if (!answered(SATCommandSet::AT_WAPPLY))
                 return;
             subState = APPLY_END;
             continue;
         case APPLY_END:
+            reportUntaken(untakenSettings());
             closeJob(op, "WiFi Setup Proc Finish", WIFI_CFG_QUERY);
             return;
         }
@@ -71,11 +55,13 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:
-            if (!Acknowledged(m_wifi, SATCommandSet::AT_WAPPLY, op, "[wifiFunModeCtrlProc] Wait system apply"))
+            Step(op, "[wifiFunModeCtrlProc] Wait system apply");
+            if (!answered(SATCommandSet::AT_WAPPLY))
                 return;
             subState = APPLY_END;
             continue;
         case APPLY_END: {
+            reportUntaken(untakenSettings());
             const bool scan = m_host.chosenOpMode() == WIFI_OP_MODE_CLIENT && m_host.isWiFiSwitchOn();
             closeJob(op, "WiFi Mode Ctrl Proc Finish", scan ? WIFI_CFG_CLIENT_SCAN : WIFI_CFG_QUERY);
             return;
@@ -99,14 +85,18 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:
-            if (!Acknowledged(m_wifi, SATCommandSet::AT_APPLY, op, "[wifiFactoryResetProc] Wait for reboot apply"))
+            Step(op, "[wifiFactoryResetProc] Wait for reboot apply");
+            if (!answered(SATCommandSet::AT_APPLY))
                 return;
             // The module restarts: the next run has to switch the device into its mode again.
-            m_host.leaveWiFiCfgMode();
-            m_wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
+            if (state().settingAcked[SATCommandSet::AT_APPLY]) {
+                m_host.leaveWiFiCfgMode();
+                m_wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
+            }
             subState = APPLY_END;
             continue;
         case APPLY_END:
+            reportUntaken(untakenSettings());
             closeJob(op, "WiFi Factory Reset Proc Finish", WIFI_CFG_QUERY);
             return;
         }

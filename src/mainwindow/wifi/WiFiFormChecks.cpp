@@ -65,22 +65,25 @@ bool checkWiFiIPSets(const QString& text)
     return true;
 }
 
-WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form)
+WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form, uint32_t sent)
 {
-    if (form.ssid.isEmpty())
+    using namespace WiFiScope;
+    const auto sends = [sent](uint32_t settings) { return (sent & settings) != 0; };
+    if (sends(AP_SSID) && form.ssid.isEmpty())
         return WIFI_FORM_NO_SSID;
-    if (!checkWiFiPassword(form.noPassword, form.password))
+    const bool passwordAsked = sends(AP_PASSWORD) || (sends(AP_SECURITY) && !form.noPassword);
+    if (passwordAsked && !checkWiFiPassword(form.noPassword, form.password))
         return WIFI_FORM_NO_PASSWORD;
-    if (!form.noPassword
+    if (sends(AP_PASSWORD) && !form.noPassword
         && (form.password.length() < PasswordMinLength || form.password.length() > PasswordMaxLength))
         return WIFI_FORM_PASSWORD_LENGTH;
-    if (!checkWiFiChannel(form.channel))
+    if (sends(AP_CHANNEL) && !checkWiFiChannel(form.channel))
         return WIFI_FORM_CHANNEL;
-    if (!checkWiFiIPSets(form.ip))
+    if (sends(AP_IP) && !checkWiFiIPSets(form.ip))
         return WIFI_FORM_IP_ADDRESS;
-    if (!checkWiFiIPSets(form.mask))
+    if (sends(AP_MASK) && !checkWiFiIPSets(form.mask))
         return WIFI_FORM_SUBNET_MASK;
-    if (!checkWiFiPort(form.port))
+    if (sends(AP_PORT) && !checkWiFiPort(form.port))
         return WIFI_FORM_PORT;
     return WIFI_FORM_OK;
 }

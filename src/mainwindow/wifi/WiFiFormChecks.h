@@ -1,6 +1,10 @@
 #pragma once
 
+#include "device/WiFiTypes.h"
+
 #include <QString>
+#include <cstdint>
+#include <string>
 
 // The checks of the Wi-Fi page's access point form, free of the window so that they can be
 // tried on plain texts. The window shows the text that belongs to the first fault.
@@ -24,16 +28,20 @@ struct SWiFiFormInput
     QString ssid;
     QString password;
     bool noPassword = false;
+    bool securityKept = false; // the None box half way: the module's own mode, named apart
     QString channel; // the channel box's current text, "Auto Select" or a number
     QString ip;
     QString mask;
     QString port;
+    // Not on the page: what the module's address line held after the mask, as read.
+    std::string addressTail;
 };
 
 constexpr int PasswordMinLength = 8;
 constexpr int PasswordMaxLength = 63;
 constexpr int ChannelMax = 11;
 constexpr int PortMax = 65535;
+constexpr int PortDigits = 5;
 
 [[nodiscard]] bool checkWiFiPassword(bool noPassword, const QString& password);
 [[nodiscard]] bool checkWiFiChannel(const QString& channel);
@@ -41,7 +49,9 @@ constexpr int PortMax = 65535;
 // Four dot-separated parts, each non-empty and, read as atoi reads it, 0 to 255; text after
 // a fourth dot is ignored.
 [[nodiscard]] bool checkWiFiIPSets(const QString& text);
-// The checks in the order the user is told of them; the first fault, or WIFI_FORM_OK.
-[[nodiscard]] WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form);
+// The checks in the order the user is told of them, of the settings to be sent (AP_SETTING
+// bits): the first fault, or WIFI_FORM_OK. A security to be sent that is not "NONE" asks for a
+// password; a password to be sent asks for its length.
+[[nodiscard]] WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form, uint32_t sent = WiFiScope::AP_ALL);
 
 } // namespace WiFiForm

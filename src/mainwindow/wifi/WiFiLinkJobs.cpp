@@ -118,11 +118,25 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
         case LINK_SEND:
             Step(op, "[wifiClientAPCntProc] Send connect command");
             m_host.sendWiFiClientAPCntCmd(&m_clientAPCntData);
+            subState = LINK_WAIT_NAME;
+            break;
+        case LINK_WAIT_NAME: {
+            // Sent after a refused name, the security would land on the network the module
+            // keeps, or on its access point.
+            const SCmdProcData s = state();
+            if (s.settingRefused[SATCommandSet::AT_STA]) {
+                subState = LINK_REPORT;
+                break;
+            }
+            if (!s.settingAcked[SATCommandSet::AT_STA])
+                return;
+            m_host.sendWiFiClientAPSecurityCmd(&m_clientAPCntData);
             subState = LINK_WAIT_READY;
             break;
+        }
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientAPCntProc] Wait for system apply");
-            if (!state().settingAcked[SATCommandSet::AT_WAPPLY])
+            if (!answered(SATCommandSet::AT_WAPPLY))
                 return;
             const int64_t applied = now();
             write([applied](SCmdProcData& s) { s.stepTime = applied; });
@@ -137,7 +151,10 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             go = linkQueryStep(op, &subState);
             break;
         case LINK_REPORT:
-            if (state().linkCheck) {
+            // A refused join leaves the link as it was, which may well be associated.
+            if (reportUntaken(untakenSettings())) {
+                Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
+            } else if (state().linkCheck) {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Success");
             } else {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
