@@ -227,6 +227,8 @@ private slots:
         m_ui->cbbxCfgNMEADevInst->setCurrentIndex(3);
         m_ui->chbxCfgMsg27->setChecked(!msg27);
         CSensorConfig& config = shown();
+        // The channels are addressed to the device's MMSI: a device without one has none to show.
+        config.mmsi = 235000001;
         config.nmea2000Instance = instance;
         config.lrChannel1 = channelA;
         config.lrChannel2 = channelB;

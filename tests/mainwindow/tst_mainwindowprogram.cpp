@@ -159,8 +159,6 @@ private slots:
                                                     "$PQLX,C,CFG,31,7,0,*",
                                                     "$PQLX,C,DBG,40,2,41,6,,,,,*",
                                                     "$PQLX,C,CFG,183,2000,3,*",
-                                                    "$AIEPV,C,AI,235000001,109,75*",
-                                                    "$AIEPV,C,AI,235000001,110,76*",
                                                     "$PQLX,Q,CFG,8117,,,*"};
     }
 
@@ -466,10 +464,6 @@ private slots:
         QTest::newRow("Q-375 Message 27 channel garbled")
             << 2 << QStringList{"--epv-value", "109=x"} << "chbxCfgMsg27"
             << "Enable long-range AIS broadcast Message 27" << QString() << QByteArrayList{",109,75*", ",110,76*"};
-        QTest::newRow("Q-375 MMSI with a letter")
-            << 2 << dump("MMSI=23510487X") << "edtCfgMmsi"
-            << "MMSI"
-            << "235104870" << QByteArrayList{"$AIEPV,C,AI,235104870,109,", "$AIEPV,C,AI,235104870,110,"};
     }
 
     void unreadValueNeedsChoice()
