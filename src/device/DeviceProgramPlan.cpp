@@ -229,6 +229,14 @@ bool writesProperties(MACHINE_TYPE model, const CSensorConfig& shown)
     return model == MACHINE_Q_375 && shown.isRead(CSensorConfig::VALUE_MMSI) && shown.mmsi != 0;
 }
 
+uint32_t writtenValues(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written)
+{
+    uint32_t values = 0;
+    for (const SSetting& setting : carried(model, shown, written))
+        values |= valuesOf(model, setting);
+    return values;
+}
+
 SCheck check(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written)
 {
     SCheck notRead = refused(REFUSAL_NOT_READ);

@@ -82,6 +82,10 @@ struct SCheck
 // only to one the device reported soundly. Without it the Message 27 channels are not written.
 [[nodiscard]] bool writesProperties(MACHINE_TYPE model, const CSensorConfig& shown);
 
+// The values (VALUE bits) of the settings the plan writes: a read-back starts with them not
+// read, so that only its own replies confirm them.
+[[nodiscard]] uint32_t writtenValues(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written);
+
 // REFUSAL_NOT_READ first, as `written` marks its values read: every value the sentences carry
 // must be the device's, as read, or the user's choice. Then the first other refusal in the
 // order of REFUSAL; an empty field is accepted while the device has no value for it either,
