@@ -58,7 +58,7 @@ bool showsNotRead(QWidget* field)
     if (const auto* check = qobject_cast<QCheckBox*>(field))
         return check->checkState() == Qt::PartiallyChecked;
     const auto* edit = qobject_cast<QLineEdit*>(field);
-    return edit && edit->isEnabled() && edit->text().isEmpty() && edit->placeholderText() == notRead;
+    return edit && edit->text().isEmpty() && edit->placeholderText() == notRead;
 }
 
 // A list's position, a spin box's value, an edit's text; a switch is clicked.
@@ -70,8 +70,10 @@ void choose(QWidget* field, const QString& choice)
         spin->setValue(choice.toInt());
     else if (auto* check = qobject_cast<QCheckBox*>(field))
         check->click();
-    else
+    else {
+        qobject_cast<QLineEdit*>(field)->selectAll();
         QTest::keyClicks(field, choice);
+    }
 }
 
 QString notReadRefusal(const QString& name)
@@ -79,6 +81,54 @@ QString notReadRefusal(const QString& name)
     return QStringLiteral("Nothing was sent: these fields were not read from the device. Choose a value for each: "
                           "“%1”")
         .arg(name);
+}
+
+QString unconfirmedOutcome(const QString& names)
+{
+    return QStringLiteral("The read-back did not confirm these settings: ") + names;
+}
+
+// The fields of the Configuration page that show the model's values.
+QStringList valueFields(int model)
+{
+    QStringList fields{"edtCfgShipName",       "edtCfgCallSign",       "edtCfgMmsi",        "cbbxCfgVesselType",
+                       "spbxCfgVslDimA",       "spbxCfgVslDimB",       "spbxCfgVslDimC",    "spbxCfgVslDimD",
+                       "cbbxCfgDscMonitoring", "cbbxCfgGpsUpdateRate", "cbbxCfgGpsMode",    "cbbxCfgAlrSentence",
+                       "cbbxCfgNmea1Input",    "cbbxCfgNmea1Output"};
+    if (model == 1)
+        fields << "cbbxCfgNmea2Input" << "cbbxCfgNmea2Output";
+    else
+        fields << "cbbxCfgNMEADevInst" << "chbxCfgMsg27";
+    return fields;
+}
+
+// What Program Device sends to the factory UNIT-K-42 with its general settings, then its
+// read-back.
+QByteArrayList unitK42Series(const QByteArray& settings)
+{
+    return {"$ECSSD,SIMK042,SIM SEAGULL,8,4,2,3,,", "$ECVSD,37,,,,,,,,",   "$PDBG,101," + settings + ",",
+            "$PQLX,C,CFG,108,6,0,",                 "$PDBG,42,5,40,2,39,6,38,5,", "$PQLX,Q,CFG,8117,,,",
+            "$PQLX,Q,CFG,108,,,",                   "$PQLX,Q,CFG,183,,,",   "$PTST,,,,,16"};
+}
+
+// What Program Device sends to the factory Q-375 with the name, ALR value, instance and property
+// sentences given, then its read-back.
+QByteArrayList q375Series(const QByteArray& name, const QByteArray& alr, const QByteArray& instance,
+                          const QByteArrayList& properties)
+{
+    return QByteArrayList{"$ECSSD,SIMQ375," + name + ",12,3,2,2,,", "$ECVSD,36,,,,,,,,",
+                          "$PDBG,101,0,50,0,51,1,703,5,",           "$PQLX,C,CFG,31,7," + alr + ",",
+                          "$PQLX,C,DBG,40,2,41,6,,,,,",             "$PQLX,C,CFG,183,2000," + instance + ","}
+           + properties
+           + QByteArrayList{"$PQLX,Q,CFG,8117,,,", "$PQLX,Q,CFG,600,,,", "$PQLX,Q,CFG,183,,,", "!AIAIQ,EPV",
+                            "$PQLX,Q,CFG,31,,,",   "$PTST,,,,,16"};
+}
+
+// A sentence as logged, without its checksum and line end.
+QByteArray withoutChecksum(const QByteArray& line)
+{
+    const int star = line.lastIndexOf('*');
+    return star < 0 ? line : line.left(star);
 }
 
 } // namespace
@@ -119,6 +169,37 @@ private:
     {
         m_boxes->reset(answer);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+    }
+
+    // Where the page differs from this: every value field of the model shows not read exactly
+    // when listed, the closed ones are not open to the user, and the line under the Message 27
+    // switch says why while it is closed. Empty when it does not differ.
+    QStringList pageDifferences(int model, const QStringList& unread, const QStringList& closed)
+    {
+        QStringList differences;
+        for (const QString& name : valueFields(model)) {
+            auto* field = m_window->findChild<QWidget*>(name);
+            if (showsNotRead(field) != unread.contains(name))
+                differences << name + (unread.contains(name) ? " shows a value" : " shows not read");
+            if (field->isEnabled() == closed.contains(name))
+                differences << name + (field->isEnabled() ? " is open" : " is closed");
+        }
+        if (model == 2 && m_ui->lblCfgMsg27Note->isVisible() != closed.contains("chbxCfgMsg27"))
+            differences << "the Message 27 line is " + QString(m_ui->lblCfgMsg27Note->isVisible() ? "shown" : "hidden");
+        return differences;
+    }
+
+    // The lines the simulator received from Program Device's first through the read-back's
+    // last, without their checksums.
+    QByteArrayList programmedLines()
+    {
+        QByteArrayList lines;
+        for (const QByteArray& line : m_rig.received("$ECSSD")) {
+            lines << withoutChecksum(line);
+            if (line.startsWith("$PTST,,,,,16*"))
+                break;
+        }
+        return lines;
     }
 
     // Sentences leave in order: once this one arrived, everything queued before it has too.
@@ -499,22 +580,138 @@ private slots:
                  QStringLiteral("The read-back did not confirm these settings: “%1”").arg(name));
     }
 
+    // Program Device sends only what this read returned soundly or the user chose, and its
+    // read-back confirms only what came back soundly. Each row: the page after the read, the
+    // not-read refusal before a choice, the user's choices, a fault the device then shows,
+    // every line Program Device and its read-back send, the outcome and the page after it.
+    void trustsOnlyThisRead_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QStringList>("unread");  // fields showing not read after the read
+        QTest::addColumn<QStringList>("closed");  // fields not open to the user: the MMSI of a device with one
+        QTest::addColumn<QString>("refusal");     // names the refusal gives before the choices
+        QTest::addColumn<QStringList>("choices"); // field=choice
+        QTest::addColumn<QByteArray>("fault");    // the simulator's, once the choices are made
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QStringList>("unreadAfter");
+        const QString msg27 = QStringLiteral("Enable long-range AIS broadcast Message 27");
+        const QByteArrayList properties{"$AIEPV,C,AI,123456789,109,75", "$AIEPV,C,AI,123456789,110,76"};
+        const QStringList unconfirmedQ375{"cbbxCfgAlrSentence", "cbbxCfgNmea1Input", "cbbxCfgNmea1Output",
+                                          "cbbxCfgNMEADevInst", "chbxCfgMsg27"};
+        const QString unconfirmedQ375Names = QStringLiteral(
+            "“ALR Sentence”, “NMEA 1”, “NMEA 2”, “NMEA 2000 Device Instance”, “%1”").arg(msg27);
+        const QString took = QStringLiteral("The device took the settings.");
+        const auto dump = [](const char* keyValue) { return QStringList{"--dump-value", keyValue}; };
+        const QStringList mmsi{"edtCfgMmsi"};
+
+        QTest::newRow("read-back with checksums broken, name changed")
+            << 2 << QStringList{} << QStringList{} << mmsi << QString() << QStringList{"edtCfgShipName=NEW NAME"}
+            << QByteArray("bad-checksums on")
+            << q375Series("NEW NAME", "0", "3", properties) << unconfirmedOutcome(unconfirmedQ375Names)
+            << unconfirmedQ375;
+        QTest::newRow("read-back with checksums broken, name and ALR changed")
+            << 2 << QStringList{} << QStringList{} << mmsi << QString()
+            << QStringList{"edtCfgShipName=NEW NAME", "cbbxCfgAlrSentence=0"} << QByteArray("bad-checksums on")
+            << q375Series("NEW NAME", "1", "3", properties) << unconfirmedOutcome(unconfirmedQ375Names)
+            << unconfirmedQ375;
+        QTest::newRow("instance blank")
+            << 2 << QStringList{"--cfg-value", "183,2000="} << QStringList{"cbbxCfgNMEADevInst"} << mmsi
+            << "NMEA 2000 Device Instance" << QStringList{"cbbxCfgNMEADevInst=7"} << QByteArray()
+            << q375Series("SIM CORMORANT", "0", "7", properties)
+            << unconfirmedOutcome("“NMEA 2000 Device Instance”") << QStringList{"cbbxCfgNMEADevInst"};
+        QTest::newRow("channel blank")
+            << 2 << QStringList{"--epv-value", "109="} << QStringList{"chbxCfgMsg27"} << mmsi << msg27
+            << QStringList{"chbxCfgMsg27="} << QByteArray() << q375Series("SIM CORMORANT", "0", "3", properties)
+            << unconfirmedOutcome("“" + msg27 + "”") << QStringList{"chbxCfgMsg27"};
+        QTest::newRow("property replies of the read-back cannot be parsed")
+            << 2 << QStringList{} << QStringList{} << mmsi << QString() << QStringList{"chbxCfgMsg27="}
+            << QByteArray("garbled-properties on")
+            << q375Series("SIM CORMORANT", "0", "3",
+                          {"$AIEPV,C,AI,123456789,109,0", "$AIEPV,C,AI,123456789,110,0"})
+            << unconfirmedOutcome("“" + msg27 + "”") << QStringList{"chbxCfgMsg27"};
+        // The MMSI cannot be typed over, and no sentence carries one: the device has its own.
+        QTest::newRow("UNIT-K-42 MMSI garbled")
+            << 1 << dump("MMSI=23510487X") << mmsi << mmsi << QString()
+            << QStringList{"edtCfgMmsi=235104870"} << QByteArray() << unitK42Series("1,50,0,51,2,703,4") << took
+            << mmsi;
+        QTest::newRow("Q-375 MMSI garbled: no property sentence")
+            << 2 << dump("MMSI=23510487X") << QStringList{"edtCfgMmsi", "chbxCfgMsg27"}
+            << QStringList{"edtCfgMmsi", "chbxCfgMsg27"} << QString()
+            << QStringList{"edtCfgMmsi=235104870", "chbxCfgMsg27="} << QByteArray()
+            << q375Series("SIM CORMORANT", "0", "3", {}) << took << QStringList{"edtCfgMmsi", "chbxCfgMsg27"};
+        QTest::newRow("GPS switch 2")
+            << 1 << dump("GPS_OnOff=2") << QStringList{"cbbxCfgGpsUpdateRate"} << mmsi << "GPS Update Rate"
+            << QStringList{"cbbxCfgGpsUpdateRate=3"} << QByteArray() << unitK42Series("1,50,0,51,3,703,4")
+            << unconfirmedOutcome("“GPS Update Rate”") << QStringList{"cbbxCfgGpsUpdateRate"};
+        QTest::newRow("DSC 2")
+            << 1 << dump("Set DSC Monitor=2") << QStringList{"cbbxCfgDscMonitoring"} << mmsi
+            << "DSC Monitoring" << QStringList{"cbbxCfgDscMonitoring=0"} << QByteArray()
+            << unitK42Series("0,50,0,51,2,703,4") << unconfirmedOutcome("“DSC Monitoring”")
+            << QStringList{"cbbxCfgDscMonitoring"};
+    }
+
+    void trustsOnlyThisRead()
+    {
+        QFETCH(int, model);
+        QFETCH(QStringList, simArguments);
+        QFETCH(QStringList, unread);
+        QFETCH(QStringList, closed);
+        QFETCH(QString, refusal);
+        QFETCH(QStringList, choices);
+        QFETCH(QByteArray, fault);
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QString, outcome);
+        QFETCH(QStringList, unreadAfter);
+        QVERIFY(readDevice(model, simArguments));
+        QTest::mouseClick(m_ui->btnCfgAdvancedConfDisp, Qt::LeftButton);
+        QStringList differences = pageDifferences(model, unread, closed);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+
+        if (!refusal.isEmpty()) {
+            programDevice(QMessageBox::Yes);
+            QVERIFY(sendMarker());
+            QCOMPARE(m_boxes->texts, QStringList{notReadRefusal(refusal)});
+            QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        }
+        for (const QString& choice : choices) {
+            const QStringList parts = choice.split('=');
+            choose(m_window->findChild<QWidget*>(parts[0]), parts[1]);
+        }
+        if (!fault.isEmpty()) {
+            m_rig.sim().command(fault);
+            QVERIFY(m_rig.sim().waitForLog("note", "command: " + fault, WaitMs));
+        }
+        const uint32_t dumps = handle().dumpEnds();
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        m_rig.tickAt(programmed + 3);
+
+        QCOMPARE(programmedLines(), lines);
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, outcome}));
+        differences = pageDifferences(model, unreadAfter, closed);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+    }
+
     // The next device's values are read afresh: what the last one reported does not stand in
-    // for a value the next one sends unreadable.
+    // for a value the next one leaves out (a property reply that cannot be parsed is dropped
+    // whole, so nothing of the next device clears the last one's).
     void nextDeviceStartsUnread()
     {
-        QVERIFY(readDevice(1));
-        QCOMPARE(m_ui->cbbxCfgGpsUpdateRate->currentIndex(), 2);
+        QVERIFY(readDevice(2));
+        QCOMPARE(m_ui->chbxCfgMsg27->checkState(), Qt::Checked);
         m_rig.sim().command("unplug");
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
-        QVERIFY(m_rig.replaceSim(1, {"--dump-value", "GPS_RI=abc"}));
+        QVERIFY(m_rig.replaceSim(2, {"--garbled-properties"}));
         m_now += 10;
         QVERIFY(m_rig.detect(&m_now));
         m_window->updateCurPageDisp(1);
-        QVERIFY(showsNotRead(m_ui->cbbxCfgGpsUpdateRate));
+        QVERIFY(showsNotRead(m_ui->chbxCfgMsg27));
         programDevice(QMessageBox::Yes);
         QVERIFY(sendMarker());
-        QCOMPARE(m_boxes->texts, QStringList{notReadRefusal("GPS Update Rate")});
+        QCOMPARE(m_boxes->texts, QStringList{notReadRefusal("Enable long-range AIS broadcast Message 27")});
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
     }
 
@@ -551,6 +748,26 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
     }
 
+    // A second press while the read-back is awaited sends nothing: the first read-back's replies
+    // would count for it. Once it is taken over, the next press programs again.
+    void pressWhileReadBackAwaited()
+    {
+        QVERIFY(readDevice(1));
+        const uint32_t dumps = handle().dumpEnds();
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        QVERIFY(sendMarker());
+        QVERIFY(m_boxes->texts.isEmpty());
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
+        m_rig.tickAt(programmed + 3);
+        QCOMPARE(m_boxes->texts, QStringList{"The device took the settings."});
+        programDevice(QMessageBox::Yes);
+        QVERIFY(sendMarker());
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 2);
+    }
+
     // A read-back that brings no system data: the user is told the device did not answer.
     void unansweredReadBack()
     {
@@ -562,6 +779,11 @@ private slots:
         m_rig.tickAt(programmed + 3);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not answer the read-back: it may not have taken the settings."));
+        // Every field written shows not read; the device's MMSI was not written.
+        QStringList written = valueFields(1);
+        written.removeOne("edtCfgMmsi");
+        const QStringList differences = pageDifferences(1, written, {"edtCfgMmsi"});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
     }
 
     // The link lost in the middle of the series: said, and the typed values stay on the page.
