@@ -228,12 +228,14 @@ bool CAisSentenceHandle::isChangedConfigDisp() const
     return m_currentConfig.differsOnPage(m_shownConfig);
 }
 
-void CAisSentenceHandle::refreshConfigInfo()
+bool CAisSentenceHandle::refreshConfigInfo()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const bool changed = m_currentConfig.differsOnPage(m_shownConfig);
     if (m_currentConfig != m_shownConfig)
         m_shownConfig = m_currentConfig;
     m_shownDumpEnds = m_dumpEnds;
+    return changed;
 }
 
 bool CAisSentenceHandle::isHostPosFixed() const

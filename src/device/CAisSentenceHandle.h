@@ -71,8 +71,9 @@ public:
     void initDiagnoseInfo();
     bool isChangedConfigDisp() const;
     // The current record into the shown one, when they differ in anything, with the count of
-    // system-data ends.
-    void refreshConfigInfo();
+    // system-data ends. Whether what the page shows differs, judged in the same snapshot: a
+    // field the page still showed from before would pass for the user's choice.
+    bool refreshConfigInfo();
     bool isHostPosFixed() const;
     // The GPS fix from the host position, which only the own position reports set.
     void updateDiagnosticsData();

@@ -63,7 +63,8 @@ private slots:
 
     // The take-over pairs the record with the count of system-data ends it holds: with round i
     // naming the ship Ri and then ending, a record taken over with n ends holds R(n-1), or R(n)
-    // when the next round's name came before its end, never an earlier one.
+    // when the next round's name came before its end, never an earlier one. Whether the page's
+    // fields changed is judged on the same copy.
     void takeOverPairsRecordWithItsDumpEnds()
     {
         constexpr int ROUNDS = 2000;
@@ -77,7 +78,9 @@ private slots:
         int pairs = 0;
         while (!done) {
             (void)road.handle.startReadBack(CSensorConfig::VALUE_ALR);
-            road.handle.refreshConfigInfo();
+            const CSensorConfig before = road.handle.getShownConfig();
+            const bool changed = road.handle.refreshConfigInfo();
+            QCOMPARE(changed, road.handle.getShownConfig().differsOnPage(before));
             const int ends = int(road.handle.shownDumpEnds());
             const QString name = field(road.handle.getShownConfig(), "shipName");
             if (ends == 0)
