@@ -185,7 +185,11 @@ std::vector<SSelector> selectors(const Ui::AisConfiguration& ui, const CAisConfi
          },
          [](C& c, int at) { c.gpsUpdateRate = at; }},
         {ui.cbbxCfgGpsMode, nullptr, C::VALUE_GPS_DYN_MODEL,
-         [](const C& c) { return c.gpsDynModel == GPS_DYN_MODEL_HIGH_ALTITUDE ? 0 : 1; },
+         [](const C& c) {
+             if (c.gpsDynModel == GPS_DYN_MODEL_HIGH_ALTITUDE)
+                 return 0;
+             return c.gpsDynModel == GPS_DYN_MODEL_SEA_LEVEL ? 1 : -1;
+         },
          [](C& c, int at) { c.gpsDynModel = at > 0 ? GPS_DYN_MODEL_SEA_LEVEL : GPS_DYN_MODEL_HIGH_ALTITUDE; }},
         {ui.cbbxCfgAlrSentence, nullptr, C::VALUE_ALR, [](const C& c) { return c.alrOutput == 0 ? 0 : 1; },
          [](C& c, int at) { c.alrOutput = at > 0 ? 1 : 0; }},
@@ -209,12 +213,14 @@ std::vector<SSelector> selectors(const Ui::AisConfiguration& ui, const CAisConfi
                         [box = ui.cbbxCfgNMEADevInst](const C& c) { return numberPosition(box, c.nmea2000Instance); },
                         [box = ui.cbbxCfgNMEADevInst](C& c, int at) { c.nmea2000Instance = box->itemText(at).toInt(); }});
         // Without the device's own MMSI to address them to, the channels are not written, and
-        // shown as not read.
+        // shown as not read. Channels that are neither on nor off show neither.
         list.push_back({nullptr, ui.chbxCfgMsg27, C::VALUE_MSG27_CHANNEL_A | C::VALUE_MSG27_CHANNEL_B,
                         [](const C& c) {
                             if (!DeviceProgram::writesProperties(MACHINE_Q_375, c))
                                 return -1;
-                            return c.lrChannel1 == MSG27_CHANNEL_A && c.lrChannel2 == MSG27_CHANNEL_B ? 1 : 0;
+                            if (c.lrChannel1 == MSG27_CHANNEL_A && c.lrChannel2 == MSG27_CHANNEL_B)
+                                return 1;
+                            return c.lrChannel1 == 0 && c.lrChannel2 == 0 ? 0 : -1;
                         },
                         [](C& c, int at) {
                             c.lrChannel1 = at == 1 ? MSG27_CHANNEL_A : 0;

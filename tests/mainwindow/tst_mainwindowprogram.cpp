@@ -214,28 +214,31 @@ private slots:
         }
     }
 
-    // A device value that its selector does not offer shows no selection (or the entry that
-    // stands for it) and goes back to the device as it came while the user leaves the selector;
+    // A device value that its selector does not offer shows no selection, the Message 27 switch
+    // half checked, and goes back to the device as it came while the user leaves the selector;
     // only the ship's name is changed.
     void untouchedSelectorsKept_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("simArguments");
         QTest::addColumn<RecordEdit>("edit");
+        QTest::addColumn<QStringList>("unchosen"); // the selectors that show no selection
         QTest::addColumn<QByteArrayList>("sent");
         const RecordEdit none = [](CSensorConfig&) {};
         QTest::newRow("GPS update rate 99 from the device")
-            << 1 << QStringList{"--dump-value", "GPS_RI=99"} << none << QByteArrayList{",50,0,51,99,703,"};
+            << 1 << QStringList{"--dump-value", "GPS_RI=99"} << none << QStringList{"cbbxCfgGpsUpdateRate"}
+            << QByteArrayList{",50,0,51,99,703,"};
         QTest::newRow("GPS mode 6 from the device")
-            << 1 << QStringList{"--dump-value", "GPS_NAV5_dynModel=6"} << none << QByteArrayList{",703,6,*"};
+            << 1 << QStringList{"--dump-value", "GPS_NAV5_dynModel=6"} << none << QStringList{"cbbxCfgGpsMode"}
+            << QByteArrayList{",703,6,*"};
         QTest::newRow("vessel type 99") << 1 << QStringList{} << RecordEdit([](CSensorConfig& c) { c.shipType = 99; })
-                                        << QByteArrayList{"$ECVSD,99,,,,,,,,*"};
+                                        << QStringList{"cbbxCfgVesselType"} << QByteArrayList{"$ECVSD,99,,,,,,,,*"};
         QTest::newRow("UNIT-K-42 rates off the list")
             << 1 << QStringList{} << RecordEdit([](CSensorConfig& c) {
                    c.nmea1InBaud = 115200;
                    c.nmea2OutBaud = 19200;
                })
-            << QByteArrayList{",40,0,39,3,"};
+            << QStringList{"cbbxCfgNmea1Input", "cbbxCfgNmea2Output"} << QByteArrayList{",40,0,39,3,"};
         QTest::newRow("Q-375 port, instance and Message 27 off the list")
             << 2 << QStringList{} << RecordEdit([](CSensorConfig& c) {
                    c.nmea2InBaud = c.nmea2OutBaud = 57600;
@@ -243,6 +246,7 @@ private slots:
                    c.lrChannel1 = MSG27_CHANNEL_A;
                    c.lrChannel2 = 0;
                })
+            << QStringList{"cbbxCfgNmea1Output", "cbbxCfgNMEADevInst", "chbxCfgMsg27"}
             << QByteArrayList{",41,1,,,,,*", "$PQLX,C,CFG,183,2000,300,*", ",109,75*", ",110,0*"};
     }
 
@@ -251,10 +255,18 @@ private slots:
         QFETCH(int, model);
         QFETCH(QStringList, simArguments);
         QFETCH(RecordEdit, edit);
+        QFETCH(QStringList, unchosen);
         QFETCH(QByteArrayList, sent);
         QVERIFY(readDevice(model, simArguments));
         edit(shown());
         m_window->updateCurPageDisp(1);
+        for (const QString& name : unchosen) {
+            auto* field = m_window->findChild<QWidget*>(name);
+            const auto* list = qobject_cast<QComboBox*>(field);
+            const bool noChoice = list ? list->currentIndex() == -1
+                                       : qobject_cast<QCheckBox*>(field)->checkState() == Qt::PartiallyChecked;
+            QVERIFY2(noChoice, qPrintable(name));
+        }
         m_ui->edtCfgShipName->clear();
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("OTHER NAME"));
         programDevice(QMessageBox::Yes);
