@@ -188,7 +188,8 @@ bool CSensorConfig::updateConfigData(const char* line)
         gpsOnCopy = gpsOn;
     }
     TakeNumber(*this, VALUE_MULTIPLE_BAUD_RATE, search, KeyMultipleBaud, Int32Min, Int32Max, &multipleBaudRate);
-    if (TakeNumber(*this, VALUE_GPS_UPDATE_RATE, search, KeyGpsRi, Int32Min, Int32Max, &number))
+    // While the GPS is on, a rate of 0 would be written back as the GPS switched off.
+    if (TakeNumber(*this, VALUE_GPS_UPDATE_RATE, search, KeyGpsRi, gpsOn ? 1 : Int32Min, Int32Max, &number))
         gpsUpdateRate = gpsOn ? number : 0;
     TakeNumber(*this, VALUE_GPS_DYN_MODEL, search, KeyDynModel, Int32Min, Int32Max, &gpsDynModel);
     return std::strstr(search, KeyEnd) != nullptr;

@@ -285,6 +285,10 @@ private slots:
         QTest::newRow("GPS switch 2, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=2"} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused, not a number in its range: \"2\"";
+        // With the GPS on, a rate of 0 would go back as the GPS switched off.
+        QTest::newRow("update rate 0 while on, kept")
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", "[GPS_RI]=0"} << uint(CSensorConfig::VALUE_GPS_UPDATE_RATE)
+            << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"0\"";
         QTest::newRow("GPS switch without a number, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]="} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused";

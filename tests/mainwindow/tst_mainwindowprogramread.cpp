@@ -112,6 +112,9 @@ private slots:
             << 1 << dump("GPS_RI=abc") << "cbbxCfgGpsUpdateRate"
             << "GPS Update Rate"
             << "3" << QByteArrayList{",50,0,51,3,"};
+        QTest::newRow("GPS update rate 0 while on") << 1 << dump("GPS_RI=0") << "cbbxCfgGpsUpdateRate"
+                                                    << "GPS Update Rate"
+                                                    << "3" << QByteArrayList{",50,0,51,3,"};
         QTest::newRow("GPS switch empty") << 1 << dump("GPS_OnOff=") << "cbbxCfgGpsUpdateRate"
                                           << "GPS Update Rate"
                                           << "0" << QByteArrayList{",50,1,51,0,"};
