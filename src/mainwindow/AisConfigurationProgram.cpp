@@ -129,11 +129,14 @@ void AisConfiguration::onCfgProgramDev()
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     if (handle.getDevDetectState() != DEV_STATE_CONFIG_SHOWN || !m_ui->btnCommConnt->isChecked())
         return;
+    const QString title = tr("Configuration");
     // Replies to the last query set, a read-back among them, may still be coming: they would
     // count for this read-back.
     if (m_lastQueryTime != 0) {
-        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0,
-                                                            "ProgramDev ignored: replies to the last query are awaited");
+        QMessageBox::information(this, title,
+                                 tr("Nothing was sent: the device is still answering the last read. Try again in a "
+                                    "few seconds."),
+                                 QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
 
@@ -143,7 +146,6 @@ void AisConfiguration::onCfgProgramDev()
     local.assign(&shown);
     m_view->getConfigData(&local, model);
 
-    const QString title = tr("Configuration");
     QString refusal = unfitText(*m_ui, m_view->unfitTextField());
     if (refusal.isEmpty())
         refusal = refusalText(*m_ui, m_view->msgText(), model, DeviceProgram::check(model, shown, local));

@@ -380,8 +380,8 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
     }
 
-    // A second press while the read-back is awaited sends nothing: the first read-back's replies
-    // would count for it. Once it is taken over, the next press programs again.
+    // A second press while the read-back is awaited sends nothing, and says so: the first
+    // read-back's replies would count for it. Once it is taken over, the next press programs again.
     void pressWhileReadBackAwaited()
     {
         QVERIFY(readDevice(1));
@@ -391,10 +391,12 @@ private slots:
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
         QVERIFY(sendMarker());
-        QVERIFY(m_boxes->texts.isEmpty());
+        const QString awaited = QStringLiteral(
+            "Nothing was sent: the device is still answering the last read. Try again in a few seconds.");
+        QCOMPARE(m_boxes->texts, QStringList{awaited});
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
         m_rig.tickAt(programmed + 3);
-        QCOMPARE(m_boxes->texts, QStringList{"The device took the settings."});
+        QCOMPARE(m_boxes->texts, (QStringList{awaited, "The device took the settings."}));
         programDevice(QMessageBox::Yes);
         QVERIFY(sendMarker());
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 2);
