@@ -172,7 +172,7 @@ uint32_t CAisSentenceHandle::dumpEnds() const
 uint32_t CAisSentenceHandle::startReadBack(uint32_t values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_currentConfig.forgetValues(values);
+    m_currentConfig.markValues(values, false);
     return m_dumpEnds;
 }
 

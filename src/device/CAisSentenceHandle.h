@@ -48,9 +48,10 @@ public:
     // How many system-data texts have ended since the start: a read-back that adds none was
     // not answered.
     uint32_t dumpEnds() const;
-    // A read-back starts: the values (CSensorConfig::VALUE bits) of the current record no longer
-    // count as read, so that only its own replies confirm them. The count of system-data ends
-    // at that moment, from the same lock.
+    // A read-back starts: the values (CSensorConfig::VALUE bits) of the current record are
+    // marked refused, without a log line, so that only its own sound replies confirm them and
+    // no page shows one as it was before. The count of system-data ends at that moment, from
+    // the same lock.
     [[nodiscard]] uint32_t startReadBack(uint32_t values);
     // The count of system-data ends when the shown record was last taken over: the two are one
     // snapshot. GUI thread only.

@@ -90,6 +90,7 @@ public:
     // cleared, a refused number keeps its last value; either is marked until the key brings a
     // sound value.
     bool updateConfigData(const char* line);
+    // Refused, or awaited by a read-back that has not brought it soundly: not available.
     bool isRefused(VALUE value) const { return (refusedValues & value) != 0; }
     // Whether every one of the values (VALUE bits) holds what the device reported; on a record
     // that the page wrote, also what the user chose there.
@@ -97,7 +98,7 @@ public:
     // Marks the values (VALUE bits) read, or refused and so not read.
     void markValues(uint32_t values, bool sound);
     // The values (VALUE bits) no longer count as read, without a refusal: their fields were
-    // cleared, or are to be read again.
+    // cleared without a value in their place.
     void forgetValues(uint32_t values) { readValues &= ~values; }
     // A "$PQLX" or "$AIEPV" sentence with a right checksum: its configuration item or equipment
     // property is applied. A blank value, an ALR value but 0 or 1, a baud code without a rate,

@@ -418,6 +418,12 @@ private slots:
         written.removeOne("edtCfgMmsi");
         const QStringList differences = pageDifferences(1, written, {"edtCfgMmsi"});
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+        // The Home page says the same, not what the device held before.
+        const QString notAvailable = QStringLiteral("N/A");
+        QCOMPARE(m_ui->lblHomeShipName->text(), notAvailable);
+        QCOMPARE(m_ui->lblHomeCallSign->text(), notAvailable);
+        QCOMPARE(m_ui->lblHomeVesselType->text(), notAvailable);
+        QCOMPARE(m_ui->lblHomeMmsi->text(), QStringLiteral("123456789"));
     }
 
     // The link lost in the middle of the series: said, and the typed values stay on the page.
