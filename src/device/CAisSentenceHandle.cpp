@@ -169,7 +169,7 @@ uint32_t CAisSentenceHandle::dumpEnds() const
     return m_dumpEnds;
 }
 
-uint32_t CAisSentenceHandle::startReadBack(uint32_t values)
+uint32_t CAisSentenceHandle::startRead(uint32_t values)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_currentConfig.markValues(values, false);

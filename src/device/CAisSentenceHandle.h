@@ -48,11 +48,11 @@ public:
     // How many system-data texts have ended since the start: a read-back that adds none was
     // not answered.
     uint32_t dumpEnds() const;
-    // A read-back starts: the values (CSensorConfig::VALUE bits) of the current record are
-    // marked refused, without a log line, so that only its own sound replies confirm them and
-    // no page shows one as it was before. The count of system-data ends at that moment, from
-    // the same lock.
-    [[nodiscard]] uint32_t startReadBack(uint32_t values);
+    // A read of values the record holds starts (a read-back, or the device read again): they
+    // (CSensorConfig::VALUE bits) are marked refused in the current record, without a log line,
+    // so that only this read's sound replies confirm them and no page shows one as it was
+    // before. The count of system-data ends at that moment, from the same lock.
+    [[nodiscard]] uint32_t startRead(uint32_t values);
     // The count of system-data ends when the shown record was last taken over: the two are one
     // snapshot. GUI thread only.
     uint32_t shownDumpEnds() const { return m_shownDumpEnds; }

@@ -67,6 +67,8 @@ public:
         VALUE_MSG27_CHANNEL_A = 1u << 23,
         VALUE_MSG27_CHANNEL_B = 1u << 24,
     };
+    // Every VALUE bit: up to the last one's.
+    static constexpr uint32_t AllValues = (uint32_t(VALUE_MSG27_CHANNEL_B) << 1) - 1;
     // The CFG 8117 slots that the Diagnostics page reads; 1 means the condition is present.
     enum STATUS_SLOT
     {
@@ -90,7 +92,7 @@ public:
     // cleared, a refused number keeps its last value; either is marked until the key brings a
     // sound value.
     bool updateConfigData(const char* line);
-    // Refused, or awaited by a read-back that has not brought it soundly: not available.
+    // Refused, or awaited by a read that has not brought it soundly: not available.
     bool isRefused(VALUE value) const { return (refusedValues & value) != 0; }
     // Whether every one of the values (VALUE bits) holds what the device reported; on a record
     // that the page wrote, also what the user chose there.

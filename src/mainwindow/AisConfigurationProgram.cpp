@@ -163,7 +163,7 @@ void AisConfiguration::onCfgProgramDev()
     for (const std::string& line : DeviceProgram::plan(model, shown, local))
         linkHeld = queueSentence(line) && linkHeld;
 
-    const uint32_t dumpEnds = handle.startReadBack(DeviceProgram::writtenValues(model, shown, local));
+    const uint32_t dumpEnds = handle.startRead(DeviceProgram::writtenValues(model, shown, local));
     const SProgramReadBack readBack{model, shown, local, dumpEnds};
     // The page keeps what was written until the device's replies are taken over again.
     shown.assign(&local);

@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(road.handle.shownDumpEnds(), 1u);
 
         const uint32_t written = C::VALUE_SHIP_NAME | C::VALUE_ALR | C::VALUE_NMEA2000_INSTANCE;
-        QCOMPARE(road.handle.startReadBack(written), 1u);
+        QCOMPARE(road.handle.startRead(written), 1u);
         CSensorConfig current = road.handle.getCurrentConfig();
         QVERIFY(!current.isRead(C::VALUE_SHIP_NAME) && !current.isRead(C::VALUE_ALR));
         QVERIFY(!current.isRead(C::VALUE_NMEA2000_INSTANCE));

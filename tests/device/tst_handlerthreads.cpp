@@ -77,7 +77,7 @@ private slots:
         });
         int pairs = 0;
         while (!done) {
-            (void)road.handle.startReadBack(CSensorConfig::VALUE_ALR);
+            (void)road.handle.startRead(CSensorConfig::VALUE_ALR);
             const CSensorConfig before = road.handle.getShownConfig();
             const bool changed = road.handle.refreshConfigInfo();
             QCOMPARE(changed, road.handle.getShownConfig().differsOnPage(before));

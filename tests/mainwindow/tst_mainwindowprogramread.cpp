@@ -296,18 +296,39 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
     }
 
-    // The next device's values are read afresh: what the last one reported does not stand in
-    // for a value the next one leaves out (a property reply that cannot be parsed is dropped
-    // whole, so nothing of the next device clears the last one's).
-    void nextDeviceStartsUnread()
+    // The next read's values are read afresh, of the next device or of the same one read again
+    // by the Diagnostics page's Refresh: what the last read reported does not stand in for a
+    // value the next one leaves out (a property reply that cannot be parsed is dropped whole, so
+    // nothing of the next read clears the last one's).
+    void nextReadStartsUnread_data()
     {
+        QTest::addColumn<bool>("nextDevice");
+        QTest::newRow("next device") << true;
+        QTest::newRow("Diagnostics refresh") << false;
+    }
+
+    void nextReadStartsUnread()
+    {
+        QFETCH(bool, nextDevice);
         QVERIFY(readDevice(2));
         QCOMPARE(m_ui->chbxCfgMsg27->checkState(), Qt::Checked);
-        m_rig.sim().command("unplug");
-        QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
-        QVERIFY(m_rig.replaceSim(2, {"--garbled-properties"}));
-        m_now += 10;
-        QVERIFY(m_rig.detect(&m_now));
+        if (nextDevice) {
+            m_rig.sim().command("unplug");
+            QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
+            QVERIFY(m_rig.replaceSim(2, {"--garbled-properties"}));
+            m_now += 10;
+            QVERIFY(m_rig.detect(&m_now));
+        } else {
+            m_rig.sim().command("garbled-properties on");
+            QVERIFY(m_rig.sim().waitForLog("note", "command: garbled-properties on", WaitMs));
+            m_window->updateCurPageDisp(3);
+            const uint32_t dumps = handle().dumpEnds();
+            m_ui->btnDiagRefresh->click();
+            m_window->updateCurPageDisp(1);
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+            m_now += 3;
+            m_rig.tickAt(m_now);
+        }
         m_window->updateCurPageDisp(1);
         QVERIFY(showsNotRead(m_ui->chbxCfgMsg27));
         programDevice(QMessageBox::Yes);
