@@ -120,10 +120,11 @@ void CAisSentenceHandle::takeDumpLine(const char* line)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dumpEnded = m_currentConfig.updateConfigData(line);
+        if (dumpEnded)
+            ++m_dumpEnds;
     }
     if (!dumpEnded)
         return;
-    ++m_dumpEnds;
     COMM_VELK_DEV_STATE modelKnown = DEV_STATE_MODEL_KNOWN;
     m_devDetectState.compare_exchange_strong(modelKnown, DEV_STATE_SYSTEM_DATA_END);
 }
@@ -171,6 +172,19 @@ CSensorConfig CAisSentenceHandle::getCurrentConfig() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_currentConfig;
+}
+
+uint32_t CAisSentenceHandle::dumpEnds() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dumpEnds;
+}
+
+uint32_t CAisSentenceHandle::startRead(uint32_t values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_currentConfig.markValues(values, false);
+    return m_dumpEnds;
 }
 
 AIVER_S CAisSentenceHandle::getVersionInfo() const
@@ -225,11 +239,14 @@ bool CAisSentenceHandle::isChangedConfigDisp() const
     return m_currentConfig.differsOnPage(m_shownConfig);
 }
 
-void CAisSentenceHandle::refreshConfigInfo()
+bool CAisSentenceHandle::refreshConfigInfo()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const bool changed = m_currentConfig.differsOnPage(m_shownConfig);
     if (m_currentConfig != m_shownConfig)
         m_shownConfig = m_currentConfig;
+    m_shownDumpEnds = m_dumpEnds;
+    return changed;
 }
 
 bool CAisSentenceHandle::isHostPosFixed() const

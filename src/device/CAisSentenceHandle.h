@@ -21,6 +21,8 @@
 // the model number are atomic; one mutex guards the current record, the version record, the
 // diagnostics and the host position, and no other lock is taken while it is held. The GUI
 // thread reads copies through the getters; the shown record is the GUI thread's alone.
+// The count of system-data ends is guarded with the current record, so that a record and
+// whether its dump had ended are always read together.
 class CAisSentenceHandle : public CSensorSentenceHandle
 {
     Q_OBJECT
@@ -45,7 +47,15 @@ public:
     bool hasVersionReply() const { return m_versionReplied; }
     // How many system-data texts have ended since the start: a read-back that adds none was
     // not answered.
-    uint32_t dumpEnds() const { return m_dumpEnds; }
+    uint32_t dumpEnds() const;
+    // A read of values the record holds starts (a read-back, or the device read again): they
+    // (CSensorConfig::VALUE bits) are marked refused in the current record, without a log line,
+    // so that only this read's sound replies confirm them and no page shows one as it was
+    // before. The count of system-data ends at that moment, from the same lock.
+    [[nodiscard]] uint32_t startRead(uint32_t values);
+    // The count of system-data ends when the shown record was last taken over: the two are one
+    // snapshot. GUI thread only.
+    uint32_t shownDumpEnds() const { return m_shownDumpEnds; }
     // The configuration item to query for the model: 108, 600, or 0 while it is unknown.
     int getModelNumber() const { return m_modelNumber; }
 
@@ -61,8 +71,10 @@ public:
     void initConfigInfo();
     void initDiagnoseInfo();
     bool isChangedConfigDisp() const;
-    // The current record into the shown one, when they differ in anything.
-    void refreshConfigInfo();
+    // The current record into the shown one, when they differ in anything, with the count of
+    // system-data ends. Whether what the page shows differs, judged in the same snapshot: a
+    // field the page still showed from before would pass for the user's choice.
+    bool refreshConfigInfo();
     bool isHostPosFixed() const;
     // The GPS fix from the host position, which only the own position reports set: none once
     // the last of them is lost (the own vessel's lost time on the codec clock).
@@ -99,7 +111,8 @@ private:
     CDiagnostics m_diagnostics;     // guarded
     std::atomic<COMM_VELK_DEV_STATE> m_devDetectState{DEV_STATE_INITIAL};
     std::atomic<bool> m_versionReplied{false};
-    std::atomic<uint32_t> m_dumpEnds{0};
+    uint32_t m_dumpEnds = 0;        // guarded
+    uint32_t m_shownDumpEnds = 0;   // GUI thread
     // Unknown model texts already logged; communication thread only.
     std::set<std::string> m_unknownModels;
 };

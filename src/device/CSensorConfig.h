@@ -14,6 +14,8 @@ struct CFG_CMD_S
     int32_t subId;
     int32_t value;
     char text[TextRoom]; // cut to 99 characters
+    // The value field held only blanks: value is 255 then, and nothing is read from it.
+    bool valueBlank = false;
 };
 
 // One "$AIEPV,R,AI," reply.
@@ -22,6 +24,8 @@ struct EPV_S
     uint32_t uniqueId; // the MMSI
     uint32_t propertyId;
     uint32_t value;
+    // The value field held only blanks: value is 0 then, and nothing is read from it.
+    bool valueBlank = false;
 };
 
 // The transponder's configuration as the program knows it: a plain record, copied by value,
@@ -63,6 +67,8 @@ public:
         VALUE_MSG27_CHANNEL_A = 1u << 23,
         VALUE_MSG27_CHANNEL_B = 1u << 24,
     };
+    // Every VALUE bit: up to the last one's.
+    static constexpr uint32_t AllValues = (uint32_t(VALUE_MSG27_CHANNEL_B) << 1) - 1;
     // The CFG 8117 slots that the Diagnostics page reads; 1 means the condition is present.
     enum STATUS_SLOT
     {
@@ -86,18 +92,20 @@ public:
     // cleared, a refused number keeps its last value; either is marked until the key brings a
     // sound value.
     bool updateConfigData(const char* line);
+    // Refused, or awaited by a read that has not brought it soundly: not available.
     bool isRefused(VALUE value) const { return (refusedValues & value) != 0; }
     // Whether every one of the values (VALUE bits) holds what the device reported; on a record
     // that the page wrote, also what the user chose there.
     bool isRead(uint32_t values) const { return (readValues & values) == values; }
     // Marks the values (VALUE bits) read, or refused and so not read.
     void markValues(uint32_t values, bool sound);
-    // The field was cleared without a value in its place.
-    void forgetValue(VALUE value) { readValues &= ~uint32_t(value); }
+    // The values (VALUE bits) no longer count as read, without a refusal: their fields were
+    // cleared without a value in their place.
+    void forgetValues(uint32_t values) { readValues &= ~values; }
     // A "$PQLX" or "$AIEPV" sentence with a right checksum: its configuration item or equipment
-    // property is applied. An ALR value but 0 or 1, a baud code without a rate, an instance
-    // outside 0 to 255 and a Message 27 channel past 31 bits are refused, though set as before.
-    // Always false.
+    // property is applied. A blank value, an ALR value but 0 or 1, a baud code without a rate,
+    // an instance outside 0 to 255 and a Message 27 channel past 31 bits are refused, though set
+    // as before. Always false.
     bool updateConfigDataForStd(const char* sentence, MACHINE_TYPE model);
 
     // All zero (item 0, applied nowhere) when the reply is not of status "R", lacks fields or

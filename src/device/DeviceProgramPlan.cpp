@@ -47,10 +47,11 @@ SCheck refused(REFUSAL refusal, int32_t CSensorConfig::*baudField = nullptr)
     return check;
 }
 
-// The MMSI goes out only to a device that has none yet: it can be written once.
+// The MMSI goes out only to a device that reported it has none yet: it can be written once,
+// and one that reported an MMSI that could not be read has one.
 bool writesMmsi(const CSensorConfig& shown, const CSensorConfig& written)
 {
-    return shown.mmsi == 0 && written.mmsi != 0;
+    return shown.isRead(CSensorConfig::VALUE_MMSI) && shown.mmsi == 0 && written.mmsi != 0;
 }
 
 // The device reports 0 in its ALR item while the sentence is on; the record holds 1 then.
@@ -88,37 +89,37 @@ void planUnitK42(const CSensorConfig& written, std::vector<std::string>& lines)
     lines.push_back(DeviceSentence::settingsSentence(portSettings(MACHINE_UNIT_K_42, written)));
 }
 
-void planQ375(const CSensorConfig& written, std::vector<std::string>& lines)
+void planQ375(const CSensorConfig& shown, const CSensorConfig& written, std::vector<std::string>& lines)
 {
-    const auto mmsi = int32_t(written.mmsi);
     lines.push_back(DeviceSentence::cfgSentence(true, CFG_ITEM_Q_375_ALR, CFG_SUB_ALR_Q_375, alrValue(written)));
     lines.push_back(DeviceSentence::dbgSentence(true, portSettings(MACHINE_Q_375, written),
                                                 int(portBauds(MACHINE_Q_375).size())));
     lines.push_back(DeviceSentence::cfgSentence(true, CFG_ITEM_PORTS, CFG_SUB_NMEA2000_INSTANCE,
                                                 written.nmea2000Instance));
+    if (!writesProperties(MACHINE_Q_375, shown))
+        return;
+    const auto mmsi = int32_t(shown.mmsi);
     lines.push_back(DeviceSentence::propertySentence(mmsi, EPV_MSG27_CHANNEL_A, written.lrChannel1));
     lines.push_back(DeviceSentence::propertySentence(mmsi, EPV_MSG27_CHANNEL_B, written.lrChannel2));
 }
 
-// The settings whose values the model's sentences carry, in the order they are written, with
-// the MMSI or without.
-std::vector<SSetting> carried(MACHINE_TYPE model, bool withMmsi)
+// The settings whose values the model's sentences carry, in the order they are written.
+std::vector<SSetting> carried(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written)
 {
-    const bool q375 = model == MACHINE_Q_375;
     std::vector<SSetting> settings = {{SETTING_SHIP_NAME}, {SETTING_CALL_SIGN}};
-    if (withMmsi)
+    if (writesMmsi(shown, written))
         settings.push_back({SETTING_MMSI});
     for (const SETTING setting : {SETTING_SHIP_TYPE, SETTING_DIM_A, SETTING_DIM_B, SETTING_DIM_C, SETTING_DIM_D,
                                   SETTING_DSC_MONITOR, SETTING_GPS_UPDATE_RATE, SETTING_GPS_DYN_MODEL})
         settings.push_back({setting});
-    if (model == MACHINE_UNIT_K_42 || q375)
+    if (model == MACHINE_UNIT_K_42 || model == MACHINE_Q_375)
         settings.push_back({SETTING_ALR});
     for (const SPortBaud& port : portBauds(model))
         settings.push_back({SETTING_PORT_BAUD, port.field});
-    if (q375) {
+    if (model == MACHINE_Q_375)
         settings.push_back({SETTING_NMEA2000_INSTANCE});
+    if (writesProperties(model, shown))
         settings.push_back({SETTING_MSG27});
-    }
     return settings;
 }
 
@@ -223,12 +224,23 @@ const std::vector<SPortBaud>& portBauds(MACHINE_TYPE model)
     return model == MACHINE_UNIT_K_42 ? unitK42 : model == MACHINE_Q_375 ? q375 : none;
 }
 
+bool writesProperties(MACHINE_TYPE model, const CSensorConfig& shown)
+{
+    return model == MACHINE_Q_375 && shown.isRead(CSensorConfig::VALUE_MMSI) && shown.mmsi != 0;
+}
+
+uint32_t writtenValues(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written)
+{
+    uint32_t values = 0;
+    for (const SSetting& setting : carried(model, shown, written))
+        values |= valuesOf(model, setting);
+    return values;
+}
+
 SCheck check(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written)
 {
     SCheck notRead = refused(REFUSAL_NOT_READ);
-    // The MMSI goes out once to a device that has none, and on the Q-375 in every property
-    // sentence.
-    for (const SSetting& setting : carried(model, writesMmsi(shown, written) || model == MACHINE_Q_375)) {
+    for (const SSetting& setting : carried(model, shown, written)) {
         if (!written.isRead(valuesOf(model, setting)))
             notRead.notRead.push_back(setting);
     }
@@ -262,7 +274,7 @@ std::vector<SSetting> untaken(MACHINE_TYPE model, const CSensorConfig& shown, co
                               const CSensorConfig& readBack)
 {
     std::vector<SSetting> settings;
-    for (const SSetting& setting : carried(model, writesMmsi(shown, written))) {
+    for (const SSetting& setting : carried(model, shown, written)) {
         if (readBack.isRead(valuesOf(model, setting)) && !sameSetting(setting, written, readBack))
             settings.push_back(setting);
     }
@@ -273,7 +285,7 @@ std::vector<SSetting> unconfirmed(MACHINE_TYPE model, const CSensorConfig& shown
                                   const CSensorConfig& readBack)
 {
     std::vector<SSetting> settings;
-    for (const SSetting& setting : carried(model, writesMmsi(shown, written))) {
+    for (const SSetting& setting : carried(model, shown, written)) {
         if (!readBack.isRead(valuesOf(model, setting)))
             settings.push_back(setting);
     }
@@ -292,7 +304,7 @@ std::vector<std::string> plan(MACHINE_TYPE model, const CSensorConfig& shown, co
     if (model == MACHINE_UNIT_K_42)
         planUnitK42(written, lines);
     else if (model == MACHINE_Q_375)
-        planQ375(written, lines);
+        planQ375(shown, written, lines);
     return lines;
 }
 

@@ -78,10 +78,18 @@ struct SCheck
     std::vector<SSetting> notRead;
 };
 
+// Whether the Q-375's property sentences go out: they are addressed to the device's MMSI, so
+// only to one the device reported soundly. Without it the Message 27 channels are not written.
+[[nodiscard]] bool writesProperties(MACHINE_TYPE model, const CSensorConfig& shown);
+
+// The values (VALUE bits) of the settings the plan writes: a read-back starts with them not
+// read, so that only its own replies confirm them.
+[[nodiscard]] uint32_t writtenValues(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written);
+
 // REFUSAL_NOT_READ first, as `written` marks its values read: every value the sentences carry
 // must be the device's, as read, or the user's choice. Then the first other refusal in the
 // order of REFUSAL; an empty field is accepted while the device has no value for it either,
-// and the MMSI range is checked only while the device has none.
+// and the MMSI range is checked only while the device reported that it has none.
 [[nodiscard]] SCheck check(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written);
 
 // The settings of the plan whose values the device's read-back holds but not as written, in
@@ -93,11 +101,11 @@ struct SCheck
 [[nodiscard]] std::vector<SSetting> unconfirmed(MACHINE_TYPE model, const CSensorConfig& shown,
                                                 const CSensorConfig& written, const CSensorConfig& readBack);
 
-// The sentences in the order they are sent: the vessel's static data, the MMSI while the device
-// has none, the ship type and the general settings; then, by model, the ALR setting and the
-// port rates, for the Q-375 also the NMEA 2000 device instance and the Message 27 channels. A
-// model that is not known gets the first part only. check() comes first: a rate without a code
-// would go out as -1.
+// The sentences in the order they are sent: the vessel's static data, the MMSI to a device that
+// reported it has none, the ship type and the general settings; then, by model, the ALR setting
+// and the port rates, for the Q-375 also the NMEA 2000 device instance and, addressed to the
+// device's own MMSI, the Message 27 channels. A model that is not known gets the first part
+// only. check() comes first: a rate without a code would go out as -1.
 [[nodiscard]] std::vector<std::string> plan(MACHINE_TYPE model, const CSensorConfig& shown,
                                             const CSensorConfig& written);
 

@@ -67,10 +67,6 @@ std::string Excerpt(const char* text, size_t length)
     return shown;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Marks the value read, or refused with a log line naming the key and the fault.
 void Judge(CSensorConfig& config, CSensorConfig::VALUE value, const char* key, const char* fault, const char* text,
@@ -95,7 +91,7 @@ void TakeText(CSensorConfig& config, CSensorConfig::VALUE value, const char* sea
     if (!at)
         return;
     DeviceField::CopyText(field, nullptr, 0);
-    config.forgetValue(value);
+    config.forgetValues(value);
     const char* start = at + std::strlen(key);
     const char* end = std::strstr(search, endMarker);
     const size_t rest = std::strlen(start);
@@ -155,7 +151,7 @@ bool CSensorConfig::updateConfigData(const char* line)
     }
     if (std::strstr(search, KeyName)) {
         DeviceField::CopyText(shipName, nullptr, 0);
-        forgetValue(VALUE_SHIP_NAME);
+        forgetValues(VALUE_SHIP_NAME);
         search += KeyLeadSkip;
         TakeText(*this, VALUE_SHIP_NAME, search, KeyName, ")", shipName);
     }
@@ -171,12 +167,13 @@ bool CSensorConfig::updateConfigData(const char* line)
     TakeText(*this, VALUE_FIRMWARE, search, KeyFirmware, "\r\n", firmware);
     if (std::strstr(search, KeyDsc)) {
         DeviceField::CopyText(dscMonitor, nullptr, 0);
-        forgetValue(VALUE_DSC_MONITOR);
+        forgetValues(VALUE_DSC_MONITOR);
         search += KeyLeadSkip;
         TakeText(*this, VALUE_DSC_MONITOR, search, KeyDsc, ")", dscMonitor);
-        // The setting goes back as the digit's number: any other text would go back as 0.
-        if (isRead(VALUE_DSC_MONITOR) && !IsDigit(dscMonitor[0])) {
-            Judge(*this, VALUE_DSC_MONITOR, KeyDsc, "not a digit", dscMonitor, std::strlen(dscMonitor));
+        // The page shows off or on, and the setting goes back as that: any other text would
+        // show as one thing and go back as another.
+        if (isRead(VALUE_DSC_MONITOR) && std::strcmp(dscMonitor, "0") != 0 && std::strcmp(dscMonitor, "1") != 0) {
+            Judge(*this, VALUE_DSC_MONITOR, KeyDsc, "not 0 or 1", dscMonitor, std::strlen(dscMonitor));
             DeviceField::CopyText(dscMonitor, nullptr, 0);
         }
     }
@@ -185,12 +182,14 @@ bool CSensorConfig::updateConfigData(const char* line)
     int32_t number = 0;
     if (TakeNumber(*this, VALUE_WIFI_MODULE, search, KeyWiFiModule, Int32Min, Int32Max, &number))
         wifiModule = number == 2;
-    if (TakeNumber(*this, VALUE_GPS_ON, search, KeyGpsOnOff, Int32Min, Int32Max, &number)) {
+    // Off or on: any other number would be written back as off.
+    if (TakeNumber(*this, VALUE_GPS_ON, search, KeyGpsOnOff, 0, 1, &number)) {
         gpsOn = number == 1;
         gpsOnCopy = gpsOn;
     }
     TakeNumber(*this, VALUE_MULTIPLE_BAUD_RATE, search, KeyMultipleBaud, Int32Min, Int32Max, &multipleBaudRate);
-    if (TakeNumber(*this, VALUE_GPS_UPDATE_RATE, search, KeyGpsRi, Int32Min, Int32Max, &number))
+    // While the GPS is on, a rate of 0 would be written back as the GPS switched off.
+    if (TakeNumber(*this, VALUE_GPS_UPDATE_RATE, search, KeyGpsRi, gpsOn ? 1 : Int32Min, Int32Max, &number))
         gpsUpdateRate = gpsOn ? number : 0;
     TakeNumber(*this, VALUE_GPS_DYN_MODEL, search, KeyDynModel, Int32Min, Int32Max, &gpsDynModel);
     return std::strstr(search, KeyEnd) != nullptr;

@@ -88,6 +88,7 @@ CFG_CMD_S CSensorConfig::getCFGCommandData(const char* sentence)
                          "reply with a field that is no number in its range ignored: %s", sentence);
         return cmd;
     }
+    read.valueBlank = DeviceField::IsBlank(f[5]);
     DeviceField::CopyField(read.text, f[6]);
     return read;
 }
@@ -96,16 +97,21 @@ void CSensorConfig::applyCFGCommandData(const CFG_CMD_S& cmd, MACHINE_TYPE model
 {
     const bool unitK42 = model == MACHINE_UNIT_K_42;
     const bool q375 = model == MACHINE_Q_375;
-    // A value that Program Device would write back otherwise than the device reported it is
-    // set as ever but not taken as read. convBaudRateValue logs a baud code itself.
+    // A value that Program Device would write back otherwise than the device reported it, or
+    // one the device left blank, is set as ever but not taken as read. convBaudRateValue logs a
+    // baud code itself.
+    const bool given = !cmd.valueBlank;
     const auto judge = [this, &cmd](uint32_t values, bool sound) {
         markValues(values, sound);
-        if (!sound)
+        if (cmd.valueBlank)
+            Log()->dbgPrintf(DBG_WARNING, "applyCFGCommandData", 0, "value of CFG %d,%d refused: left blank", cmd.id,
+                             cmd.subId);
+        else if (!sound)
             Log()->dbgPrintf(DBG_WARNING, "applyCFGCommandData", 0, "value of CFG %d,%d refused: %d", cmd.id,
                              cmd.subId, cmd.value);
     };
-    const bool alrSound = cmd.value == 0 || cmd.value == 1;
-    const bool baudSound = cmd.value >= 0 && cmd.value < static_cast<int>(BAUD_CODE_COUNT);
+    const bool alrSound = given && (cmd.value == 0 || cmd.value == 1);
+    const bool baudSound = given && cmd.value >= 0 && cmd.value < static_cast<int>(BAUD_CODE_COUNT);
     switch (cmd.id) {
     case CFG_ITEM_UNIT_K_42:
         if (cmd.subId == CFG_SUB_ALR_UNIT_K_42) {
@@ -139,7 +145,7 @@ void CSensorConfig::applyCFGCommandData(const CFG_CMD_S& cmd, MACHINE_TYPE model
             nmea2OutBaud = nmea2InBaud = convBaudRateValue(cmd.value);
             markValues(VALUE_NMEA2_OUT_BAUD | VALUE_NMEA2_IN_BAUD, baudSound);
         } else if (q375 && cmd.subId == CFG_SUB_NMEA2000_INSTANCE) {
-            const bool sound = cmd.value >= 0 && cmd.value <= NMEA2000_INSTANCE_MAX;
+            const bool sound = given && cmd.value >= 0 && cmd.value <= NMEA2000_INSTANCE_MAX;
             nmea2000Instance = sound ? cmd.value : 0;
             judge(VALUE_NMEA2000_INSTANCE, sound);
         }
@@ -199,12 +205,13 @@ EPV_S CSensorConfig::getEPVData(const char* sentence)
                          sentence);
         return epv;
     }
+    read.valueBlank = DeviceField::IsBlank(f[5]);
     return read;
 }
 
 void CSensorConfig::applyEPVData(const EPV_S& epv)
 {
-    const bool sound = epv.value <= uint32_t(Int32Max);
+    const bool sound = !epv.valueBlank && epv.value <= uint32_t(Int32Max);
     if (epv.propertyId == EPV_MSG27_CHANNEL_A) {
         lrChannel1 = static_cast<int32_t>(epv.value);
         markValues(VALUE_MSG27_CHANNEL_A, sound);
@@ -214,7 +221,9 @@ void CSensorConfig::applyEPVData(const EPV_S& epv)
     } else {
         return;
     }
-    if (!sound)
+    if (epv.valueBlank)
+        Log()->dbgPrintf(DBG_WARNING, "applyEPVData", 0, "value of property %u refused: left blank", epv.propertyId);
+    else if (!sound)
         Log()->dbgPrintf(DBG_WARNING, "applyEPVData", 0, "value of property %u refused: %u", epv.propertyId,
                          epv.value);
 }

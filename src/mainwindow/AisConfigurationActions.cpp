@@ -141,7 +141,10 @@ void AisConfiguration::onCfgAdvConfigChanged()
 void AisConfiguration::onRefreshDiagnostics()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
-    m_commSpaces->getDeviceComm().initDevDiagnoseInfo();
+    CDeviceComm& device = m_commSpaces->getDeviceComm();
+    device.initDevDiagnoseInfo();
+    // The device is read again: a value whose reply does not come is not the last read's.
+    (void)device.getSentenceHandle().startRead(CSensorConfig::AllValues);
     updateDiagnosticsDisp();
     (void)enableDebugPortView(QUERY_CLOSING_NUMBER, false);
 }

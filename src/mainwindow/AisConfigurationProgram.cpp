@@ -129,6 +129,16 @@ void AisConfiguration::onCfgProgramDev()
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     if (handle.getDevDetectState() != DEV_STATE_CONFIG_SHOWN || !m_ui->btnCommConnt->isChecked())
         return;
+    const QString title = tr("Configuration");
+    // Replies to the last query set, a read-back among them, may still be coming: they would
+    // count for this read-back.
+    if (m_lastQueryTime != 0) {
+        QMessageBox::information(this, title,
+                                 tr("Nothing was sent: the device is still answering the last read. Try again in a "
+                                    "few seconds."),
+                                 QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
 
     const MACHINE_TYPE model = handle.getMachineType();
     CSensorConfig& shown = handle.getShownConfig();
@@ -136,7 +146,6 @@ void AisConfiguration::onCfgProgramDev()
     local.assign(&shown);
     m_view->getConfigData(&local, model);
 
-    const QString title = tr("Configuration");
     QString refusal = unfitText(*m_ui, m_view->unfitTextField());
     if (refusal.isEmpty())
         refusal = refusalText(*m_ui, m_view->msgText(), model, DeviceProgram::check(model, shown, local));
@@ -154,7 +163,8 @@ void AisConfiguration::onCfgProgramDev()
     for (const std::string& line : DeviceProgram::plan(model, shown, local))
         linkHeld = queueSentence(line) && linkHeld;
 
-    const SProgramReadBack readBack{model, shown, local, handle.dumpEnds()};
+    const uint32_t dumpEnds = handle.startRead(DeviceProgram::writtenValues(model, shown, local));
+    const SProgramReadBack readBack{model, shown, local, dumpEnds};
     // The page keeps what was written until the device's replies are taken over again.
     shown.assign(&local);
     linkHeld = enableDebugPortView(QUERY_CLOSING_NUMBER, false) && linkHeld;
@@ -172,7 +182,8 @@ void AisConfiguration::reportProgramReadBack()
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     QString outcome;
     MSG_BOX_S kind = MSG_BOX_WARNING;
-    if (handle.dumpEnds() == readBack.dumpEnds) {
+    // The shown record and its count of dump ends were taken over together.
+    if (handle.shownDumpEnds() == readBack.dumpEnds) {
         outcome = tr("The device did not answer the read-back: it may not have taken the settings.");
     } else {
         const CSensorConfig& read = handle.getShownConfig();
@@ -184,7 +195,8 @@ void AisConfiguration::reportProgramReadBack()
         if (!untaken.empty())
             lines << tr("The device did not take these settings:") + QLatin1Char(' ')
                          + quotedNames(*m_ui, readBack.model, untaken);
-        // A value the read-back brought in a form that could not be read confirms nothing.
+        // A value the read-back did not bring, or brought in a form that could not be read,
+        // confirms nothing: whether the device took it is not known.
         if (!unconfirmed.empty())
             lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
                          + quotedNames(*m_ui, readBack.model, unconfirmed);

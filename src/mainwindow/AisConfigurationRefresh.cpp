@@ -121,8 +121,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
         return;
     m_lastQueryTime = 0;
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    const bool changed = handle.isChangedConfigDisp();
-    handle.refreshConfigInfo();
+    const bool changed = handle.refreshConfigInfo();
     handle.setDevDetectState(DEV_STATE_CONFIG_SHOWN);
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();

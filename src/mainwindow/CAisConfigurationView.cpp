@@ -200,6 +200,7 @@ void CAisConfigurationView::initConfigurationDisp()
     m_ui->lblCfgTransceiver->setVisible(false);
     m_ui->chbxCfgMsg27->setCheckable(true);
     m_ui->chbxCfgMsg27->setVisible(false);
+    m_ui->lblCfgMsg27Note->setVisible(false);
     m_ui->lblCfgNMEADevInst->setVisible(false);
     m_ui->cbbxCfgNMEADevInst->setVisible(false);
 }
@@ -282,6 +283,7 @@ void CAisConfigurationView::updateAisAdvConfigDisp(bool show, MACHINE_TYPE type)
     m_ui->lblCfgNMEADevInst->setVisible(modelItems);
     m_ui->cbbxCfgNMEADevInst->setVisible(modelItems);
     m_ui->chbxCfgMsg27->setVisible(modelItems);
+    updateMsg27NoteDisp();
 }
 
 void CAisConfigurationView::updateBorderTitleDisp()

@@ -104,7 +104,8 @@ public:
     // Configuration page: the record shown in the widgets and read back from them.
     // The position of a rate in the page's baud lists, -1 when the list does not offer it.
     [[nodiscard]] static int getBuadRateIndex(int baudRate);
-    // An MMSI the device holds cannot be edited; without one the field is empty and open.
+    // An MMSI the device holds cannot be edited, readable or not; only a device that reported
+    // it has none opens the field, empty.
     void updateConfigurationMMSIInfo();
     void updateConfigurationInfo(MACHINE_TYPE model);
     // Writes the page over the target, which holds the shown record: a widget the user left
@@ -154,6 +155,8 @@ private:
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
     void showWiFiChannel(const WiFiScope::SAPData& ap);
     void showWiFiSecurity(const WiFiScope::SAPData& ap);
+    // The line under the Message 27 switch says why it is closed, while it is shown closed.
+    void updateMsg27NoteDisp();
 
     ModSatelliteMap* m_satelliteMap = nullptr;
     ModSatelliteMap* m_homeSatelliteMap = nullptr;

@@ -2,6 +2,7 @@
 
 #include "comm/CommProfile.h"
 #include "device/CSensorConfig.h"
+#include "device/DeviceProgramPlan.h"
 #include "device/DeviceSettings.h"
 #include "mainwindow/CSixBitValidator.h"
 #include "mainwindow/DeviceValueText.h"
@@ -184,7 +185,11 @@ std::vector<SSelector> selectors(const Ui::AisConfiguration& ui, const CAisConfi
          },
          [](C& c, int at) { c.gpsUpdateRate = at; }},
         {ui.cbbxCfgGpsMode, nullptr, C::VALUE_GPS_DYN_MODEL,
-         [](const C& c) { return c.gpsDynModel == GPS_DYN_MODEL_HIGH_ALTITUDE ? 0 : 1; },
+         [](const C& c) {
+             if (c.gpsDynModel == GPS_DYN_MODEL_HIGH_ALTITUDE)
+                 return 0;
+             return c.gpsDynModel == GPS_DYN_MODEL_SEA_LEVEL ? 1 : -1;
+         },
          [](C& c, int at) { c.gpsDynModel = at > 0 ? GPS_DYN_MODEL_SEA_LEVEL : GPS_DYN_MODEL_HIGH_ALTITUDE; }},
         {ui.cbbxCfgAlrSentence, nullptr, C::VALUE_ALR, [](const C& c) { return c.alrOutput == 0 ? 0 : 1; },
          [](C& c, int at) { c.alrOutput = at > 0 ? 1 : 0; }},
@@ -207,9 +212,15 @@ std::vector<SSelector> selectors(const Ui::AisConfiguration& ui, const CAisConfi
         list.push_back({ui.cbbxCfgNMEADevInst, nullptr, C::VALUE_NMEA2000_INSTANCE,
                         [box = ui.cbbxCfgNMEADevInst](const C& c) { return numberPosition(box, c.nmea2000Instance); },
                         [box = ui.cbbxCfgNMEADevInst](C& c, int at) { c.nmea2000Instance = box->itemText(at).toInt(); }});
+        // Without the device's own MMSI to address them to, the channels are not written, and
+        // shown as not read. Channels that are neither on nor off show neither.
         list.push_back({nullptr, ui.chbxCfgMsg27, C::VALUE_MSG27_CHANNEL_A | C::VALUE_MSG27_CHANNEL_B,
                         [](const C& c) {
-                            return c.lrChannel1 == MSG27_CHANNEL_A && c.lrChannel2 == MSG27_CHANNEL_B ? 1 : 0;
+                            if (!DeviceProgram::writesProperties(MACHINE_Q_375, c))
+                                return -1;
+                            if (c.lrChannel1 == MSG27_CHANNEL_A && c.lrChannel2 == MSG27_CHANNEL_B)
+                                return 1;
+                            return c.lrChannel1 == 0 && c.lrChannel2 == 0 ? 0 : -1;
                         },
                         [](C& c, int at) {
                             c.lrChannel1 = at == 1 ? MSG27_CHANNEL_A : 0;
@@ -233,10 +244,10 @@ int CAisConfigurationView::getBuadRateIndex(int baudRate)
 void CAisConfigurationView::updateConfigurationMMSIInfo()
 {
     const CSensorConfig& config = *m_sensorConfig;
-    // A device's MMSI is set once: the edit opens for a device that reports none, and for one
-    // whose MMSI was not read, where the user's MMSI is what the sentences carry.
+    // A device's MMSI is set once: the edit opens only for a device that reported it has none.
+    // One whose MMSI could not be read has one all the same.
     const bool read = config.isRead(CSensorConfig::VALUE_MMSI);
-    m_ui->edtCfgMmsi->setEnabled(config.mmsi == 0 || !read);
+    m_ui->edtCfgMmsi->setEnabled(read && config.mmsi == 0);
     m_ui->edtCfgMmsi->setText(read ? DeviceValueText::mmsi(config) : QString());
     m_ui->edtCfgMmsi->setPlaceholderText(notReadText(read));
 }
@@ -251,6 +262,14 @@ void CAisConfigurationView::updateConfigurationInfo(MACHINE_TYPE model)
         dimension.show(config);
     for (const SSelector& selector : selectors(*m_ui, *this, model))
         selector.show(config);
+    m_ui->chbxCfgMsg27->setEnabled(model != MACHINE_Q_375 || DeviceProgram::writesProperties(model, config));
+    updateMsg27NoteDisp();
+}
+
+void CAisConfigurationView::updateMsg27NoteDisp()
+{
+    const QCheckBox* msg27 = m_ui->chbxCfgMsg27;
+    m_ui->lblCfgMsg27Note->setVisible(!msg27->isHidden() && !msg27->isEnabledTo(msg27->parentWidget()));
 }
 
 void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE model) const

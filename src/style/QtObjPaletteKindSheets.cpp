@@ -144,7 +144,9 @@ QString QtObjPalette::compCheckBoxStyleSheet(QString objName, WIDGET_CHECK_BOX& 
     sheet.add(checkBox, "::indicator", ":checked", colors(style.checked) + getWgImageStyleStr(style.checkedImage));
     sheet.add(checkBox, "::indicator", ":unchecked",
               colors(style.unchecked) + getWgImageStyleStr(style.uncheckedImage));
-    sheet.add(checkBox, "::indicator", ":disabled", colors(style.disabled));
+    // There is no half-checked image: Qt draws that indicator itself, open or closed, where a
+    // disabled block that matched it would leave only its colour.
+    sheet.add(checkBox, "::indicator", ":disabled:!indeterminate", colors(style.disabled));
     return sheet.text;
 }
 

@@ -1,3 +1,4 @@
+#include "device/CAisSentenceHandle.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
@@ -161,11 +162,13 @@ private slots:
         }
 
         m_boxes->reset(QMessageBox::Yes);
+        const uint32_t dumps = m_rig.handle().dumpEnds();
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
         QCOMPARE(m_boxes->titles, QStringList{"Configuration"});
         QCOMPARE(m_boxes->texts, QStringList{"Save settings to device?"});
-        // The user waits while the device takes the settings and answers the read-back.
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 2; }, WaitMs));
+        // The user waits while the device takes the settings and its answer to the read-back
+        // comes in whole.
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.handle().dumpEnds() > dumps; }, WaitMs));
         m_now += 3;
         m_rig.tickAt(m_now);
         QCOMPARE(m_boxes->texts.value(1), QStringLiteral("The device took the settings."));

@@ -463,6 +463,41 @@ private slots:
         QVERIFY(logged.first().contains("+ok"));
     }
 
+    // A read-back starts with the values it is to confirm not read, and not available; the
+    // take-over copies the record with the count of system-data ends it holds.
+    void readBackConfirmsOnlyItsReplies()
+    {
+        using C = CSensorConfig;
+        Road road;
+        road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
+        road.receive(transcriptBytes(Q_375));
+        road.handle.refreshConfigInfo();
+        QCOMPARE(road.handle.shownDumpEnds(), 1u);
+
+        const uint32_t written = C::VALUE_SHIP_NAME | C::VALUE_ALR | C::VALUE_NMEA2000_INSTANCE;
+        QCOMPARE(road.handle.startRead(written), 1u);
+        CSensorConfig current = road.handle.getCurrentConfig();
+        QVERIFY(!current.isRead(C::VALUE_SHIP_NAME) && !current.isRead(C::VALUE_ALR));
+        QVERIFY(!current.isRead(C::VALUE_NMEA2000_INSTANCE));
+        QVERIFY(current.isRead(C::VALUE_CALL_SIGN | C::VALUE_MSG27_CHANNEL_A));
+        QCOMPARE(current.refusedValues, written);
+
+        // The ALR reply comes; the instance's is lost; the system data has not ended yet.
+        road.receive(closed("$PQLX,R,CFG,31,7,0,") + "Ship Name:(NEW NAME)\r\n");
+        road.handle.refreshConfigInfo();
+        QCOMPARE(road.handle.shownDumpEnds(), 1u);
+        QVERIFY(road.handle.getShownConfig().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
+        QVERIFY(!road.handle.getShownConfig().isRead(C::VALUE_NMEA2000_INSTANCE));
+        QVERIFY(road.handle.getShownConfig().isRefused(C::VALUE_NMEA2000_INSTANCE));
+        QVERIFY(!road.handle.getShownConfig().isRefused(C::VALUE_ALR));
+        road.receive("[SYSTEM DATA END]\r\n");
+        QCOMPARE(road.handle.dumpEnds(), 2u);
+        QCOMPARE(road.handle.shownDumpEnds(), 1u);
+        road.handle.refreshConfigInfo();
+        QCOMPARE(road.handle.shownDumpEnds(), 2u);
+        QVERIFY(!road.handle.getShownConfig().isRead(C::VALUE_NMEA2000_INSTANCE));
+    }
+
     void takeOverAndResets()
     {
         Road road;

@@ -236,6 +236,7 @@ private slots:
                               "$PDBG,101,1,50,0,51,3,703,5,", "$PQLX,C,CFG,31,7,0,", "$PQLX,C,DBG,40,5,41,6,,,,,",
                               "$PQLX,C,CFG,183,2000,3,", "$AIEPV,C,AI,000012345,109,75",
                               "$AIEPV,C,AI,000012345,110,76"};
+        // The property sentences are addressed to the device's MMSI: without one, none goes out.
         QTest::newRow("Q-375: no MMSI on either side")
             << int(MACHINE_Q_375) << Edit([](CSensorConfig& shown, CSensorConfig& written) {
                    shown.mmsi = written.mmsi = 0;
@@ -243,7 +244,23 @@ private slots:
                })
             << QByteArrayList{"$ECSSD,AB^2A1,TEST^2CSHIP,10,20,3,4,,", "$ECVSD,37,,,,,,,,",
                               "$PDBG,101,1,50,0,51,3,703,5,", "$PQLX,C,CFG,31,7,1,", "$PQLX,C,DBG,40,5,41,6,,,,,",
-                              "$PQLX,C,CFG,183,2000,3,", "$AIEPV,C,AI,000000000,109,0", "$AIEPV,C,AI,000000000,110,0"};
+                              "$PQLX,C,CFG,183,2000,3,"};
+        QTest::newRow("Q-375: MMSI written once, no property sentence")
+            << int(MACHINE_Q_375) << Edit([](CSensorConfig& shown, CSensorConfig&) { shown.mmsi = 0; })
+            << QByteArrayList{"$ECSSD,AB^2A1,TEST^2CSHIP,10,20,3,4,,", "$PQLX,C,MID,235000001", "$ECVSD,37,,,,,,,,",
+                              "$PDBG,101,1,50,0,51,3,703,5,", "$PQLX,C,CFG,31,7,0,", "$PQLX,C,DBG,40,5,41,6,,,,,",
+                              "$PQLX,C,CFG,183,2000,3,"};
+        // An MMSI the device reported but that could not be read is one all the same: it is
+        // neither written nor carried.
+        QTest::newRow("Q-375: MMSI not read, another on the page")
+            << int(MACHINE_Q_375) << Edit([](CSensorConfig& shown, CSensorConfig& written) {
+                   shown.mmsi = 0;
+                   shown.markValues(CSensorConfig::VALUE_MMSI, false);
+                   written.mmsi = 235104870;
+               })
+            << QByteArrayList{"$ECSSD,AB^2A1,TEST^2CSHIP,10,20,3,4,,", "$ECVSD,37,,,,,,,,",
+                              "$PDBG,101,1,50,0,51,3,703,5,", "$PQLX,C,CFG,31,7,0,", "$PQLX,C,DBG,40,5,41,6,,,,,",
+                              "$PQLX,C,CFG,183,2000,3,"};
         QTest::newRow("unknown model: the common part only")
             << int(MACHINE_UNKNOWN) << Edit([](CSensorConfig&, CSensorConfig&) {})
             << QByteArrayList{"$ECSSD,AB^2A1,TEST^2CSHIP,10,20,3,4,,", "$ECVSD,37,,,,,,,,",
@@ -350,13 +367,15 @@ private slots:
         QTest::newRow("UNIT-K-42 ALR and a port rate")
             << k42 << uint(C::VALUE_ALR | C::VALUE_NMEA2_OUT_BAUD)
             << QStringList{"SETTING_ALR", "SETTING_PORT_BAUD nmea2OutBaud"};
-        // The Q-375 writes its ports' input rates, its MMSI in the property sentences.
-        QTest::newRow("Q-375 MMSI, port, instance and Message 27")
+        // The Q-375 writes its ports' input rates.
+        QTest::newRow("Q-375 port, instance and Message 27")
             << q375
-            << uint(C::VALUE_MMSI | C::VALUE_NMEA1_OUT_BAUD | C::VALUE_NMEA2_IN_BAUD | C::VALUE_NMEA2000_INSTANCE
+            << uint(C::VALUE_NMEA1_OUT_BAUD | C::VALUE_NMEA2_IN_BAUD | C::VALUE_NMEA2000_INSTANCE
                     | C::VALUE_MSG27_CHANNEL_A)
-            << QStringList{"SETTING_MMSI", "SETTING_PORT_BAUD nmea2InBaud", "SETTING_NMEA2000_INSTANCE",
-                           "SETTING_MSG27"};
+            << QStringList{"SETTING_PORT_BAUD nmea2InBaud", "SETTING_NMEA2000_INSTANCE", "SETTING_MSG27"};
+        // Without the device's MMSI no property sentence goes out, and nothing carries an MMSI.
+        QTest::newRow("Q-375 MMSI not read: Message 27 not written")
+            << q375 << uint(C::VALUE_MMSI | C::VALUE_MSG27_CHANNEL_A) << QStringList{};
         QTest::newRow("unknown model: the common part only")
             << int(MACHINE_UNKNOWN) << uint(C::VALUE_ALR | C::VALUE_DSC_MONITOR | C::VALUE_NMEA1_IN_BAUD)
             << QStringList{"SETTING_DSC_MONITOR"};
@@ -368,7 +387,9 @@ private slots:
         QFETCH(uint, unread);
         QFETCH(QStringList, settings);
         const auto machine = MACHINE_TYPE(model);
-        const SRecords records = editedRecords(machine, [unread](CSensorConfig&, CSensorConfig& w) {
+        const SRecords records = editedRecords(machine, [unread](CSensorConfig& s, CSensorConfig& w) {
+            // As the page copies them from the device's record.
+            s.readValues &= ~unread;
             w.readValues &= ~unread;
             // Refused before the not read values would be: a name the page blanked.
             setText(w.callSign, "");
@@ -583,9 +604,12 @@ private slots:
 
         QStringList keys{"mmsi",          "shipName",    "callSign",  "shipType", "dimensions", "dscMonitor",
                          "gpsUpdateRate", "gpsDynModel", "alrOutput", "bauds",    "gpsOn"};
+        // The property sentences need the device's MMSI.
+        const bool properties = DeviceProgram::writesProperties(machine, shown);
         if (machine == MACHINE_Q_375)
-            keys << "nmea2000Instance"
-                 << "lrChannels";
+            keys << "nmea2000Instance";
+        if (properties)
+            keys << "lrChannels";
         const QMap<QString, QString> expected = DeviceFixture::fields(written);
         QMap<QString, QString> wanted;
         for (const QString& key : keys)
@@ -597,8 +621,11 @@ private slots:
         // A device that takes nothing shows every setting the page changed as not taken.
         const std::vector<DeviceProgram::SSetting> none = DeviceProgram::untaken(machine, shown, written, shown);
         // Names, type, antenna, DSC, GPS rate and mode, ALR, and the rates, instance and Message 27
-        // of the model: 15 on either model, with the MMSI when it is written.
-        QCOMPARE(int(none.size()), 15 + (deviceHasMmsi ? 0 : 1) - (gpsRate == shown.gpsUpdateRate ? 1 : 0));
+        // of the model: 15 on either model, with the MMSI when it is written, without Message 27
+        // when the Q-375 has no MMSI to address it to.
+        const int unaddressed = machine == MACHINE_Q_375 && !properties ? 1 : 0;
+        QCOMPARE(int(none.size()),
+                 15 + (deviceHasMmsi ? 0 : 1) - (gpsRate == shown.gpsUpdateRate ? 1 : 0) - unaddressed);
     }
 };
 

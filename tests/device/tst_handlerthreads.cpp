@@ -60,6 +60,41 @@ private slots:
         QCOMPARE(field(road.handle.getShownConfig(), "callSign"), factoryRecord(MACHINE_Q_375)["callSign"]);
         QVERIFY(road.handle.getDiagnostics().txCount[0] > 0);
     }
+
+    // The take-over pairs the record with the count of system-data ends it holds: with round i
+    // naming the ship Ri and then ending, a record taken over with n ends holds R(n-1), or R(n)
+    // when the next round's name came before its end, never an earlier one. Whether the page's
+    // fields changed is judged on the same copy.
+    void takeOverPairsRecordWithItsDumpEnds()
+    {
+        constexpr int ROUNDS = 2000;
+        Road road;
+        std::atomic<bool> done{false};
+        std::thread communication([&] {
+            for (int i = 0; i < ROUNDS; ++i)
+                road.receive("Ship Name:(R" + QByteArray::number(i) + ")\r\n[SYSTEM DATA END]\r\n");
+            done = true;
+        });
+        int pairs = 0;
+        while (!done) {
+            (void)road.handle.startRead(CSensorConfig::VALUE_ALR);
+            const CSensorConfig before = road.handle.getShownConfig();
+            const bool changed = road.handle.refreshConfigInfo();
+            QCOMPARE(changed, road.handle.getShownConfig().differsOnPage(before));
+            const int ends = int(road.handle.shownDumpEnds());
+            const QString name = field(road.handle.getShownConfig(), "shipName");
+            if (ends == 0)
+                continue;
+            const int round = name.mid(1).toInt();
+            QVERIFY2(round == ends - 1 || round == ends, qPrintable(QString("%1 with %2 ends").arg(name).arg(ends)));
+            ++pairs;
+        }
+        communication.join();
+        road.handle.refreshConfigInfo();
+        QCOMPARE(road.handle.shownDumpEnds(), uint32_t(ROUNDS));
+        QCOMPARE(field(road.handle.getShownConfig(), "shipName"), QString("R%1").arg(ROUNDS - 1));
+        qInfo("%d pairs checked", pairs);
+    }
 };
 
 QTEST_MAIN(TestHandlerThreads)

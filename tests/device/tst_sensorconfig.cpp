@@ -183,7 +183,7 @@ private slots:
                                                        << "value of DSC Monitor:( refused, longer than its field";
         QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
                                                      << "dscMonitor" << ""
-                                                     << "value of DSC Monitor:( refused, not a digit";
+                                                     << "value of DSC Monitor:( refused, not 0 or 1";
         QTest::newRow("DSC key at the line's start copies nothing")
             << QByteArrayList{"Set DSC Monitor:(1)", "DSC Monitor:(0)"} << "dscMonitor" << "" << "";
         QTest::newRow("shorter firmware version after a longer")
@@ -278,7 +278,17 @@ private slots:
             << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"1x\"";
         QTest::newRow("DSC a letter") << QByteArrayList{"Set DSC Monitor:(x)"}
                                       << uint(CSensorConfig::VALUE_DSC_MONITOR) << "dscMonitor" << ""
-                                      << "value of DSC Monitor:( refused, not a digit: \"x\"";
+                                      << "value of DSC Monitor:( refused, not 0 or 1: \"x\"";
+        // Shown as off or on, and written back as what is shown: another digit is neither.
+        QTest::newRow("DSC 2") << QByteArrayList{"Set DSC Monitor:(2)"} << uint(CSensorConfig::VALUE_DSC_MONITOR)
+                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not 0 or 1: \"2\"";
+        QTest::newRow("GPS switch 2, kept")
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=2"} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
+            << "value of [GPS_OnOff]= refused, not a number in its range: \"2\"";
+        // With the GPS on, a rate of 0 would go back as the GPS switched off.
+        QTest::newRow("update rate 0 while on, kept")
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", "[GPS_RI]=0"} << uint(CSensorConfig::VALUE_GPS_UPDATE_RATE)
+            << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"0\"";
         QTest::newRow("GPS switch without a number, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]="} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused";
@@ -430,6 +440,15 @@ private slots:
         QTest::newRow("channel A past 31 bits") << m2 << closed("$AIEPV,R,AI,123456789,109,4294967295") << 0u
                                                 << uint(C::VALUE_MSG27_CHANNEL_A);
         QTest::newRow("property value with a letter") << m2 << closed("$AIEPV,R,AI,123456789,109,75X") << 0u << 0u;
+        // A value left blank is no value: not 255, not 0.
+        QTest::newRow("instance blank") << m2 << closed("$PQLX,R,CFG,183,2000,,") << 0u
+                                        << uint(C::VALUE_NMEA2000_INSTANCE);
+        QTest::newRow("UNIT-K-42 code blank") << m1 << closed("$PQLX,R,CFG,183,10, ,") << 0u
+                                              << uint(C::VALUE_NMEA1_OUT_BAUD);
+        QTest::newRow("channel A blank") << m2 << closed("$AIEPV,R,AI,123456789,109,") << 0u
+                                         << uint(C::VALUE_MSG27_CHANNEL_A);
+        QTest::newRow("channel B blanks") << m2 << closed("$AIEPV,R,AI,123456789,110,  ") << 0u
+                                          << uint(C::VALUE_MSG27_CHANNEL_B);
     }
 
     void replyValuesRead()

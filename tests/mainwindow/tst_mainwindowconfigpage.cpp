@@ -179,11 +179,12 @@ private slots:
     {
         QTest::addColumn<int>("dynModel");
         QTest::addColumn<int>("position");
-        QTest::addColumn<int>("other"); // read back once the user picks the other entry
+        QTest::addColumn<int>("other"); // read back once the user picks another entry
         QTest::newRow("4") << 4 << 0 << 5;
         QTest::newRow("5") << 5 << 1 << 4;
-        QTest::newRow("6") << 6 << 1 << 4;
-        QTest::newRow("0") << 0 << 1 << 4;
+        // A model the list does not hold shows no entry rather than one that stands for it.
+        QTest::newRow("6") << 6 << -1 << 4;
+        QTest::newRow("0") << 0 << -1 << 4;
     }
 
     void gpsMode()
@@ -198,23 +199,24 @@ private slots:
             QCOMPARE(m_ui->cbbxCfgGpsMode->currentText(), QStringLiteral("At sea level"));
         // Left as shown, the device's own model goes back.
         QCOMPARE(readBack(MACHINE_Q_375).gpsDynModel, dynModel);
-        m_ui->cbbxCfgGpsMode->setCurrentIndex(1 - position);
+        m_ui->cbbxCfgGpsMode->setCurrentIndex(position == 0 ? 1 : 0);
         QCOMPARE(readBack(MACHINE_Q_375).gpsDynModel, other);
     }
 
-    // Model 2's own settings: an instance outside the list shows no entry. Left as shown,
-    // the device's values go back whatever they are; the user's choice goes back as chosen.
+    // Model 2's own settings: an instance outside the list shows no entry, channels neither on
+    // nor off a half-checked switch. Left as shown, the device's values go back whatever they
+    // are; the user's choice goes back as chosen.
     void deviceInstanceAndMessage27_data()
     {
         QTest::addColumn<int>("instance");
         QTest::addColumn<int>("channelA");
         QTest::addColumn<int>("channelB");
         QTest::addColumn<QString>("shownInstance");
-        QTest::addColumn<bool>("msg27");
-        QTest::newRow("7, on") << 7 << 75 << 76 << "7" << true;
-        QTest::newRow("255, one channel") << 255 << 75 << 0 << "255" << false;
-        QTest::newRow("instance 300") << 300 << 0 << 0 << "" << false;
-        QTest::newRow("instance -1") << -1 << 0 << 76 << "" << false;
+        QTest::addColumn<int>("msg27"); // the switch's Qt::CheckState
+        QTest::newRow("7, on") << 7 << 75 << 76 << "7" << int(Qt::Checked);
+        QTest::newRow("255, one channel") << 255 << 75 << 0 << "255" << int(Qt::PartiallyChecked);
+        QTest::newRow("instance 300") << 300 << 0 << 0 << "" << int(Qt::Unchecked);
+        QTest::newRow("instance -1") << -1 << 0 << 76 << "" << int(Qt::PartiallyChecked);
     }
 
     void deviceInstanceAndMessage27()
@@ -223,25 +225,28 @@ private slots:
         QFETCH(int, channelA);
         QFETCH(int, channelB);
         QFETCH(QString, shownInstance);
-        QFETCH(bool, msg27);
+        QFETCH(int, msg27);
+        const bool on = msg27 == Qt::Checked;
         m_ui->cbbxCfgNMEADevInst->setCurrentIndex(3);
-        m_ui->chbxCfgMsg27->setChecked(!msg27);
+        m_ui->chbxCfgMsg27->setChecked(!on);
         CSensorConfig& config = shown();
+        // The channels are addressed to the device's MMSI: a device without one has none to show.
+        config.mmsi = 235000001;
         config.nmea2000Instance = instance;
         config.lrChannel1 = channelA;
         config.lrChannel2 = channelB;
         m_view->updateConfigurationInfo(MACHINE_Q_375);
         QCOMPARE(m_ui->cbbxCfgNMEADevInst->currentText(), shownInstance);
-        QCOMPARE(m_ui->chbxCfgMsg27->isChecked(), msg27);
+        QCOMPARE(int(m_ui->chbxCfgMsg27->checkState()), msg27);
         const CSensorConfig left = readBack(MACHINE_Q_375);
         QCOMPARE((QList<int>{left.nmea2000Instance, left.lrChannel1, left.lrChannel2}),
                  (QList<int>{instance, channelA, channelB}));
 
         m_ui->cbbxCfgNMEADevInst->setCurrentIndex(9);
-        m_ui->chbxCfgMsg27->setChecked(!msg27);
+        m_ui->chbxCfgMsg27->setChecked(!on);
         const CSensorConfig chosen = readBack(MACHINE_Q_375);
         QCOMPARE((QList<int>{chosen.nmea2000Instance, chosen.lrChannel1, chosen.lrChannel2}),
-                 (QList<int>{9, msg27 ? 0 : 75, msg27 ? 0 : 76}));
+                 (QList<int>{9, on ? 0 : 75, on ? 0 : 76}));
     }
 
     // The UNIT-K-42 neither shows nor writes model 2's settings.

@@ -1,22 +1,16 @@
-#include "device/CCommSpacesManage.h"
 #include "device/DeviceSettings.h"
-#include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
-#include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
-#include "WindowSimRig.h"
+#include "ProgramDeviceRig.h"
 
-#include <QMessageBox>
 #include <QtTest>
 #include <cstring>
 #include <functional>
-#include <memory>
 
 namespace {
 
-constexpr int WaitMs = WindowSimRig::WaitMs;
 const QStringList WithoutMmsi{"--mmsi", "0"};
 
 // Changes the record the page shows before it is shown again.
@@ -47,95 +41,19 @@ void typeText(QWidget* field, const QString& text)
     }
 }
 
-// Whether the field shows a value as not read: nothing the user could take for the device's.
-bool showsNotRead(QWidget* field)
-{
-    const QString notRead = QStringLiteral("N/A");
-    if (const auto* list = qobject_cast<QComboBox*>(field))
-        return list->currentIndex() == -1 && list->placeholderText() == notRead;
-    if (const auto* spin = qobject_cast<QSpinBox*>(field))
-        return spin->text() == notRead;
-    if (const auto* check = qobject_cast<QCheckBox*>(field))
-        return check->checkState() == Qt::PartiallyChecked;
-    const auto* edit = qobject_cast<QLineEdit*>(field);
-    return edit && edit->isEnabled() && edit->text().isEmpty() && edit->placeholderText() == notRead;
-}
-
-// A list's position, a spin box's value, an edit's text; a switch is clicked.
-void choose(QWidget* field, const QString& choice)
-{
-    if (auto* list = qobject_cast<QComboBox*>(field))
-        list->setCurrentIndex(choice.toInt());
-    else if (auto* spin = qobject_cast<QSpinBox*>(field))
-        spin->setValue(choice.toInt());
-    else if (auto* check = qobject_cast<QCheckBox*>(field))
-        check->click();
-    else
-        QTest::keyClicks(field, choice);
-}
-
-QString notReadRefusal(const QString& name)
-{
-    return QStringLiteral("Nothing was sent: these fields were not read from the device. Choose a value for each: "
-                          "“%1”")
-        .arg(name);
-}
-
 } // namespace
 
 // Program Device on the simulated transponder: the page written in the device's series, read
 // back by the next take-over, and the checks that refuse before anything is sent.
-class TestMainWindowProgram : public QObject
+class TestMainWindowProgram : public QObject, private ProgramDeviceRig
 {
     Q_OBJECT
-
-private:
-    WindowSimRig m_rig;
-    std::unique_ptr<BoxAnswerer> m_boxes;
-    AisConfiguration* m_window = nullptr;
-    Ui::AisConfiguration* m_ui = nullptr;
-    int64_t m_now = WindowSimRig::Start;
-
-    CAisSentenceHandle& handle() { return m_rig.handle(); }
-    CSensorConfig& shown() { return handle().getShownConfig(); }
-
-    // Connected, identified and read, the Configuration page open. The Q-375's power question
-    // is answered No: its pages then open without waiting for the Wi-Fi module.
-    bool readDevice(int model, const QStringList& simArguments = {})
-    {
-        m_boxes->reset(QMessageBox::No);
-        if (!m_rig.connectSim(model, simArguments))
-            return false;
-        m_window = &m_rig.window();
-        m_ui = m_rig.ui();
-        m_now = WindowSimRig::Start;
-        if (!m_rig.detect(&m_now))
-            return false;
-        m_window->updateCurPageDisp(1);
-        return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
-    }
-
-    void programDevice(QMessageBox::StandardButton answer)
-    {
-        m_boxes->reset(answer);
-        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-    }
-
-    // Sentences leave in order: once this one arrived, everything queued before it has too.
-    bool sendMarker()
-    {
-        const QByteArray marker = "$PTST,,,,,77*";
-        const int before = m_rig.receivedCount(marker);
-        return m_window->sendPTSTSentToCommPort(77)
-               && QTest::qWaitFor([&] { return m_rig.receivedCount(marker) > before; }, WaitMs);
-    }
 
 private slots:
     void initTestCase()
     {
         Resources::registerCollections();
         LogCapture::start();
-        m_boxes = std::make_unique<BoxAnswerer>();
     }
 
     void cleanup() { QVERIFY(m_rig.stop()); }
@@ -159,8 +77,6 @@ private slots:
                                                     "$PQLX,C,CFG,31,7,0,*",
                                                     "$PQLX,C,DBG,40,2,41,6,,,,,*",
                                                     "$PQLX,C,CFG,183,2000,3,*",
-                                                    "$AIEPV,C,AI,235000001,109,75*",
-                                                    "$AIEPV,C,AI,235000001,110,76*",
                                                     "$PQLX,Q,CFG,8117,,,*"};
     }
 
@@ -298,28 +214,31 @@ private slots:
         }
     }
 
-    // A device value that its selector does not offer shows no selection (or the entry that
-    // stands for it) and goes back to the device as it came while the user leaves the selector;
+    // A device value that its selector does not offer shows no selection, the Message 27 switch
+    // half checked, and goes back to the device as it came while the user leaves the selector;
     // only the ship's name is changed.
     void untouchedSelectorsKept_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("simArguments");
         QTest::addColumn<RecordEdit>("edit");
+        QTest::addColumn<QStringList>("unchosen"); // the selectors that show no selection
         QTest::addColumn<QByteArrayList>("sent");
         const RecordEdit none = [](CSensorConfig&) {};
         QTest::newRow("GPS update rate 99 from the device")
-            << 1 << QStringList{"--dump-value", "GPS_RI=99"} << none << QByteArrayList{",50,0,51,99,703,"};
+            << 1 << QStringList{"--dump-value", "GPS_RI=99"} << none << QStringList{"cbbxCfgGpsUpdateRate"}
+            << QByteArrayList{",50,0,51,99,703,"};
         QTest::newRow("GPS mode 6 from the device")
-            << 1 << QStringList{"--dump-value", "GPS_NAV5_dynModel=6"} << none << QByteArrayList{",703,6,*"};
+            << 1 << QStringList{"--dump-value", "GPS_NAV5_dynModel=6"} << none << QStringList{"cbbxCfgGpsMode"}
+            << QByteArrayList{",703,6,*"};
         QTest::newRow("vessel type 99") << 1 << QStringList{} << RecordEdit([](CSensorConfig& c) { c.shipType = 99; })
-                                        << QByteArrayList{"$ECVSD,99,,,,,,,,*"};
+                                        << QStringList{"cbbxCfgVesselType"} << QByteArrayList{"$ECVSD,99,,,,,,,,*"};
         QTest::newRow("UNIT-K-42 rates off the list")
             << 1 << QStringList{} << RecordEdit([](CSensorConfig& c) {
                    c.nmea1InBaud = 115200;
                    c.nmea2OutBaud = 19200;
                })
-            << QByteArrayList{",40,0,39,3,"};
+            << QStringList{"cbbxCfgNmea1Input", "cbbxCfgNmea2Output"} << QByteArrayList{",40,0,39,3,"};
         QTest::newRow("Q-375 port, instance and Message 27 off the list")
             << 2 << QStringList{} << RecordEdit([](CSensorConfig& c) {
                    c.nmea2InBaud = c.nmea2OutBaud = 57600;
@@ -327,6 +246,7 @@ private slots:
                    c.lrChannel1 = MSG27_CHANNEL_A;
                    c.lrChannel2 = 0;
                })
+            << QStringList{"cbbxCfgNmea1Output", "cbbxCfgNMEADevInst", "chbxCfgMsg27"}
             << QByteArrayList{",41,1,,,,,*", "$PQLX,C,CFG,183,2000,300,*", ",109,75*", ",110,0*"};
     }
 
@@ -335,10 +255,18 @@ private slots:
         QFETCH(int, model);
         QFETCH(QStringList, simArguments);
         QFETCH(RecordEdit, edit);
+        QFETCH(QStringList, unchosen);
         QFETCH(QByteArrayList, sent);
         QVERIFY(readDevice(model, simArguments));
         edit(shown());
         m_window->updateCurPageDisp(1);
+        for (const QString& name : unchosen) {
+            auto* field = m_window->findChild<QWidget*>(name);
+            const auto* list = qobject_cast<QComboBox*>(field);
+            const bool noChoice = list ? list->currentIndex() == -1
+                                       : qobject_cast<QCheckBox*>(field)->checkState() == Qt::PartiallyChecked;
+            QVERIFY2(noChoice, qPrintable(name));
+        }
         m_ui->edtCfgShipName->clear();
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("OTHER NAME"));
         programDevice(QMessageBox::Yes);
@@ -419,111 +347,6 @@ private slots:
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
     }
 
-    // A value the device sent in a form that could not be read is not written back as anything:
-    // the field shows it as not read and Program Device sends nothing until the user chooses.
-    // The simulator goes on sending the value, so the read-back cannot confirm the choice.
-    void unreadValueNeedsChoice_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<QStringList>("simArguments");
-        QTest::addColumn<QString>("field"); // the widget
-        QTest::addColumn<QString>("name");  // as the page names it
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<QByteArrayList>("sent");
-        const auto dump = [](const char* keyValue) { return QStringList{"--dump-value", keyValue}; };
-        QTest::newRow("GPS update rate not a number")
-            << 1 << dump("GPS_RI=abc") << "cbbxCfgGpsUpdateRate"
-            << "GPS Update Rate"
-            << "3" << QByteArrayList{",50,0,51,3,"};
-        QTest::newRow("GPS switch empty") << 1 << dump("GPS_OnOff=") << "cbbxCfgGpsUpdateRate"
-                                          << "GPS Update Rate"
-                                          << "0" << QByteArrayList{",50,1,51,0,"};
-        QTest::newRow("DSC monitoring not a digit") << 1 << dump("Set DSC Monitor=x") << "cbbxCfgDscMonitoring"
-                                                    << "DSC Monitoring"
-                                                    << "0" << QByteArrayList{"$PDBG,101,0,"};
-        QTest::newRow("GPS mode a word") << 1 << dump("GPS_NAV5_dynModel=five") << "cbbxCfgGpsMode"
-                                         << "GPS Mode"
-                                         << "0" << QByteArrayList{",703,4,*"};
-        QTest::newRow("vessel type two numbers") << 1 << dump("Ship Cargo Type=3 6") << "cbbxCfgVesselType"
-                                                 << "Vessel Type"
-                                                 << "1" << QByteArrayList{"$ECVSD,30,"};
-        QTest::newRow("antenna A a sign") << 1 << dump("A=+") << "spbxCfgVslDimA"
-                                          << "Antenna position A"
-                                          << "7" << QByteArrayList{"$ECSSD,SIMK042,SIM SEAGULL,7,4,2,3,"};
-        QTest::newRow("name with a control character") << 1 << dump("Ship Name=SEA^07GULL") << "edtCfgShipName"
-                                                       << "Ship's Name"
-                                                       << "NEW NAME" << QByteArrayList{",NEW NAME,8,"};
-        QTest::newRow("UNIT-K-42 rate of an unknown code")
-            << 1 << QStringList{"--cfg-value", "183,11=9"} << "cbbxCfgNmea1Input"
-            << "NMEA 1 Input"
-            << "1" << QByteArrayList{",40,5,"};
-        QTest::newRow("ALR left blank") << 1 << QStringList{"--cfg-value", "108,6="} << "cbbxCfgAlrSentence"
-                                        << "ALR Sentence"
-                                        << "0" << QByteArrayList{"$PQLX,C,CFG,108,6,1,"};
-        QTest::newRow("Q-375 instance 300") << 2 << QStringList{"--cfg-value", "183,2000=300"} << "cbbxCfgNMEADevInst"
-                                            << "NMEA 2000 Device Instance"
-                                            << "7" << QByteArrayList{"$PQLX,C,CFG,183,2000,7,"};
-        QTest::newRow("Q-375 Message 27 channel garbled")
-            << 2 << QStringList{"--epv-value", "109=x"} << "chbxCfgMsg27"
-            << "Enable long-range AIS broadcast Message 27" << QString() << QByteArrayList{",109,75*", ",110,76*"};
-        QTest::newRow("Q-375 MMSI with a letter")
-            << 2 << dump("MMSI=23510487X") << "edtCfgMmsi"
-            << "MMSI"
-            << "235104870" << QByteArrayList{"$AIEPV,C,AI,235104870,109,", "$AIEPV,C,AI,235104870,110,"};
-    }
-
-    void unreadValueNeedsChoice()
-    {
-        QFETCH(int, model);
-        QFETCH(QStringList, simArguments);
-        QFETCH(QString, field);
-        QFETCH(QString, name);
-        QFETCH(QString, choice);
-        QFETCH(QByteArrayList, sent);
-        QVERIFY(readDevice(model, simArguments));
-        auto* widget = m_window->findChild<QWidget*>(field);
-        QVERIFY(widget);
-        QVERIFY(showsNotRead(widget));
-
-        programDevice(QMessageBox::Yes);
-        QVERIFY(sendMarker());
-        QCOMPARE(m_boxes->texts, QStringList{notReadRefusal(name)});
-        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
-
-        choose(widget, choice);
-        const uint32_t dumps = handle().dumpEnds();
-        const int64_t programmed = m_now;
-        programDevice(QMessageBox::Yes);
-        QVERIFY(sendMarker());
-        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().deviceConfirmText});
-        for (const QByteArray& part : sent)
-            QVERIFY2(m_rig.receivedCount(part) == 1, part.constData());
-
-        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
-        m_rig.tickAt(programmed + 3);
-        QCOMPARE(m_boxes->texts.value(1),
-                 QStringLiteral("The read-back did not confirm these settings: “%1”").arg(name));
-    }
-
-    // The next device's values are read afresh: what the last one reported does not stand in
-    // for a value the next one sends unreadable.
-    void nextDeviceStartsUnread()
-    {
-        QVERIFY(readDevice(1));
-        QCOMPARE(m_ui->cbbxCfgGpsUpdateRate->currentIndex(), 2);
-        m_rig.sim().command("unplug");
-        QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
-        QVERIFY(m_rig.replaceSim(1, {"--dump-value", "GPS_RI=abc"}));
-        m_now += 10;
-        QVERIFY(m_rig.detect(&m_now));
-        m_window->updateCurPageDisp(1);
-        QVERIFY(showsNotRead(m_ui->cbbxCfgGpsUpdateRate));
-        programDevice(QMessageBox::Yes);
-        QVERIFY(sendMarker());
-        QCOMPARE(m_boxes->texts, QStringList{notReadRefusal("GPS Update Rate")});
-        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
-    }
-
     // A typed name cut by the field ends in a blank, which the device does not keep.
     void trailingBlankNotCounted()
     {
@@ -557,6 +380,28 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
     }
 
+    // A second press while the read-back is awaited sends nothing, and says so: the first
+    // read-back's replies would count for it. Once it is taken over, the next press programs again.
+    void pressWhileReadBackAwaited()
+    {
+        QVERIFY(readDevice(1));
+        const uint32_t dumps = handle().dumpEnds();
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        QVERIFY(sendMarker());
+        const QString awaited = QStringLiteral(
+            "Nothing was sent: the device is still answering the last read. Try again in a few seconds.");
+        QCOMPARE(m_boxes->texts, QStringList{awaited});
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
+        m_rig.tickAt(programmed + 3);
+        QCOMPARE(m_boxes->texts, (QStringList{awaited, "The device took the settings."}));
+        programDevice(QMessageBox::Yes);
+        QVERIFY(sendMarker());
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 2);
+    }
+
     // A read-back that brings no system data: the user is told the device did not answer.
     void unansweredReadBack()
     {
@@ -568,6 +413,17 @@ private slots:
         m_rig.tickAt(programmed + 3);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not answer the read-back: it may not have taken the settings."));
+        // Every field written shows not read; the device's MMSI was not written.
+        QStringList written = valueFields(1);
+        written.removeOne("edtCfgMmsi");
+        const QStringList differences = pageDifferences(1, written, {"edtCfgMmsi"});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+        // The Home page says the same, not what the device held before.
+        const QString notAvailable = QStringLiteral("N/A");
+        QCOMPARE(m_ui->lblHomeShipName->text(), notAvailable);
+        QCOMPARE(m_ui->lblHomeCallSign->text(), notAvailable);
+        QCOMPARE(m_ui->lblHomeVesselType->text(), notAvailable);
+        QCOMPARE(m_ui->lblHomeMmsi->text(), QStringLiteral("123456789"));
     }
 
     // The link lost in the middle of the series: said, and the typed values stay on the page.

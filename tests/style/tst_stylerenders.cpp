@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QMap>
 #include <QPushButton>
+#include <QSet>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 namespace {
@@ -141,6 +143,40 @@ private slots:
         verifyShowsPicture(*checkBox, QString::fromStdString(images.getCheckBoxIconPath(0, 0)));
         checkBox->setChecked(false);
         verifyShowsPicture(*checkBox, QString::fromStdString(images.getCheckBoxIconPath(0, 1)));
+    }
+
+    // Half checked stands for a value not read: its indicator is drawn, open or closed, so the
+    // box never shows as a bare text.
+    void halfCheckedIndicatorDrawn_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("open") << true;
+        QTest::newRow("closed") << false;
+    }
+
+    void halfCheckedIndicatorDrawn()
+    {
+        QFETCH(bool, open);
+        QWidget form;
+        form.setObjectName("wgCentral");
+        auto* checkBox = new QCheckBox(QStringLiteral("check"), &form);
+        checkBox->setTristate(true);
+        checkBox->setCheckState(Qt::PartiallyChecked);
+        checkBox->setEnabled(open);
+        checkBox->resize(100, 30);
+        CStyledItemDelegate delegate;
+        ObjPalette::setWhiteThemeWgsStyle(&form, delegate);
+        QStyleOptionButton option;
+        option.initFrom(checkBox);
+        const QRect indicator = checkBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, checkBox);
+        const QImage drawn = checkBox->grab().toImage().copy(indicator);
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                colours.insert(drawn.pixel(x, y));
+        }
+        QVERIFY2(colours.size() > 1, qPrintable(QStringLiteral("%1 colour in %2x%3").arg(colours.size())
+                                                     .arg(indicator.width()).arg(indicator.height())));
     }
 
     // The file name holds a blank and stands unquoted in url().

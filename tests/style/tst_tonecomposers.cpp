@@ -151,7 +151,8 @@ private slots:
         const QStringList darkCombo{"QComboBox {color:#ffffff;background-color:#282828;border:1px solid #a9a9a9;",
                                     gradient("#696969", "#333333"), "QAbstractItemView::item {color:#ffffff;"};
         addTones("combo box", {{1, darkCombo}, {3, darkCombo}, {4, {"QComboBox {color:#000000;background-color:#fffbf0;"}}});
-        const QStringList lightCheckBox{"QCheckBox {color:#ffffff;", "QCheckBox::indicator:disabled {background-color:#505050;}"};
+        const QStringList lightCheckBox{"QCheckBox {color:#ffffff;",
+                                        "QCheckBox::indicator:disabled:!indeterminate {background-color:#505050;}"};
         addTones("check box", {{1, lightCheckBox}, {3, lightCheckBox}});
         addTones("line", {{3, {"QFrame[frameShape=\"5\"]  {color:#808080;}"}},
                           {6, {"QFrame[frameShape=\"5\"]  {background-color:#191970;}"}}});

@@ -169,7 +169,7 @@ private slots:
         QTest::newRow("check box") << QtObjPalette::compCheckBoxStyleSheet("", checkBox, false)
                                    << "QCheckBox {}QCheckBox::indicator:checked {color:#ffffff;image: url(:/on.png);}"
                                       "QCheckBox::indicator:unchecked {image: url();}"
-                                      "QCheckBox::indicator:disabled {background-color:#202020;}";
+                                      "QCheckBox::indicator:disabled:!indeterminate {background-color:#202020;}";
 
         WIDGET_EDIT edit{&r.white, &r.dark, &r.font, nullptr, &r.padding, ":/down.png"};
         QTest::newRow("line edit, no font") << QtObjPalette::compLineEditStyleSheet("", edit, false)

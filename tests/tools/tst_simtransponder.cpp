@@ -229,6 +229,9 @@ private slots:
                                                << QByteArrayList{VersionM1, {}};
         QTest::newRow("ignore-switch knob") << QStringList{"--ignore-switch"} << QByteArray(SwitchOn + VersionQuery)
                                             << QByteArrayList{VersionM2, {}};
+        QTest::newRow("garbled-properties knob")
+            << QStringList{"--garbled-properties"} << QByteArray("!AIAIQ,EPV*3E\r\n")
+            << QByteArrayList{"$AIEPV,R,AI,123456789,109,75X*6E", "$AIEPV,R,AI,123456789,110,76X*65"};
         QTest::newRow("ignore-settings knob")
             << QStringList{"--ignore-settings"} << QByteArray("$PQLX,C,CFG,31,7,1,*10\r\n$PQLX,Q,CFG,31,,,*04\r\n")
             << QByteArrayList{"$PQLX,R,CFG,31,7,0,*00", {}};

@@ -50,7 +50,10 @@ QByteArrayList equipmentProperties(const SDeviceState& state, const SSimKnobs& k
     const QByteArray mmsi = QByteArray::number(state.mmsi).rightJustified(9, '0');
     for (const SEpvEntry& entry : state.epv) {
         const QByteArray property = number(entry.property);
-        lines += "$AIEPV,R,AI," + mmsi + ',' + property + ',' + knobValue(knobs.epvValues, property, number(entry.value));
+        QByteArray value = knobValue(knobs.epvValues, property, number(entry.value));
+        if (knobs.garbledProperties)
+            value += 'X';
+        lines += "$AIEPV,R,AI," + mmsi + ',' + property + ',' + value;
     }
     return lines;
 }

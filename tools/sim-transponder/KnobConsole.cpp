@@ -27,6 +27,7 @@ constexpr SSwitch Switches[] = {
     {"wifi-unfinished", &SSimKnobs::wifiUnfinished},
     {"cut-version", &SSimKnobs::cutVersion},
     {"ignore-settings", &SSimKnobs::ignoreSettings},
+    {"garbled-properties", &SSimKnobs::garbledProperties},
 };
 
 // "on" or "off"; -1 for anything else.

@@ -36,6 +36,8 @@ struct SSimKnobs
     // Settings sentences are read and logged but change nothing, as a device that refuses them.
     bool ignoreSettings = false;
     GNSS_RECEIVER gnss = GNSS_RECEIVER::FIX;
+    // Equipment property replies carry a value that is no number.
+    bool garbledProperties = false;
     // A simulated second of traffic lasts 1/rateFactor real seconds.
     int rateFactor = 1;
     // Bytes sent without a line end once the program's first line has come; 0 for none.

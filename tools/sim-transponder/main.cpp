@@ -32,6 +32,8 @@ constexpr SSwitchOption SwitchOptions[] = {
     {"wifi-unfinished", "The Wi-Fi module echoes each line but never answers it.", &Sim::SSimKnobs::wifiUnfinished},
     {"cut-version", "Cuts the version reply after its first field.", &Sim::SSimKnobs::cutVersion},
     {"ignore-settings", "Takes the settings sentences but changes nothing.", &Sim::SSimKnobs::ignoreSettings},
+    {"garbled-properties", "Sends equipment property replies whose value is no number.",
+     &Sim::SSimKnobs::garbledProperties},
 };
 
 bool number(const QCommandLineParser& parser, const QString& name, int64_t low, int64_t high, int64_t* value)
@@ -53,9 +55,10 @@ void addOptions(QCommandLineParser& parser)
         "Plays an AIS Class B transponder on a pseudo-terminal, whose path is the first line on stdout.\n"
         "Lines in and out are logged on stderr with milliseconds since start.\n"
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
-        "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings), \"passthrough on|off\",\n"
-        "\"rate-factor <n>\", \"model <n>\", \"gnss <state>\" (as --gnss), \"unplug\" (closes the link),\n"
-        "\"long-run <bytes>\", \"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
+        "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties),\n"
+        "\"passthrough on|off\", \"rate-factor <n>\", \"model <n>\", \"gnss <state>\" (as --gnss),\n"
+        "\"unplug\" (closes the link), \"long-run <bytes>\", \"count\" (prints \"sent <lines> dropped <lines>\")\n"
+        "and \"quit\"."));
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Talks on the terminal at <path> instead of a pseudo-terminal of its own.", "path"},

@@ -115,6 +115,36 @@ uint32_t availableBits(const AIS_MESSAGE_FORMAT& list, uint64_t index, uint32_t 
     return rest > trailing ? rest - trailing : 0;
 }
 
+// A number that the message does not wholly hold: where its type has a value for not
+// available, that; else it stays zero. Zero would be a place, a speed, a course or a turn.
+void storeNotAvailable(const AIS_message_formatter& field, uint8_t* out)
+{
+    switch (field.type) {
+    case AIS_FT_LONGITUDE:
+        PackFloatData(out, AIS_LONGITUDE_NOT_AVAILABLE);
+        break;
+    case AIS_FT_LATITUDE:
+        PackFloatData(out, AIS_LATITUDE_NOT_AVAILABLE);
+        break;
+    case AIS_FT_SOG:
+        // A draught shares the type; its 8 bits cannot hold 1023, and its not available is 0.
+        if (field.width >= AIS_SOG_NOT_AVAILABLE_BITS)
+            PackFloatData(out, static_cast<float>(AIS_SOG_NOT_AVAILABLE_RAW * scaleOf(field)));
+        break;
+    case AIS_FT_COG:
+        PackFloatData(out, static_cast<float>(AIS_COG_NOT_AVAILABLE_RAW * scaleOf(field)));
+        break;
+    case AIS_FT_HEADING:
+        PackWordData(out, AIS_HEADING_NOT_AVAILABLE);
+        break;
+    case AIS_FT_ROT:
+        PackFloatData(out, AIS_ROT_NOT_AVAILABLE);
+        break;
+    default:
+        break;
+    }
+}
+
 // Stores one field at out (room bytes); returns the bits it took.
 uint32_t unpackField(const AIS_message_formatter& field, const uint8_t* bits, uint32_t bitCount, uint32_t pos,
                      uint32_t available, uint8_t* out, size_t room, uint32_t* runBits)
@@ -126,11 +156,13 @@ uint32_t unpackField(const AIS_message_formatter& field, const uint8_t* bits, ui
             out[c] = static_cast<uint8_t>(sixBitCharacter(AisMsgCodec_FieldPick(bits, bitCount, pos + 6 * c, 6)));
         return field.width;
     }
-    // A number that does not lie wholly inside the message is not there: it stays zero. (Texts
-    // that run to the end take what there is.)
+    // A number that does not lie wholly inside the message is not there. (Texts that run to the
+    // end take what there is.)
     const bool partial = static_cast<uint64_t>(pos) + field.width > bitCount;
-    if (partial && field.type != AIS_FT_TEXT_RUN && field.type != AIS_FT_TEXT_TO_END)
+    if (partial && field.type != AIS_FT_TEXT_RUN && field.type != AIS_FT_TEXT_TO_END) {
+        storeNotAvailable(field, out);
         return field.width;
+    }
     const uint32_t raw = field.width <= 32 ? AisMsgCodec_FieldPick(bits, bitCount, pos, field.width) : 0;
     switch (field.type) {
     case AIS_FT_UINT8:
@@ -347,7 +379,8 @@ int AisMsgCodec_Unpack(const uint8_t* bits, uint32_t bitCount, uint8_t* record, 
         return AIS_CODEC_REFUSED;
     uint32_t pos = 0;
     size_t out = 0;
-    for (uint64_t i = 0; i < list->count && pos < bitCount; ++i) {
+    // Past the end too: the numbers there are stored as not available.
+    for (uint64_t i = 0; i < list->count; ++i) {
         const AIS_message_formatter& field = list->fields[i];
         const size_t size = AisMsgFieldRoom(field);
         out = AisMsgFieldOffset(out, field);

@@ -44,6 +44,12 @@ constexpr float AIS_ROT_RIGHT_FAST = 1001.0f;
 constexpr float AIS_ROT_LEFT_FAST = -1001.0f;
 constexpr float AIS_ROT_NOT_AVAILABLE = 9999.0f;
 constexpr uint16_t AIS_HEADING_NOT_AVAILABLE = 511;
+// Not available in the other kinematic fields: degrees, and raw values before the field's scale.
+constexpr float AIS_LONGITUDE_NOT_AVAILABLE = 181.0f;
+constexpr float AIS_LATITUDE_NOT_AVAILABLE = 91.0f;
+constexpr uint32_t AIS_SOG_NOT_AVAILABLE_RAW = 1023;
+constexpr uint32_t AIS_SOG_NOT_AVAILABLE_BITS = 10;
+constexpr uint32_t AIS_COG_NOT_AVAILABLE_RAW = 3600;
 
 struct AIS_message_formatter
 {
@@ -187,8 +193,9 @@ constexpr int AIS_CODEC_DONE = 1;
 constexpr int AIS_CODEC_REFUSED = 2;
 
 // Unpacks bitCount bits into the record (room bytes, cleared by the caller) along the list.
-// A number that does not lie wholly inside the message stays zero, a text keeps the characters
-// that do. runBits (may be null) receives the bits kept of the last binary field.
+// A number that does not lie wholly inside the message is not available where its type has
+// such a value (position, speed, course, heading, rate of turn), else zero; a text keeps the
+// characters that do. runBits (may be null) receives the bits kept of the last binary field.
 // AIS_CODEC_DONE, or AIS_CODEC_REFUSED for a null argument, fewer than 2 bits or a list larger
 // than the room.
 int AisMsgCodec_Unpack(const uint8_t* bits, uint32_t bitCount, uint8_t* record, size_t room,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/ais/AisMessages.h"
+#include "codec/ais/AisMsgCodec.h"
 #include "codec/records/CodecClock.h"
 
 #include <cstdint>
@@ -45,8 +46,8 @@ constexpr uint8_t SHIP_ATON_TYPE_MASK = 0x3E;
 constexpr uint8_t SHIP_ATON_VIRTUAL = 0x40;
 constexpr uint8_t SHIP_ATON_ASSIGNED = 0x80;
 
-constexpr float SHIP_NO_LONGITUDE = 181.0f;
-constexpr float SHIP_NO_LATITUDE = 91.0f;
+constexpr float SHIP_NO_LONGITUDE = AIS_LONGITUDE_NOT_AVAILABLE;
+constexpr float SHIP_NO_LATITUDE = AIS_LATITUDE_NOT_AVAILABLE;
 constexpr float SHIP_NO_COG = 361.0f;
 constexpr float SHIP_NO_HEADING = 511.0f;
 constexpr float SHIP_NO_RANGE = -1.0f;

@@ -319,6 +319,64 @@ private slots:
         QCOMPARE(RxAisMsgId, 124);
     }
 
+    // A report with a right checksum but fewer bits than its fields: what it does not wholly
+    // hold is not available, never 0, so no target is put where it did not say it is.
+    void shortReportsCarryNoPositionTheyLack_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<uint>("mmsi");
+        QTest::addColumn<float>("latitude");
+        QTest::addColumn<float>("longitude");
+        QTest::addColumn<float>("sog");
+        QTest::addColumn<float>("cog");
+        QTest::addColumn<float>("heading");
+        const float noSog = 102.3f;
+        const float noCog = 360.0f;
+        QTest::newRow("type 1 whole") << QByteArray("!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1wUbN0TKH,0*5C") << 477553000u
+                                      << 47.582833f << -122.345833f << 0.0f << 51.0f << 181.0f;
+        QTest::newRow("type 1, 120 bits: no course or heading")
+            << QByteArray("!AIVDM,1,1,,B,177KQJ5000G?tO`K>RA1,0*35") << 477553000u << 47.582833f << -122.345833f
+            << 0.0f << noCog << SHIP_NO_HEADING;
+        QTest::newRow("type 1, 90 bits: no latitude")
+            << QByteArray("!AIVDM,1,1,,B,15M67FC000G?ufb,0*51") << 366053209u << SHIP_NO_LATITUDE << -122.341618f
+            << 0.0f << noCog << SHIP_NO_HEADING;
+        QTest::newRow("type 1, 60 bits: speed only")
+            << QByteArray("!AIVDM,1,1,,B,15M67FC000,0*58") << 366053209u << SHIP_NO_LATITUDE << SHIP_NO_LONGITUDE
+            << 0.0f << noCog << SHIP_NO_HEADING;
+        QTest::newRow("type 1, 54 bits: speed cut") << QByteArray("!AIVDM,1,1,,B,15M67FC00,0*68") << 366053209u
+                                                    << SHIP_NO_LATITUDE << SHIP_NO_LONGITUDE << noSog << noCog
+                                                    << SHIP_NO_HEADING;
+        QTest::newRow("type 18 whole") << QByteArray("!AIVDM,1,1,,A,B6:VU2P0<:;2r84N5obLOwR2P0S9,0*20") << 413771018u
+                                       << 31.248843f << 121.49976f << 4.8f << 250.3f << SHIP_NO_HEADING;
+        QTest::newRow("type 18, 120 bits: no course")
+            << QByteArray("!AIVDM,1,1,,A,B6:VU2P0<:;2r84N5obL,0*72") << 413771018u << 31.248843f << 121.49976f
+            << 4.8f << noCog << SHIP_NO_HEADING;
+        QTest::newRow("type 18, 84 bits: longitude cut")
+            << QByteArray("!AIVDM,1,1,,A,B6:VU2P0<:;2r8,0*7C") << 413771018u << SHIP_NO_LATITUDE << SHIP_NO_LONGITUDE
+            << 4.8f << noCog << SHIP_NO_HEADING;
+    }
+
+    void shortReportsCarryNoPositionTheyLack()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(uint, mmsi);
+        QFETCH(float, latitude);
+        QFETCH(float, longitude);
+        QFETCH(float, sog);
+        QFETCH(float, cog);
+        QFETCH(float, heading);
+        UN_AIS_MESSAGE m;
+        QCOMPARE(decodeThroughStore({line}, &m), AIS_UNPACK_DONE);
+        QCOMPARE(storeOther(m), 1);
+        const GENERIC_SHIP_DATA& e = ShipData[1];
+        QCOMPARE(uint(e.mmsi), mmsi);
+        QVERIFY2(qAbs(e.latitude - latitude) < 1e-5f, qPrintable(QString::number(e.latitude)));
+        QVERIFY2(qAbs(e.longitude - longitude) < 1e-4f, qPrintable(QString::number(e.longitude)));
+        QCOMPARE(e.sog, sog);
+        QCOMPARE(e.cog, cog);
+        QCOMPARE(e.heading, heading);
+    }
+
     void utcResponseOnlyStamps()
     {
         QCOMPARE(storeOther(positionReport(244123000, 0)), 1);

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "device/CCommSpacesManage.h"
+#include "mainwindow/AisConfiguration.h"
+#include "ui_AisConfiguration.h"
+
+#include "WindowSimRig.h"
+
+#include <QMessageBox>
+#include <QtTest>
+#include <memory>
+
+// Program Device through the window on the simulated transponder: the device read with its
+// Configuration page open, the button pressed and its boxes answered as a user would, and what
+// the page then shows.
+class ProgramDeviceRig
+{
+protected:
+    static constexpr int WaitMs = WindowSimRig::WaitMs;
+
+    WindowSimRig m_rig;
+    // Made with the test object, after the application.
+    std::unique_ptr<BoxAnswerer> m_boxes = std::make_unique<BoxAnswerer>();
+    AisConfiguration* m_window = nullptr;
+    Ui::AisConfiguration* m_ui = nullptr;
+    int64_t m_now = WindowSimRig::Start;
+
+    CAisSentenceHandle& handle() { return m_rig.handle(); }
+    CSensorConfig& shown() { return handle().getShownConfig(); }
+
+    // Whether the field shows a value as not read: nothing the user could take for the device's.
+    static bool showsNotRead(QWidget* field)
+    {
+        const QString notRead = QStringLiteral("N/A");
+        if (const auto* list = qobject_cast<QComboBox*>(field))
+            return list->currentIndex() == -1 && list->placeholderText() == notRead;
+        if (const auto* spin = qobject_cast<QSpinBox*>(field))
+            return spin->text() == notRead;
+        if (const auto* check = qobject_cast<QCheckBox*>(field))
+            return check->checkState() == Qt::PartiallyChecked;
+        const auto* edit = qobject_cast<QLineEdit*>(field);
+        return edit && edit->text().isEmpty() && edit->placeholderText() == notRead;
+    }
+
+    // The fields of the Configuration page that show the model's values.
+    static QStringList valueFields(int model)
+    {
+        QStringList fields{"edtCfgShipName",       "edtCfgCallSign",       "edtCfgMmsi",     "cbbxCfgVesselType",
+                           "spbxCfgVslDimA",       "spbxCfgVslDimB",       "spbxCfgVslDimC", "spbxCfgVslDimD",
+                           "cbbxCfgDscMonitoring", "cbbxCfgGpsUpdateRate", "cbbxCfgGpsMode", "cbbxCfgAlrSentence",
+                           "cbbxCfgNmea1Input",    "cbbxCfgNmea1Output"};
+        if (model == 1)
+            fields << "cbbxCfgNmea2Input" << "cbbxCfgNmea2Output";
+        else
+            fields << "cbbxCfgNMEADevInst" << "chbxCfgMsg27";
+        return fields;
+    }
+
+    // Connected, identified and read, the Configuration page open. The Q-375's power question
+    // is answered No: its pages then open without waiting for the Wi-Fi module.
+    bool readDevice(int model, const QStringList& simArguments = {})
+    {
+        m_boxes->reset(QMessageBox::No);
+        if (!m_rig.connectSim(model, simArguments))
+            return false;
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        m_now = WindowSimRig::Start;
+        if (!m_rig.detect(&m_now))
+            return false;
+        m_window->updateCurPageDisp(1);
+        return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
+    }
+
+    void programDevice(QMessageBox::StandardButton answer)
+    {
+        m_boxes->reset(answer);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+    }
+
+    // Sentences leave in order: once this one arrived, everything queued before it has too.
+    bool sendMarker()
+    {
+        const QByteArray marker = "$PTST,,,,,77*";
+        const int before = m_rig.receivedCount(marker);
+        return m_window->sendPTSTSentToCommPort(77)
+               && QTest::qWaitFor([&] { return m_rig.receivedCount(marker) > before; }, WaitMs);
+    }
+
+    // Where the page differs from this: every value field of the model shows not read exactly
+    // when listed, the closed ones are not open to the user, and the line under the Message 27
+    // switch says why while it is closed. Empty when it does not differ.
+    QStringList pageDifferences(int model, const QStringList& unread, const QStringList& closed)
+    {
+        QStringList differences;
+        for (const QString& name : valueFields(model)) {
+            auto* field = m_window->findChild<QWidget*>(name);
+            if (showsNotRead(field) != unread.contains(name))
+                differences << name + (unread.contains(name) ? " shows a value" : " shows not read");
+            if (field->isEnabled() == closed.contains(name))
+                differences << name + (field->isEnabled() ? " is open" : " is closed");
+        }
+        if (model == 2 && m_ui->lblCfgMsg27Note->isVisible() != closed.contains("chbxCfgMsg27"))
+            differences << "the Message 27 line is " + QString(m_ui->lblCfgMsg27Note->isVisible() ? "shown" : "hidden");
+        return differences;
+    }
+};
