@@ -58,7 +58,7 @@ void CAisConfigurationView::updateSatelliteLostDisp(const VudaviRirev::SGpsLastF
     m_ui->lblSatelliteFixText->setText(LostText);
     m_ui->lblSatelliteUtcText->setText(last.utcFixTime >= 1 ? m_msgText.lastKnownFix.arg(clockText(last.utcFixTime))
                                                             : NotShown);
-    updateSatellitePositionDisp(Unit::SPointG2dD{last.latitude, last.longitude}, format);
+    updateSatellitePositionDisp(last.position, format);
     for (QLabel* label : {m_ui->lblSatelliteCogText, m_ui->lblSatelliteSogText, m_ui->lblSatelliteHdopText})
         label->setText(NotShown);
 }

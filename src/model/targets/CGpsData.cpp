@@ -132,7 +132,7 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
     }
     takeUtcTime(slot, now);
     if (s.positionValid)
-        s.lastFix = SGpsLastFix{s.latitude, s.longitude, s.utcTimeValid ? s.utcFixTime : 0};
+        s.lastFix = SGpsLastFix{{s.latitude, s.longitude}, s.utcTimeValid ? s.utcFixTime : 0};
 }
 
 void CGpsData::takeCogSog(const GPS_Data& slot, int64_t now)

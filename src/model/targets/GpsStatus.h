@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/units/SPointG2dD.h"
+
 #include <cstdint>
 
 namespace VudaviRirev {
 
 constexpr int GpsSatelliteRoom = 24;
-constexpr float GpsNoCog = 360.0f; // degrees: not available
+constexpr float GpsNoCog = 360.0f;        // degrees: not available
 constexpr int8_t GpsNoElevation = -1;     // the GSV sentence gave none
 constexpr uint16_t GpsNoAzimuth = 65535;  // the GSV sentence gave none
 
@@ -49,9 +51,8 @@ constexpr int64_t OwnLostSeconds = 41;
 // The last position the receiver held valid, and the UTC fix time valid with it (0 for none).
 struct SGpsLastFix
 {
-    double latitude = 91.0;   // degrees, 91 not available
-    double longitude = 181.0; // degrees, 181 not available
-    int64_t utcFixTime = 0;   // seconds since 1970
+    Unit::SPointG2dD position;
+    int64_t utcFixTime = 0; // seconds since 1970
 };
 
 // The GPS status the GPS Status page shows, as the GNSS sentences leave it.
