@@ -18,8 +18,6 @@ SysDebug* Log()
     return Pattern::Singleton<SysDebug>::Instance();
 }
 
-constexpr long long MsPerSecond = 1000;
-
 int64_t Now()
 {
     return static_cast<int64_t>(Portal::Time::Clock());
@@ -412,7 +410,7 @@ bool CServiceComm::queueSerialPackageLast(STxPackage* out)
 
 bool CServiceComm::checkTimeOut(long long seconds) const
 {
-    return Now() - m_lastRxClock > seconds * MsPerSecond;
+    return Now() - m_lastRxClock > seconds * Portal::Time::MsPerSecond;
 }
 
 void CServiceComm::updateRxDataSize(int count)

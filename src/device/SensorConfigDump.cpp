@@ -67,7 +67,6 @@ std::string Excerpt(const char* text, size_t length)
     return shown;
 }
 
-
 // Marks the value read, or refused with a log line naming the key and the fault.
 void Judge(CSensorConfig& config, CSensorConfig::VALUE value, const char* key, const char* fault, const char* text,
            size_t length)

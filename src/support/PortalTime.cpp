@@ -12,7 +12,6 @@ namespace {
 
 std::atomic<bool> g_fakeActive{false};
 std::atomic<uint64_t> g_fakeMs{0};
-constexpr uint64_t MsPerSecond = 1000;
 
 int64_t monotonicMs()
 {
@@ -50,7 +49,7 @@ uint64_t Clock()
 
 int64_t ClockSeconds()
 {
-    return static_cast<int64_t>(Clock() / MsPerSecond);
+    return static_cast<int64_t>(Clock()) / MsPerSecond;
 }
 
 void SetFakeClock(uint64_t ms)

@@ -8,6 +8,7 @@ namespace Portal::Time {
 // Milliseconds on a monotonic clock. The origin is taken at the first call so that
 // the first value is the milliseconds already gone in the current wall-clock second.
 uint64_t Clock();
+constexpr int64_t MsPerSecond = 1000;
 // Whole seconds of Clock().
 int64_t ClockSeconds();
 
