@@ -278,7 +278,11 @@ private:
     // Wi-Fi jobs and page actions
     void initWiFiJobs();
     void connectWiFiActions();
-    void postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // The device is connected and its configuration shown: what the Wi-Fi page acts on.
+    [[nodiscard]] bool isDeviceShown();
+    // False, and nothing started, once the device is no longer shown: a question's box runs its
+    // own loop, in which the link may be lost, and the job would run on the next device.
+    [[nodiscard]] bool postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
     // The Wi-Fi page's first opening scans once per connection, in client mode.
     void startWiFiAutoScan();
     // The No/Yes question of a switch or mode change: false when declined.

@@ -3,6 +3,7 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/wifi/ClientAPChoice.h"
+#include "ui_AisConfiguration.h"
 
 #include <QMessageBox>
 
@@ -19,9 +20,18 @@ void AisConfiguration::wifiMainProc(WIFI_MAIN_PROC_S state)
     m_wifiEngine->wifiMainProc(state);
 }
 
-void AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
+bool AisConfiguration::isDeviceShown()
 {
+    return m_ui->btnCommConnt->isChecked()
+           && m_commSpaces->getDeviceComm().getSentenceHandle().getDevDetectState() == DEV_STATE_CONFIG_SHOWN;
+}
+
+bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
+{
+    if (!isDeviceShown())
+        return false;
     m_wifiEngine->startJob(type);
+    return true;
 }
 
 void AisConfiguration::startWiFiAutoScan()
@@ -31,8 +41,8 @@ void AisConfiguration::startWiFiAutoScan()
     if (wifi.autoScanStarted || !module.wlanEnabled || module.opMode != WIFI_OP_MODE_CLIENT)
         return;
     wifi.autoScanStarted = true;
-    postWiFiJob(WIFI_CFG_CLIENT_SCAN);
-    m_view->enableWiFiWaitingDisp(true);
+    if (postWiFiJob(WIFI_CFG_CLIENT_SCAN))
+        m_view->enableWiFiWaitingDisp(true);
 }
 
 bool AisConfiguration::checkInputRule()

@@ -103,8 +103,8 @@ void AisConfiguration::onWiFiEnable()
         wifiSwitch->setActive(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().wlanEnabled);
         return;
     }
-    postWiFiJob(WIFI_CFG_MODE_CTRL);
-    m_view->enableWiFiWaitingDisp(true);
+    if (postWiFiJob(WIFI_CFG_MODE_CTRL))
+        m_view->enableWiFiWaitingDisp(true);
 }
 
 void AisConfiguration::onWiFiOPModeChange()
@@ -117,18 +117,17 @@ void AisConfiguration::onWiFiOPModeChange()
         m_view->showWiFiOpMode(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().opMode);
         return;
     }
-    postWiFiJob(WIFI_CFG_MODE_CTRL);
-    m_view->enableWiFiWaitingDisp(true);
+    if (postWiFiJob(WIFI_CFG_MODE_CTRL))
+        m_view->enableWiFiWaitingDisp(true);
 }
 
 void AisConfiguration::onWiFiCfgApply()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiCfgApply", 0, "WiFi configuration apply clicked");
-    if (!m_ui->btnCommConnt->isChecked()
-        || m_commSpaces->getDeviceComm().getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN)
+    if (!isDeviceShown())
         return;
     if (checkInputRule()) {
-        postWiFiJob(WIFI_CFG_AP_SETUP);
+        (void)postWiFiJob(WIFI_CFG_AP_SETUP);
         return;
     }
     Log()->dbgPrintf(DBG_INFO, "onWiFiCfgApply", 0, "Input data check Fail");
@@ -148,13 +147,13 @@ void AisConfiguration::onFactoryReset()
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::No)
         return;
-    postWiFiJob(WIFI_CFG_FACTORY_RESET);
+    (void)postWiFiJob(WIFI_CFG_FACTORY_RESET);
 }
 
 void AisConfiguration::onClientRefresh()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onClientRefresh", 0, "WiFi AP list refresh clicked");
-    postWiFiJob(WIFI_CFG_CLIENT_SCAN);
+    (void)postWiFiJob(WIFI_CFG_CLIENT_SCAN);
 }
 
 // A double click delivers the click first, which has filled the join request.
@@ -165,12 +164,12 @@ void AisConfiguration::onClientAPCntDoubleClick()
                      request.ssid.c_str(), request.security.c_str());
     if (request.security == "NONE") {
         request.password.clear();
-        postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
+        (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
         return;
     }
     if (!askWiFiPassword(request.ssid, &request.password))
         return;
-    postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
+    (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
 }
 
 // The first click on a row shows its connect or disconnect icon; a click on that icon acts.
@@ -201,7 +200,7 @@ void AisConfiguration::onGetClintAPListData(const QModelIndex& index)
             request.ssid = CWiFiJobEngine::LeaveSSID;
             request.password.clear();
         }
-        postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
+        (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
         connection->setIcon(QIcon());
         return;
     }

@@ -10,6 +10,7 @@
 #include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
+#include <QScopeGuard>
 #include <QTextCodec>
 #include <QtTest>
 #include <memory>
@@ -403,6 +404,51 @@ private slots:
         // It took the address, as its echo had it.
         comparePage({"ip=192.168.10.9", "ssid=AIS-SIM-0002"});
         QCOMPARE(warnings().size(), 1);
+    }
+
+    // A question about the module answered once its link was lost: the answer was about a
+    // device that is gone. Connect is free again, and the next device's module is only read.
+    void answerAfterLinkLost_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::newRow("factory reset") << int(FACTORY_RESET);
+        QTest::newRow("Wi-Fi switch") << int(FLIP_SWITCH);
+        QTest::newRow("operation mode") << int(CHOOSE_CLIENT);
+    }
+
+    void answerAfterLinkLost()
+    {
+        QFETCH(int, action);
+        QVERIFY(connectAndRead({}));
+        m_ticks.release();
+        m_boxes.reset();
+        const auto boxesBack = qScopeGuard([this] {
+            if (!m_boxes)
+                m_boxes = std::make_unique<BoxAnswerer>();
+        });
+        bool answered = false;
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || answered)
+                return;
+            answered = true;
+            m_rig.sim().command("unplug");
+            QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
+            box->button(QMessageBox::Yes)->click();
+        });
+        user.start();
+        act(action, QString());
+        user.stop();
+        QVERIFY(answered);
+        QVERIFY(m_ui->btnCommConnt->isEnabled());
+
+        m_boxes = std::make_unique<BoxAnswerer>();
+        QVERIFY(m_rig.replaceSim(2));
+        QVERIFY(m_ticks.detectFrom(m_ticks.now() + 10));
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(atLinesSince(0), ReadBack);
     }
 
     // A factory reset whose read-back fails twice: the form holds nothing from before the
