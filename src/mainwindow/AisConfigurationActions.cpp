@@ -3,6 +3,7 @@
 #include "codec/records/ShipTable.h"
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "model/tables/CTargetExchangeSet.h"
 #include "support/Singleton.h"
 #include "support/SysConfig.h"
@@ -55,6 +56,9 @@ void AisConfiguration::configureActionConnections()
 void AisConfiguration::onConntDeleted()
 {
     Log()->dbgPrintf(DBG_INFO, "onConntDeleted", 0, "%s", "Communication was disconnected");
+    // A job cut off by the loss leaves what it sent unacknowledged: said once the window has
+    // gone back, as its time-out would have said it.
+    const QStringList wifiUntaken = m_wifiEngine->untakenSettings();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
     m_ui->btnCommConnt->setEnabled(true);
@@ -81,6 +85,7 @@ void AisConfiguration::onConntDeleted()
                    QMessageBox::Ok);
     }
     reportProgramLinkLost();
+    (void)m_wifiEngine->reportUntaken(wifiUntaken);
 }
 
 void AisConfiguration::onConntOpenFailed(const QString& port, const QString& reason)

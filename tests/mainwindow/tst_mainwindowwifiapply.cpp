@@ -406,6 +406,26 @@ private slots:
         QCOMPARE(warnings().size(), 1);
     }
 
+    // The link lost while the module has acknowledged nothing of what Apply sent: that is said
+    // as the run's time-out would say it, not dropped with the page.
+    void applyCutOffByLostLink()
+    {
+        QVERIFY(connectAndRead({}));
+        m_rig.sim().command("wifi-unfinished on");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        const int mark = logMark();
+        act(SET_IP, "192.168.10.9");
+        for (int i = 0; i < WiFiRestTicker::RestTicks && !atLinesSince(mark).contains("AT+WAPPLY"); ++i)
+            QVERIFY(m_ticks.tick());
+        QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
+
+        m_ticks.release();
+        m_rig.sim().command("unplug");
+        QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
+        QCOMPARE(warnings(), QStringList{NotTaken + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
+                                                    "Apply (AT+WAPPLY): not acknowledged"});
+    }
+
     // A question about the module answered once its link was lost: the answer was about a
     // device that is gone. Connect is free again, and the next device's module is only read.
     void answerAfterLinkLost_data()

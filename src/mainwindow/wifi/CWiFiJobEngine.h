@@ -73,6 +73,8 @@ public:
     // What the running job sent that the module refused, or never acknowledged, one line
     // each, by name: to be said, and the module read back.
     [[nodiscard]] QStringList untakenSettings() const;
+    // The untaken settings in one box; false, and no box, when there are none.
+    bool reportUntaken(const QStringList& untaken);
     // Whether the module's DHCP switches agree with the operation mode; logs when not.
     [[nodiscard]] bool checkOPMode(const WiFiScope::SWiFiData& module, int opMode) const;
 
@@ -109,8 +111,6 @@ private:
     void clearSettings();
     // The module acknowledged the command or refused it: either way it will say no more.
     [[nodiscard]] bool answered(SATCommandSet::INDEX command) const;
-    // The untaken settings in one box; false, and no box, when there are none.
-    bool reportUntaken(const QStringList& untaken);
     void write(const std::function<void(WiFiScope::SCmdProcData&)>& change);
     WiFiScope::SCmdProcData state() const;
     int64_t now() const;
