@@ -171,6 +171,12 @@ void AisConfiguration::onCommConntStatusChange()
     enableConfigDisp();
 }
 
+bool AisConfiguration::isDeviceShown()
+{
+    return m_ui->btnCommConnt->isChecked()
+           && m_commSpaces->getDeviceComm().getSentenceHandle().getDevDetectState() == DEV_STATE_CONFIG_SHOWN;
+}
+
 void AisConfiguration::onConntSaved()
 {
     Log()->dbgPrintf(DBG_INFO, "onConntSaved", 0, "Communication was connected");

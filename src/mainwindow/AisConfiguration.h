@@ -224,6 +224,9 @@ private:
     [[nodiscard]] bool queueSentence(const std::string& line);
     // GPS status page: the texts from a snapshot of the GPS record.
     void updateSatelliteStatusTexts();
+    // The device is connected and its configuration shown. A question's box runs its own loop,
+    // in which the link may be lost: an answer is acted on only while this still holds.
+    [[nodiscard]] bool isDeviceShown();
     // Program Device's outcome: at the take-over of its read-back, or when the link is lost
     // before it.
     void reportProgramReadBack();
@@ -278,10 +281,8 @@ private:
     // Wi-Fi jobs and page actions
     void initWiFiJobs();
     void connectWiFiActions();
-    // The device is connected and its configuration shown: what the Wi-Fi page acts on.
-    [[nodiscard]] bool isDeviceShown();
-    // False, and nothing started, once the device is no longer shown: a question's box runs its
-    // own loop, in which the link may be lost, and the job would run on the next device.
+    // False, and nothing started, once the device is no longer shown: the job would run on the
+    // next device.
     [[nodiscard]] bool postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
     // The Wi-Fi page's first opening scans once per connection, in client mode.
     void startWiFiAutoScan();

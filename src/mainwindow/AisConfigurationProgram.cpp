@@ -127,7 +127,7 @@ void AisConfiguration::onCfgProgramDev()
 {
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_CONTROL, "onCfgProgramDev", 0, "ProgramDev clicked");
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (handle.getDevDetectState() != DEV_STATE_CONFIG_SHOWN || !m_ui->btnCommConnt->isChecked())
+    if (!isDeviceShown())
         return;
     const QString title = tr("Configuration");
     // Replies to the last query set, a read-back among them, may still be coming: they would
@@ -155,7 +155,8 @@ void AisConfiguration::onCfgProgramDev()
     }
     if (QMessageBox::question(this, title, m_view->msgText().deviceConfirmText, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::Yes)
-        != QMessageBox::Yes)
+            != QMessageBox::Yes
+        || !isDeviceShown())
         return;
 
     // A sentence that is not queued does not stop the series: the link is gone then.

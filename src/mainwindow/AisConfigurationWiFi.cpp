@@ -3,7 +3,6 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/wifi/ClientAPChoice.h"
-#include "ui_AisConfiguration.h"
 
 #include <QMessageBox>
 
@@ -18,12 +17,6 @@ void AisConfiguration::initWiFiJobs()
 void AisConfiguration::wifiMainProc(WIFI_MAIN_PROC_S state)
 {
     m_wifiEngine->wifiMainProc(state);
-}
-
-bool AisConfiguration::isDeviceShown()
-{
-    return m_ui->btnCommConnt->isChecked()
-           && m_commSpaces->getDeviceComm().getSentenceHandle().getDevDetectState() == DEV_STATE_CONFIG_SHOWN;
 }
 
 bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)

@@ -5,6 +5,7 @@
 #include "LogCapture.h"
 #include "ProgramDeviceRig.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <cstring>
 #include <functional>
@@ -445,6 +446,55 @@ private slots:
         QCOMPARE(m_ui->spbxCfgVslDimA->value(), 77);
         m_rig.tickAt(m_now + 10);
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("TYPED NAME"));
+    }
+
+    // The question answered once the link was lost: the answer was about a device that is gone.
+    // Nothing is sent or said, nothing of the first device's page stands in for the next one's
+    // read, and the next device's module is not switched before that read.
+    void answerAfterLinkLost()
+    {
+        QVERIFY(readDevice(2));
+        m_ui->edtCfgShipName->clear();
+        QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("TYPED NAME"));
+        m_boxes.reset();
+        const auto boxesBack = qScopeGuard([this] {
+            if (!m_boxes)
+                m_boxes = std::make_unique<BoxAnswerer>();
+        });
+        bool answered = false;
+        QStringList later;
+        QTimer user;
+        user.setInterval(20);
+        connect(&user, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            if (answered) {
+                later << box->text();
+                box->reject();
+                return;
+            }
+            answered = true;
+            m_rig.sim().command("unplug");
+            QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs));
+            box->button(QMessageBox::Yes)->click();
+        });
+        user.start();
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        user.stop();
+        QVERIFY(answered);
+        QCOMPARE(later, QStringList());
+        QCOMPARE(shown().readValues, 0u);
+
+        m_boxes = std::make_unique<BoxAnswerer>();
+        m_boxes->reset(QMessageBox::No);
+        QVERIFY(m_rig.replaceSim(2));
+        m_now += 10;
+        QVERIFY(m_rig.detect(&m_now));
+        QVERIFY(sendMarker());
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1"), 0);
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().powerSupplyNote});
     }
 
     // Only a device whose configuration was taken over, on a connected link, is programmed.
