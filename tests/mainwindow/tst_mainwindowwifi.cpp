@@ -76,7 +76,8 @@ void put(char (&field)[N], const char* text)
 } // namespace
 
 // The Wi-Fi page: the view's display on a form of its own, and the window's actions with no
-// device, each posting its job into the Wi-Fi state that the engine reads.
+// device behind the link, taken as connected and shown, each posting its job into the Wi-Fi
+// state that the engine reads.
 class TestMainWindowWiFi : public QObject
 {
     Q_OBJECT
@@ -185,6 +186,8 @@ private slots:
         m_wifi = SCmdProcData();
         m_wifi.apSettings.held = AP_ALL;
         rest();
+        m_ui->btnCommConnt->setChecked(true);
+        device().getSentenceHandle().setDevDetectState(DEV_STATE_CONFIG_SHOWN);
     }
 
     // Display ----------------------------------------------------------------------------
@@ -579,6 +582,7 @@ private slots:
     // Apply acts only while connected and in state 5; a form fault is named and the engine rests.
     void applyNeedsTheDevice()
     {
+        m_ui->btnCommConnt->setChecked(false);
         wifi().update([this](SCmdProcData& s) {
             s.opMode = WIFI_OP_MODE_ACCESS_POINT;
             s.apSettings = m_wifi.apSettings;
