@@ -181,3 +181,28 @@ PromptAnswerer::PromptAnswerer()
     });
     m_timer.start();
 }
+
+LinkLostAnswerer::LinkLostAnswerer(WindowSimRig& rig, QMessageBox::StandardButton answer)
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, [this, &rig, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (answered) {
+            later << box->text();
+            box->reject();
+            return;
+        }
+        answered = true;
+        rig.sim().command("unplug");
+        const bool lost =
+            QTest::qWaitFor([&rig] { return !rig.ui()->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs);
+        QAbstractButton* button = box->button(answer);
+        if (lost && button)
+            button->click();
+        else
+            box->reject();
+    });
+    m_timer.start();
+}

@@ -106,3 +106,18 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Answers the first message box as a user whose cable comes out while it is open: the
+// simulator unplugged, the window left to see the loss, then the button clicked. The boxes
+// after it are closed and their texts kept. Made while no other answerer runs.
+class LinkLostAnswerer : public QObject
+{
+public:
+    LinkLostAnswerer(WindowSimRig& rig, QMessageBox::StandardButton answer);
+
+    bool answered = false;
+    QStringList later;
+
+private:
+    QTimer m_timer;
+};

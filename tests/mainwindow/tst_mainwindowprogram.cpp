@@ -461,29 +461,12 @@ private slots:
             if (!m_boxes)
                 m_boxes = std::make_unique<BoxAnswerer>();
         });
-        bool answered = false;
-        QStringList later;
-        QTimer user;
-        user.setInterval(20);
-        connect(&user, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            if (answered) {
-                later << box->text();
-                box->reject();
-                return;
-            }
-            answered = true;
-            m_rig.sim().command("unplug");
-            QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs));
-            box->button(QMessageBox::Yes)->click();
-        });
-        user.start();
-        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-        user.stop();
-        QVERIFY(answered);
-        QCOMPARE(later, QStringList());
+        {
+            LinkLostAnswerer user(m_rig, QMessageBox::Yes);
+            QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+            QVERIFY(user.answered);
+            QCOMPARE(user.later, QStringList());
+        }
         QCOMPARE(shown().readValues, 0u);
 
         m_boxes = std::make_unique<BoxAnswerer>();

@@ -446,22 +446,11 @@ private slots:
             if (!m_boxes)
                 m_boxes = std::make_unique<BoxAnswerer>();
         });
-        bool answered = false;
-        QTimer user;
-        user.setInterval(20);
-        connect(&user, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || answered)
-                return;
-            answered = true;
-            m_rig.sim().command("unplug");
-            QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
-            box->button(QMessageBox::Yes)->click();
-        });
-        user.start();
-        act(action, QString());
-        user.stop();
-        QVERIFY(answered);
+        {
+            LinkLostAnswerer user(m_rig, QMessageBox::Yes);
+            act(action, QString());
+            QVERIFY(user.answered);
+        }
         QVERIFY(m_ui->btnCommConnt->isEnabled());
 
         m_boxes = std::make_unique<BoxAnswerer>();
