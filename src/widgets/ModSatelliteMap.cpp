@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QFont>
 #include <QGraphicsEllipseItem>
+#include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -43,6 +44,7 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
     , m_innerRing(new QGraphicsEllipseItem)
     , m_verticalLine(new QGraphicsLineItem)
     , m_horizontalLine(new QGraphicsLineItem)
+    , m_markers(new QGraphicsItemGroup)
 {
     m_colors.updateColor();
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -54,6 +56,9 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
         m_letters[letter] = new QGraphicsTextItem;
     }
     addItem(m_background);
+    // Above the satellites, which stand at the default height of 0.
+    m_markers->setZValue(1);
+    addItem(m_markers);
     clearSatelliteIdItems();
     initSatelliteSymbols();
 }
@@ -66,8 +71,8 @@ void ModSatelliteMap::initSatelliteSymbols()
     m_horizontalLine->setParentItem(m_background);
     // Each letter after its square, so that it lies above it.
     for (int letter = 0; letter < LETTER_COUNT; ++letter) {
-        m_letterSquares[letter]->setParentItem(m_background);
-        m_letters[letter]->setParentItem(m_background);
+        m_letterSquares[letter]->setParentItem(m_markers);
+        m_letters[letter]->setParentItem(m_markers);
     }
     for (int slot = 0; slot < SlotCount; ++slot) {
         m_symbols[slot]->setStartAngle(0);
@@ -83,6 +88,7 @@ void ModSatelliteMap::initSizeInfo(int size)
 {
     setSceneRect(m_margin, m_margin, size - 2 * m_margin, size - 2 * m_margin);
     m_background->setPos(m_margin, m_margin);
+    m_markers->setPos(m_background->pos());
     updateUiObjPalette();
 }
 

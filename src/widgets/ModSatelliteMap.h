@@ -7,6 +7,7 @@
 #include <string>
 
 class QGraphicsEllipseItem;
+class QGraphicsItemGroup;
 class QGraphicsLineItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
@@ -14,7 +15,8 @@ class QGraphicsTextItem;
 class QGraphicsView;
 
 // The sky view: a compass over the map image and up to 24 satellites placed by azimuth and
-// elevation, each a small disc with its number, coloured by whether it is used in the fix.
+// elevation, each a small disc with its number, coloured by whether it is used in the fix. The
+// compass letters stay readable above the satellites.
 // Every item is made once, at construction, and owned by the scene.
 class ModSatelliteMap : public QGraphicsScene
 {
@@ -63,6 +65,8 @@ private:
     QGraphicsEllipseItem* m_innerRing;
     QGraphicsLineItem* m_verticalLine;
     QGraphicsLineItem* m_horizontalLine;
+    // Holds the compass letters above the satellites, in the map's coordinates.
+    QGraphicsItemGroup* m_markers;
     std::array<QGraphicsRectItem*, LETTER_COUNT> m_letterSquares;
     std::array<QGraphicsTextItem*, LETTER_COUNT> m_letters;
 };
