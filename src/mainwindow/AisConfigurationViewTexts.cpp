@@ -203,6 +203,7 @@ void CAisConfigurationView::updateUiObjText()
     m_ui->btnEnableLog->setText(text.stopLogText);
 
     updateWiFiText();
+    fitSelectorsToEntries();
 }
 
 void CAisConfigurationView::updateConfigurationListText()

@@ -9,8 +9,11 @@
 #include "widgets/ModSatelliteMap.h"
 #include "widgets/WgSelectorSwitch.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QRegExpValidator>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -260,6 +263,26 @@ void CAisConfigurationView::initWiFiDisp()
     table->horizontalHeader()->setVisible(false);
     table->horizontalHeader()->setHighlightSections(true);
     table->setItemDelegate(&m_itemDelegate);
+}
+
+// The theme's sheet draws a selector's frame and arrow, but the application's style lays out its
+// text: the wider of the two sizes holds.
+void CAisConfigurationView::fitSelectorsToEntries()
+{
+    for (QComboBox* box : m_ui->tbwgMain->findChildren<QComboBox*>()) {
+        if (box->minimumWidth() == box->maximumWidth())
+            continue;
+        // The sheet's font is the one drawn.
+        box->ensurePolished();
+        int widest = 0;
+        for (int item = 0; item < box->count(); ++item)
+            widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)));
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QSize text(widest, box->fontMetrics().height());
+        const int needed = QApplication::style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width();
+        box->setMinimumWidth(std::max(needed, box->minimumSizeHint().width()));
+    }
 }
 
 void CAisConfigurationView::switchHomeMenuDisp(bool home)

@@ -150,6 +150,9 @@ private:
     void buildShipTypeResource();
     void updateConfigurationListText();
     void updateWiFiText();
+    // Each page selector whose width the form leaves open is at least as wide as its longest
+    // entry needs.
+    void fitSelectorsToEntries();
     // Local time of day, "hh:mm:ss", where the window says since when.
     static QString clockText(int64_t seconds);
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
