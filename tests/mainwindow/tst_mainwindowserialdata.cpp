@@ -45,6 +45,30 @@ QByteArray longRun(int size)
     return run;
 }
 
+// Turns the event loop until a turn passes without a timer firing. While many zero-interval
+// timers are due at once, as a new window's start-up work leaves them, Qt may fire one of them
+// twice in a turn.
+void settleTimers()
+{
+    struct SFired : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Timer ? 1 : 0;
+            return false;
+        }
+    } fired;
+    QCoreApplication::instance()->installEventFilter(&fired);
+    for (int turn = 0; turn < 100; ++turn) {
+        fired.count = 0;
+        QCoreApplication::processEvents();
+        if (fired.count == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&fired);
+}
+
 // Received bytes as the view shows them: Latin-1, control characters as their symbols.
 QString asViewed(const QByteArray& bytes)
 {
@@ -331,6 +355,7 @@ private slots:
     void viewFedInSteps()
     {
         openWindow();
+        settleTimers();
         const QByteArray run = longRun(20 * CLogViewFeeder::StepChars + 5);
         QTextDocument* document = m_ui->txbwSerialRx->document();
         m_window->onCommRxLogMsg(m_link.get(), QString::fromLatin1(run.constData(), run.size()) + "\r\n");
