@@ -173,4 +173,6 @@ void AisConfiguration::setWiFiCfgClientColumnWidth(QTableView* table)
 {
     for (int column = 0; column < CWiFiAPExchangeSet::ItemCount; ++column)
         table->setColumnWidth(column, WiFiCfgClientColumnWidth[column]);
+    // The names take what the list has beyond the widths, so that each row reaches its right edge.
+    table->horizontalHeader()->setSectionResizeMode(CWiFiAPExchangeSet::AP_ITEM_SSID, QHeaderView::Stretch);
 }

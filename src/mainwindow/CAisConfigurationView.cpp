@@ -241,6 +241,8 @@ void CAisConfigurationView::initWiFiDisp()
     m_wifiModeButtonGroup.addButton(m_ui->rdbWiFiAccessPoint);
     m_wifiModeButtonGroup.addButton(m_ui->rdbWiFiClient);
 
+    // The status rows stand together in the middle of their box, whichever rows the mode shows.
+    m_ui->wgWiFiStatus->layout()->setAlignment(Qt::AlignVCenter);
     m_ui->wgWiFiCfgClientList->setVisible(false);
     m_ui->wgWiFiCfgWaiting->setVisible(false);
     m_ui->lblWiFiCfgSecurityNote->setVisible(false);
