@@ -6,9 +6,12 @@
 #include "widgets/ModSatelliteMap.h"
 #include "widgets/WgHistogram.h"
 
+#include "PageLayout.h"
 #include "StandInPortLister.h"
 #include "StartUpFont.h"
+#include "WiFiRestTicker.h"
 #include "WindowDeviceFeed.h"
+#include "WindowSimRig.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
@@ -45,6 +48,28 @@ QString atTheEdge(const QWidget* widget, const QWidget* group)
     return clear ? QString() : widget->objectName() + QStringLiteral(" at the edge");
 }
 
+const char* const PageNames[AisConfiguration::PageCount] = {
+    "Home", "Configuration", "GPS Status", "Diagnostics", "Other Vessels", "Serial Data", "Wi-Fi",
+};
+
+enum WIFI_SHOWN : int
+{
+    WIFI_ACCESS_POINT,
+    WIFI_MODE_CHANGING, // the waiting panel of a mode change under way
+    WIFI_CLIENT,
+};
+
+// Widgets meant to break a rule of the page walk.
+const std::vector<PageLayout::SException> LayoutExceptions = {
+    {"btnHomeConfiguration", PageLayout::CHECK_EDGE, "a tile's title tab stands in its corner"},
+    {"btnHomeDiagnostics", PageLayout::CHECK_EDGE, "a tile's title tab stands in its corner"},
+    {"btnHomeSatelliteStatus", PageLayout::CHECK_EDGE, "a tile's title tab stands in its corner"},
+    {"btnHomeOtherVessels", PageLayout::CHECK_EDGE, "a tile's title tab stands in its corner"},
+    {"btnHomeWiFi", PageLayout::CHECK_EDGE, "a tile's title tab stands in its corner"},
+    {"cbbxCfgVesselType", PageLayout::CHECK_TEXT, "fixed at 250 px, narrower than its longest vessel types"},
+    {"tbvwOtherVessels", PageLayout::CHECK_EDGE, "2 px inside its panel: the table's frame lines the panel's"},
+};
+
 } // namespace
 
 // The window at its fixed size as the program shows it, with the program's fonts and look: the
@@ -57,6 +82,11 @@ private:
     std::unique_ptr<AisConfiguration> m_window;
     std::unique_ptr<CWindowDeviceFeed> m_feed;
     Ui::AisConfiguration* m_ui = nullptr;
+    // The page walk's window, on the simulated transponder of the model given.
+    WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
+    std::unique_ptr<BoxAnswerer> m_boxes;
+    int m_rigModel = 0;
 
     void showPage(int page)
     {
@@ -64,11 +94,89 @@ private:
         QApplication::processEvents();
     }
 
+    void stopRig()
+    {
+        m_ticks.release();
+        QVERIFY(m_rig.stop());
+        m_rigModel = 0;
+    }
+
+    // The window connected to the model, its configuration read and, with a Wi-Fi module, the
+    // module's first query at rest.
+    void useModel(int model)
+    {
+        if (m_rigModel == model)
+            return;
+        stopRig();
+        QVERIFY(m_rig.connectSim(model));
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        if (model == MACHINE_Q_375)
+            QVERIFY(m_ticks.tickUntilRest());
+        QVERIFY(m_rig.ui()->wgMainMenu->isEnabled());
+        m_rigModel = model;
+    }
+
+    // The Wi-Fi mode as asked, its change answered Yes; a change under way is left running.
+    void useWiFiMode(WIFI_SHOWN shown)
+    {
+        Ui::AisConfiguration* ui = m_rig.ui();
+        if (!ui->wgWiFiCfgWaiting->isHidden())
+            QVERIFY(m_ticks.tickUntilRest());
+        const bool client = ui->rdbWiFiClient->isChecked();
+        if (shown == WIFI_ACCESS_POINT ? !client : shown == WIFI_CLIENT && client)
+            return;
+        m_boxes->reset(QMessageBox::Yes);
+        (client ? ui->rdbWiFiAccessPoint : ui->rdbWiFiClient)->click();
+        QVERIFY(!ui->wgWiFiCfgWaiting->isHidden());
+        if (shown != WIFI_MODE_CHANGING)
+            QVERIFY(m_ticks.tickUntilRest());
+        m_boxes->reset();
+    }
+
+    // The "More..." links of the Home tiles in one row stand level, whatever each tile holds.
+    static QStringList unevenHomeLinks(const Ui::AisConfiguration& ui)
+    {
+        QStringList faults;
+        const std::pair<QLabel*, QLabel*> rows[] = {{ui.lblHomeConfigurationMore, ui.lblHomeDiagnosticsMore},
+                                                   {ui.lblHomeGPSStatusMore, ui.lblHomeOtherVesselsMore}};
+        for (const auto& [left, right] : rows) {
+            const int leftTop = left->mapTo(left->window(), QPoint()).y();
+            const int rightTop = right->mapTo(right->window(), QPoint()).y();
+            if (leftTop != rightTop)
+                faults << QStringLiteral("%1 at %2, %3 at %4")
+                              .arg(left->objectName())
+                              .arg(leftTop)
+                              .arg(right->objectName())
+                              .arg(rightTop);
+        }
+        return faults;
+    }
+
+    // The Wi-Fi status box shows no empty line above its rows.
+    static QStringList emptyStatusLine(const Ui::AisConfiguration& ui)
+    {
+        const QWidget* box = ui.wgWiFiStatus;
+        int top = box->height();
+        int bottom = 0;
+        for (const QWidget* row : {ui.wgWiFiStatusSSID, ui.wgWiFiStatusIPAddr, ui.wgWiFiStatusVersion}) {
+            if (!row->isVisible())
+                continue;
+            top = std::min(top, row->geometry().top());
+            bottom = std::max(bottom, row->geometry().bottom());
+        }
+        const int above = top;
+        const int below = box->height() - 1 - bottom;
+        if (above <= below + 1)
+            return {};
+        return {QStringLiteral("wgWiFiStatus: %1 px above its rows, %2 px below").arg(above).arg(below)};
+    }
+
 private slots:
     void initTestCase()
     {
         Resources::registerCollections();
         useStartUpFont();
+        m_boxes = std::make_unique<BoxAnswerer>();
         m_window = std::make_unique<AisConfiguration>(nullptr, std::make_shared<CStandInPortLister>());
         m_window->refreshTimer()->stop();
         m_window->secondsSource().set(1000);
@@ -98,6 +206,64 @@ private slots:
     {
         m_feed.reset();
         m_window.reset();
+        stopRig();
+    }
+
+    void pagesLaidOut_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("wifi");
+        const std::pair<int, const char*> models[] = {{MACHINE_UNIT_K_42, "UNIT-K-42"}, {MACHINE_Q_375, "Q-375"}};
+        for (const auto& [model, name] : models) {
+            for (int page = 0; page < AisConfiguration::PAGE_WIFI; ++page)
+                QTest::addRow("%s, %s", name, PageNames[page]) << model << page << int(WIFI_ACCESS_POINT);
+        }
+        // Only the Q-375 has a Wi-Fi module.
+        const int wifi = AisConfiguration::PAGE_WIFI;
+        QTest::newRow("Q-375, Wi-Fi, access point") << int(MACHINE_Q_375) << wifi << int(WIFI_ACCESS_POINT);
+        QTest::newRow("Q-375, Wi-Fi, mode change") << int(MACHINE_Q_375) << wifi << int(WIFI_MODE_CHANGING);
+        QTest::newRow("Q-375, Wi-Fi, client") << int(MACHINE_Q_375) << wifi << int(WIFI_CLIENT);
+    }
+
+    // Every page of each model as the device fills it, its advanced settings shown: every text
+    // and every selector's entry shows whole, every control keeps inside its panel, the fields
+    // of a form line up, and tables fill their width.
+    void pagesLaidOut()
+    {
+        QFETCH(int, model);
+        QFETCH(int, page);
+        QFETCH(int, wifi);
+        useModel(model);
+        if (QTest::currentTestFailed())
+            return;
+        AisConfiguration& window = m_rig.window();
+        Ui::AisConfiguration* ui = m_rig.ui();
+        window.mainMenuGroup()->button(page)->click();
+        if (page == AisConfiguration::PAGE_WIFI)
+            useWiFiMode(WIFI_SHOWN(wifi));
+        if (QTest::currentTestFailed())
+            return;
+        if (page == AisConfiguration::PAGE_CONFIGURATION && !ui->lblCfgTransceiver->isVisible())
+            ui->btnCfgAdvancedConfDisp->click();
+        if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING && !ui->btnWiFiFactoryReset->isVisible())
+            ui->btnWiFiAdvConfigDisp->click();
+        QApplication::processEvents();
+        QWidget* shown = page == AisConfiguration::PAGE_HOME ? ui->wgMainContent : ui->tbwgMain->currentWidget();
+        QVERIFY(shown->isVisible());
+
+        QStringList faults = PageLayout::cutOrOutside(*shown, LayoutExceptions);
+        for (const QWidget* bar : {ui->wgComm, ui->wgMainMenu})
+            faults << PageLayout::cutOrOutside(*bar, LayoutExceptions);
+        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown);
+        if (page == AisConfiguration::PAGE_HOME)
+            faults << unevenHomeLinks(*ui);
+        if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING)
+            faults << emptyStatusLine(*ui);
+        // One line each: Qt Test cuts a long message.
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, each above").arg(faults.size())));
     }
 
     // The signal chart shares the GPS Status page with the sky view instead of being squeezed out.
