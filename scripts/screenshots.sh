@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program in Release (build/release) and shoots each of its seven pages, the About
-# dialog and the Wi-Fi scan list against the simulated transponder (model 2, with its Wi-Fi
-# module) under a virtual X server (Debian's xvfb), into docs/screenshots/ as PNGs. Look at
-# every one after a change to the window. Not part of CI.
+# Builds the program in Release (build/release) and tours its window against the simulated
+# transponder under a virtual X server (Debian's xvfb), once per model: each page with its
+# advanced settings shown and each selector at its longest entry, the About dialog, and on the
+# Q-375 the Wi-Fi page in access point and client mode. The PNGs go into a folder per model,
+# q-375/ and unit-k-42/, under docs/screenshots/. Look at every one after a change to the
+# window. Not part of CI.
 # Usage: scripts/screenshots.sh [output folder]   (default docs/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,23 +15,38 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DAIS_BUILD_TESTS=OFF > /
 cmake --build build/release -j"$(nproc)" --target sim-transponder ais_screenshot_tour
 
 work="$(mktemp -d)"
-sim_log="$work/sim.log"
-coproc SIM { exec build/release/tools/sim-transponder/sim-transponder --model 2 2>"$sim_log"; }
-sim_pid=$SIM_PID
-trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-# Its first line is the path of its terminal.
-if ! read -r -t 30 port <&"${SIM[0]}" || [ -z "$port" ]; then
-    echo "The simulator did not start:" >&2
-    cat "$sim_log" >&2
-    exit 1
-fi
-
-mkdir -p "$out"
-rm -f "$out"/*.png
+sim_pid=""
+trap 'if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi; rm -rf "$work"' EXIT
 tour="$PWD/build/release/tools/screenshot-tour/ais_screenshot_tour"
+mkdir -p "$out"
 out="$(cd "$out" && pwd)"
-# The window writes its settings and log in its working folder; a private runtime folder keeps
-# Qt from warning about a session-less run.
-mkdir -p "$work/run" "$work/runtime"
-(cd "$work/run" && XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb AIS_EXTRA_PORTS="$port" \
-    xvfb-run -a -s "-screen 0 1280x800x24" "$tour" "$port" "$out")
+
+# Tours the window against a simulator of the model; the shots go into the folder.
+tour_model() {
+    local model="$1" folder="$out/$2"
+    local sim_log="$work/sim-$model.log" port status=0
+    coproc SIM { exec build/release/tools/sim-transponder/sim-transponder --model "$model" 2>"$sim_log"; }
+    sim_pid=$SIM_PID
+    # Its first line is the path of its terminal.
+    if ! read -r -t 30 port <&"${SIM[0]}" || [ -z "$port" ]; then
+        echo "The simulator of model $model did not start:" >&2
+        cat "$sim_log" >&2
+        return 1
+    fi
+    mkdir -p "$folder"
+    rm -f "$folder"/*.png
+    # The window writes its settings and log in its working folder; a private runtime folder
+    # keeps Qt from warning about a session-less run.
+    rm -rf "$work/run" "$work/runtime"
+    mkdir -p "$work/run"
+    mkdir -m 700 "$work/runtime"
+    (cd "$work/run" && XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb AIS_EXTRA_PORTS="$port" \
+        xvfb-run -a -s "-screen 0 1280x800x24" "$tour" "$port" "$folder") || status=$?
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+    sim_pid=""
+    return $status
+}
+
+tour_model 1 unit-k-42
+tour_model 2 q-375

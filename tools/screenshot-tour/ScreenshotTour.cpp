@@ -9,6 +9,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPixmap>
@@ -97,6 +98,7 @@ bool CScreenshotTour::connectDevice(int timeoutMs)
 
 void CScreenshotTour::save(QWidget& widget, const QString& name)
 {
+    ++m_shots;
     const QString path = m_folder.filePath(name + QStringLiteral(".png"));
     if (widget.grab().save(path)) {
         ++m_saved;
@@ -118,13 +120,65 @@ void CScreenshotTour::openPage(int page)
     m_window.mainMenuGroup()->button(page)->click();
 }
 
+bool CScreenshotTour::hasWiFi() const
+{
+    return !m_window.form()->btnMMWiFi->isHidden();
+}
+
+void CScreenshotTour::showFullest(int page)
+{
+    Ui::AisConfiguration& ui = *m_window.form();
+    if (page == AisConfiguration::PAGE_CONFIGURATION) {
+        if (ui.lblCfgTransceiver->isHidden())
+            ui.btnCfgAdvancedConfDisp->click();
+        chooseLongestEntries(*ui.tabMainConfiguration);
+    } else if (page == AisConfiguration::PAGE_WIFI) {
+        // Every fill of the page hides the section again while the module is on.
+        if (ui.btnWiFiFactoryReset->isHidden())
+            ui.btnWiFiAdvConfigDisp->click();
+        chooseLongestEntries(*ui.tabMainWiFi);
+    }
+}
+
+// Each selector shows the entry that needs the most room. The vessel type keeps the device's:
+// the form fixes it narrower than its longest types.
+void CScreenshotTour::chooseLongestEntries(QWidget& page)
+{
+    QStringList chosen;
+    for (QComboBox* box : page.findChildren<QComboBox*>()) {
+        if (!box->isVisible() || box == m_window.form()->cbbxCfgVesselType)
+            continue;
+        int longest = -1;
+        int widest = -1;
+        for (int item = 0; item < box->count(); ++item) {
+            const int width = box->fontMetrics().horizontalAdvance(box->itemText(item));
+            if (width > widest) {
+                widest = width;
+                longest = item;
+            }
+        }
+        if (longest >= 0) {
+            box->setCurrentIndex(longest);
+            chosen << box->currentText();
+        }
+    }
+    if (!chosen.isEmpty())
+        say(QStringLiteral("longest entries chosen: %1").arg(chosen.join(QStringLiteral(", "))));
+}
+
 void CScreenshotTour::shootPages()
 {
     for (int page = 0; page < AisConfiguration::PageCount; ++page) {
+        if (page == AisConfiguration::PAGE_WIFI && !hasWiFi()) {
+            say(QStringLiteral("%1: this model has no Wi-Fi module; skipped").arg(PageNames[page]));
+            continue;
+        }
         openPage(page);
         settle(PageSettleMs);
         if (m_window.form()->tbwgMain->currentIndex() != page)
             say(QStringLiteral("%1 did not open").arg(PageNames[page]));
+        showFullest(page);
+        settle(PageSettleMs);
         save(m_window, QString::fromLatin1(PageNames[page]));
     }
 }
@@ -154,8 +208,10 @@ void CScreenshotTour::shootAbout()
 
 void CScreenshotTour::shootWiFiScan(int timeoutMs)
 {
+    if (!hasWiFi())
+        return;
     Ui::AisConfiguration& ui = *m_window.form();
-    openPage(AisConfiguration::PageCount - 1);
+    openPage(AisConfiguration::PAGE_WIFI);
     settle(PageSettleMs);
     const auto jobDone = [&ui] { return ui.wgWiFiCfgWaiting->isHidden(); };
     // The list belongs to client mode; choosing it runs the mode change and its scan.
@@ -173,6 +229,7 @@ void CScreenshotTour::shootWiFiScan(int timeoutMs)
     const bool listed = waitFor([&] { return jobDone() && list && list->rowCount() > 0; }, timeoutMs);
     if (!listed)
         say(QStringLiteral("Wi-Fi scan: the list stayed empty within %1 s; shot as it is").arg(timeoutMs / 1000));
+    showFullest(AisConfiguration::PAGE_WIFI);
     settle(PageSettleMs);
     save(m_window, QStringLiteral("9-wifi-scan"));
 }

@@ -11,10 +11,11 @@ class AisConfiguration;
 class QWidget;
 
 // The window as a user meets it: it picks the simulator's port, connects, waits until the
-// device is identified and its configuration read, then opens each page through the main
-// menu and saves what the screen shows. Message boxes are answered with their default button,
-// or Yes where they have none, and their texts printed. Every step says on stdout what it did
-// or why it was skipped.
+// device is identified and its configuration read, then opens each page of the model through
+// the main menu and saves what the screen shows, advanced settings shown and each selector at
+// its longest entry. Message boxes are answered with their default button, or Yes where they
+// have none, and their texts printed. Every step says on stdout what it did or why it was
+// skipped.
 class CScreenshotTour : public QObject
 {
 public:
@@ -26,11 +27,17 @@ public:
     void settle(int milliseconds);
     void shootPages();
     void shootAbout();
+    // The Wi-Fi page in client mode, with its scan list; nothing on a model without Wi-Fi.
     void shootWiFiScan(int timeoutMs);
-    int savedCount() const { return m_saved; }
+    // True when every shot the model has was saved.
+    bool allSaved() const { return m_saved == m_shots; }
 
 private:
+    bool hasWiFi() const;
     void openPage(int page);
+    // What the page can show at its fullest: its advanced settings and its longest entries.
+    void showFullest(int page);
+    void chooseLongestEntries(QWidget& page);
     bool waitFor(const std::function<bool()>& condition, int timeoutMs);
     void save(QWidget& widget, const QString& name);
     void answerBoxes();
@@ -39,5 +46,6 @@ private:
     QString m_portPath;
     QDir m_folder;
     QTimer m_boxAnswerer;
+    int m_shots = 0;
     int m_saved = 0;
 };

@@ -1,7 +1,8 @@
 // Usage: ais_screenshot_tour <port path> <output folder>
 // Starts the window as the program does, on the display Qt is given, and tours it against the
 // device on the port (the simulated transponder); the port must be listed, e.g. through
-// AIS_EXTRA_PORTS. The exit status is 0 when the device was read and every shot saved.
+// AIS_EXTRA_PORTS. The exit status is 0 when the device was read and every shot that its model
+// has was saved.
 #include "ScreenshotTour.h"
 
 #include "mainwindow/AisConfiguration.h"
@@ -47,5 +48,5 @@ int main(int argc, char* argv[])
     tour.shootPages();
     tour.shootAbout();
     tour.shootWiFiScan(ScanTimeoutMs);
-    return read && tour.savedCount() >= AisConfiguration::PageCount + 1 ? EXIT_SUCCESS : EXIT_FAILURE;
+    return read && tour.allSaved() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
