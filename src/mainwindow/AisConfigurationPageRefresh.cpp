@@ -18,21 +18,23 @@ constexpr int InViewBarColor = 22;
 void AisConfiguration::updateSatelliteStatusTexts()
 {
     const VudaviRirev::SGpsStatus gps = m_commSpaces->getDeviceComm().getGpsInfo().snapshot();
-    if (!gps.isFixCurrent(Portal::Time::ClockSeconds())) {
-        m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN);
+    const int64_t now = Portal::Time::ClockSeconds();
+    const VudaviRirev::GPS_FIX_STATE fix = gps.fixState(now);
+    if (fix != VudaviRirev::GPS_FIX_CURRENT) {
+        m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN, fix == VudaviRirev::GPS_FIX_LOST);
         return;
     }
-    // The record keeps the last valid course: once the sentences give none, it is not the current one.
-    const float cog = gps.cogSogValid ? gps.cog : VudaviRirev::GpsNoCog;
-    m_view->updateSatelliteStatusDisp(gps.positionValid, gps.fixMode, gps.utcTimeValid, gps.utcFixTime,
+    // The mode of a GSA that no longer comes says nothing of this fix.
+    const int32_t fixMode = gps.isGsaHeard(now) ? gps.fixMode : VudaviRirev::GpsFixModeNotGiven;
+    m_view->updateSatelliteStatusDisp(gps.positionValid, fixMode, gps.utcTimeValid, gps.utcFixTime,
                                       Unit::SPointG2dD{gps.latitude, gps.longitude}, Unit::WORLD_POS_DEGREE_MIN,
-                                      cog, gps.sog, gps.hdop, m_seconds.now());
+                                      gps.currentCog(now), gps.currentSog(now), gps.currentHdop(now), m_seconds.now());
 }
 
 void AisConfiguration::drawSNRBarChart()
 {
     const VudaviRirev::SGpsSatelliteBlock view =
-        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().heardView(Portal::Time::ClockSeconds());
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().currentView(Portal::Time::ClockSeconds());
     const LibraryColor* colors = Pattern::Singleton<LibraryColor>::Instance();
     WgHistogram& chart = m_view->snrHistogram();
     chart.clear();

@@ -137,7 +137,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
 void AisConfiguration::drawSkyView(ModSatelliteMap* map)
 {
     const VudaviRirev::SGpsSatelliteBlock view =
-        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().heardView(Portal::Time::ClockSeconds());
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().currentView(Portal::Time::ClockSeconds());
     map->clearSatelliteIdItems();
     // The record has room for so many; a count past it, or below 0, draws no more.
     const int count = std::min<int>(view.count, VudaviRirev::GpsSatelliteRoom);

@@ -89,12 +89,15 @@ public:
 
     // GPS status, diagnostics and other vessels pages.
     // The time field holds a shown time for 5 s by the caller's seconds, whatever the valid flag.
+    // Fix mode 2 or 3 shows its dimension, VudaviRirev::GpsFixModeNotGiven the fix without one,
+    // any other "Lost". Times are UTC, as the row says.
     void updateSatelliteStatusDisp(bool positionValid, int fixMode, bool timeValid, int64_t fixTime,
                                    Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format, float cog, float sog,
                                    float hdop, int64_t now);
-    // A fix that is not current: lost, no course, speed or dilution, and the last valid position
-    // kept, marked as the last known with its time.
-    void updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format);
+    // A fix that is not current: no course, speed or dilution; lost, with the last valid position
+    // kept and marked as the last known with its time, or, when no position sentence was heard,
+    // not known.
+    void updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format, bool heard);
     void updateDiagStatusDisp(bool systemStatus);
     // Each count pointer addresses channel A then channel B.
     void updateDiagSysCheckDisp(bool gpsFixed, const unsigned int* received, const unsigned int* transmitted);
@@ -150,7 +153,8 @@ private:
     void buildShipTypeResource();
     void updateConfigurationListText();
     void updateWiFiText();
-    // Local time of day, "hh:mm:ss", where the window says since when.
+    // UTC time of day, "hh:mm:ss", where the window says since when: the GPS Status page's
+    // times are UTC too, so all read on one clock.
     static QString clockText(int64_t seconds);
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
     void showWiFiChannel(const WiFiScope::SAPData& ap);

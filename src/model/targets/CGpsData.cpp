@@ -10,8 +10,9 @@ namespace VudaviRirev {
 
 namespace {
 
-// A UTC fix time this far from the previous one is taken as a jump, not as time passing.
+// A UTC step this far from the time the codec clock took meanwhile is a jump, not time passing.
 constexpr int64_t UTC_JUMP_SECONDS = 11;
+constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr uint8_t GSV_MAX_ELEVATION = 90;
 constexpr uint16_t GSV_AZIMUTH_LIMIT = 360;
 constexpr uint8_t SNR_MIN = 1;
@@ -25,12 +26,12 @@ int32_t fixModeOf(uint8_t mode)
 // Negative: the sentence gave none.
 float hdopOf(float hdop)
 {
-    return hdop >= 0.0f ? hdop : 99.9f;
+    return hdop >= 0.0f ? hdop : GpsNoHdop;
 }
 
 float sogOf(float knots)
 {
-    return knots >= 0.0f ? knots : 102.3f;
+    return knots >= 0.0f ? knots : GpsNoSog;
 }
 
 bool timeInRange(const I62_UTC_TIME& t)
@@ -43,6 +44,26 @@ I62_DATE dateOf(const I62_DATE& d)
 {
     const bool whole = d.year > 0 && d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31;
     return whole ? d : I62_DATE{};
+}
+
+// The sentences that carry a UTC time: only they can step it.
+bool carriesTime(int kind)
+{
+    using K = CGpsData::SENTENCE_KIND;
+    return kind == K::KIND_GGA || kind == K::KIND_GLL || kind == K::KIND_GBS || kind == K::KIND_RMC ||
+           kind == K::KIND_ZDA;
+}
+
+// A time of day without a date is taken as of today's date: across midnight its step is the
+// shorter way round.
+int64_t stepOverMidnight(int64_t step)
+{
+    step %= SECONDS_PER_DAY;
+    if (step >= SECONDS_PER_DAY / 2)
+        step -= SECONDS_PER_DAY;
+    else if (step < -SECONDS_PER_DAY / 2)
+        step += SECONDS_PER_DAY;
+    return step;
 }
 
 bool contains(const uint8_t* list, int count, uint8_t prn)
@@ -85,6 +106,8 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
     switch (kind) {
     case KIND_GGA:
         s.geoidalSeparation = slot.geoidalSeparation;
+        s.ggaHdop = hdopOf(slot.hdop);
+        s.ggaTime = now;
         takePosition(slot, now);
         break;
     case KIND_GLL:
@@ -98,7 +121,7 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         s.epoch = true;
         break;
     case KIND_GSA:
-        s.fixModeSentence = true;
+        s.gsaTime = now;
         s.fixMode = fixModeOf(slot.fixMode);
         s.hdop = hdopOf(slot.hdop);
         takeUsedSatellites(slot);
@@ -128,9 +151,10 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
     }
     if (s.epoch) {
         s.epoch = false;
-        publishSatellites();
+        publishSatellites(now);
     }
-    takeUtcTime(slot, now);
+    if (carriesTime(kind))
+        takeUtcTime(slot, now);
     if (s.positionValid)
         s.lastFix = SGpsLastFix{{s.latitude, s.longitude}, s.utcTimeValid ? s.utcFixTime : 0};
 }
@@ -144,6 +168,7 @@ void CGpsData::takeCogSog(const GPS_Data& slot, int64_t now)
         s.cog = slot.cogTrue;
     }
     s.sog = sogOf(slot.sogKnots);
+    s.motionTime = now;
     s.epoch = true;
 }
 
@@ -216,20 +241,22 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
 
 // A GSV group that ended with no satellite is a sky without satellites: it is published too,
 // so the last sky view does not stay on screen.
-void CGpsData::publishSatellites()
+void CGpsData::publishSatellites(int64_t now)
 {
     SGpsStatus& s = m_status;
     const bool groupEnded = s.work.messageCount > 0 && s.work.lastMessage == s.work.messageCount;
     if (s.work.count < 1 && !groupEnded)
         return;
     s.view = s.work;
+    s.viewTime = now;
     std::fill(std::begin(s.used), std::end(s.used), uint8_t{0});
     s.usedCount = 0;
     s.work = SGpsSatelliteBlock();
 }
 
-// A fix time that jumps from the previous one makes this update's time and position invalid;
-// the next update, compared with the jumped time, is taken again.
+// A fix time that steps otherwise than the codec clock makes this update's time and position
+// invalid; the next update, compared with the jumped time, is taken again. A pause in the
+// sentences steps both alike.
 void CGpsData::takeUtcTime(const GPS_Data& slot, int64_t now)
 {
     SGpsStatus& s = m_status;
@@ -238,10 +265,14 @@ void CGpsData::takeUtcTime(const GPS_Data& slot, int64_t now)
     if (!s.utcTimeValid)
         return;
     const int64_t previous = s.utcFixTime;
+    const int64_t elapsed = now - s.utcFixClock;
     const I62_DATE date = dateOf(slot.date);
-    s.utcFixTime = Portal::Time::ConvterYMDHMS2TimeT(date.year, date.month, date.day, slot.utcTime.hour,
-                                                     slot.utcTime.minute, slot.utcTime.second, 0.0f);
-    const int64_t step = s.utcFixTime - previous;
+    s.utcFixTime = Portal::Time::UtcYMDHMS2TimeT(date.year, date.month, date.day, slot.utcTime.hour,
+                                                 slot.utcTime.minute, slot.utcTime.second);
+    s.utcFixClock = now;
+    int64_t step = s.utcFixTime - previous - elapsed;
+    if (date.year == 0)
+        step = stepOverMidnight(step);
     if (previous != 0 && (step >= UTC_JUMP_SECONDS || step <= -UTC_JUMP_SECONDS)) {
         s.utcTimeValid = false;
         s.positionValid = false;

@@ -235,6 +235,47 @@ private slots:
         QCOMPARE(s.utcFixTime, utcSeconds(2024, 3, 23, 12, 0, 21));
     }
 
+    // A jump is a UTC step that differs from the codec clock's by 11 s or more: a pause in the
+    // sentences steps both alike, and a time without a date steps over midnight the short way.
+    void utcStepAgainstTheCodecClock_data()
+    {
+        QTest::addColumn<QByteArray>("first");
+        QTest::addColumn<QByteArray>("second");
+        QTest::addColumn<int>("elapsedMs");
+        QTest::addColumn<bool>("jumped");
+        const QByteArray noon = "$GPRMC,120000,A,4807.038,N,01131.000,E,0.0,0.0,230324,,";
+        QTest::newRow("15 s pause, 16 s step") << noon << QByteArray("$GPRMC,120016,A,4807.038,N,01131.000,E,0.0,0.0,230324,,")
+                                                << 16000 << false;
+        QTest::newRow("10 s more than the clock")
+            << noon << QByteArray("$GPRMC,120020,A,4807.038,N,01131.000,E,0.0,0.0,230324,,") << 10000 << false;
+        QTest::newRow("11 s more than the clock")
+            << noon << QByteArray("$GPRMC,120021,A,4807.038,N,01131.000,E,0.0,0.0,230324,,") << 10000 << true;
+        QTest::newRow("standing still while 11 s pass")
+            << noon << QByteArray("$GPRMC,120000,A,4807.038,N,01131.000,E,0.0,0.0,230324,,") << 11000 << true;
+        QTest::newRow("GGA over midnight")
+            << QByteArray("$GPGGA,235959,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+            << QByteArray("$GPGGA,000000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") << 1000 << false;
+    }
+
+    void utcStepAgainstTheCodecClock()
+    {
+        QFETCH(QByteArray, first);
+        QFETCH(QByteArray, second);
+        QFETCH(int, elapsedMs);
+        QFETCH(bool, jumped);
+        CGpsInfo gps;
+        constexpr uint64_t StartMs = 50000;
+        Portal::Time::SetFakeClock(StartMs);
+        feed(gps, {first});
+        QVERIFY(gps.snapshot().utcTimeValid);
+        Portal::Time::SetFakeClock(StartMs + uint64_t(elapsedMs));
+        feed(gps, {second});
+        const SGpsStatus s = gps.snapshot();
+        QCOMPARE(s.utcTimeValid, !jumped);
+        QCOMPARE(s.positionValid, !jumped);
+        Portal::Time::SetFakeClock(1000);
+    }
+
     void initReturnsToNotAvailable()
     {
         CGpsInfo gps;
