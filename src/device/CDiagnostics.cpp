@@ -4,16 +4,24 @@ void CDiagnostics::clearTxRxDiagnostics()
 {
     rxCount[CHANNEL_A] = rxCount[CHANNEL_B] = 0;
     txCount[CHANNEL_A] = txCount[CHANNEL_B] = 0;
+    countingSince = lastRxSecond = lastTxSecond = 0;
 }
 
-void CDiagnostics::updateRxTxStatistics(bool own, char channel)
+void CDiagnostics::updateRxTxStatistics(bool own, char channel, int64_t now)
 {
     if (!own) {
         ++rxCount[channel == 'A' ? CHANNEL_A : CHANNEL_B];
+        lastRxSecond = now;
         return;
     }
-    if (channel == 'A')
-        ++txCount[CHANNEL_A];
-    else if (channel == 'B')
-        ++txCount[CHANNEL_B];
+    if (channel != 'A' && channel != 'B')
+        return;
+    ++txCount[channel == 'A' ? CHANNEL_A : CHANNEL_B];
+    lastTxSecond = now;
+}
+
+void CDiagnostics::noteHeard(int64_t now)
+{
+    if (countingSince == 0)
+        countingSince = now;
 }

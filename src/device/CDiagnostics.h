@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// What the Diagnostics page shows besides the configuration: the GPS fix and the AIS sentences
-// that the device reported, per channel.
+// What the Diagnostics page shows besides the configuration: the GPS fix of the own position
+// reports and the AIS sentences that the device reported, per channel, with when they came.
 class CDiagnostics
 {
 public:
@@ -13,13 +13,21 @@ public:
         CHANNEL_B = 1,
     };
 
+    // The counts and when they came; the counting starts again with the next sentence heard.
     void clearTxRxDiagnostics();
     void setGpsFix(bool fixed) { gpsFix = fixed; }
     // An own transmission counts on channel A or B only; a received sentence on any channel
-    // other than A, an empty one included, counts on B.
-    void updateRxTxStatistics(bool own, char channel);
+    // other than A, an empty one included, counts on B. Now is the codec clock's second.
+    void updateRxTxStatistics(bool own, char channel, int64_t now);
+    // A sentence of the device came at that second: the counting runs from the first.
+    void noteHeard(int64_t now);
 
-    bool gpsFix = false;
+    bool gpsFix = false;      // the last own position report has a position
     uint32_t rxCount[2] = {}; // received, channel A then B
     uint32_t txCount[2] = {}; // own transmissions, channel A then B
+    // Seconds of the codec clock; 0 for none.
+    int64_t countingSince = 0;     // the first sentence heard since the counts were cleared
+    int64_t lastRxSecond = 0;      // the last received sentence counted
+    int64_t lastTxSecond = 0;      // the last own transmission counted
+    int64_t ownPositionSecond = 0; // the last own position report, with a position or without
 };

@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -217,6 +218,9 @@ private:
     void giveUpDetection(COMM_VELK_DEV_STATE state);
     void updateConfigInfoAndDisp();
     void refreshDevicePages();
+    // While Connect is down: since when nothing has come from the device, once that is long
+    // enough to say.
+    [[nodiscard]] std::optional<std::time_t> deviceSilentSince() const;
     void drawSkyView(ModSatelliteMap* map);
     // At least the given seconds since a stamp; a stamp of 0 is always long ago.
     [[nodiscard]] bool secondsSince(int64_t stamp, int64_t seconds) const;

@@ -51,13 +51,14 @@ void AisConfiguration::drawSNRBarChart()
 
 void AisConfiguration::updateDiagnosticsDisp()
 {
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    CDeviceComm& device = m_commSpaces->getDeviceComm();
+    CAisSentenceHandle& handle = device.getSentenceHandle();
     m_view->updateDiagStatusDisp(handle.checkSystemStatus());
     const CDiagnostics diagnostics = handle.getDiagnostics();
-    // The device's own position reports and its GNSS receiver must both still hold the fix.
-    const bool gnssFixed =
-        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().isFixCurrent(Portal::Time::ClockSeconds());
-    m_view->updateDiagSysCheckDisp(diagnostics.gpsFix && gnssFixed, diagnostics.rxCount, diagnostics.txCount);
+    const SSystemChecks checks =
+        SystemChecks::judge(handle.getShownConfig(), diagnostics, device.getGpsInfo().snapshot(),
+                            Portal::Time::ClockSeconds(), deviceSilentSince().has_value());
+    m_view->updateDiagSysCheckDisp(checks, diagnostics.rxCount, diagnostics.txCount);
 }
 
 void AisConfiguration::updateOtherVesselsDisp(bool keepStyle)

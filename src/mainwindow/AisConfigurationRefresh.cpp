@@ -31,13 +31,18 @@ bool AisConfiguration::secondsSince(int64_t stamp, int64_t seconds) const
     return std::llabs(m_seconds.now() - stamp) >= seconds;
 }
 
+std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
+{
+    return m_ui->btnCommConnt->isChecked() ? m_commSpaces->getDeviceComm().silentSince(SilenceNoteSeconds)
+                                           : std::nullopt;
+}
+
 void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
     // A silent device reports no status either: its lamps show none from before.
-    const std::optional<std::time_t> silentSince =
-        m_ui->btnCommConnt->isChecked() ? device.silentSince(SilenceNoteSeconds) : std::nullopt;
+    const std::optional<std::time_t> silentSince = deviceSilentSince();
     if (silentSince)
         device.getSentenceHandle().forgetStatus();
     if (m_detectionWatch.expired(m_seconds.now(), state, device.getSentenceHandle().hasVersionReply()))

@@ -2,6 +2,7 @@
 
 #include "comm/CommProfile.h"
 #include "device/DeviceTypes.h"
+#include "device/SystemChecks.h"
 #include "mainwindow/MsgBoxKind.h"
 #include "mainwindow/SMsgTextResource.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
@@ -100,7 +101,8 @@ public:
     void updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format, bool heard);
     void updateDiagStatusDisp(bool systemStatus);
     // Each count pointer addresses channel A then channel B.
-    void updateDiagSysCheckDisp(bool gpsFixed, const unsigned int* received, const unsigned int* transmitted);
+    void updateDiagSysCheckDisp(const SSystemChecks& checks, const unsigned int* received,
+                                const unsigned int* transmitted);
     // Without keeping the style the table's sheet is set again; the user's sort order is kept.
     void updateOtherVslListDisp(bool keepStyle);
     void updateSerialDataDisp();

@@ -23,8 +23,7 @@ QByteArray positionReport(const QByteArray& talker, char channel)
 
 } // namespace
 
-using ResourceImages::resourceImage;
-using ResourceImages::shownImage;
+using namespace ResourceImages;
 
 // The Diagnostics and Other Vessels pages as the refresh tick fills them from records that the
 // device's own receive road set: status lamps, system checks and message counts (the images
@@ -52,10 +51,13 @@ private slots:
     void initTestCase()
     {
         Resources::registerCollections();
-        for (const char* name : {"Red", "Green", "Orange", "Gray"})
-            QVERIFY2(!resourceImage(true, name).isNull(), name);
-        QVERIFY(resourceImage(false, "0.Good") != resourceImage(false, "1.Failed"));
+        for (const QString name : {"Red", "Green", "Orange", "Gray", "Unknown"})
+            QVERIFY2(!resourceImage(true, name).isNull(), qPrintable(name));
+        const QList<QImage> marks{resourceImage(false, CheckPassed), resourceImage(false, CheckFailed),
+                                  resourceImage(false, NotKnown)};
+        QVERIFY(marks[0] != marks[1] && marks[1] != marks[2] && marks[0] != marks[2]);
         QVERIFY(resourceImage(true, "Green") != resourceImage(true, "Gray"));
+        QVERIFY(resourceImage(true, LampNotKnown) != resourceImage(true, "Gray"));
     }
 
     void init()
@@ -79,7 +81,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("lamps"); // power OK, Tx time-out, error, silent mode
         QTest::addColumn<QString>("externalPower");
-        QTest::newRow("not reported") << QByteArray() << QStringList{"Gray", "Gray", "Gray", "Gray"} << "1.Failed";
+        QTest::newRow("not reported") << QByteArray()
+                                      << QStringList{LampNotKnown, LampNotKnown, LampNotKnown, LampNotKnown} << NotKnown;
         QTest::newRow("all present") << QByteArray("$PQLX,R,CFG,8117,1234,1111,4")
                                      << QStringList{"Green", "Orange", "Red", "Orange"} << "0.Good";
         QTest::newRow("value 2") << QByteArray("$PQLX,R,CFG,8117,1234,2222,4")
@@ -113,32 +116,37 @@ private slots:
         QTest::addColumn<QByteArray>("traffic");
         QTest::addColumn<QStringList>("checks"); // MMSI, GPS fix, received, transmitted
         QTest::addColumn<QStringList>("counts"); // Rx A, Rx B, Tx A, Tx B
-        const QString good = "0.Good";
-        const QString failed = "1.Failed";
-        QTest::newRow("nothing") << QByteArray() << QStringList{failed, failed, failed, failed}
+        const QString& good = CheckPassed;
+        const QString& failed = CheckFailed;
+        // Nothing read yet, and nothing counted long enough to be missed: not known.
+        QTest::newRow("nothing") << QByteArray() << QStringList{NotKnown, NotKnown, NotKnown, NotKnown}
                                  << QStringList{"0", "0", "0", "0"};
         QTest::newRow("received 0 and 3")
             << positionReport("!AIVDM", 'B') + positionReport("!AIVDM", 'B') + positionReport("!AIVDM", 'B')
-            << QStringList{failed, failed, good, failed} << QStringList{"0", "3", "0", "0"};
-        QTest::newRow("MMSI 0") << QByteArray("MMSI:(0)\r\n") << QStringList{failed, failed, failed, failed}
+            << QStringList{NotKnown, NotKnown, good, NotKnown} << QStringList{"0", "3", "0", "0"};
+        QTest::newRow("MMSI 0") << QByteArray("MMSI:(0)\r\n") << QStringList{failed, NotKnown, NotKnown, NotKnown}
                                 << QStringList{"0", "0", "0", "0"};
-        // The GPS position is fixed while both the own reports and the receiver hold it.
+        // The receiver says whether the position is fixed while it is heard; an own report
+        // newer than its sentences says so when it is not.
         const QByteArray fix = CWindowDeviceFeed::closed("$GPRMC,120000.00,A,4041.0724,N,07404.3279,W,0.0,,111226,,,A")
                                + CWindowDeviceFeed::closed("$GPGSA,A,3,01,02,03,04,,,,,,,,,1.8,1.2,1.5");
         QTest::newRow("MMSI, own report, receiver's fix")
             << QByteArray("MMSI:(235000001)\r\n") + fix + positionReport("!AIVDO", 'A') + positionReport("!AIVDM", 'A')
             << QStringList{good, good, good, good} << QStringList{"1", "0", "1", "0"};
-        // A receiver that sends no GSA says whether it has a fix in its position sentences alone.
         QTest::newRow("MMSI, own report, receiver's fix without GSA")
             << QByteArray("MMSI:(235000001)\r\n")
                    + CWindowDeviceFeed::closed("$GPGGA,120000.00,4041.0724,N,07404.3279,W,1,04,1.2,10.0,M,-34.2,M,,")
                    + positionReport("!AIVDO", 'A')
-            << QStringList{good, good, failed, good} << QStringList{"0", "0", "1", "0"};
-        QTest::newRow("own report without the receiver's fix")
-            << positionReport("!AIVDO", 'A') << QStringList{failed, failed, failed, good}
+            << QStringList{good, good, NotKnown, good} << QStringList{"0", "0", "1", "0"};
+        QTest::newRow("own report without the receiver")
+            << positionReport("!AIVDO", 'A') << QStringList{NotKnown, good, NotKnown, good}
             << QStringList{"0", "0", "1", "0"};
-        QTest::newRow("receiver's fix without an own report") << fix << QStringList{failed, failed, failed, failed}
-                                                               << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("receiver's fix without an own report")
+            << fix << QStringList{NotKnown, good, NotKnown, NotKnown} << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("receiver without a fix beside an own report with a position")
+            << CWindowDeviceFeed::closed("$GPRMC,120000.00,V,4041.0724,N,07404.3279,W,0.0,,111226,,,N")
+                   + positionReport("!AIVDO", 'A')
+            << QStringList{NotKnown, failed, NotKnown, good} << QStringList{"0", "0", "1", "0"};
     }
 
     void systemChecks()
@@ -166,8 +174,8 @@ private slots:
         m_ui->btnDiagRefresh->click();
         for (QLabel* lamp : {m_ui->imgDiagStatusPowerOk, m_ui->imgDiagStatusTxTimeout, m_ui->imgDiagStatusError,
                              m_ui->imgDiagStatusSilentMode})
-            QVERIFY2(shownImage(lamp) == resourceImage(true, "Gray"), qPrintable(lamp->objectName()));
-        QVERIFY(shownImage(m_ui->imgDiagCheckAisRxPos) == resourceImage(false, "1.Failed"));
+            QVERIFY2(shownImage(lamp) == resourceImage(true, LampNotKnown), qPrintable(lamp->objectName()));
+        QVERIFY(shownImage(m_ui->imgDiagCheckAisRxPos) == resourceImage(false, NotKnown));
         QCOMPARE(m_ui->lblDiagRxChBValue->text(), QStringLiteral("0"));
     }
 
