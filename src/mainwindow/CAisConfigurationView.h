@@ -71,6 +71,8 @@ public:
     // While connected: when nothing has come from the device for a while, since when (in red);
     // else what the detection says, which the configuration's take-over ends.
     void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting);
+    // Since when nothing has come from the device, on the clock of the GPS Status page's times.
+    [[nodiscard]] QString deviceSilentText(std::time_t since) const;
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
                            int defaultButton);
 
