@@ -341,9 +341,9 @@ private slots:
         QTest::newRow("a GGA-only receiver through a 15 s gap")
             << 1 << QStringList{"--gnss-sentences", "GGA"} << 80 << SWithheld{"$", 40, 55} << -1
             << Looks{{0, "Valid", " 0.9", 0, "PPPPP", 'G', false}};
-        // The last group is published by the next second's GGA.
+        // The last group, published by the next second's GGA, is as old as its sentences.
         QTest::newRow("GSV stopped") << 1 << QStringList() << 70 << SWithheld{"GSV", 20, 70} << -1
-                                     << Looks{sound, {61, "3D", " 0.9", 0, "PPPPP", 'G', false}};
+                                     << Looks{sound, {60, "3D", " 0.9", 0, "PPPPP", 'G', false}};
         QTest::newRow("GSA stopped") << 1 << QStringList() << 70 << SWithheld{"GSA", 20, 70} << -1
                                      << Looks{sound, {60, "Valid", " 0.9", 10, "PPPPP", 'G', false}};
         // Refresh right after a status query: what it reads again is not known until its
@@ -362,6 +362,7 @@ private slots:
             << Looks{sound,
                      {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
+                     {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
                      {60, "Lost", "--", 0, "PNNPP", 'N', true}};
     }
 

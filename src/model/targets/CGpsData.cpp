@@ -127,6 +127,7 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         takeUsedSatellites(slot);
         break;
     case KIND_GSV:
+        s.gsvTime = now;
         updateGsvRelayData(slot.inView);
         break;
     case KIND_RMC:
@@ -151,7 +152,7 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
     }
     if (s.epoch) {
         s.epoch = false;
-        publishSatellites(now);
+        publishSatellites();
     }
     if (carriesTime(kind))
         takeUtcTime(slot, now);
@@ -241,14 +242,15 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
 
 // A GSV group that ended with no satellite is a sky without satellites: it is published too,
 // so the last sky view does not stay on screen.
-void CGpsData::publishSatellites(int64_t now)
+void CGpsData::publishSatellites()
 {
     SGpsStatus& s = m_status;
     const bool groupEnded = s.work.messageCount > 0 && s.work.lastMessage == s.work.messageCount;
     if (s.work.count < 1 && !groupEnded)
         return;
     s.view = s.work;
-    s.viewTime = now;
+    // As old as the sentences it came in, whenever an epoch sentence publishes it.
+    s.viewTime = s.gsvTime;
     std::fill(std::begin(s.used), std::end(s.used), uint8_t{0});
     s.usedCount = 0;
     s.work = SGpsSatelliteBlock();

@@ -46,7 +46,7 @@ private:
     void takeUsedSatellites(const GPS_Data& slot);
     bool updateGsvRelayData(const GPS_SATELLITES_IN_VIEW& message);
     void storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message);
-    void publishSatellites(int64_t now);
+    void publishSatellites();
     void takeUtcTime(const GPS_Data& slot, int64_t now);
 
     mutable std::mutex m_mutex;

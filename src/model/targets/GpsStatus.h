@@ -74,8 +74,8 @@ enum GPS_FIX_STATE : int {
 
 // The GPS status the GPS Status page shows, as the GNSS sentences leave it. Each value is
 // current while its own sentences keep coming: the fix on the position sentences, its mode and
-// HDOP on the GSA (the GGA's HDOP while no GSA is current), the satellites on the GSV groups
-// that the position sentences publish, course and speed on the RMC or VTG.
+// HDOP on the GSA (the GGA's HDOP while no GSA is current), the satellites on their GSV, course
+// and speed on the RMC or VTG.
 struct SGpsStatus
 {
     // A position sentence is still current: the receiver's fix is known.
@@ -87,7 +87,7 @@ struct SGpsStatus
     [[nodiscard]] GPS_FIX_STATE fixState(int64_t now) const;
     // 99.9 (not available) when neither a GSA nor a GGA is current.
     [[nodiscard]] float currentHdop(int64_t now) const;
-    // The satellites in view while GSV groups keep being published; none once they stopped.
+    // The satellites in view while their GSV sentences are current; none once they stopped.
     [[nodiscard]] SGpsSatelliteBlock currentView(int64_t now) const
     {
         return IsHeard(viewTime, now) ? view : SGpsSatelliteBlock();
@@ -111,10 +111,10 @@ struct SGpsStatus
     uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the GSA sentences since the last publication
     int8_t usedCount = 0;
     int64_t updateTime[GPS_UPDATE_TIMES] = {}; // seconds of the codec clock
-    // Seconds of the codec clock of the last GSA, publication of a GSV group, GGA and
-    // course-and-speed sentence; 0 none.
+    // Seconds of the codec clock of the last GSA, GSV, GGA and course-and-speed sentence; 0 none.
     int64_t gsaTime = 0;
-    int64_t viewTime = 0;
+    int64_t gsvTime = 0;
+    int64_t viewTime = 0; // the last GSV sentence of the satellites in view
     int64_t ggaTime = 0;
     int64_t motionTime = 0;
     float geoidalSeparation = 0.0f; // metres
