@@ -251,6 +251,9 @@ private:
     // When the last query went out; 0 while no replies await take-over.
     int64_t m_lastQueryTime = 0;
     int64_t m_diagQueryTime = 0;
+    // The codec clock's last second at which the program held the device's output for a Wi-Fi
+    // job; 0 never.
+    int64_t m_outputHeldSecond = 0;
     CDetectionWatch m_detectionWatch;
     // Why the link ended, said once the window has gone back.
     QString m_linkEndNote;

@@ -19,7 +19,11 @@ void AisConfiguration::updateSatelliteStatusTexts()
 {
     const VudaviRirev::SGpsStatus gps = m_commSpaces->getDeviceComm().getGpsInfo().snapshot();
     const int64_t now = Portal::Time::ClockSeconds();
-    const VudaviRirev::GPS_FIX_STATE fix = gps.fixState(now);
+    VudaviRirev::GPS_FIX_STATE fix = gps.fixState(now);
+    // Sentences the program itself held back for a Wi-Fi job are not lost: not known, until they
+    // could have come for the own vessel's lost time again.
+    if (fix == VudaviRirev::GPS_FIX_LOST && !gps.isFixHeard(now) && VudaviRirev::IsHeard(m_outputHeldSecond, now))
+        fix = VudaviRirev::GPS_FIX_NOT_HEARD;
     if (fix != VudaviRirev::GPS_FIX_CURRENT) {
         m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN, fix == VudaviRirev::GPS_FIX_LOST);
         return;

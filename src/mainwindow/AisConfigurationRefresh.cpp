@@ -45,6 +45,8 @@ void AisConfiguration::onTimerRefresh()
     const std::optional<std::time_t> silentSince = deviceSilentSince();
     if (silentSince)
         device.getSentenceHandle().forgetStatus();
+    if (device.getWiFiConfig().getSystemMode() == WiFiScope::WIFI_SYS_MODE_CONFIG)
+        m_outputHeldSecond = Portal::Time::ClockSeconds();
     if (m_detectionWatch.expired(m_seconds.now(), state, device.getSentenceHandle().hasVersionReply()))
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)

@@ -38,12 +38,14 @@ struct SLook
 using Looks = QVector<SLook>;
 
 // What the device withholds of its traffic over seconds [from, to) of a run: everything (no
-// kind), its GNSS sentences ("$"), its own reports ("!AIVDO") or one GNSS formatter ("GSV").
+// kind), its GNSS sentences ("$"), its own reports ("!AIVDO") or one GNSS formatter ("GSV");
+// for a Wi-Fi job, because the program holds it in Wi-Fi configuration mode.
 struct SWithheld
 {
     QByteArray kind;
     int from = 0;
     int to = 0;
+    bool wifiJob = false;
 
     bool silences(int second) const { return kind.isEmpty() && second >= from && second < to; }
     bool withholds(const QByteArray& line, int second) const
@@ -355,6 +357,19 @@ private slots:
                               {30, "3D", " 0.9", 10, "PPPPP", 'G', false}};
         QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed;
         QTest::newRow("Diagnostics Refresh on a sound Q-375") << 2 << every30 << 40 << none << 10 << refreshed;
+        // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
+        // rather than lost, and all is back with the first second after the job, but for the
+        // satellites gathered before it. (The last group published came the second before.)
+        QTest::newRow("a Wi-Fi job of 60 s")
+            << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
+            << Looks{sound,
+                     {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
+                     {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
+                     {60, "--", "--", 0, "PNNPP", 'N', true},
+                     {80, "3D", " 0.9", 0, "PNPPP", 'N', false},
+                     {81, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {83, "3D", " 0.9", 10, "PPPPP", 'G', false}};
         // The status query of second 20 goes unanswered and is taken over at 23; the silence is
         // said after 10 s, the fix lost 41 s after the last sentences: neither is a failure.
         QTest::newRow("a silent device")
@@ -391,9 +406,13 @@ private slots:
         detect(replies);
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
 
+        CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
         int look = 0;
         for (int second = 0; second < seconds; ++second) {
             Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
+            if (withheld.wifiJob)
+                wifi.setSystemMode(withheld.silences(second) ? WiFiScope::WIFI_SYS_MODE_CONFIG
+                                                             : WiFiScope::WIFI_SYS_MODE_NMEA);
             for (const QByteArray& line : traffic[second]) {
                 if (!withheld.withholds(line, second))
                     m_feed->receive(line);

@@ -67,7 +67,7 @@ struct SGpsLastFix
 
 // What the GPS record says of the fix at a second of the codec clock.
 enum GPS_FIX_STATE : int {
-    GPS_FIX_NOT_HEARD = 0, // no position sentence since the record was reset
+    GPS_FIX_NOT_HEARD = 0, // no position sentence since the record was reset: not known
     GPS_FIX_LOST = 1,      // the receiver says it has none, or its position sentences stopped
     GPS_FIX_CURRENT = 2,
 };
