@@ -54,8 +54,13 @@ bool carriesTime(int kind)
            kind == K::KIND_ZDA;
 }
 
-// A time of day without a date is taken as of today's date: across midnight its step is the
-// shorter way round.
+// The sentences that carry their date with their time; the others give a time of day.
+bool carriesDate(int kind)
+{
+    return kind == CGpsData::KIND_RMC || kind == CGpsData::KIND_ZDA;
+}
+
+// A step between times of day: the shorter way round a day.
 int64_t stepOverMidnight(int64_t step)
 {
     step %= SECONDS_PER_DAY;
@@ -155,7 +160,7 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         publishSatellites();
     }
     if (carriesTime(kind))
-        takeUtcTime(slot, now);
+        takeUtcTime(slot, carriesDate(kind), now);
     if (s.positionValid)
         s.lastFix = SGpsLastFix{{s.latitude, s.longitude}, s.utcTimeValid ? s.utcFixTime : 0};
 }
@@ -259,7 +264,7 @@ void CGpsData::publishSatellites()
 // A fix time that steps otherwise than the codec clock makes this update's time and position
 // invalid; the next update, compared with the jumped time, is taken again. A pause in the
 // sentences steps both alike.
-void CGpsData::takeUtcTime(const GPS_Data& slot, int64_t now)
+void CGpsData::takeUtcTime(const GPS_Data& slot, bool dateCarried, int64_t now)
 {
     SGpsStatus& s = m_status;
     if (s.dated || s.positionSentence)
@@ -267,14 +272,22 @@ void CGpsData::takeUtcTime(const GPS_Data& slot, int64_t now)
     if (!s.utcTimeValid)
         return;
     const int64_t previous = s.utcFixTime;
-    const int64_t elapsed = now - s.utcFixClock;
-    const I62_DATE date = dateOf(slot.date);
+    const int64_t expected = previous + now - s.utcFixClock;
+    // The slot keeps an earlier RMC's date: only the sentence's own date is this time's.
+    const I62_DATE date = dateCarried ? dateOf(slot.date) : I62_DATE{};
+    const bool dateGiven = date.year != 0;
     s.utcFixTime = Portal::Time::UtcYMDHMS2TimeT(date.year, date.month, date.day, slot.utcTime.hour,
                                                  slot.utcTime.minute, slot.utcTime.second);
     s.utcFixClock = now;
-    int64_t step = s.utcFixTime - previous - elapsed;
-    if (date.year == 0)
+    int64_t step = s.utcFixTime - expected;
+    // Unless the receiver gave both dates, only the times of day compare; a time of day alone
+    // lies on the day the codec clock expects, not on the computer's.
+    if (previous != 0 && !(dateGiven && s.utcDateGiven)) {
         step = stepOverMidnight(step);
+        if (!dateGiven)
+            s.utcFixTime = expected + step;
+    }
+    s.utcDateGiven = dateGiven || (previous != 0 && s.utcDateGiven);
     if (previous != 0 && (step >= UTC_JUMP_SECONDS || step <= -UTC_JUMP_SECONDS)) {
         s.utcTimeValid = false;
         s.positionValid = false;

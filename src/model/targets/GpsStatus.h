@@ -106,6 +106,7 @@ struct SGpsStatus
     bool epoch = false; // an epoch sentence came since the last publication
     int64_t utcFixTime = 0; // seconds since 1970, UTC
     int64_t utcFixClock = 0; // the codec clock's second when the UTC fix time was taken
+    bool utcDateGiven = false; // its date is the receiver's, not the computer's
     SGpsSatelliteBlock work; // the GSV group being gathered
     SGpsSatelliteBlock view; // the last published satellites in view: what the pages draw
     uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the GSA sentences since the last publication
