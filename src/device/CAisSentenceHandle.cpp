@@ -69,7 +69,10 @@ bool CAisSentenceHandle::takeConfigReply(const char* sentence)
     if (!DeviceField::HasRightChecksum(sentence))
         return false;
     const MACHINE_TYPE model = m_machineType;
+    const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
+    // A device that answers is heard, whether or not its other output comes.
+    m_diagnostics.noteHeard(now);
     m_currentConfig.updateConfigDataForStd(sentence, model);
     return true;
 }

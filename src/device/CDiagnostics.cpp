@@ -1,5 +1,7 @@
 #include "device/CDiagnostics.h"
 
+#include "model/targets/GpsStatus.h"
+
 void CDiagnostics::clearTxRxDiagnostics()
 {
     rxCount[CHANNEL_A] = rxCount[CHANNEL_B] = 0;
@@ -22,6 +24,12 @@ void CDiagnostics::updateRxTxStatistics(bool own, char channel, int64_t now)
 
 void CDiagnostics::noteHeard(int64_t now)
 {
-    if (countingSince == 0)
+    if (!isHeard(now))
         countingSince = now;
+    lastHeardSecond = now;
+}
+
+bool CDiagnostics::isHeard(int64_t now) const
+{
+    return VudaviRirev::IsHeard(lastHeardSecond, now);
 }

@@ -38,9 +38,9 @@ struct SSystemChecks
 namespace SystemChecks {
 
 // The checks at a second of the codec clock, from the shown record, the diagnostics and the GPS
-// record; silent: nothing has come from the device for a while, so no absence is measured.
+// record.
 [[nodiscard]] SSystemChecks judge(const CSensorConfig& shown, const CDiagnostics& diagnostics,
-                                  const VudaviRirev::SGpsStatus& gps, int64_t now, bool silent);
+                                  const VudaviRirev::SGpsStatus& gps, int64_t now);
 [[nodiscard]] LAMP_STATE lamp(int32_t slot);
 
 } // namespace SystemChecks

@@ -59,9 +59,8 @@ void AisConfiguration::updateDiagnosticsDisp()
     CAisSentenceHandle& handle = device.getSentenceHandle();
     m_view->updateDiagStatusDisp(handle.checkSystemStatus());
     const CDiagnostics diagnostics = handle.getDiagnostics();
-    const SSystemChecks checks =
-        SystemChecks::judge(handle.getShownConfig(), diagnostics, device.getGpsInfo().snapshot(),
-                            Portal::Time::ClockSeconds(), deviceSilentSince().has_value());
+    const SSystemChecks checks = SystemChecks::judge(handle.getShownConfig(), diagnostics,
+                                                     device.getGpsInfo().snapshot(), Portal::Time::ClockSeconds());
     m_view->updateDiagSysCheckDisp(checks, diagnostics.rxCount, diagnostics.txCount);
 }
 

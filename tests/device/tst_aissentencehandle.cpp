@@ -386,27 +386,33 @@ private slots:
         QTest::addColumn<int>("ownAge");
         QTest::addColumn<bool>("ownFixed");
         QTest::addColumn<int>("result");
-        QTest::newRow("nothing heard") << -1 << false << -1 << 0 << -1 << false << int(CHECK_NOT_KNOWN);
-        QTest::newRow("receiver fixed 40 s ago") << 40 << true << -1 << 0 << -1 << false << int(CHECK_PASSED);
-        QTest::newRow("receiver fixed 41 s ago") << 41 << true << -1 << 0 << -1 << false << int(CHECK_NOT_KNOWN);
+        QTest::addColumn<int>("heardAge"); // the device's last sound sentence
+        QTest::newRow("nothing heard") << -1 << false << -1 << 0 << -1 << false << int(CHECK_NOT_KNOWN) << 0;
+        QTest::newRow("receiver fixed 40 s ago") << 40 << true << -1 << 0 << -1 << false << int(CHECK_PASSED) << 0;
+        QTest::newRow("receiver fixed 41 s ago") << 41 << true << -1 << 0 << -1 << false << int(CHECK_NOT_KNOWN) << 0;
         QTest::newRow("receiver without a fix, own report with a position")
-            << 1 << false << -1 << 0 << 0 << true << int(CHECK_FAILED);
+            << 1 << false << -1 << 0 << 0 << true << int(CHECK_FAILED) << 0;
         QTest::newRow("receiver fixed, own report without a position")
-            << 1 << true << -1 << 0 << 0 << false << int(CHECK_PASSED);
+            << 1 << true << -1 << 0 << 0 << false << int(CHECK_PASSED) << 0;
         QTest::newRow("RMC A beside a current GSA of no fix") << 1 << true << 1 << 1 << -1 << false
-                                                             << int(CHECK_FAILED);
+                                                             << int(CHECK_FAILED) << 0;
         QTest::newRow("RMC A beside a GSA of no fix 41 s ago") << 1 << true << 41 << 1 << -1 << false
-                                                               << int(CHECK_PASSED);
+                                                               << int(CHECK_PASSED) << 0;
         QTest::newRow("no receiver, own report 359 s ago") << -1 << false << -1 << 0 << 359 << true
-                                                           << int(CHECK_PASSED);
+                                                           << int(CHECK_PASSED) << 0;
         QTest::newRow("no receiver, own report 360 s ago") << -1 << false << -1 << 0 << 360 << true
-                                                           << int(CHECK_NOT_KNOWN);
+                                                           << int(CHECK_NOT_KNOWN) << 0;
         QTest::newRow("no receiver, own report without a position") << -1 << false << -1 << 0 << 100 << false
-                                                                    << int(CHECK_FAILED);
+                                                                    << int(CHECK_FAILED) << 0;
         QTest::newRow("receiver gone, own report newer") << 50 << true << -1 << 0 << 49 << true
-                                                         << int(CHECK_PASSED);
+                                                         << int(CHECK_PASSED) << 0;
         QTest::newRow("receiver gone, own report of its last second") << 50 << true << -1 << 0 << 50 << true
-                                                                      << int(CHECK_NOT_KNOWN);
+                                                                      << int(CHECK_NOT_KNOWN) << 0;
+        // A device that went quiet says nothing of its fix, however recent its last own report.
+        QTest::newRow("no receiver, own report 10 s ago, device not heard since 41 s")
+            << -1 << false << -1 << 0 << 10 << true << int(CHECK_NOT_KNOWN) << 41;
+        QTest::newRow("no receiver, own report 10 s ago, device heard 40 s ago")
+            << -1 << false << -1 << 0 << 10 << true << int(CHECK_PASSED) << 40;
     }
 
     void gpsFixCheck()
@@ -418,6 +424,7 @@ private slots:
         QFETCH(int, ownAge);
         QFETCH(bool, ownFixed);
         QFETCH(int, result);
+        QFETCH(int, heardAge);
         constexpr int64_t Now = 500000;
         VudaviRirev::SGpsStatus gps;
         if (receiverAge >= 0) {
@@ -429,30 +436,34 @@ private slots:
             gps.fixMode = gsaMode;
         }
         CDiagnostics d;
+        d.noteHeard(Now - heardAge);
         if (ownAge >= 0) {
             d.ownPositionSecond = Now - ownAge;
             d.gpsFix = ownFixed;
         }
-        QCOMPARE(int(SystemChecks::judge(CSensorConfig(), d, gps, Now, false).gpsFix), result);
+        QCOMPARE(int(SystemChecks::judge(CSensorConfig(), d, gps, Now).gpsFix), result);
     }
 
     // The counts' checks: passed once counted (received) or while an own transmission is
-    // current; failed once the device has talked the own reports' longest age without one and is
-    // not silent; else not known. Ages are seconds before now; -1 none.
+    // current and the device heard; failed once the device has been heard without a pause for
+    // the own reports' longest age without one; else not known. Ages are seconds before now;
+    // -1 none.
     void countChecks_data()
     {
         QTest::addColumn<int>("countingAge");
         QTest::addColumn<int>("receivedAge");
         QTest::addColumn<int>("transmittedAge");
-        QTest::addColumn<bool>("silent");
+        QTest::addColumn<int>("heardAge"); // the device's last sound sentence
         QTest::addColumn<QString>("results"); // received, transmitted
-        QTest::newRow("nothing yet") << -1 << -1 << -1 << false << "NN";
-        QTest::newRow("talking 359 s") << 359 << -1 << -1 << false << "NN";
-        QTest::newRow("talking 360 s") << 360 << -1 << -1 << false << "FF";
-        QTest::newRow("silent after 360 s") << 360 << -1 << -1 << true << "NN";
-        QTest::newRow("counted, last transmission 359 s ago") << 500 << 400 << 359 << false << "PP";
-        QTest::newRow("counted, last transmission 360 s ago") << 500 << 400 << 360 << false << "PF";
-        QTest::newRow("transmitter stopped, device silent") << 500 << 400 << 360 << true << "PN";
+        QTest::newRow("nothing yet") << -1 << -1 << -1 << -1 << "NN";
+        QTest::newRow("heard 359 s") << 359 << -1 << -1 << 0 << "NN";
+        QTest::newRow("heard 360 s") << 360 << -1 << -1 << 0 << "FF";
+        QTest::newRow("heard 360 s, not since 41 s") << 360 << -1 << -1 << 41 << "NN";
+        QTest::newRow("counted, last transmission 359 s ago") << 500 << 400 << 359 << 0 << "PP";
+        QTest::newRow("counted, last transmission 360 s ago") << 500 << 400 << 360 << 0 << "PF";
+        QTest::newRow("transmitter stopped, device not heard since 41 s") << 500 << 400 << 360 << 41 << "PN";
+        QTest::newRow("transmitted 10 s ago, device not heard since 41 s") << 500 << 400 << 10 << 41 << "PN";
+        QTest::newRow("transmitted 10 s ago, device heard 40 s ago") << 500 << 400 << 10 << 40 << "PP";
     }
 
     void countChecks()
@@ -460,17 +471,17 @@ private slots:
         QFETCH(int, countingAge);
         QFETCH(int, receivedAge);
         QFETCH(int, transmittedAge);
-        QFETCH(bool, silent);
+        QFETCH(int, heardAge);
         QFETCH(QString, results);
         constexpr int64_t Now = 500000;
         CDiagnostics d;
         const auto stamp = [](int age) { return age < 0 ? int64_t(0) : Now - age; };
         d.countingSince = stamp(countingAge);
-        d.lastRxSecond = stamp(receivedAge);
+        d.lastHeardSecond = stamp(heardAge);
         d.lastTxSecond = stamp(transmittedAge);
         d.rxCount[CDiagnostics::CHANNEL_B] = receivedAge < 0 ? 0 : 1;
         d.txCount[CDiagnostics::CHANNEL_A] = transmittedAge < 0 ? 0 : 1;
-        const SSystemChecks checks = SystemChecks::judge(CSensorConfig(), d, VudaviRirev::SGpsStatus(), Now, silent);
+        const SSystemChecks checks = SystemChecks::judge(CSensorConfig(), d, VudaviRirev::SGpsStatus(), Now);
         const auto letter = [](CHECK_RESULT r) { return r == CHECK_PASSED ? 'P' : r == CHECK_FAILED ? 'F' : 'N'; };
         const QString shown = QString(QChar(letter(checks.received))) + QChar(letter(checks.transmitted));
         QCOMPARE(shown, results);
@@ -482,7 +493,7 @@ private slots:
     {
         CSensorConfig config;
         const auto judged = [&config] {
-            return SystemChecks::judge(config, CDiagnostics(), VudaviRirev::SGpsStatus(), 0, false);
+            return SystemChecks::judge(config, CDiagnostics(), VudaviRirev::SGpsStatus(), 0);
         };
         QCOMPARE(judged().mmsi, CHECK_NOT_KNOWN);
         QVERIFY(!config.updateConfigData("MMSI:(0)\r\n"));

@@ -366,19 +366,39 @@ private slots:
                      {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
                      {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
-                     {60, "--", "--", 0, "PNNPP", 'N', true},
+                     {60, "--", "--", 0, "PNNPN", 'N', true},
                      {80, "3D", " 0.9", 0, "PNPPP", 'N', false},
                      {81, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {83, "3D", " 0.9", 10, "PPPPP", 'G', false}};
         // The status query of second 20 goes unanswered and is taken over at 23; the silence is
-        // said after 10 s, the fix lost 41 s after the last sentences: neither is a failure.
+        // said after 10 s, the fix lost 41 s after the last sentences, and what the own reports
+        // said with it: none of it is a failure.
         QTest::newRow("a silent device")
             << 1 << QStringList() << 70 << SWithheld{QByteArray(), 20, 70} << -1
             << Looks{sound,
                      {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
                      {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
-                     {60, "Lost", "--", 0, "PNNPP", 'N', true}};
+                     {60, "Lost", "--", 0, "PNNPN", 'N', true}};
+        QTest::newRow("GNSS off, a silent device")
+            << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 70
+            << SWithheld{QByteArray(), 20, 70} << -1
+            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false},
+                     {23, "--", "--", 0, "PNPPP", 'N', false},
+                     {30, "--", "--", 0, "PNPPP", 'N', true},
+                     {60, "--", "--", 0, "PNNPN", 'N', true}};
+        // Back after six minutes of silence, the device has not yet had its turn to transmit:
+        // the silence measured no absence.
+        QTest::newRow("a silent device back after six minutes")
+            << 1 << QStringList{"--own-interval", "180"} << 375 << SWithheld{QByteArray(), 5, 365} << -1
+            << Looks{sound,
+                     {8, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {15, "3D", " 0.9", 10, "PNPPP", 'N', true},
+                     {44, "3D", " 0.9", 0, "PNPPP", 'N', true},
+                     {45, "Lost", "--", 0, "PNNPN", 'N', true},
+                     {365, "3D", " 0.9", 0, "PNPPN", 'N', false},
+                     {366, "3D", " 0.9", 10, "PNPPN", 'N', false},
+                     {368, "3D", " 0.9", 10, "PPPPN", 'G', false}};
     }
 
     void valuesAgeOnTheirOwnSources()
