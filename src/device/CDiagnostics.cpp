@@ -2,18 +2,10 @@
 
 #include "model/targets/GpsStatus.h"
 
-void CDiagnostics::clearTxRxDiagnostics()
-{
-    rxCount[CHANNEL_A] = rxCount[CHANNEL_B] = 0;
-    txCount[CHANNEL_A] = txCount[CHANNEL_B] = 0;
-    countingSince = lastRxSecond = lastTxSecond = 0;
-}
-
 void CDiagnostics::updateRxTxStatistics(bool own, char channel, int64_t now)
 {
     if (!own) {
         ++rxCount[channel == 'A' ? CHANNEL_A : CHANNEL_B];
-        lastRxSecond = now;
         return;
     }
     if (channel != 'A' && channel != 'B')

@@ -13,8 +13,6 @@ public:
         CHANNEL_B = 1,
     };
 
-    // The counts and when they came; the counting starts again with the next sentence heard.
-    void clearTxRxDiagnostics();
     void setGpsFix(bool fixed) { gpsFix = fixed; }
     // An own transmission counts on channel A or B only; a received sentence on any channel
     // other than A, an empty one included, counts on B. Now is the codec clock's second.
@@ -32,7 +30,6 @@ public:
     // Seconds of the codec clock; 0 for none.
     int64_t countingSince = 0;     // since when the device is heard without a pause
     int64_t lastHeardSecond = 0;   // the last sound sentence
-    int64_t lastRxSecond = 0;      // the last received sentence counted
     int64_t lastTxSecond = 0;      // the last own transmission counted
     int64_t ownPositionSecond = 0; // the last own position report, with a position or without
 };
