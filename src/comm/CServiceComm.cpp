@@ -277,9 +277,10 @@ void CServiceComm::printMsg(const char* bytes, int count, const std::string& hea
 
 void CServiceComm::updateConnected()
 {
-    m_connected = true;
     m_connectTime = std::time(nullptr);
+    // The silence counts from here: stamped before the link is seen connected.
     updateRxTime();
+    m_connected = true;
     connectSetup();
 }
 
@@ -410,7 +411,8 @@ bool CServiceComm::queueSerialPackageLast(STxPackage* out)
 
 bool CServiceComm::checkTimeOut(long long seconds) const
 {
-    return Now() - m_lastRxClock > seconds * Portal::Time::MsPerSecond;
+    // A port not open yet, or no longer, says nothing of the device.
+    return m_connected && Now() - m_lastRxClock > seconds * Portal::Time::MsPerSecond;
 }
 
 void CServiceComm::updateRxDataSize(int count)

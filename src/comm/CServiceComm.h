@@ -94,8 +94,8 @@ public:
     void updateDisconnected() { m_connected = false; }
     void updateLostTime() { m_connectTime = std::time(nullptr); }
     void updateRxTime();
-    // More than the given seconds of the codec clock since the last chunk came, or since the
-    // link was connected when none came. Any thread.
+    // While the link is connected: more than the given seconds of the codec clock since the last
+    // chunk came, or since it was connected when none came. Any thread.
     [[nodiscard]] bool checkTimeOut(long long seconds) const;
 
     // Kept for completeness; the rest of the system does not call these.

@@ -6,7 +6,6 @@
 #include "device/CKTRWiFiPaser.h"
 #include "device/DeviceFields.h"
 #include "device/DeviceSettings.h"
-#include "model/targets/GpsStatus.h"
 #include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
@@ -70,7 +69,10 @@ bool CAisSentenceHandle::takeConfigReply(const char* sentence)
     if (!DeviceField::HasRightChecksum(sentence))
         return false;
     const MACHINE_TYPE model = m_machineType;
+    const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
+    // A device that answers is heard, whether or not its other output comes.
+    m_diagnostics.noteHeard(now);
     m_currentConfig.updateConfigDataForStd(sentence, model);
     return true;
 }
@@ -157,12 +159,13 @@ void CAisSentenceHandle::sensorAisListener(char* text, int listener, char channe
     const int64_t now = Portal::Time::ClockSeconds();
 
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_diagnostics.noteHeard(now);
     if (text && text[0] == '!')
-        m_diagnostics.updateRxTxStatistics(own, channel);
+        m_diagnostics.updateRxTxStatistics(own, channel, now);
     if (ownPosition) {
         m_hostPos.lat = ownShip.latitude;
         m_hostPos.lon = ownShip.longitude;
-        m_hostPosSecond = now;
+        m_diagnostics.ownPositionSecond = now;
     }
 }
 
@@ -214,8 +217,7 @@ void CAisSentenceHandle::initConfigInfo()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_currentConfig.initial();
         m_version = AIVER_S{};
-        m_diagnostics.clearTxRxDiagnostics();
-        m_diagnostics.setGpsFix(false);
+        m_diagnostics = CDiagnostics();
         // A position from the last device would show a fix for the next one.
         m_hostPos = Unit::SPointG2dD();
     }
@@ -228,8 +230,8 @@ void CAisSentenceHandle::initDiagnoseInfo()
 {
     m_shownConfig.initDiagnoseInfo();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_diagnostics.clearTxRxDiagnostics();
-    m_diagnostics.setGpsFix(false);
+    // Measured again from the next sentences, own position reports included.
+    m_diagnostics = CDiagnostics();
     m_currentConfig.initDiagnoseInfo();
 }
 
@@ -256,9 +258,8 @@ bool CAisSentenceHandle::isHostPosFixed() const
 
 void CAisSentenceHandle::updateDiagnosticsData()
 {
-    const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_diagnostics.setGpsFix(IsFixed(m_hostPos) && !VudaviRirev::IsOwnLost(m_hostPosSecond, now));
+    m_diagnostics.setGpsFix(IsFixed(m_hostPos));
 }
 
 void CAisSentenceHandle::awaitStatusReply()

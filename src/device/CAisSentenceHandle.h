@@ -76,8 +76,8 @@ public:
     // field the page still showed from before would pass for the user's choice.
     bool refreshConfigInfo();
     bool isHostPosFixed() const;
-    // The GPS fix from the host position, which only the own position reports set: none once
-    // the last of them is lost (the own vessel's lost time on the codec clock).
+    // The GPS fix from the host position, which only the own position reports set; how old
+    // the last of them is, the diagnostics keep.
     void updateDiagnosticsData();
     // The current record's status slots back to not reported, as a status query goes out: only
     // a sound reply to it fills them again.
@@ -102,7 +102,6 @@ private:
 
     mutable std::mutex m_mutex;
     Unit::SPointG2dD m_hostPos;     // guarded
-    int64_t m_hostPosSecond = 0;    // guarded; the codec clock's second of the last own position report
     CSensorConfig m_currentConfig;  // guarded
     CSensorConfig m_shownConfig;    // GUI thread
     AIVER_S m_version{};            // guarded

@@ -1,19 +1,27 @@
 #include "device/CDiagnostics.h"
 
-void CDiagnostics::clearTxRxDiagnostics()
-{
-    rxCount[CHANNEL_A] = rxCount[CHANNEL_B] = 0;
-    txCount[CHANNEL_A] = txCount[CHANNEL_B] = 0;
-}
+#include "model/targets/GpsStatus.h"
 
-void CDiagnostics::updateRxTxStatistics(bool own, char channel)
+void CDiagnostics::updateRxTxStatistics(bool own, char channel, int64_t now)
 {
     if (!own) {
         ++rxCount[channel == 'A' ? CHANNEL_A : CHANNEL_B];
         return;
     }
-    if (channel == 'A')
-        ++txCount[CHANNEL_A];
-    else if (channel == 'B')
-        ++txCount[CHANNEL_B];
+    if (channel != 'A' && channel != 'B')
+        return;
+    ++txCount[channel == 'A' ? CHANNEL_A : CHANNEL_B];
+    lastTxSecond = now;
+}
+
+void CDiagnostics::noteHeard(int64_t now)
+{
+    if (!isHeard(now))
+        countingSince = now;
+    lastHeardSecond = now;
+}
+
+bool CDiagnostics::isHeard(int64_t now) const
+{
+    return VudaviRirev::IsHeard(lastHeardSecond, now);
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// What the Diagnostics page shows besides the configuration: the GPS fix and the AIS sentences
-// that the device reported, per channel.
+// What the Diagnostics page shows besides the configuration: the GPS fix of the own position
+// reports and the AIS sentences that the device reported, per channel, with when they came.
 class CDiagnostics
 {
 public:
@@ -13,13 +13,23 @@ public:
         CHANNEL_B = 1,
     };
 
-    void clearTxRxDiagnostics();
     void setGpsFix(bool fixed) { gpsFix = fixed; }
     // An own transmission counts on channel A or B only; a received sentence on any channel
-    // other than A, an empty one included, counts on B.
-    void updateRxTxStatistics(bool own, char channel);
+    // other than A, an empty one included, counts on B. Now is the codec clock's second.
+    void updateRxTxStatistics(bool own, char channel, int64_t now);
+    // A sound sentence of the device came at that second. Absences are measured from the first
+    // one, or from the first after the device was not heard for the own vessel's lost time:
+    // what did not come meanwhile may have been sent.
+    void noteHeard(int64_t now);
+    // A sound sentence came within the own vessel's lost time.
+    [[nodiscard]] bool isHeard(int64_t now) const;
 
-    bool gpsFix = false;
+    bool gpsFix = false;      // the last own position report has a position
     uint32_t rxCount[2] = {}; // received, channel A then B
     uint32_t txCount[2] = {}; // own transmissions, channel A then B
+    // Seconds of the codec clock; 0 for none.
+    int64_t countingSince = 0;     // since when the device is heard without a pause
+    int64_t lastHeardSecond = 0;   // the last sound sentence
+    int64_t lastTxSecond = 0;      // the last own transmission counted
+    int64_t ownPositionSecond = 0; // the last own position report, with a position or without
 };

@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -217,6 +218,9 @@ private:
     void giveUpDetection(COMM_VELK_DEV_STATE state);
     void updateConfigInfoAndDisp();
     void refreshDevicePages();
+    // While Connect is down: since when nothing has come from the device, once that is long
+    // enough to say.
+    [[nodiscard]] std::optional<std::time_t> deviceSilentSince() const;
     void drawSkyView(ModSatelliteMap* map);
     // At least the given seconds since a stamp; a stamp of 0 is always long ago.
     [[nodiscard]] bool secondsSince(int64_t stamp, int64_t seconds) const;
@@ -247,6 +251,9 @@ private:
     // When the last query went out; 0 while no replies await take-over.
     int64_t m_lastQueryTime = 0;
     int64_t m_diagQueryTime = 0;
+    // The codec clock's last second at which the program held the device's output for a Wi-Fi
+    // job; 0 never.
+    int64_t m_outputHeldSecond = 0;
     CDetectionWatch m_detectionWatch;
     // Why the link ended, said once the window has gone back.
     QString m_linkEndNote;

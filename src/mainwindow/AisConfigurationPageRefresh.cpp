@@ -18,21 +18,27 @@ constexpr int InViewBarColor = 22;
 void AisConfiguration::updateSatelliteStatusTexts()
 {
     const VudaviRirev::SGpsStatus gps = m_commSpaces->getDeviceComm().getGpsInfo().snapshot();
-    if (!gps.isFixCurrent(Portal::Time::ClockSeconds())) {
-        m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN);
+    const int64_t now = Portal::Time::ClockSeconds();
+    VudaviRirev::GPS_FIX_STATE fix = gps.fixState(now);
+    // Sentences the program itself held back for a Wi-Fi job are not lost: not known, until they
+    // could have come for the own vessel's lost time again.
+    if (fix == VudaviRirev::GPS_FIX_LOST && !gps.isFixHeard(now) && VudaviRirev::IsHeard(m_outputHeldSecond, now))
+        fix = VudaviRirev::GPS_FIX_NOT_HEARD;
+    if (fix != VudaviRirev::GPS_FIX_CURRENT) {
+        m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN, fix == VudaviRirev::GPS_FIX_LOST);
         return;
     }
-    // The record keeps the last valid course: once the sentences give none, it is not the current one.
-    const float cog = gps.cogSogValid ? gps.cog : VudaviRirev::GpsNoCog;
-    m_view->updateSatelliteStatusDisp(gps.positionValid, gps.fixMode, gps.utcTimeValid, gps.utcFixTime,
+    // The mode of a GSA that no longer comes says nothing of this fix.
+    const int32_t fixMode = gps.isGsaHeard(now) ? gps.fixMode : VudaviRirev::GpsFixModeNotGiven;
+    m_view->updateSatelliteStatusDisp(gps.positionValid, fixMode, gps.utcTimeValid, gps.utcFixTime,
                                       Unit::SPointG2dD{gps.latitude, gps.longitude}, Unit::WORLD_POS_DEGREE_MIN,
-                                      cog, gps.sog, gps.hdop, m_seconds.now());
+                                      gps.currentCog(now), gps.currentSog(now), gps.currentHdop(now), m_seconds.now());
 }
 
 void AisConfiguration::drawSNRBarChart()
 {
     const VudaviRirev::SGpsSatelliteBlock view =
-        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().heardView(Portal::Time::ClockSeconds());
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().currentView(Portal::Time::ClockSeconds());
     const LibraryColor* colors = Pattern::Singleton<LibraryColor>::Instance();
     WgHistogram& chart = m_view->snrHistogram();
     chart.clear();
@@ -49,13 +55,13 @@ void AisConfiguration::drawSNRBarChart()
 
 void AisConfiguration::updateDiagnosticsDisp()
 {
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    CDeviceComm& device = m_commSpaces->getDeviceComm();
+    CAisSentenceHandle& handle = device.getSentenceHandle();
     m_view->updateDiagStatusDisp(handle.checkSystemStatus());
     const CDiagnostics diagnostics = handle.getDiagnostics();
-    // The device's own position reports and its GNSS receiver must both still hold the fix.
-    const bool gnssFixed =
-        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().isFixCurrent(Portal::Time::ClockSeconds());
-    m_view->updateDiagSysCheckDisp(diagnostics.gpsFix && gnssFixed, diagnostics.rxCount, diagnostics.txCount);
+    const SSystemChecks checks = SystemChecks::judge(handle.getShownConfig(), diagnostics,
+                                                     device.getGpsInfo().snapshot(), Portal::Time::ClockSeconds());
+    m_view->updateDiagSysCheckDisp(checks, diagnostics.rxCount, diagnostics.txCount);
 }
 
 void AisConfiguration::updateOtherVesselsDisp(bool keepStyle)

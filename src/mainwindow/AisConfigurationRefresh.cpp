@@ -31,15 +31,22 @@ bool AisConfiguration::secondsSince(int64_t stamp, int64_t seconds) const
     return std::llabs(m_seconds.now() - stamp) >= seconds;
 }
 
+std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
+{
+    return m_ui->btnCommConnt->isChecked() ? m_commSpaces->getDeviceComm().silentSince(SilenceNoteSeconds)
+                                           : std::nullopt;
+}
+
 void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
     // A silent device reports no status either: its lamps show none from before.
-    const std::optional<std::time_t> silentSince =
-        m_ui->btnCommConnt->isChecked() ? device.silentSince(SilenceNoteSeconds) : std::nullopt;
+    const std::optional<std::time_t> silentSince = deviceSilentSince();
     if (silentSince)
         device.getSentenceHandle().forgetStatus();
+    if (device.getWiFiConfig().getSystemMode() == WiFiScope::WIFI_SYS_MODE_CONFIG)
+        m_outputHeldSecond = Portal::Time::ClockSeconds();
     if (m_detectionWatch.expired(m_seconds.now(), state, device.getSentenceHandle().hasVersionReply()))
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
@@ -137,7 +144,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
 void AisConfiguration::drawSkyView(ModSatelliteMap* map)
 {
     const VudaviRirev::SGpsSatelliteBlock view =
-        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().heardView(Portal::Time::ClockSeconds());
+        m_commSpaces->getDeviceComm().getGpsInfo().snapshot().currentView(Portal::Time::ClockSeconds());
     map->clearSatelliteIdItems();
     // The record has room for so many; a count past it, or below 0, draws no more.
     const int count = std::min<int>(view.count, VudaviRirev::GpsSatelliteRoom);

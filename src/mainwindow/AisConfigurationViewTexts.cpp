@@ -173,7 +173,7 @@ void CAisConfigurationView::updateUiObjText()
                            "your MMSI number.");
     text.invalidMmsiTip = tr("InvalidMMSITip");
     text.deviceConfirmText = tr("DeviceConfirm");
-    text.deviceSilent = tr("Nothing from the device since %1.");
+    text.deviceSilent = tr("Nothing from the device since %1 UTC.");
     text.lastKnownFix = tr("Last known %1");
 
     m_ui->btnBorderTitleLogo->setText(QString());

@@ -2,6 +2,7 @@
 
 #include "comm/CommProfile.h"
 #include "device/DeviceTypes.h"
+#include "device/SystemChecks.h"
 #include "mainwindow/MsgBoxKind.h"
 #include "mainwindow/SMsgTextResource.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
@@ -70,6 +71,8 @@ public:
     // While connected: when nothing has come from the device for a while, since when (in red);
     // else what the detection says, which the configuration's take-over ends.
     void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting);
+    // Since when nothing has come from the device, on the clock of the GPS Status page's times.
+    [[nodiscard]] QString deviceSilentText(std::time_t since) const;
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
                            int defaultButton);
 
@@ -89,15 +92,19 @@ public:
 
     // GPS status, diagnostics and other vessels pages.
     // The time field holds a shown time for 5 s by the caller's seconds, whatever the valid flag.
+    // Fix mode 2 or 3 shows its dimension, VudaviRirev::GpsFixModeNotGiven the fix without one,
+    // any other "Lost". Times are UTC, as the row says.
     void updateSatelliteStatusDisp(bool positionValid, int fixMode, bool timeValid, int64_t fixTime,
                                    Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format, float cog, float sog,
                                    float hdop, int64_t now);
-    // A fix that is not current: lost, no course, speed or dilution, and the last valid position
-    // kept, marked as the last known with its time.
-    void updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format);
+    // A fix that is not current: no course, speed or dilution; lost, with the last valid position
+    // kept and marked as the last known with its time, or, when no position sentence was heard,
+    // not known.
+    void updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format, bool heard);
     void updateDiagStatusDisp(bool systemStatus);
     // Each count pointer addresses channel A then channel B.
-    void updateDiagSysCheckDisp(bool gpsFixed, const unsigned int* received, const unsigned int* transmitted);
+    void updateDiagSysCheckDisp(const SSystemChecks& checks, const unsigned int* received,
+                                const unsigned int* transmitted);
     // Without keeping the style the table's sheet is set again; the user's sort order is kept.
     void updateOtherVslListDisp(bool keepStyle);
     void updateSerialDataDisp();
@@ -153,7 +160,8 @@ private:
     // Each page selector whose width the form leaves open is at least as wide as its longest
     // entry needs.
     void fitSelectorsToEntries();
-    // Local time of day, "hh:mm:ss", where the window says since when.
+    // UTC time of day, "hh:mm:ss", where the window says since when: the GPS Status page's
+    // times are UTC too, so all read on one clock.
     static QString clockText(int64_t seconds);
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
     void showWiFiChannel(const WiFiScope::SAPData& ap);

@@ -1,6 +1,7 @@
 #include "mainwindow/CAisConfigurationView.h"
 
 #include "device/CSensorConfig.h"
+#include "device/SystemChecks.h"
 #include "mainwindow/DeviceValueText.h"
 #include "resources/LibraryImage.h"
 #include "style/QtObjPalette.h"
@@ -11,33 +12,38 @@
 
 namespace {
 
+// Image entries of the lamps and of the check marks.
 enum LED_S : int {
     LED_RED = 0,
     LED_GREEN = 1,
     LED_ORANGE = 3,
     LED_GRAY = 4,
+    LED_NOT_KNOWN = 5,
 };
 
 enum CHECK_S : int {
     CHECK_GOOD = 0,
-    CHECK_FAILED = 1,
+    CHECK_BAD = 1,
+    CHECK_UNKNOWN = 2,
 };
 
 constexpr int LedSize = 0;
 
-// Only a slot reported as 1 lights its lamp; -1 (not reported) and any other value leave it grey.
+// Only a slot reported as 1 lights its lamp; a slot not reported shows so, any other value
+// leaves it grey.
 void setLamp(QLabel* lamp, int32_t slot, LED_S lit)
 {
-    const LED_S led = slot == 1 ? lit : LED_GRAY;
+    const LAMP_STATE state = SystemChecks::lamp(slot);
+    const LED_S led = state == LAMP_LIT ? lit : state == LAMP_OFF ? LED_GRAY : LED_NOT_KNOWN;
     QtObjPalette::setWidgetLblIcon(
         lamp, QString::fromStdString(Pattern::Singleton<LibraryImage>::Instance()->getLedIconPath(LedSize, led)));
 }
 
-void setCheck(QLabel* icon, bool good)
+void setCheck(QLabel* icon, CHECK_RESULT result)
 {
-    QtObjPalette::setWidgetLblIcon(icon, QString::fromStdString(
-                                             Pattern::Singleton<LibraryImage>::Instance()->getReportStatusIconPath(
-                                                 good ? CHECK_GOOD : CHECK_FAILED)));
+    const CHECK_S mark = result == CHECK_PASSED ? CHECK_GOOD : result == CHECK_FAILED ? CHECK_BAD : CHECK_UNKNOWN;
+    QtObjPalette::setWidgetLblIcon(
+        icon, QString::fromStdString(Pattern::Singleton<LibraryImage>::Instance()->getReportStatusIconPath(mark)));
 }
 
 } // namespace
@@ -55,17 +61,14 @@ void CAisConfigurationView::updateDiagStatusDisp(bool)
     setLamp(m_ui->imgDiagStatusSilentMode, flags[CSensorConfig::STATUS_SILENT_MODE], LED_ORANGE);
 }
 
-void CAisConfigurationView::updateDiagSysCheckDisp(bool gpsFixed, const unsigned int* received,
+void CAisConfigurationView::updateDiagSysCheckDisp(const SSystemChecks& checks, const unsigned int* received,
                                                    const unsigned int* transmitted)
 {
-    // Summed wide: two counts near the 32-bit limit must not wrap to 0.
-    const uint64_t receivedSum = uint64_t(received[0]) + received[1];
-    const uint64_t transmittedSum = uint64_t(transmitted[0]) + transmitted[1];
-    setCheck(m_ui->imgDiagCheckMmsi, m_sensorConfig->mmsiValid);
-    setCheck(m_ui->imgDiagCheckExtPwr, m_sensorConfig->statusFlags[CSensorConfig::STATUS_POWER_OK] == 1);
-    setCheck(m_ui->imgDiagCheckGpsFix, gpsFixed);
-    setCheck(m_ui->imgDiagCheckAisRxPos, receivedSum != 0);
-    setCheck(m_ui->imgDiagCheckAisTxPos, transmittedSum != 0);
+    setCheck(m_ui->imgDiagCheckMmsi, checks.mmsi);
+    setCheck(m_ui->imgDiagCheckExtPwr, checks.externalPower);
+    setCheck(m_ui->imgDiagCheckGpsFix, checks.gpsFix);
+    setCheck(m_ui->imgDiagCheckAisRxPos, checks.received);
+    setCheck(m_ui->imgDiagCheckAisTxPos, checks.transmitted);
 
     m_ui->lblDiagRxChAValue->setText(QString::number(received[0]));
     m_ui->lblDiagRxChBValue->setText(QString::number(received[1]));

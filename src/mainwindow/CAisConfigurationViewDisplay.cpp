@@ -61,11 +61,16 @@ void CAisConfigurationView::updateCommConntDisp()
     ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, !requested);
 }
 
+QString CAisConfigurationView::deviceSilentText(std::time_t since) const
+{
+    return m_msgText.deviceSilent.arg(clockText(since));
+}
+
 void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting)
 {
     QString text = detecting ? m_msgText.connectCheckTip : QString();
     if (silentSince)
-        text = m_msgText.deviceSilent.arg(clockText(*silentSince));
+        text = deviceSilentText(*silentSince);
     // Styled only when it changes: the tick comes every second.
     if (m_ui->lblConntStatus->text() == text)
         return;

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int64_t UtcHoldSeconds = 5;
 const QString LostText = QStringLiteral("Lost");
+// A current fix whose mode no current GSA gives.
+const QString ValidText = QStringLiteral("Valid");
 const QString NotShown = QStringLiteral("--");
 // The own GPS is no AIS station: its course and speed are always applicable.
 constexpr VudaviRirev::AIS_TYPE OwnGpsKind = VudaviRirev::AIS_TYPE_NONE;
@@ -29,14 +31,19 @@ void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool ti
                                                       Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format,
                                                       float cog, float sog, float hdop, int64_t now)
 {
-    m_ui->lblSatelliteFixText->setText(fixMode == 2 || fixMode == 3 ? QStringLiteral("%1D").arg(fixMode) : LostText);
+    QString fix = LostText;
+    if (fixMode == 2 || fixMode == 3)
+        fix = QStringLiteral("%1D").arg(fixMode);
+    else if (fixMode == VudaviRirev::GpsFixModeNotGiven)
+        fix = ValidText;
+    m_ui->lblSatelliteFixText->setText(fix);
 
     // Once shown, the time stays while the calls follow within the hold, whatever the flag says.
     const bool held = m_lastUtcShownTime != 0 && std::llabs(now - m_lastUtcShownTime) < UtcHoldSeconds;
     QString time = NotShown;
     if (fixTime >= 1 && (timeValid || held)) {
-        time = Portal::QDt::ConvtFmtDateTimeToStr(fixTime, Portal::QDt::TIME_ZONE_LOCAL,
-                                                  Portal::QDt::DATE_FORMAT_SHORT, Portal::QDt::TIME_FORMAT_HMS, ' ');
+        time = Portal::QDt::ConvtFmtDateTimeToStr(fixTime, Portal::QDt::TIME_ZONE_UTC, Portal::QDt::DATE_FORMAT_SHORT,
+                                                  Portal::QDt::TIME_FORMAT_HMS, ' ');
         m_lastUtcShownTime = now;
     }
     m_ui->lblSatelliteUtcText->setText(time);
@@ -53,9 +60,10 @@ void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool ti
     m_ui->lblSatelliteHdopText->setText(utf8Text(dilution));
 }
 
-void CAisConfigurationView::updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format)
+void CAisConfigurationView::updateSatelliteLostDisp(const VudaviRirev::SGpsLastFix& last, Unit::WORLD_POS_FORMAT format,
+                                                    bool heard)
 {
-    m_ui->lblSatelliteFixText->setText(LostText);
+    m_ui->lblSatelliteFixText->setText(heard ? LostText : NotShown);
     m_ui->lblSatelliteUtcText->setText(last.utcFixTime >= 1 ? m_msgText.lastKnownFix.arg(clockText(last.utcFixTime))
                                                             : NotShown);
     updateSatellitePositionDisp(last.position, format);
@@ -65,7 +73,7 @@ void CAisConfigurationView::updateSatelliteLostDisp(const VudaviRirev::SGpsLastF
 
 QString CAisConfigurationView::clockText(int64_t seconds)
 {
-    return Portal::QDt::ConvtFmtDateTimeToStr(seconds, Portal::QDt::TIME_ZONE_LOCAL, Portal::QDt::DATE_FORMAT_NONE,
+    return Portal::QDt::ConvtFmtDateTimeToStr(seconds, Portal::QDt::TIME_ZONE_UTC, Portal::QDt::DATE_FORMAT_NONE,
                                               Portal::QDt::TIME_FORMAT_HMS, ' ');
 }
 

@@ -29,8 +29,8 @@ struct SMsgTextResource
     QString deviceConfirmText;
     QString startLogText;
     QString stopLogText;
-    QString deviceSilent; // "%1" stands for the time the last byte came
-    QString lastKnownFix; // "%1" stands for the fix's time of day
+    QString deviceSilent; // "%1" stands for the UTC time the last byte came
+    QString lastKnownFix; // "%1" stands for the fix's UTC time of day
 
     // The message texts.
     QString information;

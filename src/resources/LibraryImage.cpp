@@ -8,7 +8,7 @@ namespace {
 const char* const OwnImages[] = {
     "VELK", "Bramid",                                        // Logo
     "0.Home",                                                // MainMenu
-    "0.Good", "1.Failed",                                    // ReportStatus
+    "0.Good", "1.Failed", "2.Unknown",                       // ReportStatus
     "0.Help", "1.About", "2.Book",                           // ThemeFun
     "Dimension",                                             // Vessel
     "0.RSSI1", "1.RSSI2", "2.RSSI3", "3.RSSI4", "4.RSSI5",   // WiFiStatus: signal bars, weakest first

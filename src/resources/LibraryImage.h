@@ -9,14 +9,14 @@ class LibraryImage : public ResourceImage
 public:
     // First entries of the application's groups.
     enum LIB_IMAGE_S : int {
-        IMG_LOGO = 35,
-        IMG_MAIN_MENU = 37,
-        IMG_REPORT_STATUS = 38,
-        IMG_THEME_FUN = 40,
-        IMG_VESSEL = 43,
-        IMG_WIFI_STATUS = 44,
-        IMG_WIFI_MODE = 54,
-        IMG_ENTRY_COUNT = 56
+        IMG_LOGO = 36,
+        IMG_MAIN_MENU = 38,
+        IMG_REPORT_STATUS = 39,
+        IMG_THEME_FUN = 42,
+        IMG_VESSEL = 45,
+        IMG_WIFI_STATUS = 46,
+        IMG_WIFI_MODE = 56,
+        IMG_ENTRY_COUNT = 58
     };
 
     enum WIFI_MODE : int { WIFI_MODE_AP = 0, WIFI_MODE_CLIENT = 1 };

@@ -30,7 +30,8 @@ const SBaseImage BaseImages[ResourceImage::BaseEntryCount] = {
     {RES_SYMBOL, "Edit", true},      {RES_SYMBOL, "Red", true},
     {RES_SYMBOL, "Green", true},     {RES_SYMBOL, "Blue", true},
     {RES_SYMBOL, "Orange", true},    {RES_SYMBOL, "Gray", true},
-    {RES_SYMBOL, "Full", false},     {RES_SYMBOL, "ExitFull", false},
+    {RES_SYMBOL, "Unknown", true},   {RES_SYMBOL, "Full", false},
+    {RES_SYMBOL, "ExitFull", false},
     {RES_GRAPHIC, "Map", false},     {RES_GRAPHIC, "InView", false},
     {RES_GRAPHIC, "InUse", false},
 };

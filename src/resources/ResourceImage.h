@@ -10,7 +10,7 @@
 class ResourceImage
 {
 public:
-    static constexpr int BaseEntryCount = 35;
+    static constexpr int BaseEntryCount = 36;
     static constexpr int StateHover = 4;
 
     // First entries of the groups that path operations read.
@@ -22,8 +22,8 @@ public:
         IMG_SPIN_BOX = 8,
         IMG_HEADER_VIEW = 10,
         IMG_LED = 25,
-        IMG_EXTENSION = 30,
-        IMG_SATELLITE = 32
+        IMG_EXTENSION = 31,
+        IMG_SATELLITE = 33
     };
 
     // The window controls of a row.

@@ -170,6 +170,26 @@ long ConvterYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int
     return result;
 }
 
+int64_t UtcYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int second)
+{
+    if (year == 0 || month == 0 || day == 0) {
+        std::tm today{};
+        if (!breakDownUtc(static_cast<long>(std::time(nullptr)), today))
+            return 0;
+        year = today.tm_year + 1900;
+        month = today.tm_mon + 1;
+        day = today.tm_mday;
+    }
+    // Days since 1970-01-01 of the civil date, in 400-year eras of the Gregorian calendar.
+    const int64_t y = year - (month <= 2 ? 1 : 0);
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yearOfEra = y - era * 400;
+    const int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = era * 146097 + dayOfEra - 719468;
+    return days * 86400 + hour * 3600 + minute * 60 + second;
+}
+
 uint64_t Sleep(unsigned long ms)
 {
     // Blocks instead of spinning: nothing relies on a busy wait.

@@ -336,11 +336,14 @@ private slots:
     }
 
     // More than the seconds on the codec clock since the last chunk, counted from the
-    // connecting while none came; the wall-clock time of the chunk is kept for the user.
+    // connecting while none came, and only once connected; the wall-clock time of the chunk is
+    // kept for the user.
     void timeOutCountsFromTheLastChunk()
     {
         auto link = makeLink();
         Portal::Time::SetFakeClock(50000);
+        // Before the link is connected nothing is counted, however long.
+        QVERIFY(!link->checkTimeOut(10));
         link->updateConnected();
         Portal::Time::SetFakeClock(60000);
         QVERIFY(!link->checkTimeOut(10));

@@ -122,6 +122,25 @@ bool SimProcess::waitForLog(const QByteArray& kind, const QByteArray& part, int 
     }
 }
 
+QList<QByteArrayList> SimProcess::printedTraffic(const QStringList& arguments, int seconds)
+{
+    QProcess process;
+    process.start(QStringLiteral(AIS_SIM_TRANSPONDER),
+                  arguments + QStringList{QStringLiteral("--print-seconds"), QString::number(seconds)});
+    if (!process.waitForFinished(StartTimeoutMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
+        return {};
+    QList<QByteArrayList> traffic;
+    const QByteArray printed = process.readAllStandardOutput();
+    for (const QByteArray& line : printed.split('\n')) {
+        if (line.startsWith("second "))
+            traffic.append(QByteArrayList());
+        else if (!line.isEmpty() && !traffic.isEmpty())
+            traffic.last() += line + '\n';
+    }
+    return traffic.size() == seconds ? traffic : QList<QByteArrayList>();
+}
+
 QString SimProcess::factorySettingsPath()
 {
     return QStringLiteral(AIS_SIM_DATA_DIR "/factory-settings.txt");

@@ -47,6 +47,10 @@ public:
     // Waits until its log holds a line of the kind whose text contains the part.
     bool waitForLog(const QByteArray& kind, const QByteArray& part, int timeoutMs = 5000);
 
+    // The first seconds of its traffic as it prints them with the arguments (--print-seconds):
+    // each second's lines as it would send them, CR LF included. Empty when it fails.
+    static QList<QByteArrayList> printedTraffic(const QStringList& arguments, int seconds);
+
     // The factory settings that the simulator compiles in.
     static QString factorySettingsPath();
     // The model's replies, in its factory state, to the program's probe and then to its query

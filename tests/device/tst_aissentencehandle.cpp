@@ -3,6 +3,7 @@
 #include "HandlerRoad.h"
 #include "LogCapture.h"
 #include "codec/ais/AisMessage.h"
+#include "device/SystemChecks.h"
 #include "support/PortalTime.h"
 
 #include <QScopeGuard>
@@ -373,9 +374,155 @@ private slots:
                  QString("0 2 1 1"));
     }
 
-    // "Is GPS position fixed?" follows the own position reports: the own static reports between
-    // them neither set nor clear it; a position report without a position clears it, and so
-    // does the own vessel's lost time of 41 s on the codec clock.
+    // "Is GPS position fixed?": the receiver while its position sentences are heard (41 s),
+    // else an own position report newer than them and current (a Class B's 180 s, and 180 more
+    // for one missed), else not known. Ages are seconds before now; -1 none.
+    void gpsFixCheck_data()
+    {
+        QTest::addColumn<int>("receiverAge");
+        QTest::addColumn<bool>("receiverFixed");
+        QTest::addColumn<int>("gsaAge");
+        QTest::addColumn<int>("gsaMode");
+        QTest::addColumn<int>("ownAge");
+        QTest::addColumn<bool>("ownFixed");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("heardAge"); // the device's last sound sentence
+        QTest::newRow("nothing heard") << -1 << false << -1 << 0 << -1 << false << int(CHECK_NOT_KNOWN) << 0;
+        QTest::newRow("receiver fixed 40 s ago") << 40 << true << -1 << 0 << -1 << false << int(CHECK_PASSED) << 0;
+        QTest::newRow("receiver fixed 41 s ago") << 41 << true << -1 << 0 << -1 << false << int(CHECK_NOT_KNOWN) << 0;
+        QTest::newRow("receiver without a fix, own report with a position")
+            << 1 << false << -1 << 0 << 0 << true << int(CHECK_FAILED) << 0;
+        QTest::newRow("receiver fixed, own report without a position")
+            << 1 << true << -1 << 0 << 0 << false << int(CHECK_PASSED) << 0;
+        QTest::newRow("RMC A beside a current GSA of no fix") << 1 << true << 1 << 1 << -1 << false
+                                                             << int(CHECK_FAILED) << 0;
+        QTest::newRow("RMC A beside a GSA of no fix 41 s ago") << 1 << true << 41 << 1 << -1 << false
+                                                               << int(CHECK_PASSED) << 0;
+        QTest::newRow("no receiver, own report 359 s ago") << -1 << false << -1 << 0 << 359 << true
+                                                           << int(CHECK_PASSED) << 0;
+        QTest::newRow("no receiver, own report 360 s ago") << -1 << false << -1 << 0 << 360 << true
+                                                           << int(CHECK_NOT_KNOWN) << 0;
+        QTest::newRow("no receiver, own report without a position") << -1 << false << -1 << 0 << 100 << false
+                                                                    << int(CHECK_FAILED) << 0;
+        QTest::newRow("receiver gone, own report newer") << 50 << true << -1 << 0 << 49 << true
+                                                         << int(CHECK_PASSED) << 0;
+        QTest::newRow("receiver gone, own report of its last second") << 50 << true << -1 << 0 << 50 << true
+                                                                      << int(CHECK_NOT_KNOWN) << 0;
+        // A device that went quiet says nothing of its fix, however recent its last own report.
+        QTest::newRow("no receiver, own report 10 s ago, device not heard since 41 s")
+            << -1 << false << -1 << 0 << 10 << true << int(CHECK_NOT_KNOWN) << 41;
+        QTest::newRow("no receiver, own report 10 s ago, device heard 40 s ago")
+            << -1 << false << -1 << 0 << 10 << true << int(CHECK_PASSED) << 40;
+    }
+
+    void gpsFixCheck()
+    {
+        QFETCH(int, receiverAge);
+        QFETCH(bool, receiverFixed);
+        QFETCH(int, gsaAge);
+        QFETCH(int, gsaMode);
+        QFETCH(int, ownAge);
+        QFETCH(bool, ownFixed);
+        QFETCH(int, result);
+        QFETCH(int, heardAge);
+        constexpr int64_t Now = 500000;
+        VudaviRirev::SGpsStatus gps;
+        if (receiverAge >= 0) {
+            gps.updateTime[VudaviRirev::GPS_UPDATE_POSITION] = Now - receiverAge;
+            gps.positionValid = receiverFixed;
+        }
+        if (gsaAge >= 0) {
+            gps.gsaTime = Now - gsaAge;
+            gps.fixMode = gsaMode;
+        }
+        CDiagnostics d;
+        d.noteHeard(Now - heardAge);
+        if (ownAge >= 0) {
+            d.ownPositionSecond = Now - ownAge;
+            d.gpsFix = ownFixed;
+        }
+        QCOMPARE(int(SystemChecks::judge(CSensorConfig(), d, gps, Now).gpsFix), result);
+    }
+
+    // The counts' checks: passed once counted (received) or while an own transmission is
+    // current and the device heard; failed once the device has been heard without a pause for
+    // the own reports' longest age without one; else not known. Ages are seconds before now;
+    // -1 none.
+    void countChecks_data()
+    {
+        QTest::addColumn<int>("countingAge");
+        QTest::addColumn<int>("receivedAge");
+        QTest::addColumn<int>("transmittedAge");
+        QTest::addColumn<int>("heardAge"); // the device's last sound sentence
+        QTest::addColumn<QString>("results"); // received, transmitted
+        QTest::newRow("nothing yet") << -1 << -1 << -1 << -1 << "NN";
+        QTest::newRow("heard 359 s") << 359 << -1 << -1 << 0 << "NN";
+        QTest::newRow("heard 360 s") << 360 << -1 << -1 << 0 << "FF";
+        QTest::newRow("heard 360 s, not since 41 s") << 360 << -1 << -1 << 41 << "NN";
+        QTest::newRow("counted, last transmission 359 s ago") << 500 << 400 << 359 << 0 << "PP";
+        QTest::newRow("counted, last transmission 360 s ago") << 500 << 400 << 360 << 0 << "PF";
+        QTest::newRow("transmitter stopped, device not heard since 41 s") << 500 << 400 << 360 << 41 << "PN";
+        QTest::newRow("transmitted 10 s ago, device not heard since 41 s") << 500 << 400 << 10 << 41 << "PN";
+        QTest::newRow("transmitted 10 s ago, device heard 40 s ago") << 500 << 400 << 10 << 40 << "PP";
+    }
+
+    void countChecks()
+    {
+        QFETCH(int, countingAge);
+        QFETCH(int, receivedAge);
+        QFETCH(int, transmittedAge);
+        QFETCH(int, heardAge);
+        QFETCH(QString, results);
+        constexpr int64_t Now = 500000;
+        CDiagnostics d;
+        const auto stamp = [](int age) { return age < 0 ? int64_t(0) : Now - age; };
+        d.countingSince = stamp(countingAge);
+        d.lastHeardSecond = stamp(heardAge);
+        d.lastTxSecond = stamp(transmittedAge);
+        d.rxCount[CDiagnostics::CHANNEL_B] = receivedAge < 0 ? 0 : 1;
+        d.txCount[CDiagnostics::CHANNEL_A] = transmittedAge < 0 ? 0 : 1;
+        const SSystemChecks checks = SystemChecks::judge(CSensorConfig(), d, VudaviRirev::SGpsStatus(), Now);
+        const auto letter = [](CHECK_RESULT r) { return r == CHECK_PASSED ? 'P' : r == CHECK_FAILED ? 'F' : 'N'; };
+        const QString shown = QString(QChar(letter(checks.received))) + QChar(letter(checks.transmitted));
+        QCOMPARE(shown, results);
+    }
+
+    // What the record says of the MMSI and of the power: a value not read is not known, one the
+    // device reported is passed or failed; the status lamps likewise.
+    void recordChecks()
+    {
+        CSensorConfig config;
+        const auto judged = [&config] {
+            return SystemChecks::judge(config, CDiagnostics(), VudaviRirev::SGpsStatus(), 0);
+        };
+        QCOMPARE(judged().mmsi, CHECK_NOT_KNOWN);
+        QVERIFY(!config.updateConfigData("MMSI:(0)\r\n"));
+        QCOMPARE(judged().mmsi, CHECK_FAILED);
+        QVERIFY(!config.updateConfigData("MMSI:(235000001)\r\n"));
+        QCOMPARE(judged().mmsi, CHECK_PASSED);
+        // Diagnostics Refresh: read again, not yet answered.
+        config.initDiagnoseInfo();
+        QCOMPARE(judged().mmsi, CHECK_NOT_KNOWN);
+
+        const struct
+        {
+            int32_t slot;
+            CHECK_RESULT power;
+            LAMP_STATE lamp;
+        } reported[] = {{CSensorConfig::StatusNotReported, CHECK_NOT_KNOWN, LAMP_NOT_KNOWN},
+                        {1, CHECK_PASSED, LAMP_LIT},
+                        {0, CHECK_FAILED, LAMP_OFF},
+                        {2, CHECK_FAILED, LAMP_OFF}};
+        for (const auto& slot : reported) {
+            config.statusFlags[CSensorConfig::STATUS_POWER_OK] = slot.slot;
+            QCOMPARE(judged().externalPower, slot.power);
+            QCOMPARE(SystemChecks::lamp(slot.slot), slot.lamp);
+        }
+    }
+
+    // The own reports' GPS fix follows the own position reports: the own static reports between
+    // them neither set nor clear it; a position report without a position clears it. The
+    // diagnostics keep the second of the last position report, whatever came after it.
     void gpsFixFollowsOwnPositionReports_data()
     {
         QTest::addColumn<QByteArrayList>("lines");
@@ -390,10 +537,8 @@ private slots:
         QTest::newRow("static reports alone") << QByteArrayList{OWN_STATIC_PART_A, OWN_STATIC_VOYAGE} << 0 << false;
         QTest::newRow("then a position report without position")
             << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A, noPosition} << 0 << false;
-        QTest::newRow("position report 40.999 s ago") << QByteArrayList{OWN_POSITION} << 40999 << true;
-        QTest::newRow("position report 41 s ago") << QByteArrayList{OWN_POSITION} << 41000 << false;
-        QTest::newRow("position report 41 s ago, static report now")
-            << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A} << 41000 << false;
+        QTest::newRow("position report 300 s ago, static report now")
+            << QByteArrayList{OWN_POSITION, OWN_STATIC_PART_A} << 300000 << true;
     }
     void gpsFixFollowsOwnPositionReports()
     {
@@ -410,7 +555,10 @@ private slots:
         }
         QCOMPARE(road.handle.getDiagnostics().txCount[0] + road.handle.getDiagnostics().txCount[1], uint32_t(lines.size()));
         road.handle.updateDiagnosticsData();
-        QCOMPARE(road.handle.getDiagnostics().gpsFix, fixed);
+        const CDiagnostics d = road.handle.getDiagnostics();
+        QCOMPARE(d.gpsFix, fixed);
+        const bool positionReported = lines.contains(OWN_POSITION);
+        QCOMPARE(d.ownPositionSecond, positionReported ? int64_t(Received / 1000) : int64_t(0));
         if (!fixed)
             return;
         const Unit::SPointG2dD host = road.handle.getHostPosition();

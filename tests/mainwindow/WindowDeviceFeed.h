@@ -16,6 +16,8 @@ public:
     {
         m_device.adoptLink(&m_link);
         m_device.connectSetup();
+        // Open, as a port that opened.
+        m_link.updateConnected();
     }
     ~CWindowDeviceFeed() { m_device.adoptLink(nullptr); }
     CWindowDeviceFeed(const CWindowDeviceFeed&) = delete;

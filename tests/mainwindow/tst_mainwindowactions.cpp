@@ -2,6 +2,7 @@
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
+#include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
@@ -9,7 +10,9 @@
 #include "StandInPortLister.h"
 #include "WindowSimRig.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QScopeGuard>
 #include <QDir>
 #include <QSerialPort>
 #include <QTemporaryDir>
@@ -75,6 +78,22 @@ private:
         m_ui = m_window->form();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    // A window whose port list holds the path, picked as a user would; the facade as made.
+    void openWindowOnPort(const QString& path, const AisConfiguration::CommSpacesFactory& makeCommSpaces = nullptr)
+    {
+        m_window = std::make_unique<AisConfiguration>(
+            nullptr, std::make_shared<CStandInPortLister>(QVector<SSerialPortEntry>{{path, path, QString(), false}}),
+            makeCommSpaces);
+        m_window->refreshTimer()->stop();
+        m_ui = m_window->form();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        WgComboBox& selector = m_window->view()->serialPortComboBox();
+        selector.showPopup();
+        selector.hidePopup();
+        selector.setCurrentIndex(selector.findData(path, Qt::UserRole));
     }
 
 private slots:
@@ -171,17 +190,8 @@ private slots:
         const QString reason = probe.errorString();
 
         // The communication layer's attempts a second apart, brought closer.
-        m_window = std::make_unique<AisConfiguration>(
-            nullptr, std::make_shared<CStandInPortLister>(QVector<SSerialPortEntry>{{path, path, QString(), false}}),
-            [](QObject* parent) { return new QuickTickFacade(parent); });
-        m_window->refreshTimer()->stop();
-        m_ui = m_window->form();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        openWindowOnPort(path, [](QObject* parent) { return new QuickTickFacade(parent); });
         WgComboBox& selector = m_window->view()->serialPortComboBox();
-        selector.showPopup();
-        selector.hidePopup();
-        selector.setCurrentIndex(selector.findData(path, Qt::UserRole));
         QCOMPARE(selector.currentText(), path);
 
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
@@ -196,6 +206,56 @@ private slots:
         QVERIFY(m_ui->btnCommConnt->isEnabled());
         QVERIFY(selector.isEnabled());
         QCOMPARE(m_ui->lblConntStatus->text(), text.disconnectTip);
+    }
+
+    // A port held by another program's lock opens once it is let go. Until it is open the line
+    // beside Connect says nothing of the device's silence, however long the codec clock says it
+    // has been; from the opening on the silence counts, and is said with its UTC time.
+    void portOpensLate()
+    {
+        QTemporaryDir dir;
+        TestEnv::PtyPair pty;
+        QVERIFY(pty.start(dir.path()));
+        const QString path = pty.devicePath();
+        QSerialPort holder;
+        holder.setPortName(path);
+        QVERIFY(holder.open(QIODevice::ReadWrite));
+
+        openWindowOnPort(path);
+        const auto clock = qScopeGuard([] { Portal::Time::ClearFakeClock(); });
+        uint64_t clockMs = 1000000000;
+        Portal::Time::SetFakeClock(clockMs);
+        int64_t now = WindowSimRig::Start;
+        const auto tick = [&](uint64_t afterMs) {
+            clockMs += afterMs;
+            Portal::Time::SetFakeClock(clockMs);
+            m_window->secondsSource().set(++now);
+            m_window->onTimerRefresh();
+            return m_ui->lblConntStatus->text();
+        };
+
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        const SMsgTextResource& text = m_window->view()->msgText();
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WaitMs);
+        // Read afresh each time: a link given up is released.
+        const auto openedAt = [this] {
+            COMM::CServiceComm* link = m_window->commSpaces()->getDeviceComm().getLink();
+            return link ? link->getLastRxClock() : int64_t(-1);
+        };
+        for (int held = 0; held < 3; ++held) {
+            QCOMPARE(tick(60000), text.connectCheckTip);
+            QCOMPARE(openedAt(), int64_t(0));
+        }
+
+        holder.close();
+        QTRY_VERIFY_WITH_TIMEOUT(openedAt() != 0, WaitMs);
+        QCOMPARE(openedAt(), int64_t(clockMs));
+        COMM::CServiceComm* link = m_window->commSpaces()->getDeviceComm().getLink();
+        QCOMPARE(tick(10000), text.connectCheckTip);
+        const QString opened = QDateTime::fromSecsSinceEpoch(link->getLastRxTime(), Qt::UTC).toString("hh:mm:ss");
+        QCOMPARE(tick(1), text.deviceSilent.arg(opened));
+        QVERIFY(text.deviceSilent.contains(QStringLiteral("UTC")));
     }
 
     void closeRefusedDuringWiFiJob_data()

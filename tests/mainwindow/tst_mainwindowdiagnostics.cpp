@@ -2,18 +2,65 @@
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
+#include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 
+#include "DeviceFixture.h"
 #include "ResourceImages.h"
+#include "SimProcess.h"
+#include "SkySymbols.h"
 #include "StandInPortLister.h"
+#include "TestEnv.h"
 #include "WindowDeviceFeed.h"
 
+#include <QDateTime>
 #include <QHeaderView>
 #include <QImage>
 #include <QtTest>
 #include <memory>
 
 namespace {
+
+// What the pages show from a second of a run on: the GPS Status page's Fix and HDOP, the
+// satellites on both sky views, the system checks (MMSI, external power, GPS fix, received,
+// transmitted: P passed, F failed, N not known), the Power OK lamp (G green, N not known) and
+// whether the line beside Connect says that nothing has come from the device.
+struct SLook
+{
+    int from;
+    QString fix;
+    QString hdop;
+    int sky;
+    QString checks;
+    char lamp;
+    bool silent;
+};
+using Looks = QVector<SLook>;
+
+// What the device withholds of its traffic over seconds [from, to) of a run: everything (no
+// kind), its GNSS sentences ("$"), its own reports ("!AIVDO") or one GNSS formatter ("GSV");
+// for a Wi-Fi job, because the program holds it in Wi-Fi configuration mode.
+struct SWithheld
+{
+    QByteArray kind;
+    int from = 0;
+    int to = 0;
+    bool wifiJob = false;
+
+    bool silences(int second) const { return kind.isEmpty() && second >= from && second < to; }
+    bool withholds(const QByteArray& line, int second) const
+    {
+        if (second < from || second >= to)
+            return false;
+        if (kind.isEmpty() || line.startsWith(kind))
+            return true;
+        return kind.size() == 3 && line.mid(3, 3) == kind;
+    }
+};
+
+// The window's seconds and the codec clock of a run's second 0; detection runs before it.
+constexpr int64_t WindowStart = 100000;
+constexpr uint64_t ClockStartSeconds = 2000000;
 
 // A real position report (message 1, from the libais examples) on the given channel.
 QByteArray positionReport(const QByteArray& talker, char channel)
@@ -23,8 +70,10 @@ QByteArray positionReport(const QByteArray& talker, char channel)
 
 } // namespace
 
-using ResourceImages::resourceImage;
-using ResourceImages::shownImage;
+Q_DECLARE_METATYPE(Looks)
+Q_DECLARE_METATYPE(SWithheld)
+
+using namespace ResourceImages;
 
 // The Diagnostics and Other Vessels pages as the refresh tick fills them from records that the
 // device's own receive road set: status lamps, system checks and message counts (the images
@@ -48,14 +97,84 @@ private:
         m_window->onTimerRefresh();
     }
 
+    // Both clocks at a second of a run, and the tick of that second.
+    void tickAtRunSecond(int64_t second)
+    {
+        Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
+        m_window->secondsSource().set(WindowStart + second);
+        m_window->onTimerRefresh();
+    }
+
+    static QByteArray joined(const QByteArrayList& lines) { return lines.join("\r\n") + "\r\n"; }
+
+    // The window detects the model as a press of Connect starts it, the device answering the
+    // probe and the query set at once; the configuration is shown before the run's second 0.
+    void detect(const QByteArrayList& replies)
+    {
+        handle().setDevDetectState(DEV_STATE_LINK_SAVED);
+        tickAtRunSecond(-10);
+        m_feed->receive(joined(replies.mid(0, 1)));
+        tickAtRunSecond(-5);
+        m_feed->receive(joined(replies.mid(1)));
+        tickAtRunSecond(-2);
+        QCOMPARE(handle().getDevDetectState(), DEV_STATE_CONFIG_SHOWN);
+    }
+
+    // The look of the pages, in the words of SLook.
+    QString shownLook()
+    {
+        static const QImage passed = resourceImage(false, CheckPassed);
+        static const QImage failed = resourceImage(false, CheckFailed);
+        static const QImage notKnown = resourceImage(false, NotKnown);
+        static const QImage green = resourceImage(true, "Green");
+        static const QImage lampNotKnown = resourceImage(true, LampNotKnown);
+        const auto mark = [](const QLabel* label) {
+            const QImage shown = shownImage(label);
+            return shown == passed ? 'P' : shown == failed ? 'F' : shown == notKnown ? 'N' : '?';
+        };
+        QString checks;
+        for (const QLabel* icon : {m_ui->imgDiagCheckMmsi, m_ui->imgDiagCheckExtPwr, m_ui->imgDiagCheckGpsFix,
+                                   m_ui->imgDiagCheckAisRxPos, m_ui->imgDiagCheckAisTxPos})
+            checks += mark(icon);
+        const QImage lamp = shownImage(m_ui->imgDiagStatusPowerOk);
+        const char lampLook = lamp == green ? 'G' : lamp == lampNotKnown ? 'N' : '?';
+        const int sky = shownSkySymbols(m_window->view()->satelliteMap());
+        const int homeSky = shownSkySymbols(m_window->view()->homeSatelliteMap());
+        const QString line = m_ui->lblConntStatus->text();
+        const std::time_t lastByte = m_window->commSpaces()->getDeviceComm().getLink()->getLastRxTime();
+        const QString silentLine = m_window->view()->msgText().deviceSilent.arg(
+            QDateTime::fromSecsSinceEpoch(lastByte, Qt::UTC).toString(QStringLiteral("hh:mm:ss")));
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+            .arg(m_ui->lblSatelliteFixText->text(), m_ui->lblSatelliteHdopText->text())
+            .arg(sky)
+            .arg(homeSky == sky ? QString() : QStringLiteral("home sky %1").arg(homeSky), checks)
+            .arg(QChar(lampLook))
+            .arg(line.isEmpty() ? QStringLiteral("") : line == silentLine ? QStringLiteral("silent") : line);
+    }
+
+    static QString expectedLook(const SLook& look)
+    {
+        return QStringLiteral("%1|%2|%3||%4|%5|%6")
+            .arg(look.fix, look.hdop)
+            .arg(look.sky)
+            .arg(look.checks)
+            .arg(QChar(look.lamp))
+            .arg(look.silent ? QStringLiteral("silent") : QString());
+    }
+
 private slots:
     void initTestCase()
     {
+        // The window's times are UTC wherever the computer is.
+        TestEnv::setTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
         Resources::registerCollections();
-        for (const char* name : {"Red", "Green", "Orange", "Gray"})
-            QVERIFY2(!resourceImage(true, name).isNull(), name);
-        QVERIFY(resourceImage(false, "0.Good") != resourceImage(false, "1.Failed"));
+        for (const QString name : {"Red", "Green", "Orange", "Gray", "Unknown"})
+            QVERIFY2(!resourceImage(true, name).isNull(), qPrintable(name));
+        const QList<QImage> marks{resourceImage(false, CheckPassed), resourceImage(false, CheckFailed),
+                                  resourceImage(false, NotKnown)};
+        QVERIFY(marks[0] != marks[1] && marks[1] != marks[2] && marks[0] != marks[2]);
         QVERIFY(resourceImage(true, "Green") != resourceImage(true, "Gray"));
+        QVERIFY(resourceImage(true, LampNotKnown) != resourceImage(true, "Gray"));
     }
 
     void init()
@@ -72,6 +191,7 @@ private slots:
     {
         m_feed.reset();
         m_window.reset();
+        Portal::Time::ClearFakeClock();
     }
 
     void statusLamps_data()
@@ -79,7 +199,8 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QStringList>("lamps"); // power OK, Tx time-out, error, silent mode
         QTest::addColumn<QString>("externalPower");
-        QTest::newRow("not reported") << QByteArray() << QStringList{"Gray", "Gray", "Gray", "Gray"} << "1.Failed";
+        QTest::newRow("not reported") << QByteArray()
+                                      << QStringList{LampNotKnown, LampNotKnown, LampNotKnown, LampNotKnown} << NotKnown;
         QTest::newRow("all present") << QByteArray("$PQLX,R,CFG,8117,1234,1111,4")
                                      << QStringList{"Green", "Orange", "Red", "Orange"} << "0.Good";
         QTest::newRow("value 2") << QByteArray("$PQLX,R,CFG,8117,1234,2222,4")
@@ -113,32 +234,37 @@ private slots:
         QTest::addColumn<QByteArray>("traffic");
         QTest::addColumn<QStringList>("checks"); // MMSI, GPS fix, received, transmitted
         QTest::addColumn<QStringList>("counts"); // Rx A, Rx B, Tx A, Tx B
-        const QString good = "0.Good";
-        const QString failed = "1.Failed";
-        QTest::newRow("nothing") << QByteArray() << QStringList{failed, failed, failed, failed}
+        const QString& good = CheckPassed;
+        const QString& failed = CheckFailed;
+        // Nothing read yet, and nothing counted long enough to be missed: not known.
+        QTest::newRow("nothing") << QByteArray() << QStringList{NotKnown, NotKnown, NotKnown, NotKnown}
                                  << QStringList{"0", "0", "0", "0"};
         QTest::newRow("received 0 and 3")
             << positionReport("!AIVDM", 'B') + positionReport("!AIVDM", 'B') + positionReport("!AIVDM", 'B')
-            << QStringList{failed, failed, good, failed} << QStringList{"0", "3", "0", "0"};
-        QTest::newRow("MMSI 0") << QByteArray("MMSI:(0)\r\n") << QStringList{failed, failed, failed, failed}
+            << QStringList{NotKnown, NotKnown, good, NotKnown} << QStringList{"0", "3", "0", "0"};
+        QTest::newRow("MMSI 0") << QByteArray("MMSI:(0)\r\n") << QStringList{failed, NotKnown, NotKnown, NotKnown}
                                 << QStringList{"0", "0", "0", "0"};
-        // The GPS position is fixed while both the own reports and the receiver hold it.
+        // The receiver says whether the position is fixed while it is heard; an own report
+        // newer than its sentences says so when it is not.
         const QByteArray fix = CWindowDeviceFeed::closed("$GPRMC,120000.00,A,4041.0724,N,07404.3279,W,0.0,,111226,,,A")
                                + CWindowDeviceFeed::closed("$GPGSA,A,3,01,02,03,04,,,,,,,,,1.8,1.2,1.5");
         QTest::newRow("MMSI, own report, receiver's fix")
             << QByteArray("MMSI:(235000001)\r\n") + fix + positionReport("!AIVDO", 'A') + positionReport("!AIVDM", 'A')
             << QStringList{good, good, good, good} << QStringList{"1", "0", "1", "0"};
-        // A receiver that sends no GSA says whether it has a fix in its position sentences alone.
         QTest::newRow("MMSI, own report, receiver's fix without GSA")
             << QByteArray("MMSI:(235000001)\r\n")
                    + CWindowDeviceFeed::closed("$GPGGA,120000.00,4041.0724,N,07404.3279,W,1,04,1.2,10.0,M,-34.2,M,,")
                    + positionReport("!AIVDO", 'A')
-            << QStringList{good, good, failed, good} << QStringList{"0", "0", "1", "0"};
-        QTest::newRow("own report without the receiver's fix")
-            << positionReport("!AIVDO", 'A') << QStringList{failed, failed, failed, good}
+            << QStringList{good, good, NotKnown, good} << QStringList{"0", "0", "1", "0"};
+        QTest::newRow("own report without the receiver")
+            << positionReport("!AIVDO", 'A') << QStringList{NotKnown, good, NotKnown, good}
             << QStringList{"0", "0", "1", "0"};
-        QTest::newRow("receiver's fix without an own report") << fix << QStringList{failed, failed, failed, failed}
-                                                               << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("receiver's fix without an own report")
+            << fix << QStringList{NotKnown, good, NotKnown, NotKnown} << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("receiver without a fix beside an own report with a position")
+            << CWindowDeviceFeed::closed("$GPRMC,120000.00,V,4041.0724,N,07404.3279,W,0.0,,111226,,,N")
+                   + positionReport("!AIVDO", 'A')
+            << QStringList{NotKnown, failed, NotKnown, good} << QStringList{"0", "0", "1", "0"};
     }
 
     void systemChecks()
@@ -166,9 +292,168 @@ private slots:
         m_ui->btnDiagRefresh->click();
         for (QLabel* lamp : {m_ui->imgDiagStatusPowerOk, m_ui->imgDiagStatusTxTimeout, m_ui->imgDiagStatusError,
                              m_ui->imgDiagStatusSilentMode})
-            QVERIFY2(shownImage(lamp) == resourceImage(true, "Gray"), qPrintable(lamp->objectName()));
-        QVERIFY(shownImage(m_ui->imgDiagCheckAisRxPos) == resourceImage(false, "1.Failed"));
+            QVERIFY2(shownImage(lamp) == resourceImage(true, LampNotKnown), qPrintable(lamp->objectName()));
+        QVERIFY(shownImage(m_ui->imgDiagCheckAisRxPos) == resourceImage(false, NotKnown));
         QCOMPARE(m_ui->lblDiagRxChBValue->text(), QStringLiteral("0"));
+    }
+
+    // Minutes of window time, each second on the window's seconds and the codec clock: the
+    // simulator's traffic with its knobs, printed ahead and fed as each second comes, the device
+    // answering every query the window sends. Every second the GPS Status page's Fix and HDOP,
+    // both sky views, the system checks, the Power OK lamp and the line beside Connect are as the
+    // row says: each value ages on its own sentences, and a sound device never shows lost or
+    // failed, however sparse its own reports or whichever GNSS sentences its receiver sends.
+    void valuesAgeOnTheirOwnSources_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("knobs");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<SWithheld>("withheld");
+        QTest::addColumn<int>("refreshAt"); // the second Refresh is pressed, -1 never
+        QTest::addColumn<Looks>("looks");
+        const SLook sound{0, "3D", " 0.9", 10, "PPPPP", 'G', false};
+        const SWithheld none;
+        const QStringList every30{"--own-interval", "30"};
+        QTest::newRow("UNIT-K-42, own reports every 180 s, a sound receiver")
+            << 1 << QStringList{"--own-interval", "180"} << 200 << none << -1 << Looks{sound};
+        // Neither the GPS nor the transmitter is blamed for an own report missed at the longest
+        // interval, say held back while the program read the Wi-Fi module.
+        QTest::newRow("own reports every 180 s, one missed, GNSS off")
+            << 1 << QStringList{"--own-interval", "180", "--gnss-sentences", "none"} << 400
+            << SWithheld{"!AIVDO", 180, 181} << -1
+            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}};
+        QTest::newRow("Q-375, own reports every 30 s, a sound receiver") << 2 << every30 << 70 << none << -1
+                                                                          << Looks{sound};
+        QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
+                                               << Looks{sound};
+        // The transmitter's check says it, once a Class B's longest interval and one report
+        // missed have passed.
+        QTest::newRow("own reports stopped while GNSS goes on")
+            << 1 << QStringList() << 380 << SWithheld{"!AIVDO", 10, 380} << -1
+            << Looks{sound, {369, "3D", " 0.9", 10, "PPPPF", 'G', false}};
+        QTest::newRow("GNSS off, own reports every 30 s")
+            << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 100 << none << -1
+            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}};
+        QTest::newRow("a receiver without GSA: GN talker, RMC, GGA and GSV")
+            << 1 << QStringList{"--gnss-talker", "GN", "--gnss-sentences", "GGA,RMC,GSV"} << 30 << none << -1
+            << Looks{{0, "Valid", " 0.9", 10, "PPPPP", 'G', false}};
+        QTest::newRow("an RMC-only receiver through a 15 s gap")
+            << 1 << QStringList{"--gnss-sentences", "RMC"} << 80 << SWithheld{"$", 40, 55} << -1
+            << Looks{{0, "Valid", "--", 0, "PPPPP", 'G', false}};
+        QTest::newRow("a GGA-only receiver through a 15 s gap")
+            << 1 << QStringList{"--gnss-sentences", "GGA"} << 80 << SWithheld{"$", 40, 55} << -1
+            << Looks{{0, "Valid", " 0.9", 0, "PPPPP", 'G', false}};
+        // The last group, published by the next second's GGA, is as old as its sentences.
+        QTest::newRow("GSV stopped") << 1 << QStringList() << 70 << SWithheld{"GSV", 20, 70} << -1
+                                     << Looks{sound, {60, "3D", " 0.9", 0, "PPPPP", 'G', false}};
+        QTest::newRow("GSA stopped") << 1 << QStringList() << 70 << SWithheld{"GSA", 20, 70} << -1
+                                     << Looks{sound, {60, "Valid", " 0.9", 10, "PPPPP", 'G', false}};
+        // Refresh right after a status query: what it reads again is not known until its
+        // take-over 3 s later, the own transmissions until the next own report.
+        const Looks refreshed{sound,
+                              {10, "3D", " 0.9", 10, "NNPNN", 'N', false},
+                              {11, "3D", " 0.9", 10, "NNPPN", 'N', false},
+                              {13, "3D", " 0.9", 10, "PPPPN", 'G', false},
+                              {30, "3D", " 0.9", 10, "PPPPP", 'G', false}};
+        QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed;
+        QTest::newRow("Diagnostics Refresh on a sound Q-375") << 2 << every30 << 40 << none << 10 << refreshed;
+        // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
+        // rather than lost, and all is back with the first second after the job, but for the
+        // satellites gathered before it. (The last group published came the second before.)
+        QTest::newRow("a Wi-Fi job of 60 s")
+            << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
+            << Looks{sound,
+                     {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
+                     {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
+                     {60, "--", "--", 0, "PNNPN", 'N', true},
+                     {80, "3D", " 0.9", 0, "PNPPP", 'N', false},
+                     {81, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {83, "3D", " 0.9", 10, "PPPPP", 'G', false}};
+        // The status query of second 20 goes unanswered and is taken over at 23; the silence is
+        // said after 10 s, the fix lost 41 s after the last sentences, and what the own reports
+        // said with it: none of it is a failure.
+        QTest::newRow("a silent device")
+            << 1 << QStringList() << 70 << SWithheld{QByteArray(), 20, 70} << -1
+            << Looks{sound,
+                     {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
+                     {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
+                     {60, "Lost", "--", 0, "PNNPN", 'N', true}};
+        QTest::newRow("GNSS off, a silent device")
+            << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 70
+            << SWithheld{QByteArray(), 20, 70} << -1
+            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false},
+                     {23, "--", "--", 0, "PNPPP", 'N', false},
+                     {30, "--", "--", 0, "PNPPP", 'N', true},
+                     {60, "--", "--", 0, "PNNPN", 'N', true}};
+        // Back after six minutes of silence, the device has not yet had its turn to transmit:
+        // the silence measured no absence.
+        QTest::newRow("a silent device back after six minutes")
+            << 1 << QStringList{"--own-interval", "180"} << 375 << SWithheld{QByteArray(), 5, 365} << -1
+            << Looks{sound,
+                     {8, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {15, "3D", " 0.9", 10, "PNPPP", 'N', true},
+                     {44, "3D", " 0.9", 0, "PNPPP", 'N', true},
+                     {45, "Lost", "--", 0, "PNNPN", 'N', true},
+                     {365, "3D", " 0.9", 0, "PNPPN", 'N', false},
+                     {366, "3D", " 0.9", 10, "PNPPN", 'N', false},
+                     {368, "3D", " 0.9", 10, "PPPPN", 'G', false}};
+    }
+
+    void valuesAgeOnTheirOwnSources()
+    {
+        QFETCH(int, model);
+        QFETCH(QStringList, knobs);
+        QFETCH(int, seconds);
+        QFETCH(SWithheld, withheld);
+        QFETCH(int, refreshAt);
+        QFETCH(Looks, looks);
+        const QList<QByteArrayList> traffic =
+            TestEnv::SimProcess::printedTraffic(knobs + QStringList{"--model", QString::number(model)}, seconds);
+        QCOMPARE(traffic.size(), seconds);
+        const QByteArrayList replies = DeviceFixture::transcriptLines(model);
+        QByteArray statusReply;
+        for (const QByteArray& reply : replies) {
+            if (reply.startsWith("$PQLX,R,CFG,8117,"))
+                statusReply = reply + "\r\n";
+        }
+        QVERIFY(!statusReply.isEmpty());
+        // Connect down, as the press whose link the feed stands in for left it; a Wi-Fi module's
+        // power notice answered before, so that no box opens between the ticks.
+        m_ui->btnCommConnt->setChecked(true);
+        m_window->commSpaces()->getDeviceComm().getWiFiConfig().powerNoticeShown = true;
+        detect(replies);
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+
+        CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
+        int look = 0;
+        for (int second = 0; second < seconds; ++second) {
+            Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
+            if (withheld.wifiJob)
+                wifi.setSystemMode(withheld.silences(second) ? WiFiScope::WIFI_SYS_MODE_CONFIG
+                                                             : WiFiScope::WIFI_SYS_MODE_NMEA);
+            for (const QByteArray& line : traffic[second]) {
+                if (!withheld.withholds(line, second))
+                    m_feed->receive(line);
+            }
+            tickAtRunSecond(second);
+            const bool answering = !withheld.silences(second);
+            if (answering && m_window->lastQueryTime() == WindowStart + second)
+                m_feed->receive(statusReply);
+            if (second == refreshAt) {
+                m_ui->btnDiagRefresh->click();
+                m_feed->receive(joined(replies.mid(1)));
+            }
+            // The first second's satellites are published with the next second's GGA.
+            if (second == 0)
+                continue;
+            while (look + 1 < looks.size() && looks[look + 1].from <= second)
+                ++look;
+            const QString shown = shownLook();
+            QVERIFY2(shown == expectedLook(looks[look]),
+                     qPrintable(QStringLiteral("second %1: %2, not %3").arg(second).arg(shown, expectedLook(looks[look]))));
+        }
     }
 
     // Vessels rebuilt by the tick stay in the order the user chose.

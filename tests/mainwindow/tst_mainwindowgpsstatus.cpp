@@ -8,10 +8,10 @@
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
 
+#include "SkySymbols.h"
 #include "StandInPortLister.h"
 #include "WindowDeviceFeed.h"
 
-#include <QGraphicsEllipseItem>
 #include <QImage>
 #include <QtTest>
 #include <clocale>
@@ -22,9 +22,10 @@ namespace {
 constexpr int64_t FixTime = 1796990400; // 2026-12-11 12:00:00 UTC
 const QByteArray FixRmc = "$GPRMC,120000.00,A,5400.0000,N,01030.0000,E,12.5,359.96,111226,,,A";
 
-QString localClock(int64_t seconds)
+// The page's times are UTC, whatever the computer's zone.
+QString utcClock(int64_t seconds)
 {
-    return QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime).toString(QStringLiteral("hh:mm:ss"));
+    return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("hh:mm:ss"));
 }
 
 // "$GPGSA" with the first used PRNs 1 to `used` (at most 12), 3D fix, HDOP 1.2.
@@ -75,17 +76,7 @@ private:
         m_window->onTimerRefresh();
     }
 
-    int shownSymbols() { return shownSymbols(m_window->view()->satelliteMap()); }
-
-    static int shownSymbols(ModSatelliteMap* map)
-    {
-        int shown = 0;
-        for (QGraphicsItem* item : map->items()) {
-            if (qgraphicsitem_cast<QGraphicsEllipseItem*>(item) && !item->parentItem() && item->isVisible())
-                ++shown;
-        }
-        return shown;
-    }
+    int shownSymbols() { return shownSkySymbols(m_window->view()->satelliteMap()); }
 
     // Bars of one colour, counted as runs along a row just above the chart's x axis.
     int barsOf(int colorEntry)
@@ -184,12 +175,12 @@ private slots:
             return m_ui->lblSatelliteUtcText->text();
         };
         QCOMPARE(time(false, FixTime, 1000), QStringLiteral("--"));
-        QVERIFY(time(true, FixTime, 1000).endsWith(localClock(FixTime)));
-        QVERIFY(time(false, FixTime + 1, 1004).endsWith(localClock(FixTime + 1)));
-        QVERIFY(time(false, FixTime + 2, 1008).endsWith(localClock(FixTime + 2)));
+        QVERIFY(time(true, FixTime, 1000).endsWith(utcClock(FixTime)));
+        QVERIFY(time(false, FixTime + 1, 1004).endsWith(utcClock(FixTime + 1)));
+        QVERIFY(time(false, FixTime + 2, 1008).endsWith(utcClock(FixTime + 2)));
         QCOMPARE(time(true, 0, 1009), QStringLiteral("--"));
         QCOMPARE(time(false, FixTime + 3, 1013), QStringLiteral("--"));
-        QVERIFY(time(true, FixTime + 4, 1014).endsWith(localClock(FixTime + 4)));
+        QVERIFY(time(true, FixTime + 4, 1014).endsWith(utcClock(FixTime + 4)));
     }
 
     // The tick shows the record as the receive road left it; the hold runs on the window's seconds.
@@ -203,13 +194,13 @@ private slots:
         QCOMPARE(m_ui->lblSatelliteCogText->text(), QStringLiteral("360°"));
         QCOMPARE(m_ui->lblSatelliteSogText->text(), QStringLiteral("12.5 Kn"));
         QCOMPARE(m_ui->lblSatelliteHdopText->text(), QStringLiteral(" 1.2"));
-        QVERIFY(m_ui->lblSatelliteUtcText->text().endsWith(localClock(FixTime)));
+        QVERIFY(m_ui->lblSatelliteUtcText->text().endsWith(utcClock(FixTime)));
 
         // A position without a time leaves the fix time not valid: held for 5 s only.
         m_feed->receive(CWindowDeviceFeed::closed("$GPGGA,,5400.0000,N,01030.0000,E,1,08,1.2,10.0,M,40.0,M,,"));
         QVERIFY(!device().getGpsInfo().snapshot().utcTimeValid);
         tickAt(5004);
-        QVERIFY(m_ui->lblSatelliteUtcText->text().endsWith(localClock(FixTime)));
+        QVERIFY(m_ui->lblSatelliteUtcText->text().endsWith(utcClock(FixTime)));
         tickAt(5009);
         QCOMPARE(m_ui->lblSatelliteUtcText->text(), QStringLiteral("--"));
     }
@@ -250,7 +241,7 @@ private slots:
         m_feed->receive(CWindowDeviceFeed::closed(sentence));
         tickAt(5000);
         const QString utc = m_ui->lblSatelliteUtcText->text();
-        QVERIFY2(!utc.startsWith(QStringLiteral("Last known")) && utc.endsWith(localClock(fixTime)), qPrintable(utc));
+        QVERIFY2(!utc.startsWith(QStringLiteral("Last known")) && utc.endsWith(utcClock(fixTime)), qPrintable(utc));
         QCOMPARE(m_ui->lblSatelliteLatText->text(), QStringLiteral("54°0.0000'N"));
         QCOMPARE(m_ui->lblSatelliteLonText->text(), QStringLiteral("10°30.0000'E"));
         QCOMPARE(m_ui->lblSatelliteCogText->text(), course);
@@ -292,20 +283,20 @@ private slots:
         tickAt(5000);
         QCOMPARE(m_ui->lblSatelliteFixText->text(), QStringLiteral("3D"));
         QCOMPARE(m_ui->lblSatelliteCogText->text(), QStringLiteral("360°"));
-        QCOMPARE(shownSymbols(m_window->view()->homeSatelliteMap()), 12);
+        QCOMPARE(shownSkySymbols(m_window->view()->homeSatelliteMap()), 12);
 
         Portal::Time::SetFakeClock(FixClockMs + uint64_t(lostAfter) * 1000);
         m_feed->receive(stale);
         tickAt(5001);
         QCOMPARE(m_ui->lblSatelliteFixText->text(), QStringLiteral("Lost"));
         const QString utc = m_ui->lblSatelliteUtcText->text();
-        QVERIFY2(utc.startsWith(QStringLiteral("Last known ")) && utc.endsWith(localClock(FixTime)), qPrintable(utc));
+        QVERIFY2(utc.startsWith(QStringLiteral("Last known ")) && utc.endsWith(utcClock(FixTime)), qPrintable(utc));
         QCOMPARE(m_ui->lblSatelliteLatText->text(), QStringLiteral("54°0.0000'N"));
         QCOMPARE(m_ui->lblSatelliteLonText->text(), QStringLiteral("10°30.0000'E"));
         for (const QLabel* label : {m_ui->lblSatelliteCogText, m_ui->lblSatelliteSogText, m_ui->lblSatelliteHdopText})
             QCOMPARE(label->text(), QStringLiteral("--"));
         QCOMPARE(shownSymbols(), symbols);
-        QCOMPARE(shownSymbols(m_window->view()->homeSatelliteMap()), symbols);
+        QCOMPARE(shownSkySymbols(m_window->view()->homeSatelliteMap()), symbols);
         QCOMPARE(barsOf(16) + barsOf(22) > 0, symbols > 0);
     }
 

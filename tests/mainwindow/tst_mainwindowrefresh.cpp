@@ -32,8 +32,7 @@ constexpr int Never = 1000;
 
 } // namespace
 
-using ResourceImages::resourceImage;
-using ResourceImages::shownImage;
+using namespace ResourceImages;
 
 // The refresh loop against the simulated transponder, ticked by the test.
 class TestMainWindowRefresh : public QObject
@@ -332,7 +331,9 @@ private slots:
     // fixed?", the Power OK lamp and the status line beside Connect, each just before and just
     // after its limit (41 s for the fix; 10 s for the line, and for the lamps of a silent device,
     // else the take-over of a status query without a sound reply), and all back to live once the
-    // fault ends, the lamps with the first answered query.
+    // fault ends, the lamps with the first answered query. Once the fix is lost the check shows
+    // failed where the device reports having none (its receiver, or its own reports once the
+    // receiver is not heard), not known where nothing readable comes.
     void staleShownAsStale_data()
     {
         QTest::addColumn<QByteArray>("fault");
@@ -341,16 +342,18 @@ private slots:
         QTest::addColumn<int>("fixLostAt");    // second of the fault from which the fix shows lost
         QTest::addColumn<int>("lampsOutAt");   // from which the lamps show not reported
         QTest::addColumn<int>("silenceSaidAt"); // from which the status line says so
+        QTest::addColumn<QString>("checkLost"); // the GPS check's mark once the fix is lost
         QTest::newRow("device silent, then data back")
-            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 11 << 11;
+            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 11 << 11 << NotKnown;
         QTest::newRow("GNSS silent while AIS goes on")
-            << QByteArray("gnss silent") << QByteArray("gnss fix") << false << 41 << Never << Never;
+            << QByteArray("gnss silent") << QByteArray("gnss fix") << false << 41 << Never << Never << CheckFailed;
         QTest::newRow("receiver without a fix: RMC V, GGA 0, GSA 1")
-            << QByteArray("gnss no-fix") << QByteArray("gnss fix") << false << 1 << Never << Never;
+            << QByteArray("gnss no-fix") << QByteArray("gnss fix") << false << 1 << Never << Never << CheckFailed;
         QTest::newRow("RMC V with GSA 3D")
-            << QByteArray("gnss rmc-void") << QByteArray("gnss fix") << false << 1 << Never << Never;
+            << QByteArray("gnss rmc-void") << QByteArray("gnss fix") << false << 1 << Never << Never << CheckFailed;
         QTest::newRow("status replies with wrong checksums")
-            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 13 << Never;
+            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 13 << Never
+            << NotKnown;
     }
 
     void staleShownAsStale()
@@ -361,6 +364,7 @@ private slots:
         QFETCH(int, fixLostAt);
         QFETCH(int, lampsOutAt);
         QFETCH(int, silenceSaidAt);
+        QFETCH(QString, checkLost);
         QVERIFY(connectSim(1));
         int64_t now = Start;
         QVERIFY(detect(&now));
@@ -399,14 +403,15 @@ private slots:
             const QString at = QStringLiteral("second %1").arg(second);
             const bool lost = faulty && second >= fixLostAt;
             QCOMPARE(m_ui->lblSatelliteFixText->text(), lost ? QStringLiteral("Lost") : QStringLiteral("3D"));
-            QVERIFY2(shownImage(m_ui->imgDiagCheckGpsFix) == resourceImage(false, lost ? "1.Failed" : "0.Good"),
+            QVERIFY2(shownImage(m_ui->imgDiagCheckGpsFix) == resourceImage(false, lost ? checkLost : CheckPassed),
                      qPrintable(at));
             const bool lampsOut = second >= lampsOutAt && second < LampsBack;
-            QVERIFY2(shownImage(m_ui->imgDiagStatusPowerOk) == resourceImage(true, lampsOut ? "Gray" : "Green"),
+            QVERIFY2(shownImage(m_ui->imgDiagStatusPowerOk) == resourceImage(true, lampsOut ? LampNotKnown : "Green"),
                      qPrintable(at));
             QString line;
             if (faulty && second >= silenceSaidAt) {
-                const QDateTime lastByte = QDateTime::fromSecsSinceEpoch(m_rig.device().getLink()->getLastRxTime());
+                const QDateTime lastByte =
+                    QDateTime::fromSecsSinceEpoch(m_rig.device().getLink()->getLastRxTime(), Qt::UTC);
                 line = m_window->view()->msgText().deviceSilent.arg(lastByte.toString(QStringLiteral("hh:mm:ss")));
             }
             QCOMPARE(m_ui->lblConntStatus->text(), line);

@@ -41,7 +41,7 @@ const SEmbeddedGroup EmbeddedImages[] = {
     {"Widget", "HeaderView", {"A16Gray"}, {"Up", "Down"}, false},
     {"Widget", "CheckBox", {"A20Gray", "B32Blue"}, {"Checked", "Unchecked"}, false},
     {"Widget", "ComboSuit", {"A30"}, {"Back", "Checked", "Unchecked", "DropBox", "Switch", "Title"}, false},
-    {"Symbol", "Led", {"A30"}, {"Red", "Green", "Blue", "Orange", "Gray"}, false},
+    {"Symbol", "Led", {"A30"}, {"Red", "Green", "Blue", "Orange", "Gray", "Unknown"}, false},
     {"Symbol", "Arrow", {"A30Gray", "B16White"}, {"Up", "Down", "Left", "Right"}, false},
     {"Symbol", "Modify", {"A25Gray"}, {"Edit"}, false},
     {"Symbol", "Extension", {"A36Orange"}, {"Full", "ExitFull"}, false},
@@ -50,7 +50,7 @@ const SEmbeddedGroup EmbeddedImages[] = {
     {"Graphic", "Satellite", {""}, {"Map", "InView", "InUse"}, false},
     {"Images", "Logo", {""}, {"VELK", "Bramid"}, false},
     {"Images", "MainMenu", {""}, {"0.Home", "1.Setting"}, false},
-    {"Images", "ReportStatus", {""}, {"0.Good", "1.Failed"}, false},
+    {"Images", "ReportStatus", {""}, {"0.Good", "1.Failed", "2.Unknown"}, false},
     {"Images", "ThemeFun", {""}, {"0.Help", "1.About", "2.Book"}, false},
     {"Images", "Vessel", {""}, {"Dimension"}, false},
     {"Images", "WiFiMode", {""}, {"0.AP Mode", "1.Client Mode"}, false},
@@ -152,8 +152,8 @@ private slots:
             {"getSatelliteIconPath", 3, [](int i) { return library().getSatelliteIconPath(i); }},
             {"getMainMenuIconPath", 1, [](int i) { return library().getMainMenuIconPath(i); }},
             {"getThemeFunIconPath", 3, [](int i) { return library().getThemeFunIconPath(i); }},
-            {"getLedIconPath", 5, [](int i) { return library().getLedIconPath(0, i); }},
-            {"getReportStatusIconPath", 2, [](int i) { return library().getReportStatusIconPath(i); }},
+            {"getLedIconPath", 6, [](int i) { return library().getLedIconPath(0, i); }},
+            {"getReportStatusIconPath", 3, [](int i) { return library().getReportStatusIconPath(i); }},
             {"getWinCtrlIconPath normal", 2,
              [](int i) { return library().getWinCtrlIconPath(0, ResourceImage::WG_WINCTRL_S(i), 0); }},
             {"getWinCtrlIconPath hover", 2,
@@ -190,9 +190,9 @@ private slots:
         QVERIFY(library().getSatelliteIconPath(3).empty());
         QVERIFY(library().getMainMenuIconPath(1).empty());
         QVERIFY(library().getThemeFunIconPath(3).empty());
-        QVERIFY(library().getLedIconPath(0, 5).empty());
+        QVERIFY(library().getLedIconPath(0, 6).empty());
         QVERIFY(library().getLedIconPath(1, 0).empty());
-        QVERIFY(library().getReportStatusIconPath(2).empty());
+        QVERIFY(library().getReportStatusIconPath(3).empty());
         QVERIFY(library().getWiFiModeIconPath(LibraryImage::WIFI_MODE(2)).empty());
         // Rows past the ones that have a size folder would read the next group's entries.
         QVERIFY(library().getWinCtrlIconPath(1, ResourceImage::WG_WINCTRL_CLOSE, 0).empty());
@@ -239,19 +239,19 @@ private slots:
         add(RES_SYMBOL, RES_SYMBOL, "Arrow", "/B16White/", {"Left", "Up", "Right", "Down"});
         add(RES_SYMBOL, RES_SYMBOL, "Handled", "/A20Gray/", {"Handled", "Unhandled"});
         add(RES_SYMBOL, RES_SYMBOL, "Modify", "/A25Gray/", {"Edit"});
-        add(RES_SYMBOL, RES_SYMBOL, "Led", "/A30/", {"Red", "Green", "Blue", "Orange", "Gray"});
+        add(RES_SYMBOL, RES_SYMBOL, "Led", "/A30/", {"Red", "Green", "Blue", "Orange", "Gray", "Unknown"});
         add(RES_SYMBOL, RES_SYMBOL, "Extension", "/A36Orange/", {"Full", "ExitFull"});
         add(RES_GRAPHIC, RES_GRAPHIC, "Satellite", "/", {"Map", "InView", "InUse"});
         add(RES_IMAGES, RES_IMAGES, "Logo", "/", {"VELK", "Bramid"});
         add(RES_IMAGES, RES_IMAGES, "MainMenu", "/", {"0.Home"});
-        add(RES_IMAGES, RES_IMAGES, "ReportStatus", "/", {"0.Good", "1.Failed"});
+        add(RES_IMAGES, RES_IMAGES, "ReportStatus", "/", {"0.Good", "1.Failed", "2.Unknown"});
         add(RES_IMAGES, RES_IMAGES, "ThemeFun", "/", {"0.Help", "1.About", "2.Book"});
         add(RES_IMAGES, RES_IMAGES, "Vessel", "/", {"Dimension"});
         add(RES_IMAGES, RES_IMAGES, "WiFiStatus", "/",
             {"0.RSSI1", "1.RSSI2", "2.RSSI3", "3.RSSI4", "4.RSSI5", "5.Security", "6.Connected", "7.Connect",
              "8.Disconnect", "9.Empty"});
         add(RES_IMAGES, RES_IMAGES, "WiFiMode", "/", {"0.AP Mode", "1.Client Mode"});
-        QCOMPARE(index, 56);
+        QCOMPARE(index, 58);
     }
     void entries()
     {
@@ -262,7 +262,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
 
-        QCOMPARE(library().entryCount(), 56);
+        QCOMPARE(library().entryCount(), 58);
         const CResource& entry = library().entry(index);
         QCOMPARE(QString::fromStdString(entry.name), name);
         QCOMPARE(int(entry.kind), kind);
@@ -277,7 +277,7 @@ private slots:
         LibraryImage table;
         table.setTheme(THEME_NIGHT);
         for (int index = 0; index < table.entryCount(); ++index) {
-            const bool stamped = index <= 9 || (index >= 12 && index <= 29);
+            const bool stamped = index <= 9 || (index >= 12 && index <= 30);
             QVERIFY2(table.entry(index).theme == (stamped ? THEME_NIGHT : THEME_DEFAULT), qPrintable(QString::number(index)));
         }
 
@@ -347,7 +347,7 @@ private slots:
                 found << path;
         }
         QSet<QString> expected = embeddedImagePaths();
-        QCOMPARE(expected.size(), 89);
+        QCOMPARE(expected.size(), 91);
         expected << QStringLiteral(":/Translations/Languages/AisConfiguration_en.qm")
                  << QStringLiteral(":/Translations/Languages/CopyRight_en.qm");
         const QStringList unexpected = (found - expected).values();

@@ -126,6 +126,30 @@ private slots:
         TestEnv::setTimeZone("UTC");
     }
 
+    // A receiver's UTC fields as seconds since 1970, whatever the computer's zone: a summer-time
+    // zone, leap days and centuries, and today's date for a date not given.
+    void utcCalendarIgnoresTheZone_data()
+    {
+        QTest::addColumn<QList<int>>("fields"); // year, month, day, hour, minute, second
+        QTest::newRow("the epoch") << QList<int>{1970, 1, 1, 0, 0, 0};
+        QTest::newRow("leap day 2000") << QList<int>{2000, 2, 29, 23, 59, 59};
+        QTest::newRow("not a leap year 2100") << QList<int>{2100, 3, 1, 0, 0, 0};
+        QTest::newRow("summer time in Paris") << QList<int>{2026, 3, 29, 1, 30, 0};
+        QTest::newRow("1700000000") << QList<int>{2023, 11, 14, 22, 13, 20};
+    }
+
+    void utcCalendarIgnoresTheZone()
+    {
+        QFETCH(QList<int>, fields);
+        TestEnv::setTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+        const QDateTime utc(QDate(fields[0], fields[1], fields[2]), QTime(fields[3], fields[4], fields[5]), Qt::UTC);
+        QCOMPARE(UtcYMDHMS2TimeT(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]),
+                 utc.toSecsSinceEpoch());
+        const QDateTime today(QDateTime::currentDateTimeUtc().date(), QTime(fields[3], fields[4], fields[5]), Qt::UTC);
+        QCOMPARE(UtcYMDHMS2TimeT(0, 0, 0, fields[3], fields[4], fields[5]), today.toSecsSinceEpoch());
+        TestEnv::setTimeZone("UTC");
+    }
+
     void calendarWithoutDateUsesToday()
     {
         const long t = ConvterYMDHMS2TimeT(0, 0, 0, 7, 8, 9, 0.0f);

@@ -596,6 +596,11 @@ private slots:
         QVERIFY(m_sim.waitForLog("note", "unknown command: bad-checksums sideways"));
         QVERIFY(m_device.write(VersionQuery));
         QCOMPARE(m_device.replies(1), QByteArrayList{"$AIVER,1,1,AI,SIM,0000002,223456789,2,Q-375,2.00,0*1F"});
+        for (const QByteArray& refused : {QByteArray("own-interval 0"), QByteArray("gnss-talker gp"),
+                                          QByteArray("gnss-sentences GGA,ZDA")}) {
+            m_sim.command(refused);
+            QVERIFY(m_sim.waitForLog("note", "unknown command: " + refused));
+        }
         m_sim.command("bad-checksums off");
         QVERIFY(m_sim.waitForLog("note", "command: bad-checksums off"));
         QVERIFY(m_device.write(VersionQuery));
@@ -700,6 +705,8 @@ private slots:
                                                   << QByteArrayList{"$GPRMC V", "$GPGSA 3 7"} + sky;
         QTest::newRow("no fix from the start") << QStringList{"--gnss", "no-fix"} << QByteArray()
                                                << QByteArrayList{"$GPGGA 0", "$GPRMC V", "$GPGSA 1 0"} + sky;
+        QTest::newRow("RMC and GSA passed on") << QStringList() << QByteArray("gnss-sentences RMC,GSA")
+                                               << QByteArrayList{"$GPRMC A", "$GPGSA 3 7"};
     }
 
     void gnssReceiverStates()
@@ -747,6 +754,73 @@ private slots:
             }
         }
         QCOMPARE(seen, gnss);
+    }
+
+    // Its traffic printed without a terminal, second by second: the GNSS sentences passed on,
+    // with their talker, and the own vessel's position report at its interval on A and B in
+    // turn, with a position only while the receiver has a fix; its static report every 30 s.
+    void printedTraffic_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArrayList>("gnss"); // of every second
+        QTest::addColumn<int>("ownInterval");
+        QTest::addColumn<bool>("positioned");
+        const QByteArrayList all{"$GPGGA", "$GPRMC", "$GPGSA", "$GPGSV", "$GPGSV", "$GPGSV"};
+        QTest::newRow("as it starts") << QStringList() << all << 1 << true;
+        QTest::newRow("GN talker without GSA")
+            << QStringList{"--gnss-talker", "GN", "--gnss-sentences", "GGA,RMC,GSV"}
+            << QByteArrayList{"$GNGGA", "$GNRMC", "$GNGSV", "$GNGSV", "$GNGSV"} << 1 << true;
+        QTest::newRow("RMC only") << QStringList{"--gnss-sentences", "RMC"} << QByteArrayList{"$GPRMC"} << 1 << true;
+        QTest::newRow("GGA only") << QStringList{"--gnss-sentences", "GGA"} << QByteArrayList{"$GPGGA"} << 1 << true;
+        QTest::newRow("none passed on, the receiver fixed")
+            << QStringList{"--gnss-sentences", "none"} << QByteArrayList() << 1 << true;
+        QTest::newRow("own report every 30 s") << QStringList{"--own-interval", "30"} << all << 30 << true;
+        QTest::newRow("own report every 180 s") << QStringList{"--own-interval", "180"} << all << 180 << true;
+        QTest::newRow("receiver silent") << QStringList{"--gnss", "silent"} << QByteArrayList() << 1 << false;
+        QTest::newRow("receiver without a fix")
+            << QStringList{"--gnss", "no-fix"} << all << 1 << false;
+    }
+
+    void printedTraffic()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArrayList, gnss);
+        QFETCH(int, ownInterval);
+        QFETCH(bool, positioned);
+        constexpr int Seconds = 361;
+        const QList<QByteArrayList> traffic = TestEnv::SimProcess::printedTraffic(arguments, Seconds);
+        QCOMPARE(traffic.size(), Seconds);
+        const uint32_t ownMmsi = m_factory.value(ModelSection(2), "mmsi").toUInt();
+        constexpr uint32_t LongitudeNotAvailable = 181 * 600000;
+        int reports = 0;
+        for (int second = 0; second < Seconds; ++second) {
+            QByteArrayList formatters;
+            QByteArrayList own;
+            for (const QByteArray& line : traffic[second]) {
+                QVERIFY2(line.endsWith("\r\n"), line.constData());
+                QByteArray text;
+                QCOMPARE(Sentence::check(line.chopped(2), &text), Sentence::CHECK_RESULT::VALID);
+                const QByteArrayList fields = text.split(',');
+                if (fields[0].startsWith('$'))
+                    formatters += fields[0];
+                else if (fields[0] == "!AIVDO")
+                    own += text;
+            }
+            const QString at = QStringLiteral("second %1").arg(second);
+            QVERIFY2(formatters == gnss, qPrintable(at + ": " + formatters.join(' ')));
+            const int statics = second % 30 == 0 ? 2 : 0;
+            const bool reported = second % ownInterval == 0;
+            QVERIFY2(own.size() == statics + (reported ? 1 : 0), qPrintable(at));
+            if (!reported)
+                continue;
+            const QByteArrayList fields = own.first().split(',');
+            const SixBitReader bits(fields[5]);
+            QCOMPARE(bits.unsignedField(0, 6), 18u);
+            QCOMPARE(bits.unsignedField(8, 30), ownMmsi);
+            QCOMPARE(bits.unsignedField(57, 28) != LongitudeNotAvailable, positioned);
+            QCOMPARE(fields[4], QByteArray(reports % 2 == 0 ? "A" : "B"));
+            ++reports;
+        }
     }
 
     // The own vessel's static report, message 24 part A (name) then part B (type, call sign,

@@ -94,6 +94,14 @@ void reportFailed(QPainter& painter, const QSizeF& size, const SInk&)
     drawCross(painter, roundPen(White, 13), QRectF(32, 32, 36, 36));
 }
 
+void reportUnknown(QPainter& painter, const QSizeF& size, const SInk&)
+{
+    useUnitBox(painter, size);
+    fillDisc(painter, NeutralGray);
+    painter.setPen(roundPen(White, 13));
+    painter.drawLine(QPointF(30, 50), QPointF(70, 50));
+}
+
 void help(QPainter& painter, const QSizeF& size, const SInk&)
 {
     useUnitBox(painter, size);

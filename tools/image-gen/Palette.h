@@ -11,5 +11,7 @@ inline const QColor Blue(0x1E90FF);
 inline const QColor Red(0xD02020);
 inline const QColor Green(0x1E9E3A);
 inline const QColor DarkGray(0x505050);
+// Neither good nor bad: what was not measured.
+inline const QColor NeutralGray(0x8C8C8C);
 
 } // namespace Palette

@@ -77,6 +77,17 @@ void ledBlue(QPainter& painter, const QSizeF& size, const SInk&) { led(painter, 
 void ledOrange(QPainter& painter, const QSizeF& size, const SInk&) { led(painter, size, QColor(0xFF8000)); }
 void ledGray(QPainter& painter, const QSizeF& size, const SInk&) { led(painter, size, QColor(0x9A9A9A)); }
 
+// No lamp at all: its outline in dashes, and a dash where its light would be.
+void ledUnknown(QPainter& painter, const QSizeF& size, const SInk&)
+{
+    useUnitBox(painter, size);
+    painter.setPen(QPen(NeutralGray, 5, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(8, 8, 84, 84));
+    painter.setPen(roundPen(NeutralGray, 10));
+    painter.drawLine(QPointF(34, 50), QPointF(66, 50));
+}
+
 void arrowUp(QPainter& painter, const QSizeF& size, const SInk& ink) { arrow(painter, size, ink, UP); }
 void arrowDown(QPainter& painter, const QSizeF& size, const SInk& ink) { arrow(painter, size, ink, DOWN); }
 void arrowLeft(QPainter& painter, const QSizeF& size, const SInk& ink) { arrow(painter, size, ink, LEFT); }

@@ -25,12 +25,14 @@ QByteArray sentence(const char* address, char channel, const QByteArray& payload
 
 } // namespace
 
-QByteArray OwnVesselReport(const SFix& fix, uint32_t mmsi, int second, char channel)
+QByteArray OwnVesselReport(const SFix& fix, bool fixed, uint32_t mmsi, int second, char channel)
 {
     SPositionReportB report;
     report.mmsi = mmsi;
-    report.position = position(fix, second);
-    report.position.accurate = true;
+    if (fixed) {
+        report.position = position(fix, second);
+        report.position.accurate = true;
+    }
     report.dsc = true;
     report.message22 = true;
     report.radio = 917510;

@@ -1,6 +1,8 @@
 #include "GnssSentences.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Sim {
 
@@ -26,6 +28,19 @@ struct SReceiverName
 {
     const char* name;
     GNSS_RECEIVER receiver;
+};
+
+struct SSentenceName
+{
+    const char* name;
+    GNSS_SENTENCE sentence;
+};
+
+constexpr SSentenceName SentenceNames[] = {
+    {"GGA", GNSS_GGA},
+    {"RMC", GNSS_RMC},
+    {"GSA", GNSS_GSA},
+    {"GSV", GNSS_GSV},
 };
 
 constexpr SReceiverName ReceiverNames[] = {
@@ -97,9 +112,7 @@ QByteArrayList gsv()
     return lines;
 }
 
-} // namespace
-
-QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver)
+QByteArrayList receiverSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver)
 {
     const QTime clock = utc.time();
     const QDate day = utc.date();
@@ -122,6 +135,45 @@ QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVE
     return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",1," + twoDigits(usedCount()) + ",0.9,12.0,M,47.5,M,,",
                           "$GPRMC," + time + ",A" + rmcFields + 'A', gsa(true)}
            + gsv();
+}
+
+} // namespace
+
+QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver, unsigned sentences,
+                             const QByteArray& talker)
+{
+    QByteArrayList passed;
+    for (const QByteArray& line : receiverSentences(fix, utc, receiver)) {
+        const QByteArray formatter = line.mid(3, 3);
+        for (const SSentenceName& each : SentenceNames) {
+            if (formatter == each.name && (sentences & each.sentence) != 0)
+                passed += '$' + talker + line.mid(3);
+        }
+    }
+    return passed;
+}
+
+bool GnssSentencesNamed(const QByteArray& list, unsigned* sentences)
+{
+    if (list == "none") {
+        *sentences = 0;
+        return true;
+    }
+    unsigned named = 0;
+    for (const QByteArray& name : list.split(',')) {
+        const auto known = std::find_if(std::begin(SentenceNames), std::end(SentenceNames),
+                                        [&name](const SSentenceName& each) { return name == each.name; });
+        if (known == std::end(SentenceNames))
+            return false;
+        named |= known->sentence;
+    }
+    *sentences = named;
+    return true;
+}
+
+bool IsGnssTalker(const QByteArray& talker)
+{
+    return talker.size() == 2 && std::all_of(talker.begin(), talker.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 bool GnssReceiverNamed(const QByteArray& name, GNSS_RECEIVER* receiver)

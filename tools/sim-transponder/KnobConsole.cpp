@@ -106,6 +106,12 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         emit signalLongRun(argument.toLongLong());
     else if (name == "gnss")
         return GnssReceiverNamed(argument, &m_knobs.gnss);
+    else if (name == "gnss-sentences")
+        return GnssSentencesNamed(argument, &m_knobs.gnssSentences);
+    else if (name == "gnss-talker" && IsGnssTalker(argument))
+        m_knobs.gnssTalker = argument;
+    else if (name == "own-interval" && isNumber && number >= 1 && number <= MaxOwnInterval)
+        m_knobs.ownInterval = number;
     else
         return state >= 0 && setSwitch(name, state == 1);
     return true;

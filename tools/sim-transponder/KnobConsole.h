@@ -12,8 +12,8 @@ struct SSimKnobs;
 
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
 // ignore-switch, no-dump-end), "rate-factor N", "passthrough on|off", "model N",
-// "gnss fix|silent|no-fix|rmc-void", "unplug", "long-run BYTES", "count" and "quit". When stdin
-// ends the simulator goes on without it.
+// "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
+// "unplug", "long-run BYTES", "count" and "quit". When stdin ends the simulator goes on without it.
 class CKnobConsole : public QObject
 {
     Q_OBJECT

@@ -7,13 +7,24 @@
 
 namespace Sim {
 
-// What the GNSS receiver reports each second.
+// What the GNSS receiver reports each second. Only with a fix do the own vessel's position
+// reports carry its position.
 enum class GNSS_RECEIVER : int
 {
     FIX,      // a 3D fix: GGA quality 1, RMC status A, GSA mode 3
     SILENT,   // no GNSS sentence; the AIS traffic goes on
     NO_FIX,   // GGA quality 0, RMC status V and GSA mode 1, the position fields still filled
     RMC_VOID, // RMC status V beside a GSA of a 3D fix, and no GGA
+};
+
+// The GNSS sentences the device passes on, as bits; the receiver's state decides what each says.
+enum GNSS_SENTENCE : unsigned
+{
+    GNSS_GGA = 1u << 0,
+    GNSS_RMC = 1u << 1,
+    GNSS_GSA = 1u << 2,
+    GNSS_GSV = 1u << 3,
+    GNSS_ALL = GNSS_GGA | GNSS_RMC | GNSS_GSA | GNSS_GSV,
 };
 
 // The faults and paces the simulator can be told to play, from its command line or its stdin.
@@ -36,6 +47,11 @@ struct SSimKnobs
     // Settings sentences are read and logged but change nothing, as a device that refuses them.
     bool ignoreSettings = false;
     GNSS_RECEIVER gnss = GNSS_RECEIVER::FIX;
+    unsigned gnssSentences = GNSS_ALL;
+    // The talker of the GNSS sentences: "GP", "GN", "GL", ...
+    QByteArray gnssTalker = "GP";
+    // The own vessel's position report goes out every this many seconds, on A and B in turn.
+    int ownInterval = 1;
     // Equipment property replies carry a value that is no number.
     bool garbledProperties = false;
     // A simulated second of traffic lasts 1/rateFactor real seconds.
@@ -52,6 +68,9 @@ struct SSimKnobs
 };
 
 constexpr int MaxRateFactor = 1000;
+// A Class B's longest reporting interval is 180 s; the knob allows for a slower one too.
+constexpr int MaxOwnInterval = 3600;
+constexpr int64_t MaxPrintSeconds = 86400;
 constexpr int64_t MaxLongRun = int64_t(1) << 40;
 
 } // namespace Sim

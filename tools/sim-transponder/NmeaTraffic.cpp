@@ -47,15 +47,17 @@ bool CNmeaTraffic::load(const CFactorySettings& settings)
 }
 
 QByteArrayList CNmeaTraffic::linesAt(int64_t second, const QDateTime& utc, const SStaticReport& own,
-                                     GNSS_RECEIVER receiver) const
+                                     const SSimKnobs& knobs) const
 {
     const SFix ownFix = FixAt(m_own, second);
     const int utcSecond = utc.time().second();
-    QByteArrayList lines = GnssSentences(ownFix, utc, receiver);
+    QByteArrayList lines = GnssSentences(ownFix, utc, knobs.gnss, knobs.gnssSentences, knobs.gnssTalker);
     if (own.mmsi != 0) {
-        lines += OwnVesselReport(ownFix, own.mmsi, utcSecond, channelOf(second));
+        const int64_t report = second / knobs.ownInterval;
+        if (second % knobs.ownInterval == 0)
+            lines += OwnVesselReport(ownFix, knobs.gnss == GNSS_RECEIVER::FIX, own.mmsi, utcSecond, channelOf(report));
         if (second % OwnStaticEverySeconds == 0)
-            lines += OwnStaticReports(own, channelOf(second));
+            lines += OwnStaticReports(own, channelOf(report));
     }
     for (int i = 0; i < m_targets.size(); ++i)
         lines += TargetReport(FixAt(m_targets[i].start, second), m_targets[i].mmsi, utcSecond, channelOf(second + i));

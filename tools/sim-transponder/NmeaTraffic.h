@@ -14,8 +14,9 @@ namespace Sim {
 class CFactorySettings;
 
 // What the device sends unasked, one simulated second at a time: its GNSS sentences, its own
-// vessel's position report on channels A and B in turn, every OwnStaticEverySeconds from the
-// first second its own static report after it, and the reports of three targets.
+// vessel's position report (every second, or as the knobs say) on channels A and B in turn, every
+// OwnStaticEverySeconds from the first second its own static report, and the reports of three
+// targets.
 class CNmeaTraffic
 {
 public:
@@ -24,9 +25,10 @@ public:
     // False when the settings lack the own ship or a target, or garble one.
     bool load(const CFactorySettings& settings);
     // An own MMSI of 0 means none programmed: the device does not report its own vessel. The
-    // GNSS sentences are as the receiver's state has them; the AIS reports are the same in each.
+    // GNSS sentences are as the knobs have them; the own position report has a position only
+    // while the receiver has a fix.
     QByteArrayList linesAt(int64_t second, const QDateTime& utc, const SStaticReport& own,
-                           GNSS_RECEIVER receiver) const;
+                           const SSimKnobs& knobs) const;
 
 private:
     struct STarget

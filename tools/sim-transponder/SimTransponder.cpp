@@ -26,7 +26,7 @@ CSimTransponder::CSimTransponder(const CFactorySettings& settings, const SSimOpt
     connect(&m_tick, &QTimer::timeout, this, &CSimTransponder::onTick);
 }
 
-bool CSimTransponder::start(QString* error)
+bool CSimTransponder::prepare(QString* error)
 {
     if (!loadModel(m_options.model, error))
         return false;
@@ -44,11 +44,18 @@ bool CSimTransponder::start(QString* error)
     }
     for (const QByteArray& line : m_options.wifiRefused)
         m_module.refuse(line);
+    m_startUtc = QDateTime::currentDateTimeUtc();
+    return true;
+}
+
+bool CSimTransponder::start(QString* error)
+{
+    if (!prepare(error))
+        return false;
     const bool opened = m_options.port.isEmpty() ? m_port.openPseudoTerminal(error)
                                                  : m_port.openPath(m_options.port, error);
     if (!opened)
         return false;
-    m_startUtc = QDateTime::currentDateTimeUtc();
     m_tick.start(1000 / m_options.knobs.rateFactor);
     Log::note(QStringLiteral("model %1 on %2").arg(m_state.model).arg(m_port.path()));
     return true;
@@ -184,6 +191,12 @@ void CSimTransponder::onTick()
         return;
     // A faster pace is for floods: their lines are counted, not logged.
     const bool logged = m_options.knobs.rateFactor == 1;
+    for (const QByteArray& text : trafficAt(second))
+        send(text, logged);
+}
+
+QByteArrayList CSimTransponder::trafficAt(int64_t second) const
+{
     SStaticReport own;
     own.mmsi = m_state.mmsi;
     own.name = m_state.name;
@@ -193,8 +206,7 @@ void CSimTransponder::onTick()
     own.toStern = m_state.b;
     own.toPort = m_state.c;
     own.toStarboard = m_state.d;
-    for (const QByteArray& text : m_traffic.linesAt(second, m_startUtc.addSecs(second), own, m_options.knobs.gnss))
-        send(text, logged);
+    return m_traffic.linesAt(second, m_startUtc.addSecs(second), own, m_options.knobs);
 }
 
 void CSimTransponder::send(const QByteArray& text, bool logged)

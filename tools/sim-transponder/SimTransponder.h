@@ -45,8 +45,12 @@ class CSimTransponder : public QObject
 public:
     CSimTransponder(const CFactorySettings& settings, const SSimOptions& options);
 
-    // Loads the model and opens the link; false, with the reason, when either fails.
+    // Loads the model, the traffic and the Wi-Fi module; false, with the reason, when one fails.
+    bool prepare(QString* error);
+    // Prepares and opens the link; false, with the reason, when either fails.
     bool start(QString* error);
+    // The sentences it sends unasked in that second of its traffic, without checksums.
+    QByteArrayList trafficAt(int64_t second) const;
     QString portPath() const { return m_port.path(); }
     SSimKnobs& knobs() { return m_options.knobs; }
     // "sent N dropped M": lines sent and lines the link did not take.

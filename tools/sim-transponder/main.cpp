@@ -57,6 +57,7 @@ void addOptions(QCommandLineParser& parser)
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties),\n"
         "\"passthrough on|off\", \"rate-factor <n>\", \"model <n>\", \"gnss <state>\" (as --gnss),\n"
+        "\"gnss-sentences <list>\", \"gnss-talker <XX>\" and \"own-interval <n>\" (as their options),\n"
         "\"unplug\" (closes the link), \"long-run <bytes>\", \"count\" (prints \"sent <lines> dropped <lines>\")\n"
         "and \"quit\"."));
     parser.addHelpOption();
@@ -82,8 +83,19 @@ void addOptions(QCommandLineParser& parser)
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
         {"gnss",
          "What its GNSS receiver reports: fix (default), silent (no GNSS sentence while the AIS traffic goes on), "
-         "no-fix (RMC status V, GGA quality 0, GSA mode 1) or rmc-void (RMC status V beside a GSA of a 3D fix).",
+         "no-fix (RMC status V, GGA quality 0, GSA mode 1) or rmc-void (RMC status V beside a GSA of a 3D fix). "
+         "Only with a fix do its own position reports carry a position.",
          "state"},
+        {"gnss-sentences",
+         "The GNSS sentences it passes on, of GGA, RMC, GSA and GSV (default all), as a list such as GGA,RMC,GSV; "
+         "none for none while its receiver keeps its fix.",
+         "list"},
+        {"gnss-talker", "The talker of its GNSS sentences: GP (default), GN, GL, ...", "XX"},
+        {"own-interval", "Sends its own vessel's position report every <n> seconds (1, default, to 3600).", "n"},
+        {"print-seconds",
+         "Opens no terminal: prints its first <n> seconds of traffic on stdout as it would send them, each second "
+         "after a line \"second <k>\", and exits.",
+         "n"},
         {"dump-value",
          "The system data reports the raw value for the key, as the device prints the key (MMSI, Ship Name, "
          "GPS_RI, ...); \"^hh\" stands for the byte hh. Repeatable.",
@@ -99,18 +111,22 @@ void addOptions(QCommandLineParser& parser)
         parser.addOption({QString::fromLatin1(option.name), QString::fromLatin1(option.description)});
 }
 
-bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options)
+bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options, int64_t* printSeconds)
 {
     int64_t model = options->model;
     int64_t seed = options->seed;
     int64_t rate = options->knobs.rateFactor;
+    int64_t ownInterval = options->knobs.ownInterval;
     if (!number(parser, "model", 0, 2, &model) || !number(parser, "mmsi", 0, 999999999, &options->mmsi)
         || !number(parser, "seed", 0, UINT32_MAX, &seed) || !number(parser, "rate-factor", 1, Sim::MaxRateFactor, &rate)
-        || !number(parser, "long-run", 0, Sim::MaxLongRun, &options->knobs.longRun))
+        || !number(parser, "long-run", 0, Sim::MaxLongRun, &options->knobs.longRun)
+        || !number(parser, "own-interval", 1, Sim::MaxOwnInterval, &ownInterval)
+        || !number(parser, "print-seconds", 1, Sim::MaxPrintSeconds, printSeconds))
         return false;
     options->model = static_cast<int>(model);
     options->seed = static_cast<uint32_t>(seed);
     options->knobs.rateFactor = static_cast<int>(rate);
+    options->knobs.ownInterval = static_cast<int>(ownInterval);
     return true;
 }
 
@@ -159,17 +175,36 @@ bool takeKeyValues(const QCommandLineParser& parser, Sim::SSimOptions* options)
            && keyValues(parser, "wifi-value", isNotEmpty, true, &options->wifiValues);
 }
 
-bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
+bool takeGnss(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
+{
+    if (parser.isSet("gnss") && !Sim::GnssReceiverNamed(parser.value("gnss").toLatin1(), &knobs->gnss)) {
+        std::fprintf(stderr, "--gnss takes fix, silent, no-fix or rmc-void\n");
+        return false;
+    }
+    if (parser.isSet("gnss-sentences")
+        && !Sim::GnssSentencesNamed(parser.value("gnss-sentences").toLatin1(), &knobs->gnssSentences)) {
+        std::fprintf(stderr, "--gnss-sentences takes a list of GGA, RMC, GSA and GSV, or none\n");
+        return false;
+    }
+    if (parser.isSet("gnss-talker")) {
+        const QByteArray talker = parser.value("gnss-talker").toLatin1();
+        if (!Sim::IsGnssTalker(talker)) {
+            std::fprintf(stderr, "--gnss-talker takes two capital letters\n");
+            return false;
+        }
+        knobs->gnssTalker = talker;
+    }
+    return true;
+}
+
+bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options, int64_t* printSeconds)
 {
     QCommandLineParser parser;
     addOptions(parser);
     parser.process(app);
-    if (!takeNumbers(parser, options) || !takeKeyValues(parser, options))
+    if (!takeNumbers(parser, options, printSeconds) || !takeKeyValues(parser, options)
+        || !takeGnss(parser, &options->knobs))
         return false;
-    if (parser.isSet("gnss") && !Sim::GnssReceiverNamed(parser.value("gnss").toLatin1(), &options->knobs.gnss)) {
-        std::fprintf(stderr, "--gnss takes fix, silent, no-fix or rmc-void\n");
-        return false;
-    }
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");
     options->accessPoints = parser.value("access-points");
@@ -178,6 +213,19 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options)
     for (const SSwitchOption& option : SwitchOptions)
         options->knobs.*option.knob = parser.isSet(QString::fromLatin1(option.name));
     return true;
+}
+
+// The traffic of the first seconds, as it would go out, each second after its own line.
+int printTraffic(const Sim::CSimTransponder& sim, const Sim::SSimKnobs& knobs, int64_t seconds)
+{
+    for (int64_t second = 0; second < seconds; ++second) {
+        std::printf("second %lld\n", static_cast<long long>(second));
+        for (const QByteArray& text : sim.trafficAt(second)) {
+            const QByteArray line = Sim::Sentence::finish(text, knobs.badChecksums);
+            std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+        }
+    }
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 void reportCounts(const Sim::CSimTransponder& sim)
@@ -195,7 +243,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sim-transponder"));
     Sim::SSimOptions options;
-    if (!parseOptions(app, &options))
+    int64_t printSeconds = 0;
+    if (!parseOptions(app, &options, &printSeconds))
         return 2;
 
     Sim::CFactorySettings settings;
@@ -205,6 +254,13 @@ int main(int argc, char* argv[])
         return 1;
     }
     Sim::CSimTransponder sim(settings, options);
+    if (printSeconds > 0) {
+        if (!sim.prepare(&error)) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        return printTraffic(sim, options.knobs, printSeconds);
+    }
     if (!sim.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -10,8 +10,9 @@ namespace VudaviRirev {
 
 namespace {
 
-// A UTC fix time this far from the previous one is taken as a jump, not as time passing.
+// A UTC step this far from the time the codec clock took meanwhile is a jump, not time passing.
 constexpr int64_t UTC_JUMP_SECONDS = 11;
+constexpr int64_t SECONDS_PER_DAY = 86400;
 constexpr uint8_t GSV_MAX_ELEVATION = 90;
 constexpr uint16_t GSV_AZIMUTH_LIMIT = 360;
 constexpr uint8_t SNR_MIN = 1;
@@ -25,12 +26,12 @@ int32_t fixModeOf(uint8_t mode)
 // Negative: the sentence gave none.
 float hdopOf(float hdop)
 {
-    return hdop >= 0.0f ? hdop : 99.9f;
+    return hdop >= 0.0f ? hdop : GpsNoHdop;
 }
 
 float sogOf(float knots)
 {
-    return knots >= 0.0f ? knots : 102.3f;
+    return knots >= 0.0f ? knots : GpsNoSog;
 }
 
 bool timeInRange(const I62_UTC_TIME& t)
@@ -43,6 +44,31 @@ I62_DATE dateOf(const I62_DATE& d)
 {
     const bool whole = d.year > 0 && d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31;
     return whole ? d : I62_DATE{};
+}
+
+// The sentences that carry a UTC time: only they can step it.
+bool carriesTime(int kind)
+{
+    using K = CGpsData::SENTENCE_KIND;
+    return kind == K::KIND_GGA || kind == K::KIND_GLL || kind == K::KIND_GBS || kind == K::KIND_RMC ||
+           kind == K::KIND_ZDA;
+}
+
+// The sentences that carry their date with their time; the others give a time of day.
+bool carriesDate(int kind)
+{
+    return kind == CGpsData::KIND_RMC || kind == CGpsData::KIND_ZDA;
+}
+
+// A step between times of day: the shorter way round a day.
+int64_t stepOverMidnight(int64_t step)
+{
+    step %= SECONDS_PER_DAY;
+    if (step >= SECONDS_PER_DAY / 2)
+        step -= SECONDS_PER_DAY;
+    else if (step < -SECONDS_PER_DAY / 2)
+        step += SECONDS_PER_DAY;
+    return step;
 }
 
 bool contains(const uint8_t* list, int count, uint8_t prn)
@@ -85,6 +111,8 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
     switch (kind) {
     case KIND_GGA:
         s.geoidalSeparation = slot.geoidalSeparation;
+        s.ggaHdop = hdopOf(slot.hdop);
+        s.ggaTime = now;
         takePosition(slot, now);
         break;
     case KIND_GLL:
@@ -98,12 +126,13 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         s.epoch = true;
         break;
     case KIND_GSA:
-        s.fixModeSentence = true;
+        s.gsaTime = now;
         s.fixMode = fixModeOf(slot.fixMode);
         s.hdop = hdopOf(slot.hdop);
         takeUsedSatellites(slot);
         break;
     case KIND_GSV:
+        s.gsvTime = now;
         updateGsvRelayData(slot.inView);
         break;
     case KIND_RMC:
@@ -130,7 +159,8 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         s.epoch = false;
         publishSatellites();
     }
-    takeUtcTime(slot, now);
+    if (carriesTime(kind))
+        takeUtcTime(slot, carriesDate(kind), now);
     if (s.positionValid)
         s.lastFix = SGpsLastFix{{s.latitude, s.longitude}, s.utcTimeValid ? s.utcFixTime : 0};
 }
@@ -144,6 +174,7 @@ void CGpsData::takeCogSog(const GPS_Data& slot, int64_t now)
         s.cog = slot.cogTrue;
     }
     s.sog = sogOf(slot.sogKnots);
+    s.motionTime = now;
     s.epoch = true;
 }
 
@@ -223,14 +254,17 @@ void CGpsData::publishSatellites()
     if (s.work.count < 1 && !groupEnded)
         return;
     s.view = s.work;
+    // As old as the sentences it came in, whenever an epoch sentence publishes it.
+    s.viewTime = s.gsvTime;
     std::fill(std::begin(s.used), std::end(s.used), uint8_t{0});
     s.usedCount = 0;
     s.work = SGpsSatelliteBlock();
 }
 
-// A fix time that jumps from the previous one makes this update's time and position invalid;
-// the next update, compared with the jumped time, is taken again.
-void CGpsData::takeUtcTime(const GPS_Data& slot, int64_t now)
+// A fix time that steps otherwise than the codec clock makes this update's time and position
+// invalid; the next update, compared with the jumped time, is taken again. A pause in the
+// sentences steps both alike.
+void CGpsData::takeUtcTime(const GPS_Data& slot, bool dateCarried, int64_t now)
 {
     SGpsStatus& s = m_status;
     if (s.dated || s.positionSentence)
@@ -238,10 +272,22 @@ void CGpsData::takeUtcTime(const GPS_Data& slot, int64_t now)
     if (!s.utcTimeValid)
         return;
     const int64_t previous = s.utcFixTime;
-    const I62_DATE date = dateOf(slot.date);
-    s.utcFixTime = Portal::Time::ConvterYMDHMS2TimeT(date.year, date.month, date.day, slot.utcTime.hour,
-                                                     slot.utcTime.minute, slot.utcTime.second, 0.0f);
-    const int64_t step = s.utcFixTime - previous;
+    const int64_t expected = previous + now - s.utcFixClock;
+    // The slot keeps an earlier RMC's date: only the sentence's own date is this time's.
+    const I62_DATE date = dateCarried ? dateOf(slot.date) : I62_DATE{};
+    const bool dateGiven = date.year != 0;
+    s.utcFixTime = Portal::Time::UtcYMDHMS2TimeT(date.year, date.month, date.day, slot.utcTime.hour,
+                                                 slot.utcTime.minute, slot.utcTime.second);
+    s.utcFixClock = now;
+    int64_t step = s.utcFixTime - expected;
+    // Unless the receiver gave both dates, only the times of day compare; a time of day alone
+    // lies on the day the codec clock expects, not on the computer's.
+    if (previous != 0 && !(dateGiven && s.utcDateGiven)) {
+        step = stepOverMidnight(step);
+        if (!dateGiven)
+            s.utcFixTime = expected + step;
+    }
+    s.utcDateGiven = dateGiven || (previous != 0 && s.utcDateGiven);
     if (previous != 0 && (step >= UTC_JUMP_SECONDS || step <= -UTC_JUMP_SECONDS)) {
         s.utcTimeValid = false;
         s.positionValid = false;

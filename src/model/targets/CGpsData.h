@@ -47,7 +47,7 @@ private:
     bool updateGsvRelayData(const GPS_SATELLITES_IN_VIEW& message);
     void storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message);
     void publishSatellites();
-    void takeUtcTime(const GPS_Data& slot, int64_t now);
+    void takeUtcTime(const GPS_Data& slot, bool dateCarried, int64_t now);
 
     mutable std::mutex m_mutex;
     SGpsStatus m_status;

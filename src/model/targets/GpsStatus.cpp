@@ -2,23 +2,38 @@
 
 #include "codec/records/SensorRecords.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace VudaviRirev {
 
-int64_t SGpsStatus::lastUpdate() const
-{
-    return *std::max_element(std::begin(updateTime), std::end(updateTime));
-}
-
 // Every position sentence stamps the position, valid or not: a valid one is as old as that stamp.
-// A receiver that sends no GSA says whether it has a fix in its position sentences alone.
+// A receiver whose GSA is not current says whether it has a fix in its position sentences alone.
 bool SGpsStatus::isFixCurrent(int64_t now) const
 {
-    const bool modeFixed = !fixModeSentence || fixMode == GPS_FIX_2D || fixMode == GPS_FIX_3D;
-    const bool fixed = positionValid && modeFixed;
-    return fixed && !IsOwnLost(updateTime[GPS_UPDATE_POSITION], now);
+    const bool modeFixed = !isGsaHeard(now) || fixMode == GPS_FIX_2D || fixMode == GPS_FIX_3D;
+    return positionValid && modeFixed && isFixHeard(now);
+}
+
+GPS_FIX_STATE SGpsStatus::fixState(int64_t now) const
+{
+    if (updateTime[GPS_UPDATE_POSITION] == 0)
+        return GPS_FIX_NOT_HEARD;
+    return isFixCurrent(now) ? GPS_FIX_CURRENT : GPS_FIX_LOST;
+}
+
+float SGpsStatus::currentHdop(int64_t now) const
+{
+    if (isGsaHeard(now) && hdop < GpsNoHdop)
+        return hdop;
+    return IsHeard(ggaTime, now) ? ggaHdop : GpsNoHdop;
+}
+
+float SGpsStatus::currentCog(int64_t now) const
+{
+    return cogSogValid && IsHeard(motionTime, now) ? cog : GpsNoCog;
+}
+
+float SGpsStatus::currentSog(int64_t now) const
+{
+    return IsHeard(motionTime, now) ? sog : GpsNoSog;
 }
 
 } // namespace VudaviRirev

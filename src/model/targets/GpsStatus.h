@@ -8,6 +8,10 @@ namespace VudaviRirev {
 
 constexpr int GpsSatelliteRoom = 24;
 constexpr float GpsNoCog = 360.0f;        // degrees: not available
+constexpr float GpsNoSog = 102.3f;        // knots: not available
+constexpr float GpsNoHdop = 99.9f;        // not available
+// A fix mode for a fix that no current GSA gives the dimension of (a GSA gives 1 to 3).
+constexpr int32_t GpsFixModeNotGiven = -1;
 constexpr int8_t GpsNoElevation = -1;     // the GSV sentence gave none
 constexpr uint16_t GpsNoAzimuth = 65535;  // the GSV sentence gave none
 
@@ -39,13 +43,19 @@ enum GPS_UPDATE_TIME : int {
 };
 
 // The own vessel's lost time: a position that no sentence has renewed for this many seconds is
-// no longer current.
+// no longer current. Every GNSS value ages so on its own sentences.
 constexpr int64_t OwnLostSeconds = 41;
 
 // Whether data stamped at a second of the codec clock is lost by the given second.
 [[nodiscard]] constexpr bool IsOwnLost(int64_t stamp, int64_t now)
 {
     return now - stamp >= OwnLostSeconds;
+}
+
+// Whether a stamp (0: never taken) is still current by the given second.
+[[nodiscard]] constexpr bool IsHeard(int64_t stamp, int64_t now)
+{
+    return stamp != 0 && !IsOwnLost(stamp, now);
 }
 
 // The last position the receiver held valid, and the UTC fix time valid with it (0 for none).
@@ -55,41 +65,67 @@ struct SGpsLastFix
     int64_t utcFixTime = 0; // seconds since 1970
 };
 
-// The GPS status the GPS Status page shows, as the GNSS sentences leave it.
+// What the GPS record says of the fix at a second of the codec clock.
+enum GPS_FIX_STATE : int {
+    GPS_FIX_NOT_HEARD = 0, // no position sentence since the record was reset: not known
+    GPS_FIX_LOST = 1,      // the receiver says it has none, or its position sentences stopped
+    GPS_FIX_CURRENT = 2,
+};
+
+// The GPS status the GPS Status page shows, as the GNSS sentences leave it. Each value is
+// current while its own sentences keep coming: the fix on the position sentences, its mode and
+// HDOP on the GSA (the GGA's HDOP while no GSA is current), the satellites on their GSV, course
+// and speed on the RMC or VTG.
 struct SGpsStatus
 {
-    // When a GNSS sentence last renewed the record: the newest update time.
-    [[nodiscard]] int64_t lastUpdate() const;
-    // GNSS sentences still come: the newest is not lost by now (codec clock seconds).
-    [[nodiscard]] bool isHeard(int64_t now) const { return !IsOwnLost(lastUpdate(), now); }
-    // The satellites in view while heard; none once the sentences stopped.
-    [[nodiscard]] SGpsSatelliteBlock heardView(int64_t now) const { return isHeard(now) ? view : SGpsSatelliteBlock(); }
-    // The receiver gives a valid position, with a 2D or 3D fix once a GSA gives the mode, and that
-    // position is not lost by now.
+    // A position sentence is still current: the receiver's fix is known.
+    [[nodiscard]] bool isFixHeard(int64_t now) const { return IsHeard(updateTime[GPS_UPDATE_POSITION], now); }
+    [[nodiscard]] bool isGsaHeard(int64_t now) const { return IsHeard(gsaTime, now); }
+    // The receiver gives a valid position, with a 2D or 3D fix while a GSA gives the mode, and
+    // that position is not lost by now.
     [[nodiscard]] bool isFixCurrent(int64_t now) const;
+    [[nodiscard]] GPS_FIX_STATE fixState(int64_t now) const;
+    // 99.9 (not available) when neither a GSA nor a GGA is current.
+    [[nodiscard]] float currentHdop(int64_t now) const;
+    // The satellites in view while their GSV sentences are current; none once they stopped.
+    [[nodiscard]] SGpsSatelliteBlock currentView(int64_t now) const
+    {
+        return IsHeard(viewTime, now) ? view : SGpsSatelliteBlock();
+    }
+    // Course and speed of the last RMC or VTG while those come; the course only when valid.
+    [[nodiscard]] float currentCog(int64_t now) const;
+    [[nodiscard]] float currentSog(int64_t now) const;
 
     bool positionSentence = false; // a GGA, GLL, GBS or RMC was taken
     bool dated = false;            // an RMC or ZDA was taken
-    bool fixModeSentence = false;  // a GSA was taken
     bool utcTimeValid = false;
     bool positionValid = false;
     bool gbsValid = false;
     bool cogSogValid = false;
     bool datumValid = false;
     bool epoch = false; // an epoch sentence came since the last publication
-    int64_t utcFixTime = 0; // seconds since 1970
+    int64_t utcFixTime = 0; // seconds since 1970, UTC
+    int64_t utcFixClock = 0; // the codec clock's second when the UTC fix time was taken
+    bool utcDateGiven = false; // its date is the receiver's, not the computer's
     SGpsSatelliteBlock work; // the GSV group being gathered
     SGpsSatelliteBlock view; // the last published satellites in view: what the pages draw
     uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the GSA sentences since the last publication
     int8_t usedCount = 0;
     int64_t updateTime[GPS_UPDATE_TIMES] = {}; // seconds of the codec clock
+    // Seconds of the codec clock of the last GSA, GSV, GGA and course-and-speed sentence; 0 none.
+    int64_t gsaTime = 0;
+    int64_t gsvTime = 0;
+    int64_t viewTime = 0; // the last GSV sentence of the satellites in view
+    int64_t ggaTime = 0;
+    int64_t motionTime = 0;
     float geoidalSeparation = 0.0f; // metres
     double latitude = 91.0;         // degrees, 91 not available
     double longitude = 181.0;       // degrees, 181 not available
     float cog = GpsNoCog;           // degrees, the last valid one
-    float sog = 102.3f;             // knots, 102.3 not available
-    float hdop = 99.9f;             // 99.9 not available
-    int32_t fixMode = 1;            // 1 no fix, 2 2D, 3 3D
+    float sog = GpsNoSog;           // knots, 102.3 not available
+    float hdop = GpsNoHdop;         // of the last GSA; 99.9 not available
+    float ggaHdop = GpsNoHdop;      // of the last GGA
+    int32_t fixMode = 1;            // of the last GSA: 1 no fix, 2 2D, 3 3D
     SGpsLastFix lastFix;
 };
 

@@ -4,6 +4,7 @@
 #include "model/targets/CGpsInfo.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -233,6 +234,111 @@ private slots:
         QVERIFY(s.utcTimeValid);
         QVERIFY(s.positionValid);
         QCOMPARE(s.utcFixTime, utcSeconds(2024, 3, 23, 12, 0, 21));
+    }
+
+    // A jump is a UTC step that differs from the codec clock's by 11 s or more: a pause in the
+    // sentences steps both alike. A time without its own date (GGA) steps over midnight the
+    // short way, whatever date an earlier RMC or the computer's clock gave it; a date only the
+    // computer guessed is no ground for a jump either.
+    void utcStepAgainstTheCodecClock_data()
+    {
+        QTest::addColumn<QByteArrayList>("first");
+        QTest::addColumn<QByteArrayList>("second"); // elapsedMs of the codec clock later
+        QTest::addColumn<int>("elapsedMs");
+        QTest::addColumn<bool>("jumped");
+        const QByteArray noon = "$GPRMC,120000,A,4807.038,N,01131.000,E,0.0,0.0,230324,,";
+        QTest::newRow("15 s pause, 16 s step")
+            << QByteArrayList{noon} << QByteArrayList{"$GPRMC,120016,A,4807.038,N,01131.000,E,0.0,0.0,230324,,"}
+            << 16000 << false;
+        QTest::newRow("10 s more than the clock")
+            << QByteArrayList{noon} << QByteArrayList{"$GPRMC,120020,A,4807.038,N,01131.000,E,0.0,0.0,230324,,"}
+            << 10000 << false;
+        QTest::newRow("11 s more than the clock")
+            << QByteArrayList{noon} << QByteArrayList{"$GPRMC,120021,A,4807.038,N,01131.000,E,0.0,0.0,230324,,"}
+            << 10000 << true;
+        QTest::newRow("standing still while 11 s pass")
+            << QByteArrayList{noon} << QByteArrayList{"$GPRMC,120000,A,4807.038,N,01131.000,E,0.0,0.0,230324,,"}
+            << 11000 << true;
+        QTest::newRow("the date a day on at the next second")
+            << QByteArrayList{noon} << QByteArrayList{"$GPRMC,120001,A,4807.038,N,01131.000,E,0.0,0.0,240324,,"}
+            << 1000 << true;
+        QTest::newRow("GGA over midnight")
+            << QByteArrayList{"$GPGGA,235959,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"}
+            << QByteArrayList{"$GPGGA,000000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"} << 1000 << false;
+        QTest::newRow("GGA before RMC over midnight")
+            << QByteArrayList{"$GPGGA,235959,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,",
+                              "$GPRMC,235959,A,4807.038,N,01131.000,E,0.0,0.0,230324,,"}
+            << QByteArrayList{"$GPGGA,000000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,",
+                              "$GPRMC,000000,A,4807.038,N,01131.000,E,0.0,0.0,240324,,"}
+            << 1000 << false;
+        // The first GGA has only the computer's date, which is not the receiver's.
+        QTest::newRow("GGA before RMC on another date than the computer's")
+            << QByteArrayList{"$GPGGA,120000,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"}
+            << QByteArrayList{"$GPRMC,120001,A,4807.038,N,01131.000,E,0.0,0.0,230324,,"} << 1000 << false;
+    }
+
+    void utcStepAgainstTheCodecClock()
+    {
+        QFETCH(QByteArrayList, first);
+        QFETCH(QByteArrayList, second);
+        QFETCH(int, elapsedMs);
+        QFETCH(bool, jumped);
+        CGpsInfo gps;
+        constexpr uint64_t StartMs = 50000;
+        Portal::Time::SetFakeClock(StartMs);
+        feed(gps, first);
+        QVERIFY(gps.snapshot().utcTimeValid && gps.snapshot().positionValid);
+        Portal::Time::SetFakeClock(StartMs + uint64_t(elapsedMs));
+        for (const QByteArray& sentence : second) {
+            feed(gps, {sentence});
+            const SGpsStatus s = gps.snapshot();
+            QVERIFY2(s.utcTimeValid == !jumped && s.positionValid == !jumped, sentence.constData());
+        }
+        Portal::Time::SetFakeClock(1000);
+    }
+
+    // Real receivers' logs, each line into the record as it came, the codec clock on the
+    // receiver's seconds: wherever gpsd reports a fix, the record holds one, and where gpsd
+    // reports none, neither does the record.
+    void realReceiversFixAsGpsdDecodes_data()
+    {
+        QTest::addColumn<QString>("log");
+        for (const char* log : {"bu353-glonass", "bu353s4", "mt3339", "quectel-L70", "nmea-fuzzy-cases"})
+            QTest::newRow(log) << QString::fromLatin1(log);
+    }
+
+    void realReceiversFixAsGpsdDecodes()
+    {
+        QFETCH(QString, log);
+        QFile decodes(QStringLiteral(AIS_REFDATA_DIR "/gnss-gpsd/") + log + QStringLiteral(".log.chk"));
+        QVERIFY(decodes.open(QIODevice::ReadOnly));
+        CGpsInfo gps;
+        uint64_t clockMs = 50000;
+        Portal::Time::SetFakeClock(clockMs);
+        QTime lastTime;
+        int compared = 0;
+        for (const QByteArray& line : decodes.readAll().split('\n')) {
+            const QByteArray formatter = line.mid(3, 3);
+            if (line.startsWith('$') && formatter != "GRS" && formatter != "GST" && !line.startsWith("$P")) {
+                // The receiver's time of day moves the codec clock as far.
+                const QTime time = QTime::fromString(QString::fromLatin1(line.split(',').value(1).left(6)), "hhmmss");
+                if (time.isValid() && lastTime.isValid() && time > lastTime)
+                    clockMs += uint64_t(lastTime.secsTo(time)) * 1000;
+                if (time.isValid())
+                    lastTime = time;
+                Portal::Time::SetFakeClock(clockMs);
+                feed(gps, {line.left(line.indexOf('*'))});
+            }
+            const int mode = line.indexOf("\"mode\":");
+            const SGpsStatus s = gps.snapshot();
+            if (!line.startsWith("{\"class\":\"TPV\"") || mode < 0 || s.updateTime[VudaviRirev::GPS_UPDATE_POSITION] == 0)
+                continue;
+            const bool gpsdFixed = line.mid(mode + 7, 1).toInt() >= 2;
+            QVERIFY2(s.isFixCurrent(int64_t(clockMs / 1000)) == gpsdFixed, line.constData());
+            ++compared;
+        }
+        QVERIFY(compared > 0);
+        Portal::Time::SetFakeClock(1000);
     }
 
     void initReturnsToNotAvailable()
