@@ -70,21 +70,15 @@ void AisConfiguration::onConntDeleted()
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
-    device.getWiFiConfig().reset();
-    m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
-    // Nothing of this device's module may reach the next one's: the form shows none of it.
-    m_view->updateWiFiDisp();
-    updateHomePageDisp(false);
-    // A job cut off by the loss must not leave its panel holding Connect back.
-    m_view->enableWiFiWaitingDisp(false);
-    enableConfigDisp();
+    const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
     if (!m_linkEndNote.isEmpty()) {
         const SMsgTextResource& text = m_view->msgText();
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
     }
-    reportProgramLinkLost();
+    if (programming)
+        reportProgramLinkLost();
     (void)m_wifiEngine->reportUntaken(wifiUntaken);
 }
 
@@ -148,10 +142,12 @@ void AisConfiguration::onRefreshDiagnostics()
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();
-    // The device is read again: a value whose reply does not come is not the last read's.
-    (void)device.getSentenceHandle().startRead(CSensorConfig::AllValues);
     updateDiagnosticsDisp();
-    (void)enableDebugPortView(QUERY_CLOSING_NUMBER, false);
+    // A read under way reads the device already, and its answer is awaited as its own.
+    if (m_read)
+        return;
+    // The device is read again: a value whose reply does not come is not the last read's.
+    (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 
 void AisConfiguration::showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text, int buttons,

@@ -132,7 +132,7 @@ void AisConfiguration::onCfgProgramDev()
     const QString title = tr("Configuration");
     // Replies to the last query set, a read-back among them, may still be coming: they would
     // count for this read-back.
-    if (m_lastQueryTime != 0) {
+    if (m_lastQueryTime != 0 || m_read) {
         QMessageBox::information(this, title,
                                  tr("Nothing was sent: the device is still answering the last read. Try again in a "
                                     "few seconds."),
@@ -140,6 +140,7 @@ void AisConfiguration::onCfgProgramDev()
         return;
     }
 
+    const uint32_t generation = handle.deviceGeneration();
     const MACHINE_TYPE model = handle.getMachineType();
     CSensorConfig& shown = handle.getShownConfig();
     CSensorConfig local;
@@ -153,38 +154,32 @@ void AisConfiguration::onCfgProgramDev()
         QMessageBox::information(this, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    // The box runs its own loop: the device may have been lost, or another one read, meanwhile.
     if (QMessageBox::question(this, title, m_view->msgText().deviceConfirmText, QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::Yes)
             != QMessageBox::Yes
-        || !isDeviceShown())
+        || !isDeviceShown() || handle.deviceGeneration() != generation)
         return;
 
     // A sentence that is not queued does not stop the series: the link is gone then.
     bool linkHeld = true;
     for (const std::string& line : DeviceProgram::plan(model, shown, local))
         linkHeld = queueSentence(line) && linkHeld;
-
-    const uint32_t dumpEnds = handle.startRead(DeviceProgram::writtenValues(model, shown, local));
-    const SProgramReadBack readBack{model, shown, local, dumpEnds};
+    const uint32_t written = DeviceProgram::writtenValues(model, shown, local);
+    const SProgramReadBack readBack{model, shown, local};
     // The page keeps what was written until the device's replies are taken over again.
     shown.assign(&local);
-    linkHeld = enableDebugPortView(QUERY_CLOSING_NUMBER, false) && linkHeld;
-    m_programReadBack = readBack;
+    linkHeld = startDeviceRead(written, readBack) && linkHeld;
     if (!linkHeld)
         reportProgramLinkLost();
 }
 
-void AisConfiguration::reportProgramReadBack()
+void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, bool answered)
 {
-    if (!m_programReadBack)
-        return;
-    const SProgramReadBack readBack = *m_programReadBack;
-    m_programReadBack.reset();
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     QString outcome;
     MSG_BOX_S kind = MSG_BOX_WARNING;
-    // The shown record and its count of dump ends were taken over together.
-    if (handle.shownDumpEnds() == readBack.dumpEnds) {
+    if (!answered) {
         outcome = tr("The device did not answer the read-back: it may not have taken the settings.");
     } else {
         const CSensorConfig& read = handle.getShownConfig();
@@ -214,11 +209,12 @@ void AisConfiguration::reportProgramReadBack()
 
 void AisConfiguration::reportProgramLinkLost()
 {
-    if (!m_programReadBack)
-        return;
-    m_programReadBack.reset();
-    const QString text =
-        tr("The link to the device was lost while programming: it may not have taken the settings.");
+    reportProgramCutOff(
+        tr("The link to the device was lost while programming: it may not have taken the settings."));
+}
+
+void AisConfiguration::reportProgramCutOff(const QString& text)
+{
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);

@@ -68,8 +68,10 @@ public:
     void updateMachineDisp(MACHINE_TYPE model);
     void updateCommConntDisp();
     // While connected: when nothing has come from the device for a while, since when (in red);
-    // else what the detection says, which the configuration's take-over ends.
-    void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting);
+    // else a model the program does not know, by the device's own text for it; else what the
+    // detection says, which the configuration's take-over ends.
+    void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
+                               const QString& unknownModel);
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
                            int defaultButton);
 
@@ -150,6 +152,8 @@ private:
     void buildShipTypeResource();
     void updateConfigurationListText();
     void updateWiFiText();
+    // The line beside Connect for a model the program does not know.
+    QString unknownModelLine(const QString& model) const;
     // Local time of day, "hh:mm:ss", where the window says since when.
     static QString clockText(int64_t seconds);
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
