@@ -271,6 +271,8 @@ private:
     [[nodiscard]] bool forgetShownDevice();
     // Program Device's outcome, once its read-back is over.
     void reportProgramReadBack(const SProgramReadBack& readBack, bool answered);
+    // The refusal names these settings: the Advanced section opens when it hides one of them.
+    void showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings);
 
     Ui::AisConfiguration* m_ui;
     CAisConfigurationView* m_view = nullptr;

@@ -9,6 +9,7 @@
 #include "ui_AisConfiguration.h"
 
 #include <QMessageBox>
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +122,22 @@ QString unfitText(const Ui::AisConfiguration& ui, const QLineEdit* field)
         .arg(field->findChild<const CSixBitValidator*>()->limit());
 }
 
+// The settings that the Advanced section holds.
+bool isAdvanced(DeviceProgram::SETTING setting)
+{
+    switch (setting) {
+    case DeviceProgram::SETTING_DSC_MONITOR:
+    case DeviceProgram::SETTING_GPS_UPDATE_RATE:
+    case DeviceProgram::SETTING_GPS_DYN_MODEL:
+    case DeviceProgram::SETTING_ALR:
+    case DeviceProgram::SETTING_NMEA2000_INSTANCE:
+    case DeviceProgram::SETTING_MSG27:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void AisConfiguration::onCfgProgramDev()
@@ -148,15 +165,23 @@ void AisConfiguration::onCfgProgramDev()
     m_view->getConfigData(&local, model);
 
     QString refusal = unfitText(*m_ui, m_view->unfitTextField());
-    if (refusal.isEmpty())
-        refusal = refusalText(*m_ui, m_view->msgText(), model, DeviceProgram::check(model, shown, local));
+    if (refusal.isEmpty()) {
+        const DeviceProgram::SCheck check = DeviceProgram::check(model, shown, local);
+        refusal = refusalText(*m_ui, m_view->msgText(), model, check);
+        showRefusedSettings(check.notRead);
+    }
     if (!refusal.isEmpty()) {
         QMessageBox::information(this, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
+    QString question = m_view->msgText().deviceConfirmText;
+    // An MMSI is set once: a typo would be locked into the transponder.
+    if (DeviceProgram::writesMmsi(shown, local))
+        question += QStringLiteral("\n\n")
+                    + tr("The MMSI %1 is set for the first time: it cannot be changed afterwards.")
+                          .arg(m_ui->edtCfgMmsi->text());
     // The box runs its own loop: the device may have been lost, or another one read, meanwhile.
-    if (QMessageBox::question(this, title, m_view->msgText().deviceConfirmText, QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Yes)
+    if (QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             != QMessageBox::Yes
         || !isDeviceShown() || handle.deviceGeneration() != generation)
         return;
@@ -172,6 +197,14 @@ void AisConfiguration::onCfgProgramDev()
     linkHeld = startDeviceRead(written, readBack) && linkHeld;
     if (!linkHeld)
         reportProgramLinkLost();
+}
+
+void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings)
+{
+    const bool advanced = std::any_of(settings.begin(), settings.end(),
+                                      [](const DeviceProgram::SSetting& each) { return isAdvanced(each.setting); });
+    if (advanced && m_ui->lblCfgTransceiver->isHidden())
+        m_view->updateAisAdvConfigDisp(true, m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType());
 }
 
 void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, bool answered)

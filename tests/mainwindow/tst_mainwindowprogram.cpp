@@ -42,6 +42,12 @@ void typeText(QWidget* field, const QString& text)
     }
 }
 
+// The question before a first MMSI goes out: it names the MMSI, which cannot be changed again.
+QString firstMmsiQuestion(const QString& confirm, const QString& mmsi)
+{
+    return confirm + QStringLiteral("\n\nThe MMSI %1 is set for the first time: it cannot be changed afterwards.").arg(mmsi);
+}
+
 } // namespace
 
 // Program Device on the simulated transponder: the page written in the device's series, read
@@ -108,7 +114,8 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QCOMPARE(m_boxes->titles, QStringList{"Configuration"});
-        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().deviceConfirmText});
+        QCOMPARE(m_boxes->texts,
+                 QStringList{firstMmsiQuestion(m_window->view()->msgText().deviceConfirmText, "235000001")});
         QCOMPARE(m_window->lastQueryTime(), programmed);
 
         // The read-back query set closes as the detection's did.
@@ -203,6 +210,8 @@ private slots:
                                     text.invalidMmsiTip};
         if (refusal == REFUSAL_BAUD)
             QVERIFY2(m_boxes->texts.value(0).contains(QStringLiteral("“NMEA 1 Input”")), qPrintable(m_boxes->texts.value(0)));
+        else if (refusal == REFUSAL_NONE && !mmsi.isEmpty())
+            QCOMPARE(m_boxes->texts, QStringList{firstMmsiQuestion(text.deviceConfirmText, mmsi)});
         else
             QCOMPARE(m_boxes->texts, QStringList{expected[refusal]});
         if (refusal == REFUSAL_NONE) {

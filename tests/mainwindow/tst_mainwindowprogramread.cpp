@@ -182,7 +182,8 @@ private slots:
     void cleanup() { QVERIFY(m_rig.stop()); }
 
     // A value the device sent in a form that could not be read is not written back as anything:
-    // the field shows it as not read and Program Device sends nothing until the user chooses.
+    // the field shows it as not read and Program Device sends nothing until the user chooses,
+    // in sight, though the Advanced section was closed.
     // The simulator goes on sending the value, so the read-back cannot confirm the choice.
     void unreadValueNeedsChoice_data()
     {
@@ -250,6 +251,8 @@ private slots:
         QVERIFY(sendMarker());
         QCOMPARE(m_boxes->texts, QStringList{notReadRefusal(name)});
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        // The field named is in sight, the Advanced section opened where it holds it.
+        QVERIFY(!widget->isHidden());
 
         choose(widget, choice);
         const uint32_t dumps = handle().dumpEnds();
