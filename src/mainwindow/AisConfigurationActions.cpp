@@ -93,12 +93,16 @@ void AisConfiguration::onClose()
     // The waiting panel counts while the job shows it, whichever page is in front.
     const WiFiScope::WIFI_SYS_MODE mode = m_commSpaces->getDeviceComm().getWiFiConfig().getSystemMode();
     const bool wifiBusy = mode == WiFiScope::WIFI_SYS_MODE_CONFIG || !m_ui->wgWiFiCfgWaiting->isHidden();
-    if (!wifiBusy) {
+    if (!wifiBusy && !isProgramming()) {
         close();
         return;
     }
     const SMsgTextResource& text = m_view->msgText();
-    showMsgBox(MSG_BOX_INFORMATION, text.information, text.settingInProgress, QMessageBox::Ok, 0);
+    // Cut off, the series would leave the device with some of the settings and no word of which.
+    const QString why = wifiBusy ? text.settingInProgress
+                                 : tr("Program Device is writing the settings to the device and reading them back.\n"
+                                      "Please wait a moment.");
+    showMsgBox(MSG_BOX_INFORMATION, text.information, why, QMessageBox::Ok, 0);
 }
 
 void AisConfiguration::onMinimized()

@@ -68,6 +68,7 @@ enum SCENARIO : int
     SCENARIO_UNKNOWN_MODEL,       // a model the program does not know
     SCENARIO_SLOW_DEVICE,         // every line of the device late: a tick before its answer says nothing
     SCENARIO_REPLAYED_REPORT,     // the device's last report replayed as the series goes out
+    SCENARIO_CLOSE_DURING_SERIES, // the window's close pressed as the series goes out
 };
 
 const QString Took = QStringLiteral("The device took the settings.");
@@ -410,6 +411,9 @@ private slots:
         QByteArrayList probes;
         for (int tick = 0; tick < ProbeTicks; ++tick)
             probes << "$PDBG,163,0,,,,,," << "$AIAIQ,VER";
+        const QString closeRefused =
+            QStringLiteral("Program Device is writing the settings to the device and reading them back.\n"
+                           "Please wait a moment.");
 
         QTest::newRow("a name with brackets programmed and read back")
             << int(SCENARIO_AS_READ) << 1 << QStringList{}
@@ -431,6 +435,10 @@ private slots:
         QTest::newRow("a report from before the read-back replayed during it")
             << int(SCENARIO_REPLAYED_REPORT) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEW NAME"}
             << q375Series("NEW NAME", "0", "3", properties) << QStringList{"?", Took} << "NEW NAME";
+        QTest::newRow("a close during the series")
+            << int(SCENARIO_CLOSE_DURING_SERIES) << 2 << QStringList{} << QStringList{"edtCfgShipName=CLOSED SHIP"}
+            << q375Series("CLOSED SHIP", "0", "3", properties) << QStringList{"?", closeRefused, Took}
+            << "CLOSED SHIP";
     }
 
     void oneDeviceAndItsAnswer()
@@ -467,6 +475,9 @@ private slots:
             // Three seconds on, its answer has not come: nothing is said yet.
             m_rig.tickAt(programmed + 3);
             QCOMPARE(m_boxes->texts.size(), 1);
+        } else if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
+            QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            QVERIFY(m_window->isVisible());
         } else if (scenario == SCENARIO_REPLAYED_REPORT) {
             // The replayed report ends before the read-back's queries go: no outcome of it.
             QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
@@ -484,6 +495,10 @@ private slots:
         QCOMPARE(m_boxes->texts, texts);
         QCOMPARE(programmedLines(), lines);
         QCOMPARE(m_ui->edtCfgShipName->text(), shown);
+        if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
+            QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            QVERIFY(!m_window->isVisible());
+        }
     }
 
     // The next read's values are read afresh, of the next device or of the same one read again
