@@ -248,6 +248,9 @@ void AisConfiguration::reportProgramLinkLost()
 
 void AisConfiguration::reportProgramCutOff(const QString& text)
 {
+    // Said once: its read-back, if still awaited, says nothing more.
+    m_commSpaces->getDeviceComm().getSentenceHandle().endRead();
+    m_read.reset();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);
