@@ -78,6 +78,9 @@ public:
     ~AisConfiguration() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every close, by the window's button or the window manager's, is refused while a job or
+    // Program Device is still going, with a box that says why.
+    void closeEvent(QCloseEvent* event) override;
 
     // English is the one language: every type loads it. True when both translations loaded.
     bool switchLanguageType(int type);

@@ -10,6 +10,7 @@
 #include "support/SysDebug.h"
 #include "ui_AisConfiguration.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -90,13 +91,19 @@ void AisConfiguration::onConntOpenFailed(const QString& port, const QString& rea
 
 void AisConfiguration::onClose()
 {
+    close();
+}
+
+void AisConfiguration::closeEvent(QCloseEvent* event)
+{
     // The waiting panel counts while the job shows it, whichever page is in front.
     const WiFiScope::WIFI_SYS_MODE mode = m_commSpaces->getDeviceComm().getWiFiConfig().getSystemMode();
     const bool wifiBusy = mode == WiFiScope::WIFI_SYS_MODE_CONFIG || !m_ui->wgWiFiCfgWaiting->isHidden();
     if (!wifiBusy && !isProgramming()) {
-        close();
+        QMainWindow::closeEvent(event);
         return;
     }
+    event->ignore();
     const SMsgTextResource& text = m_view->msgText();
     // Cut off, the series would leave the device with some of the settings and no word of which.
     const QString why = wifiBusy ? text.settingInProgress

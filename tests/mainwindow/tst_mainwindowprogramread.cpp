@@ -437,7 +437,7 @@ private slots:
             << q375Series("NEW NAME", "0", "3", properties) << QStringList{"?", Took} << "NEW NAME";
         QTest::newRow("a close during the series")
             << int(SCENARIO_CLOSE_DURING_SERIES) << 2 << QStringList{} << QStringList{"edtCfgShipName=CLOSED SHIP"}
-            << q375Series("CLOSED SHIP", "0", "3", properties) << QStringList{"?", closeRefused, Took}
+            << q375Series("CLOSED SHIP", "0", "3", properties) << QStringList{"?", closeRefused, closeRefused, Took}
             << "CLOSED SHIP";
     }
 
@@ -476,7 +476,10 @@ private slots:
             m_rig.tickAt(programmed + 3);
             QCOMPARE(m_boxes->texts.size(), 1);
         } else if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
+            // By the window's own button, and as the window manager closes it (Alt+F4).
             QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            QVERIFY(m_window->isVisible());
+            QVERIFY(!m_window->close());
             QVERIFY(m_window->isVisible());
         } else if (scenario == SCENARIO_REPLAYED_REPORT) {
             // The replayed report ends before the read-back's queries go: no outcome of it.
