@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // One "$PQLX,R,CFG," reply.
 struct CFG_CMD_S
@@ -99,7 +100,8 @@ public:
     // text once it has ended, never with an earlier one.
     bool updateConfigData(const char* line);
     // Whether the line is one of the system-data text that starts a new text: the first after
-    // an end, or one whose key the text in progress has had already.
+    // an end, or one whose key the text in progress has had already, unless it is the line
+    // before it again, doubled. An end line starts none.
     [[nodiscard]] bool beginsDump(const char* line) const;
     // Property replies held for the device's MMSI are dropped: they came before a read began.
     void dropHeldProperties(const char* why);
@@ -183,6 +185,9 @@ private:
         std::optional<bool> gpsOn;
         bool gpsRateSeen = false;
         std::optional<int32_t> gpsRate;
+        // The line before, as its key and value: the same line again continues the text.
+        int lastKey = -1;
+        std::string lastValue;
     };
 
     void applyStatusFlags(const CFG_CMD_S& cmd);

@@ -264,7 +264,14 @@ bool CSensorConfig::beginsDump(const char* line) const
     SDumpLine split;
     if (!SplitLine(line, &split))
         return false;
-    return !m_dump.open || (split.key != KEY_END && (m_dump.keys & (1u << split.key)) != 0);
+    if (split.key == KEY_END)
+        return false;
+    if (!m_dump.open)
+        return true;
+    // A relay may send a line twice: the same line again is no new text.
+    const bool doubled = m_dump.lastKey == split.key && m_dump.lastValue.compare(0, std::string::npos, split.value,
+                                                                                  split.length) == 0;
+    return (m_dump.keys & (1u << split.key)) != 0 && !doubled;
 }
 
 bool CSensorConfig::updateConfigData(const char* line)
@@ -276,6 +283,8 @@ bool CSensorConfig::updateConfigData(const char* line)
         m_dump = SDumpProgress{};
     m_dump.open = true;
     m_dump.keys |= 1u << split.key;
+    m_dump.lastKey = split.key;
+    m_dump.lastValue.assign(split.value, split.length);
 
     const char* const key = DumpKeys[split.key];
     int64_t number = 0;

@@ -518,6 +518,9 @@ private slots:
         sent(10);
         road.receive("[SYSTEM DATA END]\r\n");
         QVERIFY(!road.handle.isReadAnswered());
+        // That end doubled, as by a relay: an end alone begins no text.
+        road.receive("[SYSTEM DATA END]\r\n");
+        QVERIFY(!road.handle.isReadAnswered());
         // Its own answer: the old text's name counts no more, though this one lacks it.
         road.receive("MMSI:(123456789)\r\n");
         QVERIFY(!current().isRead(C::VALUE_SHIP_NAME));

@@ -398,6 +398,12 @@ private slots:
         QTest::newRow("a text cut off without its end")
             << QByteArrayList{"[GPS_OnOff]=0", "[GPS_RI]=0", "[GPS_OnOff]=1", "[GPS_RI]=4", DumpEnd}
             << QStringList{"gpsOn=1", "gpsUpdateRate=4"} << 0u << QStringList();
+        QTest::newRow("a line doubled, as by a relay, between the GPS switch and its rate")
+            << QByteArrayList{"[GPS_OnOff]=1", "[MultipleBaudRate]=0", "[MultipleBaudRate]=0", "[GPS_RI]=2", DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
+        QTest::newRow("the end line doubled")
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", DumpEnd, DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
         QTest::newRow("property replies held for the MMSI")
             << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", "$AIEPV,R,AI,235104870,110,76", mmsi}
             << QStringList{"lrChannels=75 76"} << 0u << QStringList();
