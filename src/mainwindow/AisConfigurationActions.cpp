@@ -151,12 +151,12 @@ void AisConfiguration::onCfgAdvConfigChanged()
 void AisConfiguration::onRefreshDiagnostics()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
+    // A read under way reads the device already: what its answer brought stays.
+    if (m_read)
+        return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();
     updateDiagnosticsDisp();
-    // A read under way reads the device already, and its answer is awaited as its own.
-    if (m_read)
-        return;
     // The device is read again: a value whose reply does not come is not the last read's.
     (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }

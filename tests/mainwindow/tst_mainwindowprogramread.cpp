@@ -69,6 +69,7 @@ enum SCENARIO : int
     SCENARIO_SLOW_DEVICE,         // every line of the device late: a tick before its answer says nothing
     SCENARIO_REPLAYED_REPORT,     // the device's last report replayed as the series goes out
     SCENARIO_CLOSE_DURING_SERIES, // the window's close pressed as the series goes out
+    SCENARIO_REFRESH_DURING_READ, // Diagnostics Refresh pressed once the read-back's answer came
 };
 
 const QString Took = QStringLiteral("The device took the settings.");
@@ -439,6 +440,9 @@ private slots:
             << int(SCENARIO_CLOSE_DURING_SERIES) << 2 << QStringList{} << QStringList{"edtCfgShipName=CLOSED SHIP"}
             << q375Series("CLOSED SHIP", "0", "3", properties) << QStringList{"?", closeRefused, closeRefused, Took}
             << "CLOSED SHIP";
+        QTest::newRow("a Diagnostics Refresh during the read-back")
+            << int(SCENARIO_REFRESH_DURING_READ) << 2 << QStringList{} << QStringList{"edtCfgShipName=FRESH SHIP"}
+            << q375Series("FRESH SHIP", "0", "3", properties) << QStringList{"?", Took} << "FRESH SHIP";
     }
 
     void oneDeviceAndItsAnswer()
@@ -468,6 +472,7 @@ private slots:
             QVERIFY(m_rig.sim().waitForLog("note", "command: replay-dump", WaitMs));
         }
         const uint32_t dumps = handle().dumpEnds();
+        const int dumpQueries = m_rig.receivedCount("$PTST,,,,,16*");
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QCOMPARE(m_boxes->texts.size(), 1);
@@ -481,6 +486,10 @@ private slots:
             QVERIFY(m_window->isVisible());
             QVERIFY(!m_window->close());
             QVERIFY(m_window->isVisible());
+        } else if (scenario == SCENARIO_REFRESH_DURING_READ) {
+            // The read-back reads the device already: its answer stands whole, nothing more goes.
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+            m_ui->btnDiagRefresh->click();
         } else if (scenario == SCENARIO_REPLAYED_REPORT) {
             // The replayed report ends before the read-back's queries go: no outcome of it.
             QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
@@ -501,6 +510,10 @@ private slots:
         if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
             QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
             QVERIFY(!m_window->isVisible());
+        } else if (scenario == SCENARIO_REFRESH_DURING_READ) {
+            const CSensorConfig& read = handle().getShownConfig();
+            QVERIFY(read.mmsiValid && read.isRead(CSensorConfig::VALUE_SERIAL_NUMBER | CSensorConfig::VALUE_FIRMWARE));
+            QCOMPARE(m_rig.receivedCount("$PTST,,,,,16*"), dumpQueries + 1);
         }
     }
 
