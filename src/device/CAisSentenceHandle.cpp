@@ -152,7 +152,7 @@ void CAisSentenceHandle::openReadIfDue()
     if (!m_read || m_read->opened || m_txTicketDone < m_read->firstTicket)
         return;
     m_read->opened = true;
-    m_currentConfig.markValues(m_read->values, false);
+    m_currentConfig.awaitValues(m_read->values);
     m_currentConfig.dropHeldProperties("they came before the read's queries went out");
 }
 
@@ -167,7 +167,7 @@ void CAisSentenceHandle::takeDumpLine(const char* line)
         if (m_read && m_read->opened && !m_read->answerBegun && m_txTicketDone >= m_read->lastTicket
             && m_currentConfig.beginsDump(line)) {
             m_read->answerBegun = true;
-            m_currentConfig.markValues(m_read->values & CSensorConfig::DumpValues, false);
+            m_currentConfig.awaitValues(m_read->values & CSensorConfig::DumpValues);
         }
         dumpEnded = m_currentConfig.updateConfigData(line);
         if (dumpEnded) {
@@ -233,14 +233,20 @@ uint32_t CAisSentenceHandle::dumpEnds() const
     return m_dumpEnds;
 }
 
-void CAisSentenceHandle::startRead(uint32_t values, uint64_t firstTicket, uint64_t lastTicket)
+void CAisSentenceHandle::startRead(uint32_t values, uint32_t replies, uint64_t firstTicket, uint64_t lastTicket)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_read = SRead{values, firstTicket, lastTicket};
-    m_currentConfig.markValues(values, false);
+    m_read = SRead{values, replies, firstTicket, lastTicket};
+    m_currentConfig.awaitValues(values);
 }
 
 bool CAisSentenceHandle::isReadAnswered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_read && m_read->answered && (m_currentConfig.reportedValues & m_read->replies) == m_read->replies;
+}
+
+bool CAisSentenceHandle::isReadTextAnswered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_read && m_read->answered;

@@ -59,10 +59,14 @@ public:
     // current record at once, without a log line, and again as its first query has gone, so
     // that only the read's own answers confirm them: a reply or a system-data text that came
     // before is not its answer. The read is answered by the end of the first system-data text
-    // that begins once its last query has gone. Replaces a read that was under way.
-    void startRead(uint32_t values, uint64_t firstTicket, uint64_t lastTicket);
-    // Whether the read under way has been answered.
+    // that begins once its last query has gone, and by a reply for each of the replies' values
+    // (VALUE bits among the values), in whatever order the device sends them. Replaces a read
+    // that was under way.
+    void startRead(uint32_t values, uint32_t replies, uint64_t firstTicket, uint64_t lastTicket);
+    // Whether the read under way has been answered whole.
     [[nodiscard]] bool isReadAnswered() const;
+    // Whether its system-data text has been, whatever replies it still awaits.
+    [[nodiscard]] bool isReadTextAnswered() const;
     void endRead();
     // The highest ticket of the link's packages that has left its queue, told before each
     // batch of received lines: those lines came after it. Communication thread.
@@ -120,6 +124,7 @@ private:
     struct SRead
     {
         uint32_t values = 0;
+        uint32_t replies = 0;
         uint64_t firstTicket = 0;
         uint64_t lastTicket = 0;
         bool opened = false;      // its first query has gone

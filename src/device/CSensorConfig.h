@@ -110,8 +110,11 @@ public:
     // Whether every one of the values (VALUE bits) holds what the device reported; on a record
     // that the page wrote, also what the user chose there.
     bool isRead(uint32_t values) const { return (readValues & values) == values; }
-    // Marks the values (VALUE bits) read, or refused and so not read.
+    // Marks the values (VALUE bits) read, or refused and so not read; either way reported.
     void markValues(uint32_t values, bool sound);
+    // A read awaits the values (VALUE bits): refused, without a log line, and not reported
+    // until the device brings them again, soundly or not.
+    void awaitValues(uint32_t values);
     // The values (VALUE bits) no longer count as read, without a refusal: their fields were
     // cleared without a value in their place.
     void forgetValues(uint32_t values) { readValues &= ~values; }
@@ -174,6 +177,8 @@ public:
     // VALUE bits: none until the device reports them, so nothing of an earlier device or a
     // construction default passes for the device's value.
     uint32_t readValues = 0;
+    // The values a reply or a system-data line brought since they were last awaited.
+    uint32_t reportedValues = 0;
 
 private:
     // The system-data text in progress: whether one is, the keys it brought (bits by key), and

@@ -257,7 +257,8 @@ private:
     // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits);
     // false when a sentence could not be queued.
     [[nodiscard]] bool startDeviceRead(uint32_t values, std::optional<SProgramReadBack> program);
-    // Whether the device answered the read under way: none while it is still awaited.
+    // Whether the device answered the read under way: none while it is still awaited. At the
+    // time limit, answered when its system data came, though a reply did not.
     [[nodiscard]] std::optional<bool> readOutcome();
     // The read is over: its Program Device series, if it had one, for the outcome.
     [[nodiscard]] std::optional<SProgramReadBack> endDeviceRead(bool answered);

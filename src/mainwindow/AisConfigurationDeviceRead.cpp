@@ -23,7 +23,8 @@ bool AisConfiguration::startDeviceRead(uint32_t values, std::optional<SProgramRe
     const size_t queries = DeviceQuery::querySet(handle.getMachineType(), QUERY_CLOSING_NUMBER, false).size();
     const uint64_t first = m_commSpaces->nextTicket();
     // Told before its queries are queued: the device may answer the first before the set is.
-    handle.startRead(values, first, first + queries - 1);
+    // A read-back's outcome waits for the replies of what it wrote, whatever their order.
+    handle.startRead(values, program ? values & ~CSensorConfig::DumpValues : 0, first, first + queries - 1);
     m_read = SDeviceRead{first + queries - 1, std::nullopt, std::move(program)};
     if (enableDebugPortView(QUERY_CLOSING_NUMBER, false))
         return true;
@@ -45,7 +46,8 @@ std::optional<bool> AisConfiguration::readOutcome()
         m_read->goneAt = m_seconds.now();
     if (!secondsSince(*m_read->goneAt, ReadAnswerLimitSeconds))
         return std::nullopt;
-    return false;
+    // Its text came: a reply that did not is a value the read did not confirm.
+    return device.getSentenceHandle().isReadTextAnswered();
 }
 
 std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endDeviceRead(bool answered)

@@ -487,7 +487,8 @@ private slots:
 
     // A read starts with the values it is to confirm not read, and not available, and again so
     // once its first query has gone; it is answered only by a system-data text that begins once
-    // its last query has gone. What came before, a replayed text among it, is not its answer.
+    // its last query has gone, and by every reply it awaits, in whatever order the device sends
+    // them. What came before, a replayed text among it, is not its answer.
     void readEndsWithItsOwnAnswer()
     {
         using C = CSensorConfig;
@@ -498,7 +499,7 @@ private slots:
         const auto current = [&road] { return road.handle.getCurrentConfig(); };
         const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
 
-        road.handle.startRead(written, 5, 10);
+        road.handle.startRead(written, written & ~C::DumpValues, 5, 10);
         QVERIFY(!current().isRead(C::VALUE_SHIP_NAME) && !current().isRead(C::VALUE_ALR));
         QVERIFY(current().isRead(C::VALUE_CALL_SIGN | C::VALUE_MSG27_CHANNEL_A));
         QCOMPARE(current().refusedValues, written);
@@ -526,13 +527,19 @@ private slots:
         QVERIFY(!current().isRead(C::VALUE_SHIP_NAME));
         QVERIFY(!road.handle.isReadAnswered());
         road.receive("Call Sign:(SIMQ375)\r\n[SYSTEM DATA END]\r\n");
-        QVERIFY(road.handle.isReadAnswered());
+        QVERIFY(road.handle.isReadTextAnswered());
         QVERIFY(current().isRead(C::VALUE_ALR));
         QVERIFY(!current().isRead(C::VALUE_SHIP_NAME | C::VALUE_NMEA2000_INSTANCE));
         QCOMPARE(current().alrOutput, 0);
+        // A device that answers its text before a reply: the read waits for the reply, one
+        // that could not be read among them.
+        QVERIFY(!road.handle.isReadAnswered());
+        road.receive(closed("$PQLX,R,CFG,183,2000,300,"));
+        QVERIFY(road.handle.isReadAnswered());
+        QVERIFY(!current().isRead(C::VALUE_NMEA2000_INSTANCE));
 
         road.handle.endRead();
-        QVERIFY(!road.handle.isReadAnswered());
+        QVERIFY(!road.handle.isReadAnswered() && !road.handle.isReadTextAnswered());
     }
 
     void takeOverAndResets()

@@ -81,7 +81,7 @@ private slots:
         int reads = 0;
         while (!done) {
             const int last = round + 2;
-            road.handle.startRead(CSensorConfig::VALUE_SHIP_NAME, uint64_t(last - 1), uint64_t(last));
+            road.handle.startRead(CSensorConfig::VALUE_SHIP_NAME, 0, uint64_t(last - 1), uint64_t(last));
             while (!done && !road.handle.isReadAnswered()) {
             }
             if (!road.handle.isReadAnswered())

@@ -266,7 +266,9 @@ private slots:
             QVERIFY2(m_rig.receivedCount(part) == 1, part.constData());
 
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        // The reply that cannot be read is awaited to the time limit.
         m_rig.tickAt(programmed + 3);
+        m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The read-back did not confirm these settings: “%1”").arg(name));
     }
@@ -378,7 +380,9 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        // A reply that cannot be read is awaited to the time limit.
         m_rig.tickAt(programmed + 3);
+        m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
 
         QCOMPARE(programmedLines(), lines);
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, outcome}));
