@@ -85,7 +85,7 @@ bool IsBlankChar(char c)
 }
 
 // One line cut into its key and its value: from after the key to the line's end, without the
-// line end.
+// line end and the blanks before it.
 struct SDumpLine
 {
     DUMP_KEY key = KEY_COUNT;
@@ -106,10 +106,12 @@ bool SplitLine(const char* line, SDumpLine* out)
         out->key = DUMP_KEY(key);
         out->value = line + keyLength;
         out->length = std::strlen(out->value);
-        while (out->length > 0 && (out->value[out->length - 1] == '\r' || out->value[out->length - 1] == '\n'))
+        // Blanks at the line's end are no part of its value, as those at its start are none of its key.
+        while (out->length > 0 && (out->value[out->length - 1] == '\r' || out->value[out->length - 1] == '\n'
+                                   || IsBlankChar(out->value[out->length - 1])))
             --out->length;
-        // Only blanks may follow the end's key.
-        return key != KEY_END || std::string(out->value, out->length).find_first_not_of(" \t") == std::string::npos;
+        // Nothing but blanks may follow the end's key.
+        return key != KEY_END || out->length == 0;
     }
     return false;
 }
@@ -149,15 +151,12 @@ void Judge(CSensorConfig& config, uint32_t value, const char* key, const char* f
         LogRefusal(key, fault, text, length);
 }
 
-// A bracketed value runs to the last ")" of its line; only blanks may follow it.
+// A bracketed value runs to the last ")" of its line, the blanks after it cut with the line.
 bool Unbracket(const char* value, size_t length, size_t* inner)
 {
-    size_t end = length;
-    while (end > 0 && IsBlankChar(value[end - 1]))
-        --end;
-    if (end == 0 || value[end - 1] != ')')
+    if (length == 0 || value[length - 1] != ')')
         return false;
-    *inner = end - 1;
+    *inner = length - 1;
     return true;
 }
 

@@ -398,6 +398,9 @@ private slots:
         QTest::newRow("a text cut off without its end")
             << QByteArrayList{"[GPS_OnOff]=0", "[GPS_RI]=0", "[GPS_OnOff]=1", "[GPS_RI]=4", DumpEnd}
             << QStringList{"gpsOn=1", "gpsUpdateRate=4"} << 0u << QStringList();
+        QTest::newRow("numbers with blanks after them, to the line's end")
+            << QByteArrayList{"[GPS_OnOff]=1 ", "[WiFiModule]=2\t", "[GPS_RI]=2  ", DumpEnd}
+            << QStringList{"gpsOn=1", "wifiModule=1", "gpsUpdateRate=2"} << 0u << QStringList();
         QTest::newRow("a line doubled, as by a relay, between the GPS switch and its rate")
             << QByteArrayList{"[GPS_OnOff]=1", "[MultipleBaudRate]=0", "[MultipleBaudRate]=0", "[GPS_RI]=2", DumpEnd}
             << QStringList{"gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
