@@ -81,8 +81,10 @@ void CServiceComm::boundPackage(STxPackage& package)
 
 void CServiceComm::appendToTxPackageQ(const STxPackage& package, bool atBack)
 {
-    if (!m_enable)
+    if (!m_enable) {
+        noteTicketDone(package.ticket);
         return;
+    }
     STxPackage bounded = package;
     boundPackage(bounded);
     std::lock_guard<std::mutex> lock(m_txQueueMutex);
@@ -106,6 +108,7 @@ void CServiceComm::txPackageSender()
     std::lock_guard<std::mutex> lock(m_mutex);
     STxPackage package;
     while (takeDuePackage(&package, Now())) {
+        noteTicketDone(package.ticket);
         if (failsCheckSame(package))
             continue;  // dropped: not sent, not traced, not timed
         m_lastTxPackage = package;
@@ -169,8 +172,19 @@ bool CServiceComm::failsCheckSame(const STxPackage& package) const
 void CServiceComm::clearTxPackage()
 {
     std::deque<STxPackage> old;
-    std::lock_guard<std::mutex> lock(m_txQueueMutex);
-    old.swap(m_txQueue);
+    {
+        std::lock_guard<std::mutex> lock(m_txQueueMutex);
+        old.swap(m_txQueue);
+    }
+    for (const STxPackage& package : old)
+        noteTicketDone(package.ticket);
+}
+
+void CServiceComm::noteTicketDone(uint64_t ticket)
+{
+    uint64_t done = m_txTicketDone;
+    while (ticket > done && !m_txTicketDone.compare_exchange_weak(done, ticket)) {
+    }
 }
 
 bool CServiceComm::isOwnThread() const

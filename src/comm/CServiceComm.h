@@ -65,6 +65,10 @@ public:
     bool isTxIdle();
     // Bytes written to the link: the tests wait on it for what was sent to have reached the device.
     uint64_t txByteCount() const { return m_txBytes; }
+    // The highest ticket of the packages that have left the queue: written, failed or dropped.
+    // Any thread; the receive slots, which run inside the transport's lock, see it as it stood
+    // when their lines came.
+    uint64_t txTicketDone() const { return m_txTicketDone; }
     void rawDataHandle(const QByteArray& chunk, RAWDATA_TYPE type);
     void rawDataDistribution(RAWDATA_TYPE type);
     // Trace line: the header and the bytes as text (to the first NUL) or as "%02X " each.
@@ -160,6 +164,8 @@ private:
     uint32_t m_rxDataSize = 0;
     int64_t m_lastSendClock = 0;
     std::atomic<uint64_t> m_txBytes{0};
+    std::atomic<uint64_t> m_txTicketDone{0};
+    void noteTicketDone(uint64_t ticket);
     // The trace setting (SDebugConfig), a field each.
     std::atomic<bool> m_traceAsText{false};
     std::atomic<int> m_traceBits{0};

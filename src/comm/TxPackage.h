@@ -34,6 +34,8 @@ struct STxPackage
     bool onlyLast = false;   // of a run, only the last is to be sent
     int32_t spacing = DefaultSpacing;  // ms after the previous send of the transport
     int64_t created = 0;     // Portal::Time::Clock() ms
+    // The sender's running number for it, so that it can tell when it has gone; 0 for none.
+    uint64_t ticket = 0;
     SResponseInform response;
 
     // Copies the bytes and sets len, cut to the room of data. Returns the count kept.

@@ -35,6 +35,19 @@ bool IsFixed(const Unit::SPointG2dD& position)
     return std::fabs(position.lon) < 180.1 && std::fabs(position.lat) < 90.1;
 }
 
+template <size_t N>
+bool SameText(const char (&a)[N], const char (&b)[N])
+{
+    return std::strncmp(a, b, N) == 0;
+}
+
+// The same device: the same maker, unique identifier, serial number and model.
+bool SameDevice(const AIVER_S& a, const AIVER_S& b)
+{
+    return SameText(a.vendorId, b.vendorId) && SameText(a.uniqueId, b.uniqueId) && a.serialNumber == b.serialNumber
+           && SameText(a.modelText, b.modelText);
+}
+
 void ForgetStatus(CSensorConfig& config)
 {
     std::fill(std::begin(config.statusFlags), std::end(config.statusFlags), CSensorConfig::StatusNotReported);
@@ -73,6 +86,7 @@ bool CAisSentenceHandle::takeConfigReply(const char* sentence)
     std::lock_guard<std::mutex> lock(m_mutex);
     // A device that answers is heard, whether or not its other output comes.
     m_diagnostics.noteHeard(now);
+    openReadIfDue();
     m_currentConfig.updateConfigDataForStd(sentence, model);
     return true;
 }
@@ -83,13 +97,30 @@ bool CAisSentenceHandle::takeVersion(const char* sentence)
     if (!DeviceField::HasRightChecksum(sentence))
         return false;
     const AIVER_S version = parseAIVER(sentence);
+    const COMM_VELK_DEV_STATE state = m_devDetectState;
+    // Past the probe a device has been adopted by its version: another one's version ends it.
+    const bool adopted = state != DEV_STATE_INITIAL && state != DEV_STATE_LINK_SAVED;
+    bool another = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        another = adopted && m_version.address[0] != '\0' && !SameDevice(m_version, version);
         m_version = version;
+        if (another) {
+            m_currentConfig.initial();
+            m_read.reset();
+        }
     }
     adoptModel(version.modelText);
+    const bool known = m_machineType != MACHINE_UNKNOWN;
+    if (another) {
+        Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "another device answered, model \"%s\": read again",
+                         version.modelText);
+        ++m_deviceGeneration;
+        m_devDetectState = known ? DEV_STATE_MODEL_KNOWN : DEV_STATE_LINK_SAVED;
+        return true;
+    }
     COMM_VELK_DEV_STATE linkSaved = DEV_STATE_LINK_SAVED;
-    if (m_machineType != MACHINE_UNKNOWN)
+    if (known)
         m_devDetectState.compare_exchange_strong(linkSaved, DEV_STATE_MODEL_KNOWN);
     return true;
 }
@@ -106,14 +137,25 @@ void CAisSentenceHandle::adoptModel(const char* modelText)
         m_modelNumber = CFG_ITEM_Q_375;
         return;
     }
+    // A model the program does not know is no model it knows, whatever came before.
+    m_machineType = MACHINE_UNKNOWN;
+    m_modelNumber = 0;
     // The probe repeats every two seconds: each text is logged once.
     if (m_unknownModels.count(modelText))
         return;
     if (m_unknownModels.size() >= UnknownModelsRemembered)
         m_unknownModels.clear();
     m_unknownModels.insert(modelText);
-    Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "unknown device model \"%s\": the model stays %d",
-                     modelText, static_cast<int>(m_machineType.load()));
+    Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "unknown device model \"%s\"", modelText);
+}
+
+void CAisSentenceHandle::openReadIfDue()
+{
+    if (!m_read || m_read->opened || m_txTicketDone < m_read->firstTicket)
+        return;
+    m_read->opened = true;
+    m_currentConfig.awaitValues(m_read->values);
+    m_currentConfig.dropHeldProperties("they came before the read's queries went out");
 }
 
 void CAisSentenceHandle::takeDumpLine(const char* line)
@@ -121,9 +163,20 @@ void CAisSentenceHandle::takeDumpLine(const char* line)
     bool dumpEnded = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        openReadIfDue();
+        // A text that began before the read's last query went is not its answer, nor are its
+        // values, which the answer's own lines must bring.
+        if (m_read && m_read->opened && !m_read->answerBegun && m_txTicketDone >= m_read->lastTicket
+            && m_currentConfig.beginsDump(line)) {
+            m_read->answerBegun = true;
+            m_currentConfig.awaitValues(m_read->values & CSensorConfig::DumpValues);
+        }
         dumpEnded = m_currentConfig.updateConfigData(line);
-        if (dumpEnded)
+        if (dumpEnded) {
             ++m_dumpEnds;
+            if (m_read && m_read->answerBegun)
+                m_read->answered = true;
+        }
     }
     if (!dumpEnded)
         return;
@@ -183,11 +236,43 @@ uint32_t CAisSentenceHandle::dumpEnds() const
     return m_dumpEnds;
 }
 
-uint32_t CAisSentenceHandle::startRead(uint32_t values)
+void CAisSentenceHandle::startRead(uint32_t values, uint32_t replies, uint64_t firstTicket, uint64_t lastTicket)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_currentConfig.markValues(values, false);
-    return m_dumpEnds;
+    m_read = SRead{values, replies, firstTicket, lastTicket};
+    m_currentConfig.awaitValues(values);
+}
+
+bool CAisSentenceHandle::isReadAnswered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_read && m_read->answered && (m_currentConfig.reportedValues & m_read->replies) == m_read->replies;
+}
+
+bool CAisSentenceHandle::isReadTextAnswered() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_read && m_read->answered;
+}
+
+void CAisSentenceHandle::endRead()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_read.reset();
+}
+
+void CAisSentenceHandle::noteTxTicketDone(uint64_t ticket)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_txTicketDone = ticket;
+}
+
+std::string CAisSentenceHandle::unknownModel() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_machineType != MACHINE_UNKNOWN)
+        return std::string();
+    return std::string(m_version.modelText, strnlen(m_version.modelText, sizeof m_version.modelText));
 }
 
 AIVER_S CAisSentenceHandle::getVersionInfo() const
@@ -216,6 +301,7 @@ void CAisSentenceHandle::initConfigInfo()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_currentConfig.initial();
+        m_read.reset();
         m_version = AIVER_S{};
         m_diagnostics = CDiagnostics();
         // A position from the last device would show a fix for the next one.
@@ -223,6 +309,7 @@ void CAisSentenceHandle::initConfigInfo()
     }
     m_machineType = MACHINE_UNKNOWN;
     m_modelNumber = 0;
+    ++m_deviceGeneration;
     ShipInitial();
 }
 
@@ -247,8 +334,13 @@ bool CAisSentenceHandle::refreshConfigInfo()
     const bool changed = m_currentConfig.differsOnPage(m_shownConfig);
     if (m_currentConfig != m_shownConfig)
         m_shownConfig = m_currentConfig;
-    m_shownDumpEnds = m_dumpEnds;
     return changed;
+}
+
+void CAisSentenceHandle::markConfigShown()
+{
+    COMM_VELK_DEV_STATE dataEnded = DEV_STATE_SYSTEM_DATA_END;
+    m_devDetectState.compare_exchange_strong(dataEnded, DEV_STATE_CONFIG_SHOWN);
 }
 
 bool CAisSentenceHandle::isHostPosFixed() const

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -21,8 +22,8 @@
 // the model number are atomic; one mutex guards the current record, the version record, the
 // diagnostics and the host position, and no other lock is taken while it is held. The GUI
 // thread reads copies through the getters; the shown record is the GUI thread's alone.
-// The count of system-data ends is guarded with the current record, so that a record and
-// whether its dump had ended are always read together.
+// The read under way is guarded with the current record, so that a record and whether the
+// read was answered are always judged together.
 class CAisSentenceHandle : public CSensorSentenceHandle
 {
     Q_OBJECT
@@ -45,17 +46,31 @@ public:
     MACHINE_TYPE getMachineType() const { return m_machineType; }
     // Whether a version sentence came since the last reset, readable or not.
     bool hasVersionReply() const { return m_versionReplied; }
-    // How many system-data texts have ended since the start: a read-back that adds none was
-    // not answered.
+    // The model text of a readable version sentence that names a model the program does not
+    // know; empty otherwise.
+    std::string unknownModel() const;
+    // Counts each device that ends: a reset, or a version sentence that names another device
+    // than the one adopted. Whatever was read or shown before it is not this device's.
+    uint32_t deviceGeneration() const { return m_deviceGeneration; }
+    // How many system-data texts have ended since the start.
     uint32_t dumpEnds() const;
-    // A read of values the record holds starts (a read-back, or the device read again): they
-    // (CSensorConfig::VALUE bits) are marked refused in the current record, without a log line,
-    // so that only this read's sound replies confirm them and no page shows one as it was
-    // before. The count of system-data ends at that moment, from the same lock.
-    [[nodiscard]] uint32_t startRead(uint32_t values);
-    // The count of system-data ends when the shown record was last taken over: the two are one
-    // snapshot. GUI thread only.
-    uint32_t shownDumpEnds() const { return m_shownDumpEnds; }
+    // A read of the device starts: its queries are the link's packages of the tickets first to
+    // last. The values it is to confirm (CSensorConfig::VALUE bits) are marked refused in the
+    // current record at once, without a log line, and again as its first query has gone, so
+    // that only the read's own answers confirm them: a reply or a system-data text that came
+    // before is not its answer. The read is answered by the end of the first system-data text
+    // that begins once its last query has gone, and by a reply for each of the replies' values
+    // (VALUE bits among the values), in whatever order the device sends them. Replaces a read
+    // that was under way.
+    void startRead(uint32_t values, uint32_t replies, uint64_t firstTicket, uint64_t lastTicket);
+    // Whether the read under way has been answered whole.
+    [[nodiscard]] bool isReadAnswered() const;
+    // Whether its system-data text has been, whatever replies it still awaits.
+    [[nodiscard]] bool isReadTextAnswered() const;
+    void endRead();
+    // The highest ticket of the link's packages that has left its queue, told before each
+    // batch of received lines: those lines came after it. Communication thread.
+    void noteTxTicketDone(uint64_t ticket);
     // The configuration item to query for the model: 108, 600, or 0 while it is unknown.
     int getModelNumber() const { return m_modelNumber; }
 
@@ -71,10 +86,13 @@ public:
     void initConfigInfo();
     void initDiagnoseInfo();
     bool isChangedConfigDisp() const;
-    // The current record into the shown one, when they differ in anything, with the count of
-    // system-data ends. Whether what the page shows differs, judged in the same snapshot: a
-    // field the page still showed from before would pass for the user's choice.
+    // The current record into the shown one, when they differ in anything. Whether what the
+    // page shows differs, judged in the same snapshot: a field the page still showed from
+    // before would pass for the user's choice.
     bool refreshConfigInfo();
+    // Detection state 5 from 2, or 5 kept; a state that another device's version set meanwhile
+    // stays.
+    void markConfigShown();
     bool isHostPosFixed() const;
     // The GPS fix from the host position, which only the own position reports set; how old
     // the last of them is, the diagnostics keep.
@@ -99,6 +117,20 @@ private:
     // The line as system data; the detection state moves on at its end.
     void takeDumpLine(const char* line);
     void adoptModel(const char* modelText);
+    // Under the lock: the read's values marked again once its first query has gone.
+    void openReadIfDue();
+
+    // A read under way, by the link's tickets of its queries.
+    struct SRead
+    {
+        uint32_t values = 0;
+        uint32_t replies = 0;
+        uint64_t firstTicket = 0;
+        uint64_t lastTicket = 0;
+        bool opened = false;      // its first query has gone
+        bool answerBegun = false; // a system-data text began once its last query had gone
+        bool answered = false;    // and ended
+    };
 
     mutable std::mutex m_mutex;
     Unit::SPointG2dD m_hostPos;     // guarded
@@ -111,7 +143,9 @@ private:
     std::atomic<COMM_VELK_DEV_STATE> m_devDetectState{DEV_STATE_INITIAL};
     std::atomic<bool> m_versionReplied{false};
     uint32_t m_dumpEnds = 0;        // guarded
-    uint32_t m_shownDumpEnds = 0;   // GUI thread
+    uint64_t m_txTicketDone = 0;    // guarded
+    std::optional<SRead> m_read;    // guarded
+    std::atomic<uint32_t> m_deviceGeneration{0};
     // Unknown model texts already logged; communication thread only.
     std::set<std::string> m_unknownModels;
 };

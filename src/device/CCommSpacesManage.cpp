@@ -27,6 +27,7 @@ void CCommSpacesManage::disconnectDeviceComm()
 bool CCommSpacesManage::sendCommand(const char* data, int count)
 {
     SysDebug* log = Pattern::Singleton<SysDebug>::Instance();
+    const uint64_t ticket = ++m_lastTicket;
     // Cut, a sentence would go out broken.
     if (count < 0 || count > COMM::STxPackage::DataSize || (!data && count > 0)) {
         log->dbgPrintf(DBG_ERROR, "sendCommand", 0, "%d bytes refused: a package holds 0 to %d", count,
@@ -37,6 +38,7 @@ bool CCommSpacesManage::sendCommand(const char* data, int count)
     package.setData(data, size_t(count));
     package.spacing = SentenceSpacingMs;
     package.created = int64_t(Portal::Time::Clock());
+    package.ticket = ticket;
     if (!m_deviceComm.appendToLink(package, true)) {
         log->dbgPrintf(DBG_ERROR, "sendCommand", 0, "%s", "Communication is failed");
         return false;

@@ -20,8 +20,10 @@ public:
     void disconnectDeviceComm();
     // Queues the bytes unchanged, 100 ms after the package before them, awaiting nothing.
     // False, with a log line, when the link is missing or not connected, or the count does not
-    // fit a package.
+    // fit a package. Each call takes the next ticket, queued or not.
     bool sendCommand(const char* data, int count);
+    // The ticket that the next sendCommand takes: the link's txTicketDone tells when it has gone.
+    uint64_t nextTicket() const { return m_lastTicket + 1; }
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode) { m_deviceComm.sendCmdToSwitchWiFiMode(mode); }
     void sendWiFiBasicInfoQueryCmd() { m_deviceComm.sendWiFiBasicInfoQueryCmd(); }
 
@@ -41,4 +43,5 @@ protected:
 
 private:
     CDeviceComm m_deviceComm;
+    uint64_t m_lastTicket = 0; // GUI thread
 };

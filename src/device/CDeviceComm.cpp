@@ -110,6 +110,12 @@ bool CDeviceComm::appendToLink(const COMM::STxPackage& package, bool needConnect
     return true;
 }
 
+uint64_t CDeviceComm::txTicketDone() const
+{
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    return m_link ? m_link->txTicketDone() : 0;
+}
+
 std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
 {
     std::lock_guard<std::mutex> lock(m_linkMutex);
@@ -134,7 +140,11 @@ void CDeviceComm::resetLinkTx()
 
 void CDeviceComm::onRxSentence(void* transport, char type)
 {
-    m_sentenceHandle.sentenceProc(static_cast<CServiceComm*>(transport), COMM::COMM_TYPE(type));
+    auto* link = static_cast<CServiceComm*>(transport);
+    // The lines about to be taken came after what the link had sent by now.
+    if (link)
+        m_sentenceHandle.noteTxTicketDone(link->txTicketDone());
+    m_sentenceHandle.sentenceProc(link, COMM::COMM_TYPE(type));
 }
 
 void CDeviceComm::onRxMsg(void* transport, char)

@@ -63,6 +63,8 @@ public:
     // Appends at the back of the link's transmit queue under the link lock; false when there is
     // no link or, when asked, the link is not connected.
     bool appendToLink(const COMM::STxPackage& package, bool needConnected);
+    // The link's highest ticket that has left its queue; 0 without a link.
+    [[nodiscard]] uint64_t txTicketDone() const;
     // When the last byte came from the device, once nothing has come for more than the given
     // seconds of the codec clock; none while bytes come, and without a link.
     [[nodiscard]] std::optional<std::time_t> silentSince(long long seconds) const;

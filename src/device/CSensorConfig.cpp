@@ -30,6 +30,7 @@ void CSensorConfig::assign(const CSensorConfig* other)
 
 void CSensorConfig::markValues(uint32_t values, bool sound)
 {
+    reportedValues |= values;
     if (sound) {
         readValues |= values;
         refusedValues &= ~values;
@@ -37,6 +38,12 @@ void CSensorConfig::markValues(uint32_t values, bool sound)
         refusedValues |= values;
         readValues &= ~values;
     }
+}
+
+void CSensorConfig::awaitValues(uint32_t values)
+{
+    markValues(values, false);
+    reportedValues &= ~values;
 }
 
 void CSensorConfig::initDiagnoseInfo()

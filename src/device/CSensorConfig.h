@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 // One "$PQLX,R,CFG," reply.
 struct CFG_CMD_S
@@ -69,6 +71,8 @@ public:
     };
     // Every VALUE bit: up to the last one's.
     static constexpr uint32_t AllValues = (uint32_t(VALUE_MSG27_CHANNEL_B) << 1) - 1;
+    // The values the system-data text carries: up to the GPS dynamic model's.
+    static constexpr uint32_t DumpValues = (uint32_t(VALUE_GPS_DYN_MODEL) << 1) - 1;
     // The CFG 8117 slots that the Diagnostics page reads; 1 means the condition is present.
     enum STATUS_SLOT
     {
@@ -85,27 +89,41 @@ public:
     // their refusals).
     void initDiagnoseInfo();
 
-    // One line of the system-data text, of any length; true when it holds "[SYSTEM DATA END]".
-    // A value that is not what its key promises is refused with a log line: a number with
-    // other characters or outside its range, an MMSI of more than nine digits, a text without
-    // its end, longer than its field or holding a control character. A refused text or MMSI is
-    // cleared, a refused number keeps its last value; either is marked until the key brings a
-    // sound value.
+    // One line of the system-data text, of any length; true when it is the text's end line.
+    // A line is its key, at its start as the device prints it (after blanks), and the value to
+    // the line's end; text inside a value is never a key. A bracketed value runs to the last
+    // ")" of its line, a number is digits only. A value that is not what its key promises is
+    // refused with a log line: a number with other characters or outside its range, a text
+    // without its end, longer than its field or holding a control character. A refused text
+    // or MMSI is cleared, a refused number keeps its last value; either is marked until the
+    // key brings a sound value. The GPS update rate is judged with the GPS switch of the same
+    // text once it has ended, never with an earlier one.
     bool updateConfigData(const char* line);
+    // Whether the line is one of the system-data text that starts a new text: the first after
+    // an end, or one whose key the text in progress has had already, unless it is the line
+    // before it again, doubled. An end line starts none.
+    [[nodiscard]] bool beginsDump(const char* line) const;
+    // Property replies held for the device's MMSI are dropped: they came before a read began.
+    void dropHeldProperties(const char* why);
     // Refused, or awaited by a read that has not brought it soundly: not available.
     bool isRefused(VALUE value) const { return (refusedValues & value) != 0; }
     // Whether every one of the values (VALUE bits) holds what the device reported; on a record
     // that the page wrote, also what the user chose there.
     bool isRead(uint32_t values) const { return (readValues & values) == values; }
-    // Marks the values (VALUE bits) read, or refused and so not read.
+    // Marks the values (VALUE bits) read, or refused and so not read; either way reported.
     void markValues(uint32_t values, bool sound);
+    // A read awaits the values (VALUE bits): refused, without a log line, and not reported
+    // until the device brings them again, soundly or not.
+    void awaitValues(uint32_t values);
     // The values (VALUE bits) no longer count as read, without a refusal: their fields were
     // cleared without a value in their place.
     void forgetValues(uint32_t values) { readValues &= ~values; }
     // A "$PQLX" or "$AIEPV" sentence with a right checksum: its configuration item or equipment
     // property is applied. A blank value, an ALR value but 0 or 1, a baud code without a rate,
     // an instance outside 0 to 255 and a Message 27 channel past 31 bits are refused, though set
-    // as before. Always false.
+    // as before. A property reply counts only for the device's own MMSI: one for another MMSI,
+    // or that comes before the MMSI is read, is held for the MMSI of the system data that
+    // follows, and dropped at its end. Always false.
     bool updateConfigDataForStd(const char* sentence, MACHINE_TYPE model);
 
     // All zero (item 0, applied nowhere) when the reply is not of status "R", lacks fields or
@@ -159,7 +177,32 @@ public:
     // VALUE bits: none until the device reports them, so nothing of an earlier device or a
     // construction default passes for the device's value.
     uint32_t readValues = 0;
+    // The values a reply or a system-data line brought since they were last awaited.
+    uint32_t reportedValues = 0;
 
 private:
+    // The system-data text in progress: whether one is, the keys it brought (bits by key), and
+    // the GPS values judged together at its end.
+    struct SDumpProgress
+    {
+        bool open = false;
+        uint32_t keys = 0;
+        std::optional<bool> gpsOn;
+        bool gpsRateSeen = false;
+        std::optional<int32_t> gpsRate;
+        // The line before, as its key and value: the same line again continues the text.
+        int lastKey = -1;
+        std::string lastValue;
+    };
+
     void applyStatusFlags(const CFG_CMD_S& cmd);
+    void endDump();
+    void judgeGpsRate(const SDumpProgress& dump);
+    // A Message 27 channel reply, by the device's MMSI.
+    void takeProperty(const EPV_S& epv);
+    void judgeHeldProperties();
+
+    SDumpProgress m_dump;
+    // The last reply of each Message 27 channel that awaits the MMSI of the system data.
+    std::optional<EPV_S> m_heldProperties[2];
 };

@@ -64,6 +64,17 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
     return ReadInt(number, min, max, value);
 }
 
+bool IsDigits(const char* text, size_t length)
+{
+    if (!text || length == 0)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    }
+    return true;
+}
+
 bool HoldsControl(const char* text, size_t length)
 {
     for (size_t i = 0; i < length; ++i) {

@@ -36,6 +36,16 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, T* va
     return true;
 }
 
+// Whether the text is digits and nothing else, at least one: no blank, no sign.
+bool IsDigits(const char* text, size_t length);
+
+// A number of digits only, within [min, max]; false, leaving *value as it was, otherwise.
+template <typename T>
+bool ReadDigits(const char* text, size_t length, int64_t min, int64_t max, T* value)
+{
+    return IsDigits(text, length) && ReadNumber(text, length, min, max, value);
+}
+
 // Whether the text holds a control character: C0, DEL or C1 (the 8-bit escape introducers
 // among them), which no value the device shows may carry.
 bool HoldsControl(const char* text, size_t length);

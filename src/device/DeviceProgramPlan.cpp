@@ -47,13 +47,6 @@ SCheck refused(REFUSAL refusal, int32_t CSensorConfig::*baudField = nullptr)
     return check;
 }
 
-// The MMSI goes out only to a device that reported it has none yet: it can be written once,
-// and one that reported an MMSI that could not be read has one.
-bool writesMmsi(const CSensorConfig& shown, const CSensorConfig& written)
-{
-    return shown.isRead(CSensorConfig::VALUE_MMSI) && shown.mmsi == 0 && written.mmsi != 0;
-}
-
 // The device reports 0 in its ALR item while the sentence is on; the record holds 1 then.
 int32_t alrValue(const CSensorConfig& written)
 {
@@ -222,6 +215,12 @@ const std::vector<SPortBaud>& portBauds(MACHINE_TYPE model)
     };
     static const std::vector<SPortBaud> none;
     return model == MACHINE_UNIT_K_42 ? unitK42 : model == MACHINE_Q_375 ? q375 : none;
+}
+
+// One that reported an MMSI that could not be read has one.
+bool writesMmsi(const CSensorConfig& shown, const CSensorConfig& written)
+{
+    return shown.isRead(CSensorConfig::VALUE_MMSI) && shown.mmsi == 0 && written.mmsi != 0;
 }
 
 bool writesProperties(MACHINE_TYPE model, const CSensorConfig& shown)

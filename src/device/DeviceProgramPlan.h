@@ -78,6 +78,10 @@ struct SCheck
     std::vector<SSetting> notRead;
 };
 
+// Whether the MMSI goes out: only to a device that reported it has none yet, as it can be
+// written once.
+[[nodiscard]] bool writesMmsi(const CSensorConfig& shown, const CSensorConfig& written);
+
 // Whether the Q-375's property sentences go out: they are addressed to the device's MMSI, so
 // only to one the device reported soundly. Without it the Message 27 channels are not written.
 [[nodiscard]] bool writesProperties(MACHINE_TYPE model, const CSensorConfig& shown);

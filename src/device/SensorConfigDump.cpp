@@ -1,4 +1,5 @@
-// The device's system-data text: one "key value" or "[key]=value" pair, or a few, per line.
+// The device's system-data text: one key a line, at the line's start as the device prints it,
+// and its value to the line's end.
 #include "device/CSensorConfig.h"
 #include "device/DeviceFields.h"
 
@@ -12,31 +13,53 @@
 
 namespace {
 
-constexpr const char* KeyMmsi = "MMSI:(";
-constexpr const char* KeyName = "Name:(";
-constexpr const char* KeyCallSign = "Call Sign:(";
-constexpr const char* KeyCargoLine = "Ship Cargo Type";
-constexpr const char* KeyCargo = "Ship Cargo Type:(";
-constexpr const char* KeyA = "A:(";
-constexpr const char* KeyB = "B:(";
-constexpr const char* KeyC = "C:(";
-constexpr const char* KeyD = "D:(";
-constexpr const char* KeySerial = "S/N:(";
-constexpr const char* KeyFirmware = "Firmware:";
-constexpr const char* KeyDsc = "DSC Monitor:(";
-constexpr const char* KeyFwVersion = "[FwVersion]=";
-constexpr const char* KeyWiFiModule = "[WiFiModule]=";
-constexpr const char* KeyGpsOnOff = "[GPS_OnOff]=";
-constexpr const char* KeyMultipleBaud = "[MultipleBaudRate]=";
-constexpr const char* KeyGpsRi = "[GPS_RI]=";
-constexpr const char* KeyDynModel = "[GPS_NAV5_dynModel]=";
-constexpr const char* KeyEnd = "[SYSTEM DATA END]";
+// The keys in the order the device prints them; the cargo line carries the antenna's groups too.
+enum DUMP_KEY : int
+{
+    KEY_MMSI,
+    KEY_SHIP_NAME,
+    KEY_CALL_SIGN,
+    KEY_CARGO,
+    KEY_SERIAL,
+    KEY_FIRMWARE,
+    KEY_DSC,
+    KEY_FW_VERSION,
+    KEY_WIFI_MODULE,
+    KEY_GPS_ON_OFF,
+    KEY_MULTIPLE_BAUD,
+    KEY_GPS_RI,
+    KEY_DYN_MODEL,
+    KEY_END,
+    KEY_COUNT,
+};
 
-// Where the device's own layout puts the name and DSC keys: "Ship Name:(" and "Set DSC
-// Monitor:(". The search text moves on by this much once either key is seen.
-constexpr size_t KeyLeadSkip = 4;
+// By DUMP_KEY, as the device prints each at the start of its line.
+constexpr const char* DumpKeys[KEY_COUNT] = {
+    "MMSI:(",
+    "Ship Name:(",
+    "Call Sign:(",
+    "Ship Cargo Type:(",
+    "S/N:(",
+    "Firmware:",
+    "Set DSC Monitor:(",
+    "[FwVersion]=",
+    "[WiFiModule]=",
+    "[GPS_OnOff]=",
+    "[MultipleBaudRate]=",
+    "[GPS_RI]=",
+    "[GPS_NAV5_dynModel]=",
+    "[SYSTEM DATA END]",
+};
 
-constexpr int64_t Int32Min = std::numeric_limits<int32_t>::min();
+// The antenna's groups after the ship and cargo type on its line.
+struct SAntennaGroup
+{
+    const char* name;
+    int32_t CSensorConfig::*field;
+    CSensorConfig::VALUE value;
+    int64_t max;
+};
+
 constexpr int64_t Int32Max = std::numeric_limits<int32_t>::max();
 // An MMSI has nine digits; 0 is a device that has none yet.
 constexpr int64_t MmsiMax = 999999999;
@@ -45,8 +68,53 @@ constexpr int64_t MmsiMax = 999999999;
 constexpr int64_t ShipTypeMax = 255;
 constexpr int64_t BowSternMax = 511;
 constexpr int64_t SideMax = 63;
+
+const SAntennaGroup AntennaGroups[] = {
+    {"A:(", &CSensorConfig::dimA, CSensorConfig::VALUE_DIM_A, BowSternMax},
+    {"B:(", &CSensorConfig::dimB, CSensorConfig::VALUE_DIM_B, BowSternMax},
+    {"C:(", &CSensorConfig::dimC, CSensorConfig::VALUE_DIM_C, SideMax},
+    {"D:(", &CSensorConfig::dimD, CSensorConfig::VALUE_DIM_D, SideMax},
+};
+
 // How much of a refused value the log line shows.
 constexpr size_t ExcerptLength = 40;
+
+bool IsBlankChar(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// One line cut into its key and its value: from after the key to the line's end, without the
+// line end and the blanks before it.
+struct SDumpLine
+{
+    DUMP_KEY key = KEY_COUNT;
+    const char* value = nullptr;
+    size_t length = 0;
+};
+
+bool SplitLine(const char* line, SDumpLine* out)
+{
+    if (!line)
+        return false;
+    while (IsBlankChar(*line))
+        ++line;
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        const size_t keyLength = std::strlen(DumpKeys[key]);
+        if (std::strncmp(line, DumpKeys[key], keyLength) != 0)
+            continue;
+        out->key = DUMP_KEY(key);
+        out->value = line + keyLength;
+        out->length = std::strlen(out->value);
+        // Blanks at the line's end are no part of its value, as those at its start are none of its key.
+        while (out->length > 0 && (out->value[out->length - 1] == '\r' || out->value[out->length - 1] == '\n'
+                                   || IsBlankChar(out->value[out->length - 1])))
+            --out->length;
+        // Nothing but blanks may follow the end's key.
+        return key != KEY_END || out->length == 0;
+    }
+    return false;
+}
 
 // The start of a value as the log shows it: control characters as \xHH, cut with "...".
 std::string Excerpt(const char* text, size_t length)
@@ -67,129 +135,266 @@ std::string Excerpt(const char* text, size_t length)
     return shown;
 }
 
+void LogRefusal(const char* key, const char* fault, const char* text, size_t length)
+{
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "updateConfigData", 0,
+                                                        "value of %s refused, %s: \"%s\"", key, fault,
+                                                        Excerpt(text, length).c_str());
+}
+
 // Marks the value read, or refused with a log line naming the key and the fault.
-void Judge(CSensorConfig& config, CSensorConfig::VALUE value, const char* key, const char* fault, const char* text,
+void Judge(CSensorConfig& config, uint32_t value, const char* key, const char* fault, const char* text,
            size_t length)
 {
     config.markValues(value, fault == nullptr);
     if (fault)
-        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "updateConfigData", 0,
-                                                            "value of %s refused, %s: \"%s\"", key, fault,
-                                                            Excerpt(text, length).c_str());
+        LogRefusal(key, fault, text, length);
 }
 
-// The text after the key up to the end marker. The end is searched from the start of the search
-// text, so an end that stands before the key takes nothing. The field is cleared whenever the
-// key is there, so a shorter value leaves no tail of an earlier one; a value without its end,
-// longer than the field or holding a control character is refused and leaves it empty.
-template <size_t N>
-void TakeText(CSensorConfig& config, CSensorConfig::VALUE value, const char* search, const char* key,
-              const char* endMarker, char (&field)[N])
+// A bracketed value runs to the last ")" of its line, the blanks after it cut with the line.
+bool Unbracket(const char* value, size_t length, size_t* inner)
 {
-    const char* at = std::strstr(search, key);
-    if (!at)
-        return;
-    DeviceField::CopyText(field, nullptr, 0);
-    config.forgetValues(value);
-    const char* start = at + std::strlen(key);
-    const char* end = std::strstr(search, endMarker);
-    const size_t rest = std::strlen(start);
-    if (!end || end < start) {
-        Judge(config, value, key, "its end is missing or before the key", start, rest);
-        return;
-    }
-    const auto length = static_cast<size_t>(end - start);
-    if (length > N - 1)
-        Judge(config, value, key, "longer than its field", start, length);
-    else if (DeviceField::HoldsControl(start, length))
-        Judge(config, value, key, "a control character", start, length);
-    else {
-        DeviceField::CopyText(field, start, length);
-        Judge(config, value, key, nullptr, start, length);
-    }
-}
-
-// The decimal number after the key, up to its ")" for a "(" key or the line end for a "=" key,
-// when it is a number within [min, max] and nothing else; otherwise it is refused and the
-// field keeps its value. True when a number was taken.
-template <typename T>
-bool TakeNumber(CSensorConfig& config, CSensorConfig::VALUE value, const char* search, const char* key, int64_t min,
-                int64_t max, T* field)
-{
-    const char* at = std::strstr(search, key);
-    if (!at)
+    if (length == 0 || value[length - 1] != ')')
         return false;
-    const size_t keyLength = std::strlen(key);
-    const char* start = at + keyLength;
-    const bool bracketed = key[keyLength - 1] == '(';
-    const size_t length = std::strcspn(start, bracketed ? ")" : "\r\n");
-    if (bracketed && start[length] != ')') {
-        Judge(config, value, key, "its end is missing", start, length);
-        return false;
-    }
-    if (!DeviceField::ReadNumber(start, length, min, max, field)) {
-        Judge(config, value, key, "not a number in its range", start, length);
-        return false;
-    }
-    Judge(config, value, key, nullptr, start, length);
+    *inner = length - 1;
     return true;
+}
+
+// A text value into its field: cleared whenever the key is there, so a shorter value leaves no
+// tail of an earlier one; a value longer than the field or holding a control character is
+// refused and leaves it empty.
+template <size_t N>
+void TakeText(CSensorConfig& config, CSensorConfig::VALUE value, const char* key, const char* text, size_t length,
+              char (&field)[N])
+{
+    DeviceField::CopyText(field, nullptr, 0);
+    if (length > N - 1)
+        Judge(config, value, key, "longer than its field", text, length);
+    else if (DeviceField::HoldsControl(text, length))
+        Judge(config, value, key, "a control character", text, length);
+    else {
+        DeviceField::CopyText(field, text, length);
+        Judge(config, value, key, nullptr, text, length);
+    }
+}
+
+template <size_t N>
+void TakeBracketedText(CSensorConfig& config, CSensorConfig::VALUE value, const SDumpLine& line, char (&field)[N])
+{
+    size_t inner = 0;
+    if (!Unbracket(line.value, line.length, &inner)) {
+        DeviceField::CopyText(field, nullptr, 0);
+        Judge(config, value, DumpKeys[line.key], "its end is missing", line.value, line.length);
+        return;
+    }
+    TakeText(config, value, DumpKeys[line.key], line.value, inner, field);
+}
+
+// Digits only, within [min, max]; false, logged and marked, for anything else.
+template <typename T>
+bool TakeDigits(CSensorConfig& config, uint32_t value, const char* key, const char* text, size_t length, int64_t min,
+                int64_t max, T* number)
+{
+    if (!DeviceField::ReadDigits(text, length, min, max, number)) {
+        Judge(config, value, key, "not a number in its range", text, length);
+        return false;
+    }
+    if (value != 0)
+        Judge(config, value, key, nullptr, text, length);
+    return true;
+}
+
+template <typename T>
+bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine& line, int64_t min, int64_t max,
+                         T* number)
+{
+    size_t inner = 0;
+    if (!Unbracket(line.value, line.length, &inner)) {
+        Judge(config, value, DumpKeys[line.key], "its end is missing", line.value, line.length);
+        return false;
+    }
+    return TakeDigits(config, value, DumpKeys[line.key], line.value, inner, min, max, number);
+}
+
+// "Ship Cargo Type:(36) A:(12) B:(3) C:(2) D:(2)": the type, then any of the antenna's groups,
+// each "name:(digits)" after blanks. The rest of a line that breaks this form is refused.
+void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
+{
+    const char* const key = DumpKeys[KEY_CARGO];
+    const char* p = line.value;
+    const char* const end = line.value + line.length;
+    const auto groupEnd = [end](const char* from) {
+        return static_cast<const char*>(std::memchr(from, ')', size_t(end - from)));
+    };
+    const char* close = groupEnd(p);
+    if (!close) {
+        Judge(config, CSensorConfig::VALUE_SHIP_TYPE, key, "its end is missing", p, size_t(end - p));
+        return;
+    }
+    TakeDigits(config, CSensorConfig::VALUE_SHIP_TYPE, key, p, size_t(close - p), 0, ShipTypeMax, &config.shipType);
+    p = close + 1;
+    while (true) {
+        while (p < end && IsBlankChar(*p))
+            ++p;
+        if (p == end)
+            return;
+        const SAntennaGroup* group = nullptr;
+        for (const SAntennaGroup& each : AntennaGroups) {
+            const size_t nameLength = std::strlen(each.name);
+            if (size_t(end - p) >= nameLength && std::strncmp(p, each.name, nameLength) == 0)
+                group = &each;
+        }
+        close = group ? groupEnd(p + std::strlen(group->name)) : nullptr;
+        if (!close) {
+            LogRefusal(key, "the rest of its line is no antenna group", p, size_t(end - p));
+            return;
+        }
+        const char* digits = p + std::strlen(group->name);
+        TakeDigits(config, group->value, group->name, digits, size_t(close - digits), 0, group->max,
+                   &(config.*group->field));
+        p = close + 1;
+    }
 }
 
 } // namespace
 
+bool CSensorConfig::beginsDump(const char* line) const
+{
+    SDumpLine split;
+    if (!SplitLine(line, &split))
+        return false;
+    if (split.key == KEY_END)
+        return false;
+    if (!m_dump.open)
+        return true;
+    // A relay may send a line twice: the same line again is no new text.
+    const bool doubled = m_dump.lastKey == split.key && m_dump.lastValue.compare(0, std::string::npos, split.value,
+                                                                                  split.length) == 0;
+    return (m_dump.keys & (1u << split.key)) != 0 && !doubled;
+}
+
 bool CSensorConfig::updateConfigData(const char* line)
 {
-    if (!line)
+    SDumpLine split;
+    if (!SplitLine(line, &split))
         return false;
-    const char* search = line;
+    if (beginsDump(line))
+        m_dump = SDumpProgress{};
+    m_dump.open = true;
+    m_dump.keys |= 1u << split.key;
+    m_dump.lastKey = split.key;
+    m_dump.lastValue.assign(split.value, split.length);
 
-    if (std::strstr(search, KeyMmsi)) {
-        if (!TakeNumber(*this, VALUE_MMSI, search, KeyMmsi, 0, MmsiMax, &mmsi))
+    const char* const key = DumpKeys[split.key];
+    int64_t number = 0;
+    switch (split.key) {
+    case KEY_MMSI:
+        if (!TakeBracketedDigits(*this, VALUE_MMSI, split, 0, MmsiMax, &mmsi))
             mmsi = 0;
         mmsiValid = mmsi != 0;
-    }
-    if (std::strstr(search, KeyName)) {
-        DeviceField::CopyText(shipName, nullptr, 0);
-        forgetValues(VALUE_SHIP_NAME);
-        search += KeyLeadSkip;
-        TakeText(*this, VALUE_SHIP_NAME, search, KeyName, ")", shipName);
-    }
-    TakeText(*this, VALUE_CALL_SIGN, search, KeyCallSign, ")\r\n", callSign);
-    if (std::strstr(search, KeyCargoLine)) {
-        TakeNumber(*this, VALUE_SHIP_TYPE, search, KeyCargo, 0, ShipTypeMax, &shipType);
-        TakeNumber(*this, VALUE_DIM_A, search, KeyA, 0, BowSternMax, &dimA);
-        TakeNumber(*this, VALUE_DIM_B, search, KeyB, 0, BowSternMax, &dimB);
-        TakeNumber(*this, VALUE_DIM_C, search, KeyC, 0, SideMax, &dimC);
-        TakeNumber(*this, VALUE_DIM_D, search, KeyD, 0, SideMax, &dimD);
-    }
-    TakeText(*this, VALUE_SERIAL_NUMBER, search, KeySerial, ")\r\n", serialNumber);
-    TakeText(*this, VALUE_FIRMWARE, search, KeyFirmware, "\r\n", firmware);
-    if (std::strstr(search, KeyDsc)) {
-        DeviceField::CopyText(dscMonitor, nullptr, 0);
-        forgetValues(VALUE_DSC_MONITOR);
-        search += KeyLeadSkip;
-        TakeText(*this, VALUE_DSC_MONITOR, search, KeyDsc, ")", dscMonitor);
+        judgeHeldProperties();
+        break;
+    case KEY_SHIP_NAME:
+        TakeBracketedText(*this, VALUE_SHIP_NAME, split, shipName);
+        break;
+    case KEY_CALL_SIGN:
+        TakeBracketedText(*this, VALUE_CALL_SIGN, split, callSign);
+        break;
+    case KEY_CARGO:
+        TakeCargoLine(*this, split);
+        break;
+    case KEY_SERIAL:
+        TakeBracketedText(*this, VALUE_SERIAL_NUMBER, split, serialNumber);
+        break;
+    case KEY_FIRMWARE:
+        TakeText(*this, VALUE_FIRMWARE, key, split.value, split.length, firmware);
+        break;
+    case KEY_DSC:
+        TakeBracketedText(*this, VALUE_DSC_MONITOR, split, dscMonitor);
         // The page shows off or on, and the setting goes back as that: any other text would
         // show as one thing and go back as another.
         if (isRead(VALUE_DSC_MONITOR) && std::strcmp(dscMonitor, "0") != 0 && std::strcmp(dscMonitor, "1") != 0) {
-            Judge(*this, VALUE_DSC_MONITOR, KeyDsc, "not 0 or 1", dscMonitor, std::strlen(dscMonitor));
+            Judge(*this, VALUE_DSC_MONITOR, key, "not 0 or 1", dscMonitor, std::strlen(dscMonitor));
             DeviceField::CopyText(dscMonitor, nullptr, 0);
         }
+        break;
+    case KEY_FW_VERSION:
+        TakeText(*this, VALUE_FW_VERSION, key, split.value, split.length, fwVersion);
+        break;
+    case KEY_WIFI_MODULE:
+        if (TakeDigits(*this, VALUE_WIFI_MODULE, key, split.value, split.length, 0, Int32Max, &number))
+            wifiModule = number == 2;
+        break;
+    case KEY_GPS_ON_OFF:
+        // Off or on: any other number would be written back as off.
+        if (TakeDigits(*this, VALUE_GPS_ON, key, split.value, split.length, 0, 1, &number)) {
+            gpsOn = number == 1;
+            gpsOnCopy = gpsOn;
+            m_dump.gpsOn = gpsOn;
+        }
+        break;
+    case KEY_MULTIPLE_BAUD:
+        TakeDigits(*this, VALUE_MULTIPLE_BAUD_RATE, key, split.value, split.length, 0, Int32Max, &multipleBaudRate);
+        break;
+    case KEY_GPS_RI:
+        // Judged with the GPS switch of the same text once it has ended.
+        m_dump.gpsRateSeen = true;
+        if (TakeDigits(*this, 0, key, split.value, split.length, 0, Int32Max, &number))
+            m_dump.gpsRate = int32_t(number);
+        else
+            markValues(VALUE_GPS_UPDATE_RATE, false);
+        break;
+    case KEY_DYN_MODEL:
+        TakeDigits(*this, VALUE_GPS_DYN_MODEL, key, split.value, split.length, 0, Int32Max, &gpsDynModel);
+        break;
+    case KEY_END:
+        endDump();
+        return true;
+    case KEY_COUNT:
+        break;
     }
-    TakeText(*this, VALUE_FW_VERSION, search, KeyFwVersion, "\r\n", fwVersion);
+    return false;
+}
 
-    int32_t number = 0;
-    if (TakeNumber(*this, VALUE_WIFI_MODULE, search, KeyWiFiModule, Int32Min, Int32Max, &number))
-        wifiModule = number == 2;
-    // Off or on: any other number would be written back as off.
-    if (TakeNumber(*this, VALUE_GPS_ON, search, KeyGpsOnOff, 0, 1, &number)) {
-        gpsOn = number == 1;
-        gpsOnCopy = gpsOn;
+void CSensorConfig::endDump()
+{
+    const SDumpProgress dump = m_dump;
+    m_dump = SDumpProgress{};
+    dropHeldProperties("the system data ended without its MMSI");
+    judgeGpsRate(dump);
+}
+
+// The rate is read only beside the GPS switch of the same text: a GPS that is off goes back as
+// off whatever rate it reports, one that is on needs a rate of its own.
+void CSensorConfig::judgeGpsRate(const SDumpProgress& dump)
+{
+    const char* const key = DumpKeys[KEY_GPS_RI];
+    const auto refuse = [this, key](const char* fault, const std::string& rate) {
+        LogRefusal(key, fault, rate.c_str(), rate.size());
+        markValues(VALUE_GPS_UPDATE_RATE, false);
+    };
+    if (!dump.gpsOn) {
+        if (dump.gpsRate)
+            refuse("without a sound GPS switch in the same system data", std::to_string(*dump.gpsRate));
+        return;
     }
-    TakeNumber(*this, VALUE_MULTIPLE_BAUD_RATE, search, KeyMultipleBaud, Int32Min, Int32Max, &multipleBaudRate);
+    if (!*dump.gpsOn) {
+        gpsUpdateRate = 0;
+        markValues(VALUE_GPS_UPDATE_RATE, true);
+        return;
+    }
+    if (!dump.gpsRateSeen) {
+        refuse("missing while the GPS is on", std::string());
+        return;
+    }
+    // Not a number: refused at its line.
+    if (!dump.gpsRate)
+        return;
     // While the GPS is on, a rate of 0 would be written back as the GPS switched off.
-    if (TakeNumber(*this, VALUE_GPS_UPDATE_RATE, search, KeyGpsRi, gpsOn ? 1 : Int32Min, Int32Max, &number))
-        gpsUpdateRate = gpsOn ? number : 0;
-    TakeNumber(*this, VALUE_GPS_DYN_MODEL, search, KeyDynModel, Int32Min, Int32Max, &gpsDynModel);
-    return std::strstr(search, KeyEnd) != nullptr;
+    if (*dump.gpsRate < 1) {
+        refuse("0 while the GPS is on", std::to_string(*dump.gpsRate));
+        return;
+    }
+    gpsUpdateRate = *dump.gpsRate;
+    markValues(VALUE_GPS_UPDATE_RATE, true);
 }

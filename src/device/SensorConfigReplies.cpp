@@ -43,16 +43,6 @@ bool ReadField(const char* field, int64_t min, int64_t max, T absent, T* value)
     return DeviceField::ReadNumber(field, std::strlen(field), min, max, value);
 }
 
-bool IsDigits(const char* text)
-{
-    if (!text || !*text)
-        return false;
-    for (; *text; ++text)
-        if (*text < '0' || *text > '9')
-            return false;
-    return true;
-}
-
 } // namespace
 
 bool CSensorConfig::updateConfigDataForStd(const char* sentence, MACHINE_TYPE model)
@@ -64,9 +54,51 @@ bool CSensorConfig::updateConfigDataForStd(const char* sentence, MACHINE_TYPE mo
         if (cmd.id != 0)
             applyCFGCommandData(cmd, model);
     } else if (std::strstr(sentence, "$AIEPV,R,AI,")) {
-        applyEPVData(getEPVData(sentence));
+        takeProperty(getEPVData(sentence));
     }
     return false;
+}
+
+void CSensorConfig::takeProperty(const EPV_S& epv)
+{
+    const int channel = epv.propertyId == EPV_MSG27_CHANNEL_A ? 0 : epv.propertyId == EPV_MSG27_CHANNEL_B ? 1 : -1;
+    if (channel < 0)
+        return;
+    // Another MMSI may be the one this read's system data brings: a first MMSI just written.
+    if (isRead(VALUE_MMSI) && epv.uniqueId == mmsi)
+        applyEPVData(epv);
+    else
+        m_heldProperties[channel] = epv;
+}
+
+void CSensorConfig::judgeHeldProperties()
+{
+    for (std::optional<EPV_S>& held : m_heldProperties) {
+        if (!held)
+            continue;
+        if (isRead(VALUE_MMSI) && held->uniqueId == mmsi)
+            applyEPVData(*held);
+        else if (isRead(VALUE_MMSI))
+            // Another unit's answer on the same bus, or one addressed to an MMSI the device lost.
+            Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
+                             "reply of property %u for MMSI %09u ignored: the device's MMSI is %09u", held->propertyId,
+                             held->uniqueId, mmsi);
+        else
+            Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
+                             "reply of property %u for MMSI %09u dropped: the device's MMSI could not be read",
+                             held->propertyId, held->uniqueId);
+        held.reset();
+    }
+}
+
+void CSensorConfig::dropHeldProperties(const char* why)
+{
+    for (std::optional<EPV_S>& held : m_heldProperties) {
+        if (held)
+            Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0, "reply of property %u for MMSI %09u dropped: %s",
+                             held->propertyId, held->uniqueId, why);
+        held.reset();
+    }
 }
 
 CFG_CMD_S CSensorConfig::getCFGCommandData(const char* sentence)
@@ -167,7 +199,7 @@ void CSensorConfig::applyCFGCommandData(const CFG_CMD_S& cmd, MACHINE_TYPE model
 void CSensorConfig::applyStatusFlags(const CFG_CMD_S& cmd)
 {
     int64_t positions = 0;
-    if (!IsDigits(cmd.text) || !DeviceField::ReadInt(cmd.text, 0, StatusDigitsMax, &positions)) {
+    if (!DeviceField::IsDigits(cmd.text, strnlen(cmd.text, sizeof cmd.text)) || !DeviceField::ReadInt(cmd.text, 0, StatusDigitsMax, &positions)) {
         Log()->dbgPrintf(DBG_WARNING, "applyCFGCommandData", 0,
                          "CFG 8117 ignored: digit positions \"%s\" are not a number from 0 to %d", cmd.text,
                          static_cast<int>(StatusDigitsMax));

@@ -173,8 +173,9 @@ void AisConfiguration::onCommConntStatusChange()
 
 bool AisConfiguration::isDeviceShown()
 {
-    return m_ui->btnCommConnt->isChecked()
-           && m_commSpaces->getDeviceComm().getSentenceHandle().getDevDetectState() == DEV_STATE_CONFIG_SHOWN;
+    const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    return m_ui->btnCommConnt->isChecked() && handle.getDevDetectState() == DEV_STATE_CONFIG_SHOWN
+           && handle.deviceGeneration() == m_shownGeneration;
 }
 
 void AisConfiguration::onConntSaved()

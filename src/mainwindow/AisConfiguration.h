@@ -2,6 +2,7 @@
 
 #include "device/CSensorConfig.h"
 #include "device/CWiFiAPExchangeSet.h"
+#include "device/DeviceProgramPlan.h"
 #include "device/DeviceSentences.h"
 #include "device/WiFiTypes.h"
 #include "mainwindow/CDetectionWatch.h"
@@ -26,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Ui {
 class AisConfiguration;
@@ -62,6 +64,9 @@ public:
         PAGE_WIFI = 6,
     };
     static constexpr int PageCount = PAGE_WIFI + 1;
+    // How long a read of the device waits for its answer once its last query has gone: a slow
+    // device's answer, a Q-375's two dozen lines, takes a few seconds.
+    static constexpr int64_t ReadAnswerLimitSeconds = 10;
 
     // Makes the communication facade with the window as its Qt parent.
     using CommSpacesFactory = std::function<CCommSpacesManage*(QObject* parent)>;
@@ -74,6 +79,9 @@ public:
     ~AisConfiguration() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every close, by the window's button or the window manager's, is refused while a job or
+    // Program Device is still going, with a box that says why.
+    void closeEvent(QCloseEvent* event) override;
 
     // English is the one language: every type loads it. True when both translations loaded.
     bool switchLanguageType(int type);
@@ -228,13 +236,51 @@ private:
     [[nodiscard]] bool queueSentence(const std::string& line);
     // GPS status page: the texts from a snapshot of the GPS record.
     void updateSatelliteStatusTexts();
-    // The device is connected and its configuration shown. A question's box runs its own loop,
-    // in which the link may be lost: an answer is acted on only while this still holds.
+    // The device is connected and its configuration shown, and no other device has answered
+    // since. A question's box runs its own loop, in which the link may be lost: an answer is
+    // acted on only while this still holds.
     [[nodiscard]] bool isDeviceShown();
-    // Program Device's outcome: at the take-over of its read-back, or when the link is lost
-    // before it.
-    void reportProgramReadBack();
+
+    // Program Device's series: the records before and as written, for the outcome of its
+    // read-back.
+    struct SProgramReadBack
+    {
+        MACHINE_TYPE model;
+        CSensorConfig shown;
+        CSensorConfig written;
+    };
+    // A read of the device whose answer is awaited: the take-over of what it read waits for the
+    // end of the device's answer, or for the time limit once its last query has gone.
+    struct SDeviceRead
+    {
+        uint64_t lastTicket = 0;
+        // The window's seconds at the first tick that found its last query gone.
+        std::optional<int64_t> goneAt;
+        std::optional<SProgramReadBack> program;
+    };
+    // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits);
+    // false when a sentence could not be queued.
+    [[nodiscard]] bool startDeviceRead(uint32_t values, std::optional<SProgramReadBack> program);
+    // Whether the device answered the read under way: none while it is still awaited. At the
+    // time limit, answered when its system data came, though a reply did not.
+    [[nodiscard]] std::optional<bool> readOutcome();
+    // The read is over: its Program Device series, if it had one, for the outcome.
+    [[nodiscard]] std::optional<SProgramReadBack> endDeviceRead(bool answered);
+    // A read that was not answered is made again, once the query interval has passed, until
+    // the device answers one.
+    void readAgainIfDue();
+    // Program Device's series and its read-back are under way.
+    [[nodiscard]] bool isProgramming() const { return m_read && m_read->program; }
+    // The Program Device series whose read-back was under way when the device ended.
+    void reportProgramCutOff(const QString& text);
     void reportProgramLinkLost();
+    // The device ended: what the window held of it goes, the read under way with it. True
+    // when that read was Program Device's.
+    [[nodiscard]] bool forgetShownDevice();
+    // Program Device's outcome, once its read-back is over.
+    void reportProgramReadBack(const SProgramReadBack& readBack, bool answered);
+    // The refusal names these settings: the Advanced section opens when it hides one of them.
+    void showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings);
 
     Ui::AisConfiguration* m_ui;
     CAisConfigurationView* m_view = nullptr;
@@ -257,16 +303,12 @@ private:
     CDetectionWatch m_detectionWatch;
     // Why the link ended, said once the window has gone back.
     QString m_linkEndNote;
-    // A Program Device series whose read-back is awaited: the records before and as written,
-    // and the count of system-data texts when it was sent.
-    struct SProgramReadBack
-    {
-        MACHINE_TYPE model;
-        CSensorConfig shown;
-        CSensorConfig written;
-        uint32_t dumpEnds;
-    };
-    std::optional<SProgramReadBack> m_programReadBack;
+    std::optional<SDeviceRead> m_read;
+    // A read of the device was not answered: it is read again.
+    bool m_rereadDue = false;
+    int64_t m_readEndedAt = 0;
+    // The device generation whose values the window holds.
+    uint32_t m_shownGeneration = 0;
     CWiFiAPExchangeSet m_apExchangeSet;
     // About dialog: made once by initForm, a Qt child of the window.
     CAboutForm* m_aboutForm = nullptr;

@@ -10,6 +10,7 @@
 #include "support/SysDebug.h"
 #include "ui_AisConfiguration.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
@@ -70,21 +71,15 @@ void AisConfiguration::onConntDeleted()
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
-    device.getWiFiConfig().reset();
-    m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
-    // Nothing of this device's module may reach the next one's: the form shows none of it.
-    m_view->updateWiFiDisp();
-    updateHomePageDisp(false);
-    // A job cut off by the loss must not leave its panel holding Connect back.
-    m_view->enableWiFiWaitingDisp(false);
-    enableConfigDisp();
+    const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
     if (!m_linkEndNote.isEmpty()) {
         const SMsgTextResource& text = m_view->msgText();
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
     }
-    reportProgramLinkLost();
+    if (programming)
+        reportProgramLinkLost();
     (void)m_wifiEngine->reportUntaken(wifiUntaken);
 }
 
@@ -96,15 +91,25 @@ void AisConfiguration::onConntOpenFailed(const QString& port, const QString& rea
 
 void AisConfiguration::onClose()
 {
+    close();
+}
+
+void AisConfiguration::closeEvent(QCloseEvent* event)
+{
     // The waiting panel counts while the job shows it, whichever page is in front.
     const WiFiScope::WIFI_SYS_MODE mode = m_commSpaces->getDeviceComm().getWiFiConfig().getSystemMode();
     const bool wifiBusy = mode == WiFiScope::WIFI_SYS_MODE_CONFIG || !m_ui->wgWiFiCfgWaiting->isHidden();
-    if (!wifiBusy) {
-        close();
+    if (!wifiBusy && !isProgramming()) {
+        QMainWindow::closeEvent(event);
         return;
     }
+    event->ignore();
     const SMsgTextResource& text = m_view->msgText();
-    showMsgBox(MSG_BOX_INFORMATION, text.information, text.settingInProgress, QMessageBox::Ok, 0);
+    // Cut off, the series would leave the device with some of the settings and no word of which.
+    const QString why = wifiBusy ? text.settingInProgress
+                                 : tr("Program Device is writing the settings to the device and reading them back.\n"
+                                      "Please wait a moment.");
+    showMsgBox(MSG_BOX_INFORMATION, text.information, why, QMessageBox::Ok, 0);
 }
 
 void AisConfiguration::onMinimized()
@@ -146,12 +151,14 @@ void AisConfiguration::onCfgAdvConfigChanged()
 void AisConfiguration::onRefreshDiagnostics()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
+    // A read under way reads the device already: what its answer brought stays.
+    if (m_read)
+        return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();
-    // The device is read again: a value whose reply does not come is not the last read's.
-    (void)device.getSentenceHandle().startRead(CSensorConfig::AllValues);
     updateDiagnosticsDisp();
-    (void)enableDebugPortView(QUERY_CLOSING_NUMBER, false);
+    // The device is read again: a value whose reply does not come is not the last read's.
+    (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 
 void AisConfiguration::showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text, int buttons,

@@ -9,6 +9,7 @@
 #include "ui_AisConfiguration.h"
 
 #include <QMessageBox>
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +122,22 @@ QString unfitText(const Ui::AisConfiguration& ui, const QLineEdit* field)
         .arg(field->findChild<const CSixBitValidator*>()->limit());
 }
 
+// The settings that the Advanced section holds.
+bool isAdvanced(DeviceProgram::SETTING setting)
+{
+    switch (setting) {
+    case DeviceProgram::SETTING_DSC_MONITOR:
+    case DeviceProgram::SETTING_GPS_UPDATE_RATE:
+    case DeviceProgram::SETTING_GPS_DYN_MODEL:
+    case DeviceProgram::SETTING_ALR:
+    case DeviceProgram::SETTING_NMEA2000_INSTANCE:
+    case DeviceProgram::SETTING_MSG27:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void AisConfiguration::onCfgProgramDev()
@@ -132,7 +149,7 @@ void AisConfiguration::onCfgProgramDev()
     const QString title = tr("Configuration");
     // Replies to the last query set, a read-back among them, may still be coming: they would
     // count for this read-back.
-    if (m_lastQueryTime != 0) {
+    if (m_lastQueryTime != 0 || m_read) {
         QMessageBox::information(this, title,
                                  tr("Nothing was sent: the device is still answering the last read. Try again in a "
                                     "few seconds."),
@@ -140,6 +157,7 @@ void AisConfiguration::onCfgProgramDev()
         return;
     }
 
+    const uint32_t generation = handle.deviceGeneration();
     const MACHINE_TYPE model = handle.getMachineType();
     CSensorConfig& shown = handle.getShownConfig();
     CSensorConfig local;
@@ -147,44 +165,54 @@ void AisConfiguration::onCfgProgramDev()
     m_view->getConfigData(&local, model);
 
     QString refusal = unfitText(*m_ui, m_view->unfitTextField());
-    if (refusal.isEmpty())
-        refusal = refusalText(*m_ui, m_view->msgText(), model, DeviceProgram::check(model, shown, local));
+    if (refusal.isEmpty()) {
+        const DeviceProgram::SCheck check = DeviceProgram::check(model, shown, local);
+        refusal = refusalText(*m_ui, m_view->msgText(), model, check);
+        showRefusedSettings(check.notRead);
+    }
     if (!refusal.isEmpty()) {
         QMessageBox::information(this, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    if (QMessageBox::question(this, title, m_view->msgText().deviceConfirmText, QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::Yes)
+    QString question = m_view->msgText().deviceConfirmText;
+    // An MMSI is set once: a typo would be locked into the transponder.
+    if (DeviceProgram::writesMmsi(shown, local))
+        question += QStringLiteral("\n\n")
+                    + tr("The MMSI %1 is set for the first time: it cannot be changed afterwards.")
+                          .arg(m_ui->edtCfgMmsi->text());
+    // The box runs its own loop: the device may have been lost, or another one read, meanwhile.
+    if (QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             != QMessageBox::Yes
-        || !isDeviceShown())
+        || !isDeviceShown() || handle.deviceGeneration() != generation)
         return;
 
     // A sentence that is not queued does not stop the series: the link is gone then.
     bool linkHeld = true;
     for (const std::string& line : DeviceProgram::plan(model, shown, local))
         linkHeld = queueSentence(line) && linkHeld;
-
-    const uint32_t dumpEnds = handle.startRead(DeviceProgram::writtenValues(model, shown, local));
-    const SProgramReadBack readBack{model, shown, local, dumpEnds};
+    const uint32_t written = DeviceProgram::writtenValues(model, shown, local);
+    const SProgramReadBack readBack{model, shown, local};
     // The page keeps what was written until the device's replies are taken over again.
     shown.assign(&local);
-    linkHeld = enableDebugPortView(QUERY_CLOSING_NUMBER, false) && linkHeld;
-    m_programReadBack = readBack;
+    linkHeld = startDeviceRead(written, readBack) && linkHeld;
     if (!linkHeld)
         reportProgramLinkLost();
 }
 
-void AisConfiguration::reportProgramReadBack()
+void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings)
 {
-    if (!m_programReadBack)
-        return;
-    const SProgramReadBack readBack = *m_programReadBack;
-    m_programReadBack.reset();
+    const bool advanced = std::any_of(settings.begin(), settings.end(),
+                                      [](const DeviceProgram::SSetting& each) { return isAdvanced(each.setting); });
+    if (advanced && m_ui->lblCfgTransceiver->isHidden())
+        m_view->updateAisAdvConfigDisp(true, m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType());
+}
+
+void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, bool answered)
+{
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     QString outcome;
     MSG_BOX_S kind = MSG_BOX_WARNING;
-    // The shown record and its count of dump ends were taken over together.
-    if (handle.shownDumpEnds() == readBack.dumpEnds) {
+    if (!answered) {
         outcome = tr("The device did not answer the read-back: it may not have taken the settings.");
     } else {
         const CSensorConfig& read = handle.getShownConfig();
@@ -214,11 +242,15 @@ void AisConfiguration::reportProgramReadBack()
 
 void AisConfiguration::reportProgramLinkLost()
 {
-    if (!m_programReadBack)
-        return;
-    m_programReadBack.reset();
-    const QString text =
-        tr("The link to the device was lost while programming: it may not have taken the settings.");
+    reportProgramCutOff(
+        tr("The link to the device was lost while programming: it may not have taken the settings."));
+}
+
+void AisConfiguration::reportProgramCutOff(const QString& text)
+{
+    // Said once: its read-back, if still awaited, says nothing more.
+    m_commSpaces->getDeviceComm().getSentenceHandle().endRead();
+    m_read.reset();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);

@@ -2,6 +2,7 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/DeviceValueText.h"
 #include "model/tables/CTargetExchangeSet.h"
 #include "support/PortalTime.h"
 #include "support/Singleton.h"
@@ -40,6 +41,10 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
+    // Another device answered: nothing the window holds is its, and it is read before anything.
+    if (device.getSentenceHandle().deviceGeneration() != m_shownGeneration && forgetShownDevice())
+        reportProgramCutOff(tr("Another device answered while programming: the device that was read may not have "
+                               "taken the settings."));
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
     // A silent device reports no status either: its lamps show none from before.
     const std::optional<std::time_t> silentSince = deviceSilentSince();
@@ -47,7 +52,11 @@ void AisConfiguration::onTimerRefresh()
         device.getSentenceHandle().forgetStatus();
     if (device.getWiFiConfig().getSystemMode() == WiFiScope::WIFI_SYS_MODE_CONFIG)
         m_outputHeldSecond = Portal::Time::ClockSeconds();
-    if (m_detectionWatch.expired(m_seconds.now(), state, device.getSentenceHandle().hasVersionReply()))
+    // A model the program does not know answers as expected: it is named, not given up on.
+    const std::string model = device.getSentenceHandle().unknownModel();
+    const QString unknownModel = DeviceValueText::fromDevice(model.c_str(), model.size());
+    const bool versionUnread = device.getSentenceHandle().hasVersionReply() && unknownModel.isEmpty();
+    if (m_detectionWatch.expired(m_seconds.now(), state, versionUnread))
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
         refreshDevicePages();
@@ -56,7 +65,8 @@ void AisConfiguration::onTimerRefresh()
     wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
     if (m_ui->btnCommConnt->isChecked())
         m_view->updateConntStatusDisp(silentSince,
-                                      device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN);
+                                      device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
+                                      unknownModel);
 
     if (m_envSetup.setting().debugMode) {
         updateHomePageDisp(true);
@@ -71,6 +81,7 @@ void AisConfiguration::refreshDevicePages()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     updateConfigInfoAndDisp();
+    readAgainIfDue();
     if (device.getWiFiConfig().infoReadOnce || device.getWiFiConfig().runGivenUp)
         enableConfigDisp();
     updateHomePageDisp(true);
@@ -124,12 +135,21 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state)
 
 void AisConfiguration::updateConfigInfoAndDisp()
 {
-    if (m_lastQueryTime == 0 || !secondsSince(m_lastQueryTime, TakeOverDelaySeconds))
+    // A read of the device is taken over at the end of its answer, any other query a while on.
+    std::optional<bool> readAnswered;
+    if (m_read) {
+        readAnswered = readOutcome();
+        if (!readAnswered)
+            return;
+    } else if (m_lastQueryTime == 0 || !secondsSince(m_lastQueryTime, TakeOverDelaySeconds)) {
         return;
+    }
     m_lastQueryTime = 0;
+    // Taken out first: the boxes below run their own loops, and the ticks in them.
+    const std::optional<SProgramReadBack> program = readAnswered ? endDeviceRead(*readAnswered) : std::nullopt;
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const bool changed = handle.refreshConfigInfo();
-    handle.setDevDetectState(DEV_STATE_CONFIG_SHOWN);
+    handle.markConfigShown();
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
     if (changed)
@@ -138,7 +158,8 @@ void AisConfiguration::updateConfigInfoAndDisp()
         m_view->updateConfigurationMMSIInfo();
     checkDevPower();
     enableConfigDisp();
-    reportProgramReadBack();
+    if (program)
+        reportProgramReadBack(*program, *readAnswered);
 }
 
 void AisConfiguration::drawSkyView(ModSatelliteMap* map)

@@ -69,8 +69,10 @@ public:
     void updateMachineDisp(MACHINE_TYPE model);
     void updateCommConntDisp();
     // While connected: when nothing has come from the device for a while, since when (in red);
-    // else what the detection says, which the configuration's take-over ends.
-    void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting);
+    // else a model the program does not know, by the device's own text for it; else what the
+    // detection says, which the configuration's take-over ends.
+    void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
+                               const QString& unknownModel);
     // Since when nothing has come from the device, on the clock of the GPS Status page's times.
     [[nodiscard]] QString deviceSilentText(std::time_t since) const;
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
@@ -160,6 +162,8 @@ private:
     // Each page selector whose width the form leaves open is at least as wide as its longest
     // entry needs.
     void fitSelectorsToEntries();
+    // The line beside Connect for a model the program does not know.
+    QString unknownModelLine(const QString& model) const;
     // UTC time of day, "hh:mm:ss", where the window says since when: the GPS Status page's
     // times are UTC too, so all read on one clock.
     static QString clockText(int64_t seconds);

@@ -51,6 +51,8 @@ void CAisConfigurationView::updateMachineDisp(MACHINE_TYPE model)
              m_ui->lblCfgNmea2Input, m_ui->lblCfgNmea2Output, m_ui->cbbxCfgNmea2Input, m_ui->cbbxCfgNmea2Output,
              m_ui->wgDiagStatus, m_ui->lblDiagCheckExtPwr, m_ui->imgDiagCheckExtPwr})
         widget->setVisible(shown);
+    // The Advanced section as it stands, with the model's own settings only.
+    updateAisAdvConfigDisp(!m_ui->lblCfgTransceiver->isHidden(), model);
 }
 
 void CAisConfigurationView::updateCommConntDisp()
@@ -66,9 +68,17 @@ QString CAisConfigurationView::deviceSilentText(std::time_t since) const
     return m_msgText.deviceSilent.arg(clockText(since));
 }
 
-void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting)
+QString CAisConfigurationView::unknownModelLine(const QString& model) const
+{
+    return QObject::tr("Unknown model “%1”: not supported").arg(model);
+}
+
+void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
+                                                  const QString& unknownModel)
 {
     QString text = detecting ? m_msgText.connectCheckTip : QString();
+    if (!unknownModel.isEmpty())
+        text = unknownModelLine(unknownModel);
     if (silentSince)
         text = deviceSilentText(*silentSince);
     // Styled only when it changes: the tick comes every second.

@@ -177,7 +177,8 @@ private slots:
     }
 
     // Steps are received lines, or "state N" to set the detection state as the facade and the
-    // main window do.
+    // main window do. Past the probe, a version sentence of another device ends the one adopted:
+    // its record goes, and it is read again.
     void states_data()
     {
         QTest::addColumn<QByteArrayList>("steps");
@@ -185,32 +186,44 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("modelNumber");
         QTest::addColumn<QStringList>("warned");
+        QTest::addColumn<int>("ended"); // devices ended: the generation
 
         const QByteArray m1 = versionOf(UNIT_K_42);
         const QByteArray m2 = versionOf(Q_375);
         const QByteArray unknown = UNKNOWN_VERSION;
+        // The same model, another unit of it.
+        const QByteArray otherM2 = closed("$AIVER,1,1,AI,SIM,0000009,923456789,2,Q-375,2.00,0");
         const QByteArray end = "[SYSTEM DATA END]\r\n";
-        const QString stays0 = "unknown device model \"X-9\": the model stays 0";
-        const QString stays1 = "unknown device model \"X-9\": the model stays 1";
+        const QString unknownLogged = "unknown device model \"X-9\"";
+        const QString another = "another device answered";
         const int K42 = MACHINE_UNIT_K_42;
         const int Q375 = MACHINE_Q_375;
-        QTest::newRow("version in 0 sets the model only") << QByteArrayList{m1} << 0 << K42 << 108 << QStringList();
-        QTest::newRow("version in 6") << QByteArrayList{"state 6", m1} << 1 << K42 << 108 << QStringList();
+        QTest::newRow("version in 0 sets the model only") << QByteArrayList{m1} << 0 << K42 << 108 << QStringList() << 0;
+        QTest::newRow("version in 6") << QByteArrayList{"state 6", m1} << 1 << K42 << 108 << QStringList() << 0;
         QTest::newRow("unknown in 6 stays 6") << QByteArrayList{"state 6", unknown} << 6 << 0 << 0
-                                              << QStringList{stays0};
+                                              << QStringList{unknownLogged} << 0;
         QTest::newRow("unknown logged once") << QByteArrayList{"state 6", unknown, unknown} << 6 << 0 << 0
-                                             << QStringList{stays0};
-        QTest::newRow("unknown after known") << QByteArrayList{m1, "state 6", unknown} << 1 << K42 << 108
-                                             << QStringList{stays1};
-        QTest::newRow("Q-375 after UNIT-K-42") << QByteArrayList{"state 6", m1, m2} << 1 << Q375 << 600
-                                               << QStringList();
+                                             << QStringList{unknownLogged} << 0;
+        QTest::newRow("unknown after known, in the probe") << QByteArrayList{m1, "state 6", unknown} << 6 << 0 << 0
+                                                           << QStringList{unknownLogged} << 0;
+        QTest::newRow("Q-375 after UNIT-K-42 in 1") << QByteArrayList{"state 6", m1, m2} << 1 << Q375 << 600
+                                                    << QStringList{another} << 1;
         QTest::newRow("version with a wrong checksum")
-            << QByteArrayList{"state 6", wrongSum(m1.left(m1.indexOf('*')))} << 6 << 0 << 0 << QStringList();
-        QTest::newRow("end in 6") << QByteArrayList{"state 6", end} << 6 << 0 << 0 << QStringList();
-        QTest::newRow("end in 0") << QByteArrayList{end} << 0 << 0 << 0 << QStringList();
-        QTest::newRow("end in 1") << QByteArrayList{"state 6", m2, end} << 2 << Q375 << 600 << QStringList();
-        QTest::newRow("end in 5") << QByteArrayList{"state 5", m2, end} << 5 << Q375 << 600 << QStringList();
-        QTest::newRow("version in 2") << QByteArrayList{"state 6", m1, end, m2} << 2 << Q375 << 600 << QStringList();
+            << QByteArrayList{"state 6", wrongSum(m1.left(m1.indexOf('*')))} << 6 << 0 << 0 << QStringList() << 0;
+        QTest::newRow("end in 6") << QByteArrayList{"state 6", end} << 6 << 0 << 0 << QStringList() << 0;
+        QTest::newRow("end in 0") << QByteArrayList{end} << 0 << 0 << 0 << QStringList() << 0;
+        QTest::newRow("end in 1") << QByteArrayList{"state 6", m2, end} << 2 << Q375 << 600 << QStringList() << 0;
+        QTest::newRow("end in 5") << QByteArrayList{"state 5", m2, end} << 5 << Q375 << 600 << QStringList() << 0;
+        QTest::newRow("the same device again in 5") << QByteArrayList{"state 6", m2, end, "state 5", m2} << 5 << Q375
+                                                    << 600 << QStringList() << 0;
+        QTest::newRow("another model in 2") << QByteArrayList{"state 6", m1, end, m2} << 1 << Q375 << 600
+                                            << QStringList{another} << 1;
+        QTest::newRow("another model in 5") << QByteArrayList{"state 6", m2, end, "state 5", m1} << 1 << K42 << 108
+                                            << QStringList{another} << 1;
+        QTest::newRow("another unit of the model in 5")
+            << QByteArrayList{"state 6", m2, end, "state 5", otherM2} << 1 << Q375 << 600 << QStringList{another} << 1;
+        QTest::newRow("an unknown model in 5") << QByteArrayList{"state 6", m2, end, "state 5", unknown} << 6 << 0 << 0
+                                               << QStringList{unknownLogged, another} << 1;
     }
 
     void states()
@@ -220,6 +233,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(int, modelNumber);
         QFETCH(QStringList, warned);
+        QFETCH(int, ended);
         Road road;
         for (const QByteArray& step : steps) {
             if (step.startsWith("state "))
@@ -230,10 +244,18 @@ private slots:
         QCOMPARE(int(road.handle.getDevDetectState()), state);
         QCOMPARE(int(road.handle.getMachineType()), model);
         QCOMPARE(road.handle.getModelNumber(), modelNumber);
-        const QStringList logged = loggedWith("device model");
+        QCOMPARE(int(road.handle.deviceGeneration()), ended);
+        QStringList logged;
+        for (const QString& line : LogCapture::take())
+            if (line.contains("device model") || line.contains("another device"))
+                logged << line;
         QCOMPARE(logged.size(), warned.size());
         for (int i = 0; i < warned.size(); ++i)
             QVERIFY2(logged[i].contains("[W]" + warned[i]), qPrintable(logged[i]));
+        // Nothing of the device before it passes for the next one's.
+        if (ended > 0)
+            QCOMPARE(road.handle.getCurrentConfig().readValues, 0u);
+        QCOMPARE(QString::fromStdString(road.handle.unknownModel()), QString(model == 0 && !warned.isEmpty() ? "X-9" : ""));
     }
 
     // Any version sentence counts as the device's answer to the probe, also one that names no
@@ -611,39 +633,61 @@ private slots:
         QVERIFY(logged.first().contains("+ok"));
     }
 
-    // A read-back starts with the values it is to confirm not read, and not available; the
-    // take-over copies the record with the count of system-data ends it holds.
-    void readBackConfirmsOnlyItsReplies()
+    // A read starts with the values it is to confirm not read, and not available, and again so
+    // once its first query has gone; it is answered only by a system-data text that begins once
+    // its last query has gone, and by every reply it awaits, in whatever order the device sends
+    // them. What came before, a replayed text among it, is not its answer.
+    void readEndsWithItsOwnAnswer()
     {
         using C = CSensorConfig;
         Road road;
         road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
         road.receive(transcriptBytes(Q_375));
-        road.handle.refreshConfigInfo();
-        QCOMPARE(road.handle.shownDumpEnds(), 1u);
-
         const uint32_t written = C::VALUE_SHIP_NAME | C::VALUE_ALR | C::VALUE_NMEA2000_INSTANCE;
-        QCOMPARE(road.handle.startRead(written), 1u);
-        CSensorConfig current = road.handle.getCurrentConfig();
-        QVERIFY(!current.isRead(C::VALUE_SHIP_NAME) && !current.isRead(C::VALUE_ALR));
-        QVERIFY(!current.isRead(C::VALUE_NMEA2000_INSTANCE));
-        QVERIFY(current.isRead(C::VALUE_CALL_SIGN | C::VALUE_MSG27_CHANNEL_A));
-        QCOMPARE(current.refusedValues, written);
+        const auto current = [&road] { return road.handle.getCurrentConfig(); };
+        const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
 
-        // The ALR reply comes; the instance's is lost; the system data has not ended yet.
-        road.receive(closed("$PQLX,R,CFG,31,7,0,") + "Ship Name:(NEW NAME)\r\n");
-        road.handle.refreshConfigInfo();
-        QCOMPARE(road.handle.shownDumpEnds(), 1u);
-        QVERIFY(road.handle.getShownConfig().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
-        QVERIFY(!road.handle.getShownConfig().isRead(C::VALUE_NMEA2000_INSTANCE));
-        QVERIFY(road.handle.getShownConfig().isRefused(C::VALUE_NMEA2000_INSTANCE));
-        QVERIFY(!road.handle.getShownConfig().isRefused(C::VALUE_ALR));
+        road.handle.startRead(written, written & ~C::DumpValues, 5, 10);
+        QVERIFY(!current().isRead(C::VALUE_SHIP_NAME) && !current().isRead(C::VALUE_ALR));
+        QVERIFY(current().isRead(C::VALUE_CALL_SIGN | C::VALUE_MSG27_CHANNEL_A));
+        QCOMPARE(current().refusedValues, written);
+
+        // Before its first query: a reply and the old text replayed, not its answer.
+        sent(4);
+        road.receive(closed("$PQLX,R,CFG,31,7,0,") + "Ship Name:(OLD NAME)\r\n");
+        QVERIFY(current().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
+        // Its first query went: what came before counts no more.
+        sent(5);
+        road.receive(closed("$PQLX,R,CFG,31,7,1,"));
+        QVERIFY(current().isRead(C::VALUE_ALR));
+        QVERIFY(!current().isRead(C::VALUE_SHIP_NAME));
+        // A text that begins before its last query went and ends after it.
+        sent(9);
+        road.receive("MMSI:(123456789)\r\nShip Name:(OLD NAME)\r\n");
+        sent(10);
         road.receive("[SYSTEM DATA END]\r\n");
-        QCOMPARE(road.handle.dumpEnds(), 2u);
-        QCOMPARE(road.handle.shownDumpEnds(), 1u);
-        road.handle.refreshConfigInfo();
-        QCOMPARE(road.handle.shownDumpEnds(), 2u);
-        QVERIFY(!road.handle.getShownConfig().isRead(C::VALUE_NMEA2000_INSTANCE));
+        QVERIFY(!road.handle.isReadAnswered());
+        // That end doubled, as by a relay: an end alone begins no text.
+        road.receive("[SYSTEM DATA END]\r\n");
+        QVERIFY(!road.handle.isReadAnswered());
+        // Its own answer: the old text's name counts no more, though this one lacks it.
+        road.receive("MMSI:(123456789)\r\n");
+        QVERIFY(!current().isRead(C::VALUE_SHIP_NAME));
+        QVERIFY(!road.handle.isReadAnswered());
+        road.receive("Call Sign:(SIMQ375)\r\n[SYSTEM DATA END]\r\n");
+        QVERIFY(road.handle.isReadTextAnswered());
+        QVERIFY(current().isRead(C::VALUE_ALR));
+        QVERIFY(!current().isRead(C::VALUE_SHIP_NAME | C::VALUE_NMEA2000_INSTANCE));
+        QCOMPARE(current().alrOutput, 0);
+        // A device that answers its text before a reply: the read waits for the reply, one
+        // that could not be read among them.
+        QVERIFY(!road.handle.isReadAnswered());
+        road.receive(closed("$PQLX,R,CFG,183,2000,300,"));
+        QVERIFY(road.handle.isReadAnswered());
+        QVERIFY(!current().isRead(C::VALUE_NMEA2000_INSTANCE));
+
+        road.handle.endRead();
+        QVERIFY(!road.handle.isReadAnswered() && !road.handle.isReadTextAnswered());
     }
 
     void takeOverAndResets()

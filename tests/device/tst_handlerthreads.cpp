@@ -61,39 +61,43 @@ private slots:
         QVERIFY(road.handle.getDiagnostics().txCount[0] > 0);
     }
 
-    // The take-over pairs the record with the count of system-data ends it holds: with round i
-    // naming the ship Ri and then ending, a record taken over with n ends holds R(n-1), or R(n)
-    // when the next round's name came before its end, never an earlier one. Whether the page's
-    // fields changed is judged on the same copy.
-    void takeOverPairsRecordWithItsDumpEnds()
+    // A read is answered only by a system-data text that began once its last query had gone:
+    // with round i's lines coming after ticket i has gone, each naming the ship Ri, a read whose
+    // last ticket is k is answered with a name of round k or later, never an earlier one.
+    void readAnsweredByItsOwnRound()
     {
         constexpr int ROUNDS = 2000;
         Road road;
+        std::atomic<int> round{0};
         std::atomic<bool> done{false};
         std::thread communication([&] {
-            for (int i = 0; i < ROUNDS; ++i)
+            for (int i = 1; i <= ROUNDS; ++i) {
+                round = i;
+                road.handle.noteTxTicketDone(uint64_t(i));
                 road.receive("Ship Name:(R" + QByteArray::number(i) + ")\r\n[SYSTEM DATA END]\r\n");
+            }
             done = true;
         });
-        int pairs = 0;
+        int reads = 0;
         while (!done) {
-            (void)road.handle.startRead(CSensorConfig::VALUE_ALR);
+            const int last = round + 2;
+            road.handle.startRead(CSensorConfig::VALUE_SHIP_NAME, 0, uint64_t(last - 1), uint64_t(last));
+            while (!done && !road.handle.isReadAnswered()) {
+            }
+            if (!road.handle.isReadAnswered())
+                break;
             const CSensorConfig before = road.handle.getShownConfig();
             const bool changed = road.handle.refreshConfigInfo();
             QCOMPARE(changed, road.handle.getShownConfig().differsOnPage(before));
-            const int ends = int(road.handle.shownDumpEnds());
-            const QString name = field(road.handle.getShownConfig(), "shipName");
-            if (ends == 0)
-                continue;
-            const int round = name.mid(1).toInt();
-            QVERIFY2(round == ends - 1 || round == ends, qPrintable(QString("%1 with %2 ends").arg(name).arg(ends)));
-            ++pairs;
+            QVERIFY(road.handle.getShownConfig().isRead(CSensorConfig::VALUE_SHIP_NAME));
+            const int named = field(road.handle.getShownConfig(), "shipName").mid(1).toInt();
+            QVERIFY2(named >= last, qPrintable(QString("R%1 answers a read after ticket %2").arg(named).arg(last)));
+            road.handle.endRead();
+            ++reads;
         }
         communication.join();
-        road.handle.refreshConfigInfo();
-        QCOMPARE(road.handle.shownDumpEnds(), uint32_t(ROUNDS));
-        QCOMPARE(field(road.handle.getShownConfig(), "shipName"), QString("R%1").arg(ROUNDS - 1));
-        qInfo("%d pairs checked", pairs);
+        QVERIFY(reads > 0);
+        qInfo("%d reads checked", reads);
     }
 };
 

@@ -10,14 +10,21 @@ using namespace DeviceFixture;
 
 namespace {
 
-// Lines of the system-data text fed one by one, each closed with CR LF as received.
+// Lines of the system-data text fed one by one, each closed with CR LF as received; a line
+// that begins with "$" is a reply of the Q-375, closed with its checksum.
 CSensorConfig dumpOf(const QByteArrayList& lines)
 {
     CSensorConfig config;
-    for (const QByteArray& line : lines)
-        config.updateConfigData((line + "\r\n").constData());
+    for (const QByteArray& line : lines) {
+        if (line.startsWith('$'))
+            config.updateConfigDataForStd(closed(line).constData(), MACHINE_Q_375);
+        else
+            config.updateConfigData((line + "\r\n").constData());
+    }
     return config;
 }
+
+const QByteArray DumpEnd = "[SYSTEM DATA END]";
 
 // The warnings logged since the last call, without the operation names.
 QStringList warnings()
@@ -135,14 +142,16 @@ private slots:
 
         const QByteArray longText(40, 'W');
         QTest::newRow("name after a word") << QByteArrayList{"Ship Name:(BLUE WATER)"} << "shipName" << "BLUE WATER" << "";
-        QTest::newRow("name key at the line's start copies nothing")
-            << QByteArrayList{"Ship Name:(OLD)", "Name:(NEW)"} << "shipName" << "" << "";
-        QTest::newRow("name end before its key refused")
-            << QByteArrayList{"Vessel (A) Name:(BLUE)"} << "shipName" << ""
-            << "value of Name:( refused, its end is missing or before the key";
+        QTest::newRow("a name key without its word is no key")
+            << QByteArrayList{"Ship Name:(OLD)", "Name:(NEW)"} << "shipName" << "OLD" << "";
+        QTest::newRow("a name key after other text is no key")
+            << QByteArrayList{"Vessel (A) Ship Name:(BLUE)"} << "shipName" << "" << "";
+        QTest::newRow("text after the name's bracket refused")
+            << QByteArrayList{"Ship Name:(BLUE) WATER"} << "shipName" << ""
+            << "value of Ship Name:( refused, its end is missing";
         QTest::newRow("name longer than its field refused")
             << QByteArrayList{"Ship Name:(" + longText + ")"} << "shipName" << ""
-            << "value of Name:( refused, longer than its field";
+            << "value of Ship Name:( refused, longer than its field";
         QTest::newRow("name that fills its field")
             << QByteArrayList{"Ship Name:(" + longText.left(22) + ")"} << "shipName" << QString(22, 'W') << "";
         QTest::newRow("shorter name after a longer")
@@ -150,7 +159,7 @@ private slots:
         QTest::newRow("call sign") << QByteArrayList{"Call Sign:(SIMK42)"} << "callSign" << "SIMK42" << "";
         QTest::newRow("call sign without its end refused")
             << QByteArrayList{"Call Sign:(SIMK42)", "Call Sign:(AB"} << "callSign" << ""
-            << "value of Call Sign:( refused, its end is missing or before the key";
+            << "value of Call Sign:( refused, its end is missing";
         QTest::newRow("call sign longer than its field refused")
             << QByteArrayList{"Call Sign:(ABCDEFGHIJKL)"} << "callSign" << ""
             << "value of Call Sign:( refused, longer than its field";
@@ -162,6 +171,9 @@ private slots:
                                               << "0 8 0 0" << "";
         QTest::newRow("A to D only on a cargo line") << QByteArrayList{"A:(10) B:(5) C:(3) D:(2)"} << "dimensions"
                                                      << "0 0 0 0" << "";
+        QTest::newRow("cargo line broken after its type")
+            << QByteArrayList{"Ship Cargo Type:(37) A:(10) X B:(5)"} << "dimensions" << "10 0 0 0"
+            << "value of Ship Cargo Type:( refused, the rest of its line is no antenna group: \"X B:(5)\"";
         QTest::newRow("MMSI nine digits") << QByteArrayList{"MMSI:(366123001)"} << "mmsi" << "366123001" << "";
         QTest::newRow("MMSI present") << QByteArrayList{"MMSI:(366123001)"} << "mmsiValid" << "1" << "";
         QTest::newRow("MMSI 0") << QByteArrayList{"MMSI:(366123001)", "MMSI:(0)"} << "mmsi" << "0" << "";
@@ -180,12 +192,12 @@ private slots:
             << "value of Firmware: refused, longer than its field";
         QTest::newRow("DSC monitoring") << QByteArrayList{"Set DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("DSC of two characters refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
-                                                       << "value of DSC Monitor:( refused, longer than its field";
+                                                       << "value of Set DSC Monitor:( refused, longer than its field";
         QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
                                                      << "dscMonitor" << ""
-                                                     << "value of DSC Monitor:( refused, not 0 or 1";
-        QTest::newRow("DSC key at the line's start copies nothing")
-            << QByteArrayList{"Set DSC Monitor:(1)", "DSC Monitor:(0)"} << "dscMonitor" << "" << "";
+                                                     << "value of Set DSC Monitor:( refused, not 0 or 1";
+        QTest::newRow("a DSC key without its word is no key")
+            << QByteArrayList{"Set DSC Monitor:(1)", "DSC Monitor:(0)"} << "dscMonitor" << "1" << "";
         QTest::newRow("shorter firmware version after a longer")
             << QByteArrayList{"[FwVersion]=1.00.15", "[FwVersion]=2"} << "fwVersion" << "2" << "";
         QTest::newRow("Wi-Fi module 2") << QByteArrayList{"[WiFiModule]=2"} << "wifiModule" << "1" << "";
@@ -194,13 +206,13 @@ private slots:
         QTest::newRow("GPS on") << QByteArrayList{"[GPS_OnOff]=1"} << "gpsOn" << "1" << "";
         QTest::newRow("GPS on, second copy") << QByteArrayList{"[GPS_OnOff]=1"} << "gpsOnCopy" << "1" << "";
         QTest::newRow("GPS off") << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=0"} << "gpsOnCopy" << "0" << "";
-        QTest::newRow("update rate before GPS on") << QByteArrayList{"[GPS_RI]=3", "[GPS_OnOff]=1"} << "gpsUpdateRate"
-                                                   << "0" << "";
-        QTest::newRow("update rate after GPS on") << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=3"} << "gpsUpdateRate"
-                                                  << "3" << "";
+        QTest::newRow("update rate after GPS on") << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=3", DumpEnd}
+                                                  << "gpsUpdateRate" << "3" << "";
+        QTest::newRow("update rate unjudged before the end") << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=3"}
+                                                             << "gpsUpdateRate" << "0" << "";
         QTest::newRow("update rate while GPS off")
-            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=3", "[GPS_OnOff]=0", "[GPS_RI]=4"} << "gpsUpdateRate" << "0"
-            << "";
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=3", DumpEnd, "[GPS_OnOff]=0", "[GPS_RI]=4", DumpEnd}
+            << "gpsUpdateRate" << "0" << "";
         QTest::newRow("multiple baud rate") << QByteArrayList{"[MultipleBaudRate]=1"} << "multipleBaudRate" << "1"
                                             << "";
         QTest::newRow("dynamic model") << QByteArrayList{"[GPS_NAV5_dynModel]=5"} << "gpsDynModel" << "5" << "";
@@ -237,18 +249,20 @@ private slots:
                                             << "value of MMSI:( refused, not a number in its range";
         QTest::newRow("MMSI without its end") << QByteArrayList{"MMSI:(235104870"} << mmsi << "mmsi" << "0"
                                               << "value of MMSI:( refused, its end is missing";
-        QTest::newRow("MMSI with leading zero and blanks")
-            << QByteArrayList{"MMSI:( 023510487 )"} << 0u << "mmsi" << "23510487" << "";
+        QTest::newRow("MMSI with a leading zero") << QByteArrayList{"MMSI:(023510487)"} << 0u << "mmsi" << "23510487"
+                                                  << "";
+        QTest::newRow("MMSI with blanks around") << QByteArrayList{"MMSI:( 023510487 )"} << mmsi << "mmsi" << "0"
+                                                 << "value of MMSI:( refused, not a number in its range";
         QTest::newRow("a sound MMSI ends the refusal")
             << QByteArrayList{"MMSI:(23510487X)", "MMSI:(235104870)"} << 0u << "mmsi" << "235104870"
             << "value of MMSI:( refused";
         QTest::newRow("name with an escape sequence")
             << QByteArrayList{"Ship Name:(SEA\x1b[2JWOLF)"} << name << "shipName" << ""
-            << "value of Name:( refused, a control character: \"SEA\\x1B[2JWOLF\"";
+            << "value of Ship Name:( refused, a control character: \"SEA\\x1B[2JWOLF\"";
         QTest::newRow("name with an 8-bit control introducer")
             << QByteArrayList{"Ship Name:(SEA\x9b" "2JWOLF)"} << name << "shipName" << "" << "a control character";
         QTest::newRow("name of 10 kB") << QByteArrayList{"Ship Name:(" + QByteArray(10000, 'A') + ")"} << name
-                                       << "shipName" << "" << "value of Name:( refused, longer than its field";
+                                       << "shipName" << "" << "value of Ship Name:( refused, longer than its field";
         QTest::newRow("name in Latin-1") << QByteArrayList{"Ship Name:(CAF\xc9 DU PORT)"} << 0u << "shipName"
                                          << QString::fromUtf8("CAF\u00c9 DU PORT") << "";
         QTest::newRow("call sign with a bell") << QByteArrayList{"Call Sign:(AB\x07" "CD)"}
@@ -273,22 +287,23 @@ private slots:
             << QByteArrayList{"Ship Cargo Type:(36) C:(64)"} << uint(CSensorConfig::VALUE_DIM_C) << "dimensions"
             << "0 0 0 0" << "value of C:( refused";
         QTest::newRow("update rate with a letter, kept")
-            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", "[GPS_RI]=1x"}
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", DumpEnd, "[GPS_OnOff]=1", "[GPS_RI]=1x", DumpEnd}
             << uint(CSensorConfig::VALUE_GPS_UPDATE_RATE)
             << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"1x\"";
         QTest::newRow("DSC a letter") << QByteArrayList{"Set DSC Monitor:(x)"}
                                       << uint(CSensorConfig::VALUE_DSC_MONITOR) << "dscMonitor" << ""
-                                      << "value of DSC Monitor:( refused, not 0 or 1: \"x\"";
+                                      << "value of Set DSC Monitor:( refused, not 0 or 1: \"x\"";
         // Shown as off or on, and written back as what is shown: another digit is neither.
         QTest::newRow("DSC 2") << QByteArrayList{"Set DSC Monitor:(2)"} << uint(CSensorConfig::VALUE_DSC_MONITOR)
-                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not 0 or 1: \"2\"";
+                               << "dscMonitor" << "" << "value of Set DSC Monitor:( refused, not 0 or 1: \"2\"";
         QTest::newRow("GPS switch 2, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=2"} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused, not a number in its range: \"2\"";
         // With the GPS on, a rate of 0 would go back as the GPS switched off.
         QTest::newRow("update rate 0 while on, kept")
-            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", "[GPS_RI]=0"} << uint(CSensorConfig::VALUE_GPS_UPDATE_RATE)
-            << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"0\"";
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", DumpEnd, "[GPS_OnOff]=1", "[GPS_RI]=0", DumpEnd}
+            << uint(CSensorConfig::VALUE_GPS_UPDATE_RATE) << "gpsUpdateRate" << "2"
+            << "value of [GPS_RI]= refused, 0 while the GPS is on: \"0\"";
         QTest::newRow("GPS switch without a number, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]="} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused";
@@ -314,7 +329,124 @@ private slots:
         QVERIFY(!config.updateConfigData("[GPS_NAV5_dynModel]=4\r\n"));
         QVERIFY(config.updateConfigData("[SYSTEM DATA END]\r\n"));
         QVERIFY(config.updateConfigData("  [SYSTEM DATA END]"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END] \r\n"));
+        QVERIFY(!config.updateConfigData("[SYSTEM DATA END] and more\r\n"));
+        QVERIFY(!config.updateConfigData("Ship Name:([SYSTEM DATA END])\r\n"));
         QVERIFY(!config.updateConfigData(nullptr));
+    }
+
+    // Each line is one key where the device prints it and its value to the line's end: text in
+    // a value is never a key, a bracketed text runs to the line's last ")", a number is digits
+    // only, the GPS rate is judged with the switch of its own text at the text's end, and a
+    // property reply counts only for the device's own MMSI. Each row: the lines, what the
+    // record then holds, the values refused and the warnings.
+    void dumpReadByStructure_data()
+    {
+        using C = CSensorConfig;
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QStringList>("holds"); // field=value
+        QTest::addColumn<uint>("refused");
+        QTest::addColumn<QStringList>("warned");
+
+        const QByteArray mmsi = "MMSI:(235104870)";
+        const QString mmsiRefused = "value of MMSI:( refused, not a number in its range";
+        QTest::newRow("a name with brackets") << QByteArrayList{"Ship Name:(SEA (II) EXPRESS)"}
+                                              << QStringList{"shipName=SEA (II) EXPRESS"} << 0u << QStringList();
+        QTest::newRow("a name that ends in brackets") << QByteArrayList{"Ship Name:(SEA (II))  "}
+                                                      << QStringList{"shipName=SEA (II)"} << 0u << QStringList();
+        QTest::newRow("a key inside a name")
+            << QByteArrayList{mmsi, "Ship Name:(X MMSI:(1))"} << QStringList{"mmsi=235104870", "shipName=X MMSI:(1)"}
+            << 0u << QStringList();
+        QTest::newRow("a key inside a call sign")
+            << QByteArrayList{mmsi, "Call Sign:(MMSI:(0)"}
+            << QStringList{"mmsi=235104870", "mmsiValid=1", "callSign=MMSI:(0"} << 0u << QStringList();
+        QTest::newRow("the end key inside a name")
+            << QByteArrayList{"Ship Name:([SYSTEM DATA END])", "[GPS_OnOff]=0"}
+            << QStringList{"shipName=[SYSTEM DATA END]", "gpsOn=0"} << 0u << QStringList();
+        QTest::newRow("a GPS key inside a firmware text")
+            << QByteArrayList{"[GPS_OnOff]=1", "Firmware:2.0 [GPS_OnOff]=0", "[GPS_RI]=2", DumpEnd}
+            << QStringList{"firmware=2.0 [GPS_OnOff]=0", "gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
+        QTest::newRow("keys after leading blanks") << QByteArrayList{"  Ship Name:(SEA)", "\t[WiFiModule]=2"}
+                                                   << QStringList{"shipName=SEA", "wifiModule=1"} << 0u << QStringList();
+        QTest::newRow("MMSI -0") << QByteArrayList{mmsi, "MMSI:(-0)"} << QStringList{"mmsi=0", "mmsiValid=0"}
+                                 << uint(C::VALUE_MMSI) << QStringList{mmsiRefused + ": \"-0\""};
+        QTest::newRow("MMSI +000000000") << QByteArrayList{"MMSI:(+000000000)"} << QStringList{"mmsi=0"}
+                                         << uint(C::VALUE_MMSI) << QStringList{mmsiRefused};
+        QTest::newRow("MMSI blank") << QByteArrayList{"MMSI:( )"} << QStringList{"mmsi=0"} << uint(C::VALUE_MMSI)
+                                    << QStringList{mmsiRefused};
+        QTest::newRow("MMSI empty") << QByteArrayList{"MMSI:()"} << QStringList{"mmsi=0"} << uint(C::VALUE_MMSI)
+                                    << QStringList{mmsiRefused};
+        QTest::newRow("MMSI with a blank inside") << QByteArrayList{"MMSI:(2351 04870)"} << QStringList{"mmsi=0"}
+                                                  << uint(C::VALUE_MMSI) << QStringList{mmsiRefused};
+        QTest::newRow("antenna distance signed") << QByteArrayList{"Ship Cargo Type:(36) A:(+12) B:(3)"}
+                                                 << QStringList{"shipType=36", "dimensions=0 3 0 0"}
+                                                 << uint(C::VALUE_DIM_A) << QStringList{"value of A:( refused"};
+        QTest::newRow("GPS rate before the switch on")
+            << QByteArrayList{"[GPS_RI]=3", "[GPS_OnOff]=1", DumpEnd}
+            << QStringList{"gpsOn=1", "gpsOnCopy=1", "gpsUpdateRate=3"} << 0u << QStringList();
+        QTest::newRow("GPS rate before the switch off")
+            << QByteArrayList{"[GPS_RI]=3", "[GPS_OnOff]=0", DumpEnd} << QStringList{"gpsOn=0", "gpsUpdateRate=0"}
+            << 0u << QStringList();
+        QTest::newRow("GPS rate judged not with an earlier text's switch")
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=3", DumpEnd, "[GPS_RI]=5", DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=3"} << uint(C::VALUE_GPS_UPDATE_RATE)
+            << QStringList{"value of [GPS_RI]= refused, without a sound GPS switch in the same system data: \"5\""};
+        QTest::newRow("GPS on without its rate")
+            << QByteArrayList{"[GPS_OnOff]=0", DumpEnd, "[GPS_OnOff]=1", DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=0"} << uint(C::VALUE_GPS_UPDATE_RATE)
+            << QStringList{"value of [GPS_RI]= refused, missing while the GPS is on"};
+        QTest::newRow("a text cut off without its end")
+            << QByteArrayList{"[GPS_OnOff]=0", "[GPS_RI]=0", "[GPS_OnOff]=1", "[GPS_RI]=4", DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=4"} << 0u << QStringList();
+        QTest::newRow("numbers with blanks after them, to the line's end")
+            << QByteArrayList{"[GPS_OnOff]=1 ", "[WiFiModule]=2\t", "[GPS_RI]=2  ", DumpEnd}
+            << QStringList{"gpsOn=1", "wifiModule=1", "gpsUpdateRate=2"} << 0u << QStringList();
+        QTest::newRow("a line doubled, as by a relay, between the GPS switch and its rate")
+            << QByteArrayList{"[GPS_OnOff]=1", "[MultipleBaudRate]=0", "[MultipleBaudRate]=0", "[GPS_RI]=2", DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
+        QTest::newRow("the end line doubled")
+            << QByteArrayList{"[GPS_OnOff]=1", "[GPS_RI]=2", DumpEnd, DumpEnd}
+            << QStringList{"gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
+        QTest::newRow("property replies held for the MMSI")
+            << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", "$AIEPV,R,AI,235104870,110,76", mmsi}
+            << QStringList{"lrChannels=75 76"} << 0u << QStringList();
+        QTest::newRow("property reply of another MMSI")
+            << QByteArrayList{mmsi, "$AIEPV,R,AI,123456789,109,75", DumpEnd} << QStringList{"lrChannels=0 0"} << 0u
+            << QStringList{"reply of property 109 for MMSI 123456789 dropped: the system data ended"};
+        QTest::newRow("held property reply of another MMSI")
+            << QByteArrayList{"$AIEPV,R,AI,123456789,110,76", mmsi} << QStringList{"lrChannels=0 0"} << 0u
+            << QStringList{"reply of property 110 for MMSI 123456789 ignored: the device's MMSI is 235104870"};
+        QTest::newRow("property reply for the MMSI that the system data then brings")
+            << QByteArrayList{"MMSI:(0)", "$AIEPV,R,AI,235104870,109,75", mmsi} << QStringList{"lrChannels=75 0"}
+            << 0u << QStringList();
+        QTest::newRow("property reply of a device without an MMSI")
+            << QByteArrayList{"MMSI:(0)", "$AIEPV,R,AI,000000000,109,75"} << QStringList{"lrChannels=75 0"} << 0u
+            << QStringList();
+        QTest::newRow("property reply held to the end") << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", DumpEnd}
+                                                        << QStringList{"lrChannels=0 0"} << 0u
+                                                        << QStringList{"reply of property 109 for MMSI 235104870 "
+                                                                       "dropped: the system data ended without its MMSI"};
+        QTest::newRow("property reply held for an MMSI refused")
+            << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", "MMSI:(23510487X)"} << QStringList{"lrChannels=0 0"}
+            << uint(C::VALUE_MMSI) << QStringList{mmsiRefused, "dropped: the device's MMSI could not be read"};
+    }
+
+    void dumpReadByStructure()
+    {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QStringList, holds);
+        QFETCH(uint, refused);
+        QFETCH(QStringList, warned);
+        const CSensorConfig config = dumpOf(lines);
+        for (const QString& hold : holds) {
+            const QString name = hold.section('=', 0, 0);
+            QCOMPARE(DeviceFixture::field(config, name), hold.section('=', 1));
+        }
+        QCOMPARE(config.refusedValues, uint32_t(refused));
+        const QStringList logged = warnings();
+        QCOMPARE(logged.size(), warned.size());
+        for (int i = 0; i < warned.size(); ++i)
+            QVERIFY2(logged[i].contains(warned[i]), qPrintable(logged[i]));
     }
 
     // A whole reply as received, applied for a model.
@@ -404,6 +536,8 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(QString, warned);
         CSensorConfig config;
+        // A property reply counts for the device's own MMSI.
+        config.updateConfigData("MMSI:(123456789)\r\n");
         QVERIFY(!config.updateConfigDataForStd(sentence.constData(), MACHINE_TYPE(model)));
         QCOMPARE(DeviceFixture::field(config, field), expected);
         verifyWarned(warned);
@@ -458,8 +592,9 @@ private slots:
         QFETCH(uint, read);
         QFETCH(uint, refused);
         CSensorConfig config;
+        config.updateConfigData("MMSI:(123456789)\r\n");
         QVERIFY(!config.updateConfigDataForStd(sentence.constData(), MACHINE_TYPE(model)));
-        QCOMPARE(config.readValues, uint32_t(read));
+        QCOMPARE(config.readValues & ~uint32_t(CSensorConfig::VALUE_MMSI), uint32_t(read));
         QCOMPARE(config.refusedValues, uint32_t(refused));
         warnings();
     }

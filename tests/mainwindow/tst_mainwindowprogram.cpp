@@ -42,6 +42,12 @@ void typeText(QWidget* field, const QString& text)
     }
 }
 
+// The question before a first MMSI goes out: it names the MMSI, which cannot be changed again.
+QString firstMmsiQuestion(const QString& confirm, const QString& mmsi)
+{
+    return confirm + QStringLiteral("\n\nThe MMSI %1 is set for the first time: it cannot be changed afterwards.").arg(mmsi);
+}
+
 } // namespace
 
 // Program Device on the simulated transponder: the page written in the device's series, read
@@ -108,7 +114,8 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QCOMPARE(m_boxes->titles, QStringList{"Configuration"});
-        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().deviceConfirmText});
+        QCOMPARE(m_boxes->texts,
+                 QStringList{firstMmsiQuestion(m_window->view()->msgText().deviceConfirmText, "235000001")});
         QCOMPARE(m_window->lastQueryTime(), programmed);
 
         // The read-back query set closes as the detection's did.
@@ -203,6 +210,8 @@ private slots:
                                     text.invalidMmsiTip};
         if (refusal == REFUSAL_BAUD)
             QVERIFY2(m_boxes->texts.value(0).contains(QStringLiteral("“NMEA 1 Input”")), qPrintable(m_boxes->texts.value(0)));
+        else if (refusal == REFUSAL_NONE && !mmsi.isEmpty())
+            QCOMPARE(m_boxes->texts, QStringList{firstMmsiQuestion(text.deviceConfirmText, mmsi)});
         else
             QCOMPARE(m_boxes->texts, QStringList{expected[refusal]});
         if (refusal == REFUSAL_NONE) {
@@ -403,7 +412,9 @@ private slots:
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 2);
     }
 
-    // A read-back that brings no system data: the user is told the device did not answer.
+    // A read-back that brings no system data: the user is told the device did not answer, once
+    // the time limit has passed since its last query went. Once the device talks again, the
+    // window reads it again by itself.
     void unansweredReadBack()
     {
         QVERIFY(readDevice(1));
@@ -411,13 +422,18 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 2; }, WaitMs));
-        m_rig.tickAt(programmed + 3);
+        // The limit counts from the tick that finds the last query gone.
+        const int64_t gone = programmed + 3;
+        m_rig.tickAt(gone);
+        m_rig.tickAt(gone + AisConfiguration::ReadAnswerLimitSeconds - 1);
+        QCOMPARE(m_boxes->texts.size(), 1);
+        m_rig.tickAt(gone + AisConfiguration::ReadAnswerLimitSeconds);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not answer the read-back: it may not have taken the settings."));
         // Every field written shows not read; the device's MMSI was not written.
         QStringList written = valueFields(1);
         written.removeOne("edtCfgMmsi");
-        const QStringList differences = pageDifferences(1, written, {"edtCfgMmsi"});
+        QStringList differences = pageDifferences(1, written, {"edtCfgMmsi"});
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
         // The Home page says the same, not what the device held before.
         const QString notAvailable = QStringLiteral("N/A");
@@ -425,6 +441,20 @@ private slots:
         QCOMPARE(m_ui->lblHomeCallSign->text(), notAvailable);
         QCOMPARE(m_ui->lblHomeVesselType->text(), notAvailable);
         QCOMPARE(m_ui->lblHomeMmsi->text(), QStringLiteral("123456789"));
+
+        // The device talks again: it is read again, and the page shows what it holds.
+        m_rig.sim().command("silence off");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: silence off", WaitMs));
+        const uint32_t dumps = handle().dumpEnds();
+        m_now = gone + AisConfiguration::ReadAnswerLimitSeconds + 5;
+        m_rig.tickAt(m_now);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$PTST,,,,,16*"), 3, WaitMs);
+        m_rig.tickAt(++m_now);
+        differences = pageDifferences(1, {}, {"edtCfgMmsi"});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
+        QCOMPARE(m_boxes->texts.size(), 2);
     }
 
     // The link lost in the middle of the series: said, and the typed values stay on the page.

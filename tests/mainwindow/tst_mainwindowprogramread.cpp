@@ -1,9 +1,11 @@
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/CDetectionWatch.h"
 #include "resources/ResourceCollections.h"
 
 #include "LogCapture.h"
 #include "ProgramDeviceRig.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -57,6 +59,21 @@ QByteArrayList q375Series(const QByteArray& name, const QByteArray& alr, const Q
                             "$PQLX,Q,CFG,31,,,",   "$PTST,,,,,16"};
 }
 
+// The scenarios of one device at a time and of the device's own answer.
+enum SCENARIO : int
+{
+    SCENARIO_AS_READ,             // the device read, the page changed and programmed
+    SCENARIO_NEXT_MODEL_ON_PATH,  // a Q-375 read with Advanced shown, then a UNIT-K-42 on the same path
+    SCENARIO_ANOTHER_VERSION,     // a typed version query answered by another model mid-session
+    SCENARIO_UNKNOWN_MODEL,       // a model the program does not know
+    SCENARIO_SLOW_DEVICE,         // every line of the device late: a tick before its answer says nothing
+    SCENARIO_REPLAYED_REPORT,     // the device's last report replayed as the series goes out
+    SCENARIO_CLOSE_DURING_SERIES, // the window's close pressed as the series goes out
+    SCENARIO_REFRESH_DURING_READ, // Diagnostics Refresh pressed once the read-back's answer came
+};
+
+const QString Took = QStringLiteral("The device took the settings.");
+
 // A sentence as logged, without its checksum and line end.
 QByteArray withoutChecksum(const QByteArray& line)
 {
@@ -74,6 +91,76 @@ class TestMainWindowProgramRead : public QObject, private ProgramDeviceRig
     Q_OBJECT
 
 private:
+    // Probes of the unknown model: the first, one more, and one past the detection's limit.
+    static constexpr int ProbeTicks = 3;
+
+    // A Q-375 read with Advanced shown, then a UNIT-K-42 on the same path: its page has the
+    // UNIT-K-42's rows, and none of the Q-375's own settings.
+    bool nextModelOnPath()
+    {
+        QTest::mouseClick(m_ui->btnCfgAdvancedConfDisp, Qt::LeftButton);
+        m_rig.sim().command("unplug");
+        if (!QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) || !m_rig.replaceSim(1))
+            return false;
+        m_now += 10;
+        if (!m_rig.detect(&m_now))
+            return false;
+        m_window->updateCurPageDisp(1);
+        return !m_ui->lblCfgTransceiver->isHidden() && m_ui->cbbxCfgNMEADevInst->isHidden()
+               && m_ui->chbxCfgMsg27->isHidden() && !m_ui->cbbxCfgNmea2Input->isHidden()
+               && m_ui->lblCfgNmea1Input->text() == "NMEA 1 Input";
+    }
+
+    // A typed version query that another model answers ends the device shown: nothing is
+    // written to it before it has been read.
+    bool anotherModelAnswers()
+    {
+        m_rig.sim().command("model 1");
+        if (!m_rig.sim().waitForLog("note", "now model 1", WaitMs))
+            return false;
+        m_ui->edtSendCommand->setText(QStringLiteral("$AIAIQ,VER*3C"));
+        QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
+            return false;
+        programDevice(QMessageBox::Yes);
+        m_rig.tickAt(++m_now);
+        if (!m_boxes->texts.isEmpty() || m_rig.receivedCount("$ECSSD") != 0 || m_ui->wgMainMenu->isEnabled()
+            || m_ui->tbwgMain->isVisible())
+            return false;
+        m_now += 5;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs))
+            return false;
+        m_now += 3;
+        m_rig.tickAt(m_now);
+        m_window->updateCurPageDisp(1);
+        return m_rig.state() == DEV_STATE_CONFIG_SHOWN && m_ui->lblCfgNmea1Input->text() == "NMEA 1 Input"
+               && m_ui->edtCfgShipName->text() == "SIM SEAGULL";
+    }
+
+    // A model the program does not know is probed on, and named beside Connect; the window
+    // does not give up on it as on a device whose answer cannot be read.
+    void unknownModelNamed(const QByteArrayList& lines, const QString& status)
+    {
+        m_boxes->reset();
+        QVERIFY(m_rig.connectSim(0));
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        // Probed, answered, and looked at again past the detection's limit.
+        m_rig.tickAt(WindowSimRig::Start);
+        QVERIFY(QTest::qWaitFor([&] { return !handle().unknownModel().empty(); }, WaitMs));
+        m_rig.tickAt(WindowSimRig::Start + 2);
+        m_rig.tickAt(WindowSimRig::Start + 2 + CDetectionWatch::LimitSeconds);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$AIAIQ,VER*"), ProbeTicks, WaitMs);
+        QCOMPARE(m_ui->lblConntStatus->text(), status);
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_boxes->texts, QStringList());
+        QByteArrayList received;
+        for (const QByteArray& line : m_rig.received(""))
+            received << withoutChecksum(line);
+        QCOMPARE(received, lines);
+    }
+
     // The lines the simulator received from Program Device's first through the read-back's
     // last, without their checksums.
     QByteArrayList programmedLines()
@@ -97,7 +184,8 @@ private slots:
     void cleanup() { QVERIFY(m_rig.stop()); }
 
     // A value the device sent in a form that could not be read is not written back as anything:
-    // the field shows it as not read and Program Device sends nothing until the user chooses.
+    // the field shows it as not read and Program Device sends nothing until the user chooses,
+    // in sight, though the Advanced section was closed.
     // The simulator goes on sending the value, so the read-back cannot confirm the choice.
     void unreadValueNeedsChoice_data()
     {
@@ -165,6 +253,8 @@ private slots:
         QVERIFY(sendMarker());
         QCOMPARE(m_boxes->texts, QStringList{notReadRefusal(name)});
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        // The field named is in sight, the Advanced section opened where it holds it.
+        QVERIFY(!widget->isHidden());
 
         choose(widget, choice);
         const uint32_t dumps = handle().dumpEnds();
@@ -176,7 +266,9 @@ private slots:
             QVERIFY2(m_rig.receivedCount(part) == 1, part.constData());
 
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        // The reply that cannot be read is awaited to the time limit.
         m_rig.tickAt(programmed + 3);
+        m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The read-back did not confirm these settings: “%1”").arg(name));
     }
@@ -288,12 +380,145 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        // A reply that cannot be read is awaited to the time limit.
         m_rig.tickAt(programmed + 3);
+        m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
 
         QCOMPARE(programmedLines(), lines);
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, outcome}));
         differences = pageDifferences(model, unreadAfter, closed);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+    }
+
+    // One device at a time, and done is the device's answer: each row reads the device, plays
+    // its scenario, makes the page's choices and presses Program Device, then checks every line
+    // the device received from the series on (for the unknown model every line), the words of
+    // every box, the name the page shows after the read-back and, for the unknown model, the
+    // line beside Connect.
+    void oneDeviceAndItsAnswer_data()
+    {
+        QTest::addColumn<int>("scenario");
+        QTest::addColumn<int>("model"); // read first
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QStringList>("choices"); // field=choice
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QStringList>("texts"); // "?" stands for the question
+        QTest::addColumn<QString>("shown");     // the ship's name after the read-back; the line beside Connect
+
+        const QByteArrayList properties{"$AIEPV,C,AI,123456789,109,75", "$AIEPV,C,AI,123456789,110,76"};
+        const QByteArrayList k42Series{"$ECSSD,SIMK042,NEXT SHIP,8,4,2,3,,", "$ECVSD,37,,,,,,,,",
+                                       "$PDBG,101,1,50,0,51,2,703,4,",      "$PQLX,C,CFG,108,6,0,",
+                                       "$PDBG,42,5,40,2,39,6,38,5,",        "$PQLX,Q,CFG,8117,,,",
+                                       "$PQLX,Q,CFG,108,,,",                "$PQLX,Q,CFG,183,,,",
+                                       "$PTST,,,,,16"};
+        QByteArrayList bracketed = k42Series;
+        bracketed[0] = "$ECSSD,SIMK042,SEA (II) EXPRESS,9,4,2,3,,";
+        QByteArrayList probes;
+        for (int tick = 0; tick < ProbeTicks; ++tick)
+            probes << "$PDBG,163,0,,,,,," << "$AIAIQ,VER";
+        const QString closeRefused =
+            QStringLiteral("Program Device is writing the settings to the device and reading them back.\n"
+                           "Please wait a moment.");
+
+        QTest::newRow("a name with brackets programmed and read back")
+            << int(SCENARIO_AS_READ) << 1 << QStringList{}
+            << QStringList{"edtCfgShipName=SEA (II) EXPRESS", "spbxCfgVslDimA=9"} << bracketed
+            << QStringList{"?", Took} << "SEA (II) EXPRESS";
+        QTest::newRow("a Q-375, then a UNIT-K-42 on one path")
+            << int(SCENARIO_NEXT_MODEL_ON_PATH) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEXT SHIP"}
+            << k42Series << QStringList{"?", Took} << "NEXT SHIP";
+        QTest::newRow("a version reply of another model mid-session")
+            << int(SCENARIO_ANOTHER_VERSION) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEXT SHIP"}
+            << k42Series << QStringList{"?", Took} << "NEXT SHIP";
+        QTest::newRow("an unknown model") << int(SCENARIO_UNKNOWN_MODEL) << 0 << QStringList{} << QStringList{}
+                                          << probes << QStringList{}
+                                          << "Unknown model “SIM-X9”: not supported";
+        QTest::newRow("a slow device") << int(SCENARIO_SLOW_DEVICE) << 2 << QStringList{"--line-delay", "300"}
+                                       << QStringList{"edtCfgShipName=SLOW SHIP"}
+                                       << q375Series("SLOW SHIP", "0", "3", properties) << QStringList{"?", Took}
+                                       << "SLOW SHIP";
+        QTest::newRow("a report from before the read-back replayed during it")
+            << int(SCENARIO_REPLAYED_REPORT) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEW NAME"}
+            << q375Series("NEW NAME", "0", "3", properties) << QStringList{"?", Took} << "NEW NAME";
+        QTest::newRow("a close during the series")
+            << int(SCENARIO_CLOSE_DURING_SERIES) << 2 << QStringList{} << QStringList{"edtCfgShipName=CLOSED SHIP"}
+            << q375Series("CLOSED SHIP", "0", "3", properties) << QStringList{"?", closeRefused, closeRefused, Took}
+            << "CLOSED SHIP";
+        QTest::newRow("a Diagnostics Refresh during the read-back")
+            << int(SCENARIO_REFRESH_DURING_READ) << 2 << QStringList{} << QStringList{"edtCfgShipName=FRESH SHIP"}
+            << q375Series("FRESH SHIP", "0", "3", properties) << QStringList{"?", Took} << "FRESH SHIP";
+    }
+
+    void oneDeviceAndItsAnswer()
+    {
+        QFETCH(int, scenario);
+        QFETCH(int, model);
+        QFETCH(QStringList, simArguments);
+        QFETCH(QStringList, choices);
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, shown);
+        if (scenario == SCENARIO_UNKNOWN_MODEL) {
+            unknownModelNamed(lines, shown);
+            return;
+        }
+        QVERIFY(readDevice(model, simArguments));
+        if (scenario == SCENARIO_NEXT_MODEL_ON_PATH)
+            QVERIFY(nextModelOnPath());
+        else if (scenario == SCENARIO_ANOTHER_VERSION)
+            QVERIFY(anotherModelAnswers());
+        for (const QString& choice : choices) {
+            const QStringList parts = choice.split('=');
+            choose(m_window->findChild<QWidget*>(parts[0]), parts[1]);
+        }
+        if (scenario == SCENARIO_REPLAYED_REPORT) {
+            m_rig.sim().command("replay-dump $ECSSD");
+            QVERIFY(m_rig.sim().waitForLog("note", "command: replay-dump", WaitMs));
+        }
+        const uint32_t dumps = handle().dumpEnds();
+        const int dumpQueries = m_rig.receivedCount("$PTST,,,,,16*");
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        QCOMPARE(m_boxes->texts.size(), 1);
+        if (scenario == SCENARIO_SLOW_DEVICE) {
+            // Three seconds on, its answer has not come: nothing is said yet.
+            m_rig.tickAt(programmed + 3);
+            QCOMPARE(m_boxes->texts.size(), 1);
+        } else if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
+            // By the window's own button, and as the window manager closes it (Alt+F4).
+            QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            QVERIFY(m_window->isVisible());
+            QVERIFY(!m_window->close());
+            QVERIFY(m_window->isVisible());
+        } else if (scenario == SCENARIO_REFRESH_DURING_READ) {
+            // The read-back reads the device already: its answer stands whole, nothing more goes.
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+            m_ui->btnDiagRefresh->click();
+        } else if (scenario == SCENARIO_REPLAYED_REPORT) {
+            // The replayed report ends before the read-back's queries go: no outcome of it.
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+            m_rig.tickAt(programmed + 1);
+            QVERIFY2(m_boxes->texts.size() == 1 || m_boxes->texts.value(1) == Took, qPrintable(m_boxes->texts.join('|')));
+        }
+        // The device's answer ends the read-back, whatever the window's seconds say.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_rig.tickAt(programmed + 3);
+                return m_boxes->texts.size() == texts.size();
+            },
+            WaitMs));
+        texts.replaceInStrings(QRegularExpression("^\\?$"), m_window->view()->msgText().deviceConfirmText);
+        QCOMPARE(m_boxes->texts, texts);
+        QCOMPARE(programmedLines(), lines);
+        QCOMPARE(m_ui->edtCfgShipName->text(), shown);
+        if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
+            QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            QVERIFY(!m_window->isVisible());
+        } else if (scenario == SCENARIO_REFRESH_DURING_READ) {
+            const CSensorConfig& read = handle().getShownConfig();
+            QVERIFY(read.mmsiValid && read.isRead(CSensorConfig::VALUE_SERIAL_NUMBER | CSensorConfig::VALUE_FIRMWARE));
+            QCOMPARE(m_rig.receivedCount("$PTST,,,,,16*"), dumpQueries + 1);
+        }
     }
 
     // The next read's values are read afresh, of the next device or of the same one read again

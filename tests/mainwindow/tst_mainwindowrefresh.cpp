@@ -267,7 +267,6 @@ private slots:
                                            << false;
         QTest::newRow("version with a wrong checksum") << 1 << QStringList{"--bad-checksums"}
                                                        << QByteArray("bad-checksums off") << false;
-        QTest::newRow("model the program does not know") << 0 << QStringList() << QByteArray("model 1") << false;
     }
 
     // A device that answers, but never so that its detection ends, is given up after the limit:

@@ -5,6 +5,7 @@
 #include "SixBitReader.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cerrno>
@@ -423,6 +424,44 @@ private slots:
         QCOMPARE(dump[2], QByteArray("Call Sign:(SIMQ375)"));
         QCOMPARE(dump[11], "[GPS_RI]=" + QByteArray(300, '7'));
         QCOMPARE(dump[13], QByteArray("[SYSTEM DATA END]"));
+    }
+
+    // The last system data goes out again as it was sent, after the settings changed it: on
+    // request, or when a line with the prefix comes, before that line's own answer.
+    void replayDumpKnob()
+    {
+        startWith({"--rate-factor", "20"});
+        m_sim.command("replay-dump");
+        QVERIFY(m_sim.waitForLog("note", "no system data sent yet: nothing to replay"));
+        QVERIFY(m_device.write(sentences({"$PTST,,,,,16"})));
+        const QByteArrayList first = m_device.replies(14);
+        QCOMPARE(first.value(1), QByteArray("Ship Name:(SIM CORMORANT)"));
+        QVERIFY(m_device.write(sentences({"$ECSSD,SIMQ375,OTHER NAME,12,3,2,2,,"})));
+        QVERIFY(m_sim.waitForLog("in", "$ECSSD"));
+        m_sim.command("replay-dump");
+        QCOMPARE(m_device.replies(14), first);
+        m_sim.command("replay-dump $PQLX,Q,CFG,8117");
+        QVERIFY(m_sim.waitForLog("note", "command: replay-dump $PQLX"));
+        QVERIFY(m_device.write(sentences({"$PQLX,Q,CFG,8117,,,", "$PTST,,,,,16"})));
+        QCOMPARE(m_device.replies(15), first + QByteArrayList{"$PQLX,R,CFG,8117,1234,1000,4*3B"});
+        QCOMPARE(m_device.replies(14).value(1), QByteArray("Ship Name:(OTHER NAME)"));
+    }
+
+    // Every line goes out late by the delay, in order; the delay is a knob on stdin too.
+    void lineDelayKnob()
+    {
+        startWith({"--line-delay", "400", "--rate-factor", "20"});
+        QElapsedTimer sent;
+        sent.start();
+        QVERIFY(m_device.write(VersionQuery + sentences({"$PQLX,Q,CFG,8117,,,"})));
+        QCOMPARE(m_device.replies(2, 5000), (QByteArrayList{VersionM2, "$PQLX,R,CFG,8117,1234,1000,4*3B"}));
+        QVERIFY2(sent.elapsed() >= 400, qPrintable(QString::number(sent.elapsed())));
+        m_sim.command("line-delay 0");
+        QVERIFY(m_sim.waitForLog("note", "command: line-delay 0"));
+        QVERIFY(m_device.write(VersionQuery));
+        QCOMPARE(m_device.replies(1), QByteArrayList{VersionM2});
+        m_sim.command("line-delay -1");
+        QVERIFY(m_sim.waitForLog("note", "unknown command: line-delay -1"));
     }
 
     // Configuration and property replies report a knob's raw value fields, blank ones too.

@@ -108,6 +108,11 @@ QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence
     return {};
 }
 
+bool IsSystemDataQuery(const QByteArray& sentence)
+{
+    return sentence.mid(1) == SystemDataQuery;
+}
+
 bool IsDumpKey(const QByteArray& key)
 {
     return DumpKeys.contains(key);

@@ -14,6 +14,9 @@ struct SSimKnobs;
 // come without checksums and line ends, and are empty for a sentence that asks nothing known.
 QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence, const SSimKnobs& knobs);
 
+// Whether the sentence asks for the system data.
+bool IsSystemDataQuery(const QByteArray& sentence);
+
 // Whether the system data prints a value under the key ("MMSI", "Ship Name", "GPS_RI", ...).
 bool IsDumpKey(const QByteArray& key);
 

@@ -84,6 +84,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
             emit signalUnplug();
         else if (name == "count")
             emit signalCount();
+        else if (name == "replay-dump")
+            emit signalReplayDump({});
         else if (name == "quit")
             emit signalQuit();
         else
@@ -102,8 +104,12 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         emit signalModel(number);
     else if (name == "rate-factor" && isNumber && number >= 1 && number <= MaxRateFactor)
         m_knobs.rateFactor = number;
+    else if (name == "line-delay" && isNumber && number >= 0 && number <= MaxLineDelayMs)
+        m_knobs.lineDelayMs = number;
     else if (name == "long-run" && argument.toLongLong() > 0 && argument.toLongLong() <= MaxLongRun)
         emit signalLongRun(argument.toLongLong());
+    else if (name == "replay-dump")
+        emit signalReplayDump(argument);
     else if (name == "gnss")
         return GnssReceiverNamed(argument, &m_knobs.gnss);
     else if (name == "gnss-sentences")

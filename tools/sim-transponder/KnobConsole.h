@@ -11,9 +11,10 @@ namespace Sim {
 struct SSimKnobs;
 
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
-// ignore-switch, no-dump-end), "rate-factor N", "passthrough on|off", "model N",
+// ignore-switch, no-dump-end), "rate-factor N", "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
-// "unplug", "long-run BYTES", "count" and "quit". When stdin ends the simulator goes on without it.
+// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count" and "quit". When stdin ends the
+// simulator goes on without it.
 class CKnobConsole : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ signals:
     void signalPassThrough(bool on);
     void signalUnplug();
     void signalLongRun(qint64 bytes);
+    // Now, or on the next received line that begins with the prefix.
+    void signalReplayDump(const QByteArray& onPrefix);
     void signalCount();
     void signalQuit();
 

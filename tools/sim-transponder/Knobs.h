@@ -58,6 +58,9 @@ struct SSimKnobs
     int rateFactor = 1;
     // Bytes sent without a line end once the program's first line has come; 0 for none.
     int64_t longRun = 0;
+    // Every line goes out this many milliseconds after it was made, in order: a slow device or
+    // relay.
+    int lineDelayMs = 0;
     // The system data reports these raw values in place of its own: key (as the device prints
     // it, "MMSI", "Ship Name", "GPS_RI", ...) and the bytes that follow it.
     QList<QPair<QByteArray, QByteArray>> dumpValues;
@@ -72,5 +75,6 @@ constexpr int MaxRateFactor = 1000;
 constexpr int MaxOwnInterval = 3600;
 constexpr int64_t MaxPrintSeconds = 86400;
 constexpr int64_t MaxLongRun = int64_t(1) << 40;
+constexpr int MaxLineDelayMs = 60000;
 
 } // namespace Sim

@@ -26,9 +26,33 @@ CSimOutput::CSimOutput(CSimPort& port, const SSimKnobs& knobs, uint32_t seed)
     m_gap.setInterval(GapMs);
     connect(&m_gap, &QTimer::timeout, this, &CSimOutput::pump);
     connect(&m_port, &CSimPort::signalWritable, this, &CSimOutput::pump);
+    m_delay.setSingleShot(true);
+    connect(&m_delay, &QTimer::timeout, this, &CSimOutput::release);
+    m_clock.start();
 }
 
 void CSimOutput::send(const QByteArray& line)
+{
+    // A line made while others wait does not overtake them, the knob changed or not.
+    if (m_knobs.lineDelayMs <= 0 && m_delayed.isEmpty()) {
+        put(line);
+        return;
+    }
+    const qint64 due = m_clock.elapsed() + std::max(m_knobs.lineDelayMs, 0);
+    m_delayed.enqueue({m_delayed.isEmpty() ? due : std::max(due, m_delayed.last().first), line});
+    if (!m_delay.isActive())
+        release();
+}
+
+void CSimOutput::release()
+{
+    while (!m_delayed.isEmpty() && m_delayed.head().first <= m_clock.elapsed())
+        put(m_delayed.dequeue().second);
+    if (!m_delayed.isEmpty())
+        m_delay.start(int(std::max<qint64>(m_delayed.head().first - m_clock.elapsed(), 0)));
+}
+
+void CSimOutput::put(const QByteArray& line)
 {
     if (m_waitingBytes + line.size() > MaxWaitingBytes) {
         const auto lines = std::count_if(m_pieces.cbegin(), m_pieces.cend(), endsLine);
@@ -88,6 +112,8 @@ bool CSimOutput::pumpRun()
 
 void CSimOutput::clear()
 {
+    m_delayed.clear();
+    m_delay.stop();
     m_pieces.clear();
     m_waitingBytes = 0;
     m_piecesBeforeRun = 0;

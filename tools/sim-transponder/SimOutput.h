@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPair>
 #include <QQueue>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -13,8 +15,9 @@ class CSimPort;
 struct SSimKnobs;
 
 // The device's transmitter: finished lines go out in order, whole or, with the split knob, in
-// pieces cut at random bytes (between CR and LF too) with a short gap after each. What the link
-// does not take waits; when nobody reads and too much waits, it is dropped, as on a serial line.
+// pieces cut at random bytes (between CR and LF too) with a short gap after each, and with the
+// delay knob each as late as it says. What the link does not take waits; when nobody reads and
+// too much waits, it is dropped, as on a serial line.
 class CSimOutput : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,10 @@ public:
     uint64_t droppedLines() const { return m_dropped; }
 
 private:
+    // The line to the link's side, now.
+    void put(const QByteArray& line);
+    // The delayed lines whose time has come.
+    void release();
     void pump();
     void queuePieces(const QByteArray& line);
     // False while the link takes no more of the run.
@@ -51,6 +58,10 @@ private:
     qint64 m_runLeft = 0;
     qint64 m_runSent = 0;
     QTimer m_gap;
+    // Delayed lines and when each is due, in milliseconds of m_clock.
+    QQueue<QPair<qint64, QByteArray>> m_delayed;
+    QElapsedTimer m_clock;
+    QTimer m_delay;
     uint64_t m_sent = 0;
     uint64_t m_dropped = 0;
 };

@@ -105,6 +105,21 @@ void CSimTransponder::onLongRun(qint64 bytes)
     m_output.sendRun(bytes);
 }
 
+void CSimTransponder::onReplayDump(const QByteArray& onPrefix)
+{
+    if (!onPrefix.isEmpty()) {
+        m_replayOn = onPrefix;
+        return;
+    }
+    if (m_lastDump.isEmpty()) {
+        Log::note(QStringLiteral("no system data sent yet: nothing to replay"));
+        return;
+    }
+    Log::note(QStringLiteral("replaying the last system data"));
+    for (const QByteArray& text : m_lastDump)
+        send(text);
+}
+
 void CSimTransponder::onReceived(const QByteArray& bytes)
 {
     if (!m_programHeard && m_options.knobs.longRun > 0)
@@ -116,6 +131,10 @@ void CSimTransponder::onReceived(const QByteArray& bytes)
         const QByteArray line = WithoutLineEnd(received);
         if (line.isEmpty())
             continue;
+        if (!m_replayOn.isEmpty() && line.startsWith(m_replayOn)) {
+            m_replayOn.clear();
+            onReplayDump({});
+        }
         if (m_passThrough)
             onModuleLine(line);
         else
@@ -139,6 +158,8 @@ void CSimTransponder::onSentence(const QByteArray& line)
     if (onSwitch(sentence))
         return;
     const QByteArrayList answer = AnswerQuery(m_state, sentence, m_options.knobs);
+    if (IsSystemDataQuery(sentence))
+        m_lastDump = answer;
     for (const QByteArray& text : answer)
         send(text);
     if (!answer.isEmpty())

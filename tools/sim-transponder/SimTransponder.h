@@ -60,6 +60,9 @@ public:
     void onPassThrough(bool on);
     void onUnplug();
     void onLongRun(qint64 bytes);
+    // The last system data sent goes out again as it was, whatever changed since: now, or when a
+    // received line begins with the prefix, before that line is answered or applied.
+    void onReplayDump(const QByteArray& onPrefix);
 
 private:
     bool loadModel(int model, QString* error);
@@ -88,6 +91,8 @@ private:
     QDateTime m_startUtc;
     bool m_passThrough = false;
     bool m_programHeard = false;
+    QByteArrayList m_lastDump;
+    QByteArray m_replayOn;
 };
 
 } // namespace Sim

@@ -56,10 +56,11 @@ void addOptions(QCommandLineParser& parser)
         "Lines in and out are logged on stderr with milliseconds since start.\n"
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties),\n"
-        "\"passthrough on|off\", \"rate-factor <n>\", \"model <n>\", \"gnss <state>\" (as --gnss),\n"
-        "\"gnss-sentences <list>\", \"gnss-talker <XX>\" and \"own-interval <n>\" (as their options),\n"
-        "\"unplug\" (closes the link), \"long-run <bytes>\", \"count\" (prints \"sent <lines> dropped <lines>\")\n"
-        "and \"quit\"."));
+        "\"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\" (as --line-delay), \"model <n>\",\n"
+        "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\" and \"own-interval <n>\"\n"
+        "(as their options), \"unplug\" (closes the link), \"long-run <bytes>\", \"replay-dump [<prefix>]\"\n"
+        "(sends the last system data again as it was sent: now, or when the next received line begins with\n"
+        "<prefix>, before answering it), \"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Talks on the terminal at <path> instead of a pseudo-terminal of its own.", "path"},
@@ -81,6 +82,7 @@ void addOptions(QCommandLineParser& parser)
          "for the byte hh. Repeatable.",
          "line"},
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
+        {"line-delay", "Sends every line <ms> milliseconds after it was made, in order (0 to 60000).", "ms"},
         {"gnss",
          "What its GNSS receiver reports: fix (default), silent (no GNSS sentence while the AIS traffic goes on), "
          "no-fix (RMC status V, GGA quality 0, GSA mode 1) or rmc-void (RMC status V beside a GSA of a 3D fix). "
@@ -117,16 +119,19 @@ bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options, in
     int64_t seed = options->seed;
     int64_t rate = options->knobs.rateFactor;
     int64_t ownInterval = options->knobs.ownInterval;
+    int64_t delay = options->knobs.lineDelayMs;
     if (!number(parser, "model", 0, 2, &model) || !number(parser, "mmsi", 0, 999999999, &options->mmsi)
         || !number(parser, "seed", 0, UINT32_MAX, &seed) || !number(parser, "rate-factor", 1, Sim::MaxRateFactor, &rate)
         || !number(parser, "long-run", 0, Sim::MaxLongRun, &options->knobs.longRun)
         || !number(parser, "own-interval", 1, Sim::MaxOwnInterval, &ownInterval)
+        || !number(parser, "line-delay", 0, Sim::MaxLineDelayMs, &delay)
         || !number(parser, "print-seconds", 1, Sim::MaxPrintSeconds, printSeconds))
         return false;
     options->model = static_cast<int>(model);
     options->seed = static_cast<uint32_t>(seed);
     options->knobs.rateFactor = static_cast<int>(rate);
     options->knobs.ownInterval = static_cast<int>(ownInterval);
+    options->knobs.lineDelayMs = static_cast<int>(delay);
     return true;
 }
 
@@ -278,6 +283,7 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalPassThrough, &sim, &Sim::CSimTransponder::onPassThrough);
     QObject::connect(&console, &Sim::CKnobConsole::signalUnplug, &sim, &Sim::CSimTransponder::onUnplug);
     QObject::connect(&console, &Sim::CKnobConsole::signalLongRun, &sim, &Sim::CSimTransponder::onLongRun);
+    QObject::connect(&console, &Sim::CKnobConsole::signalReplayDump, &sim, &Sim::CSimTransponder::onReplayDump);
     QObject::connect(&console, &Sim::CKnobConsole::signalCount, &sim, [&sim] { reportCounts(sim); });
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);
     console.start();
