@@ -158,6 +158,8 @@ void AisConfiguration::onCfgProgramDev()
             != QMessageBox::Yes
         || !isDeviceShown())
         return;
+    if (!askLinkForNmea(title))
+        return;
 
     // A sentence that is not queued does not stop the series: the link is gone then.
     bool linkHeld = true;

@@ -185,6 +185,7 @@ private slots:
         m_prompt->cancel = false;
         m_wifi = SCmdProcData();
         m_wifi.apSettings.held = AP_ALL;
+        m_wifi.wlanRead = true;
         rest();
         m_ui->btnCommConnt->setChecked(true);
         device().getSentenceHandle().setDevDetectState(DEV_STATE_CONFIG_SHOWN);
@@ -376,10 +377,20 @@ private slots:
         QVERIFY(m_viewUi.wgWiFiModeAccessPoint->styleSheet().contains("dashed"));
         QVERIFY(m_viewUi.wgWiFiModeClient->styleSheet().contains("border: none;"));
 
+        // Not read: not shown as off, the form left open; the mode waits for the switch.
+        m_wifi.wlanRead = false;
+        showWiFi();
+        QVERIFY(!m_view->wifiEnableSwitch()->isActive());
+        QCOMPARE(m_view->wifiEnableSwitch()->findChild<QLabel*>()->text(), QString("N/A"));
+        QVERIFY(m_viewUi.wgWifiConfiguration->isEnabled());
+        QVERIFY(!m_viewUi.wgWiFiModeConfiguration->isEnabled());
+
+        m_wifi.wlanRead = true;
         m_wifi.wlanEnabled = true;
         m_wifi.opMode = 1;
         showWiFi();
         QVERIFY(m_view->wifiEnableSwitch()->isActive());
+        QCOMPARE(m_view->wifiEnableSwitch()->findChild<QLabel*>()->text(), QString("ON"));
         QVERIFY(m_viewUi.wgWiFiModeConfiguration->isEnabled());
         QVERIFY(m_viewUi.lblWiFiFactoryResetTitle->isHidden());
         QCOMPARE(m_viewUi.btnWiFiAdvConfigDisp->text(), m_view->msgText().advMoreText);

@@ -432,7 +432,7 @@ private slots:
             << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << QStringList();
         QTest::newRow("an earlier job's setting, late")
             << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << QStringList();
-        QTest::newRow("the scan's own, said at the time-out")
+        QTest::newRow("the scan's own, said as it comes")
             << int(WIFI_CFG_CLIENT_SCAN) << "scan" << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"}
             << QStringList{"2 Warning: Not taken:\nAT+SCAN: refused"};
     }

@@ -73,6 +73,10 @@ void CWiFiJobEngine::wifiClientScanProc(int subState)
             break;
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientScanProc] Wait for scan data ready");
+            if (jobRefused()) {
+                subState = LINK_REPORT;
+                break;
+            }
             if (!state().scanDone)
                 return;
             const int64_t ready = now();
@@ -87,11 +91,13 @@ void CWiFiJobEngine::wifiClientScanProc(int subState)
         case LINK_QUERY_WAIT:
             go = linkQueryStep(op, &subState);
             break;
-        case LINK_REPORT:
-            Step(op, state().linkCheck ? "[wifiClientScanProc] WiFi connect Success"
-                                       : "[wifiClientScanProc] WiFi connect Fail");
+        case LINK_REPORT: {
+            const bool refused = reportUntaken(untakenSettings());
+            Step(op, !refused && state().linkCheck ? "[wifiClientScanProc] WiFi connect Success"
+                                                   : "[wifiClientScanProc] WiFi connect Fail");
             subState = LINK_SHOW;
             break;
+        }
         case LINK_SHOW:
         case LINK_END:
             closeLinkJob(op, "WiFi Client Scan Proc Finish");
@@ -136,6 +142,10 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
         }
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientAPCntProc] Wait for system apply");
+            if (jobRefused()) {
+                subState = LINK_REPORT;
+                break;
+            }
             if (!answered(SATCommandSet::AT_WAPPLY))
                 return;
             const int64_t applied = now();
