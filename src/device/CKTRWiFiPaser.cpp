@@ -118,8 +118,7 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     const std::string reply = m_reply;
     const int linesCut = m_linesCut;
     dropReply();
-    // A scan's list may hold any text: its answer is the line after its echo.
-    const std::string answer = echoCommand(reply) == AT::AT_SCAN ? AnswerLine(reply) : reply.substr(answerStart(reply));
+    const std::string answer = moduleAnswer(reply);
     if (StartsWith(reply, EchoStart) && Contains(answer, "+ok=")) {
         queryATResp(reply, linesCut, state);
     } else if (StartsWith(reply, EchoStart) && Contains(answer, "+ok")) {
@@ -140,6 +139,14 @@ size_t CKTRWiFiPaser::answerStart(const std::string& reply)
     return echoEnd == std::string::npos ? reply.size() : echoEnd;
 }
 
+std::string CKTRWiFiPaser::moduleAnswer(const std::string& reply) const
+{
+    // A scan's list may hold any text: its answer is the line after its echo.
+    if (echoCommand(reply) == AT::AT_SCAN)
+        return AnswerLine(reply);
+    return reply.substr(answerStart(reply));
+}
+
 int CKTRWiFiPaser::echoCommand(const std::string& reply) const
 {
     const size_t nameEnd = reply.find_first_of("=\r\n");
@@ -150,8 +157,8 @@ int CKTRWiFiPaser::refusalResp(const std::string& reply, SCmdProcData* state) co
 {
     Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Else]=%s", reply.c_str());
     const int command = echoCommand(reply);
-    const std::string answer = command == AT::AT_SCAN ? AnswerLine(reply) : reply.substr(answerStart(reply));
-    if (!StartsWith(reply, EchoStart) || command < 0 || !Contains(answer, m_commands[AT::REPLY_ERR].c_str()))
+    const bool refused = Contains(moduleAnswer(reply), m_commands[AT::REPLY_ERR].c_str());
+    if (!StartsWith(reply, EchoStart) || command < 0 || !refused)
         return -1;
     state->settingRefused[command] = true;
     return command;

@@ -77,6 +77,8 @@ private:
     // Where the module's answer begins in a reply: past the echo's parameter, which is the
     // program's own text (an SSID "+ok=x" or "+err") and no answer.
     static size_t answerStart(const std::string& reply);
+    // What the module answered in the reply, its own text aside.
+    std::string moduleAnswer(const std::string& reply) const;
     // The command that the reply's echo names, by the name in front of its parameter; -1 for none.
     int echoCommand(const std::string& reply) const;
     // The command refused; -1 when the reply refuses none.
