@@ -180,7 +180,8 @@ void CAisConfigurationView::updateUiObjText()
     text.deviceConfirmText = tr("DeviceConfirm");
     text.deviceSilent = tr("Nothing from the device since %1.");
     text.lastKnownFix = tr("Last known %1");
-    text.linkLost = tr("The link on %1 was lost at %2: check the cable and the device's power.");
+    // Two short lines: one would push Connect aside.
+    text.linkLost = tr("Link on %1 lost at %2.\nCheck the cable and the device's power.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

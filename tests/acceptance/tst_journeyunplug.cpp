@@ -57,8 +57,8 @@ private:
     // Beside Connect: the port, the time the link went and what to check.
     bool linkLostSaid(const QString& port) const
     {
-        const QRegularExpression said(QRegularExpression::escape("The link on " + port + " was lost at ")
-                                      + "\\d\\d:\\d\\d:\\d\\d: check the cable and the device's power\\.");
+        const QRegularExpression said(QRegularExpression::escape("Link on " + port + " lost at ")
+                                      + "\\d\\d:\\d\\d:\\d\\d\\.\nCheck the cable and the device's power\\.");
         return said.match(m_ui->lblConntStatus->text()).hasMatch();
     }
 

@@ -650,8 +650,8 @@ private slots:
         if (row == UNPLUGGED_IDLE || row == UNPLUGGED_IN_JOB) {
             QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
             QCOMPARE(m_ui->btnCommConnt->text(), QString("Connect"));
-            const QRegularExpression lost(QRegularExpression::escape("The link on " + port + " was lost at ")
-                                          + "\\d\\d:\\d\\d:\\d\\d: check the cable and the device's power\\.");
+            const QRegularExpression lost(QRegularExpression::escape("Link on " + port + " lost at ")
+                                          + "\\d\\d:\\d\\d:\\d\\d\\.\nCheck the cable and the device's power\\.");
             QVERIFY2(lost.match(m_ui->lblConntStatus->text()).hasMatch(), qPrintable(m_ui->lblConntStatus->text()));
         } else {
             QVERIFY(m_ticks.tickUntilRest());
