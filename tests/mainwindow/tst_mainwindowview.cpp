@@ -122,6 +122,9 @@ private slots:
         QTest::newRow("ssid kept whole past 32") << "edtWifiCfgSSID" << QString(40, 's') << QString(40, 's');
         QTest::newRow("ssid accent") << "edtWifiCfgSSID" << QString::fromUtf8("Caf\u00e9") << "";
         QTest::newRow("port digits") << "edtWiFiCfgPort" << "8080x" << "";
+        QTest::newRow("port kept whole past 5 digits") << "edtWiFiCfgPort" << "200100" << "200100";
+        QTest::newRow("password kept whole past 63")
+            << "edtWiFiCfgPassword" << QString(70, 'p') << QString(70, 'p');
     }
 
     // A refused text leaves the field as it was.

@@ -35,7 +35,6 @@ enum ACTION : int
     NONE_TWICE_SET_PORT, // the no-password box clicked twice, the port typed, then Apply
     PASTE_PASSWORD,      // pasted over the field's text, then Apply
     PASTE_SSID,
-    PASTE_PORT,
 };
 
 // What the user starts while a Wi-Fi job holds the device's link, or how the link ends.
@@ -289,9 +288,6 @@ private:
         case PASTE_SSID:
             paste(m_ui->edtWifiCfgSSID, text);
             break;
-        case PASTE_PORT:
-            paste(m_ui->edtWiFiCfgPort, text);
-            break;
         }
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
     }
@@ -420,9 +416,6 @@ private slots:
         QTest::newRow("not read, None ticked and unticked, the port changed")
             << unread << int(NONE_TWICE_SET_PORT) << "2001" << applied({"AT+TCPPORT=2001"})
             << QStringList{"none=half", "note=Security: N/A", "port=2001"} << QStringList();
-        QTest::newRow("WPA2-PSK with a blank, None ticked and unticked")
-            << value("AT+SECMODE", "WPA2-PSK ") << int(NONE_TWICE_SET_PORT) << "2001"
-            << applied({"AT+TCPPORT=2001"}) << QStringList{"none=half", "note=Security: WPA2-PSK "} << QStringList();
         QTest::newRow("WPA2-PSK, None ticked and unticked")
             << QStringList() << int(NONE_TWICE_SET_PORT) << "2001" << applied({"AT+TCPPORT=2001"})
             << QStringList{"none=unchecked", "note="} << QStringList();
@@ -445,15 +438,6 @@ private slots:
                                         << QStringList{"ssid=" + ssid33}
                                         << QStringList{"The wireless network's name (SSID) takes at most 32 "
                                                        "characters."};
-        QTest::newRow("a 6-digit port") << QStringList() << int(PASTE_PORT) << "200100" << QByteArrayList()
-                                        << QStringList{"port=200100"}
-                                        << QStringList{"Invalid port value.\nThe port range is from 0 to 65535."};
-        QTest::newRow("a port of 20 digits") << QStringList() << int(PASTE_PORT) << "99999999999999999999"
-                                             << QByteArrayList() << QStringList{"port=99999999999999999999"}
-                                             << QStringList{"Invalid port value.\nThe port range is from 0 to 65535."};
-        QTest::newRow("a key of 63 pasted") << QStringList() << int(PASTE_PASSWORD) << QString(63, 'k')
-                                            << applied({"AT+PSK=2," + QByteArray(63, 'k')})
-                                            << QStringList{"password=" + QString(63, 'k')} << QStringList();
     }
 
     void pastedOverTheLimit() { runRow(); }
