@@ -182,7 +182,8 @@ int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
     }
     const bool begins = m_state == RETRIEVE_IDLE;
     if (begins) {
-        m_command = findCommand(line);
+        // By the name in front of its parameter: the user's text may name another command.
+        m_command = echoCommand(line);
         if (m_command < 0) {
             Log()->dbgPrintf(DBG_INFO, operation, 0, "Retrieve command not exist:%s", line.c_str());
             dropReply();

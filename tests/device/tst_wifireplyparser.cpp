@@ -306,6 +306,11 @@ private slots:
             << QList<int>{4} << QByteArrayList{"AT+WAPPLY", "+err"} << NoneSet << false;
         QTest::newRow("an echo with no answer yet")
             << QList<int>{14, 4} << QByteArrayList{">AT+TCPPORT=2001"} << flagsOf({14}) << false;
+        // The echo is named by its command, never by the value the user gave it.
+        QTest::newRow("a passphrase that names another command")
+            << QList<int>{7, 4} << QByteArrayList{">AT+PSK=2,AT+WLANEN quay"} << flagsOf({7}) << false;
+        QTest::newRow("a network named as the link status")
+            << QList<int>{10} << QByteArrayList{">AT+STA=AT+STALINK", "+err"} << flagsOf({10}) << true;
     }
 
     void echoesAndTheJobsRefusals()
