@@ -21,7 +21,7 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkSettleStep(const char* op, int* subS
 }
 
 // The link status is asked until the module says it has no link, or twelve times while it
-// keeps one.
+// keeps one, or until the module refuses it.
 CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subState)
 {
     if (*subState == LINK_QUERY) {
@@ -32,6 +32,11 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subSt
         return GO_ON;
     }
     const SCmdProcData s = state();
+    // A refused query has its answer: the job ends with the refusal.
+    if (s.jobLineRefused()) {
+        *subState = LINK_REPORT;
+        return GO_ON;
+    }
     if (s.linkStatus == WIFI_LINK_NO_REPLY)
         return GO_WAIT;
     if (!s.linkCheck) {
