@@ -292,7 +292,8 @@ private:
     void startWiFiAutoScan();
     // The No/Yes question of a switch or mode change: false when declined.
     [[nodiscard]] bool confirmWiFiChange(const QString& text);
-    // The join prompt: false when cancelled or of the wrong length, which is named in a box.
+    // The join prompt: false when cancelled or not a passphrase the module takes, which is
+    // named in a box.
     [[nodiscard]] bool askWiFiPassword(const std::string& ssid, std::string* password);
     // A scanned network is offered for a join only with a name and a security to send; false,
     // said in a box, for one without (a hidden network).

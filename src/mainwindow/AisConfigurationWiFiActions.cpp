@@ -85,7 +85,7 @@ bool AisConfiguration::askWiFiPassword(const std::string& ssid, std::string* pas
         QInputDialog::getText(nullptr, text.inputPasswordTitle, prompt, QLineEdit::Normal, QString(), &entered);
     if (!entered)
         return false;
-    if (typed.size() < WiFiForm::PasswordMinLength || typed.size() > WiFiForm::PasswordMaxLength) {
+    if (!WiFiForm::checkPassphrase(typed)) {
         showMsgBox(MSG_BOX_INFORMATION, text.information, text.passwordFormat, QMessageBox::Ok,
                    QMessageBox::NoButton);
         return false;

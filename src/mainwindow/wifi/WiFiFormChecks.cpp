@@ -40,6 +40,13 @@ bool checkWiFiPassword(bool noPassword, const QString& password)
     return noPassword || !password.isEmpty();
 }
 
+bool checkPassphrase(const QString& text)
+{
+    const auto printable = [](QChar c) { return c.unicode() >= ' ' && c.unicode() <= '~'; };
+    return text.size() >= PasswordMinLength && text.size() <= PasswordMaxLength
+           && std::all_of(text.begin(), text.end(), printable);
+}
+
 bool checkWiFiChannel(const QString& channel)
 {
     const long long value = DecimalOrZero(channel);
@@ -81,8 +88,7 @@ WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form, uint32_t sent)
     const bool passwordAsked = sends(AP_PASSWORD) || (sends(AP_SECURITY) && !form.noPassword);
     if (passwordAsked && !checkWiFiPassword(form.noPassword, form.password))
         return WIFI_FORM_NO_PASSWORD;
-    if (sends(AP_PASSWORD) && !form.noPassword
-        && (form.password.length() < PasswordMinLength || form.password.length() > PasswordMaxLength))
+    if (sends(AP_PASSWORD) && !form.noPassword && !checkPassphrase(form.password))
         return WIFI_FORM_PASSWORD_LENGTH;
     if (sends(AP_CHANNEL) && !checkWiFiChannel(form.channel))
         return WIFI_FORM_CHANNEL;

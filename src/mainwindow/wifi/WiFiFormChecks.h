@@ -46,6 +46,9 @@ constexpr int ChannelMax = 11;
 constexpr int PortMax = 65535;
 
 [[nodiscard]] bool checkWiFiPassword(bool noPassword, const QString& password);
+// A WPA passphrase as the module takes it: 8 to 63 printable ASCII characters, those the
+// form's field lets in. A line end, or a letter past ASCII, is refused rather than sent.
+[[nodiscard]] bool checkPassphrase(const QString& text);
 [[nodiscard]] bool checkWiFiChannel(const QString& channel);
 [[nodiscard]] bool checkWiFiPort(const QString& port);
 // Four dot-separated parts, each non-empty and, read as atoi reads it, 0 to 255; text after
