@@ -46,6 +46,17 @@ bool CCommSpacesManage::sendCommand(const char* data, int count)
     return true;
 }
 
+bool CCommSpacesManage::sendSentence(const std::string& line)
+{
+    if (m_deviceComm.linkOwner() != CDeviceComm::LINK_OWNER_NMEA) {
+        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(
+            DBG_WARNING, "sendSentence", 0, "Not sent, the Wi-Fi job holds the device's link:%s",
+            line.substr(0, line.find_first_of("\r\n")).c_str());
+        return false;
+    }
+    return sendCommand(line.data(), int(line.size()));
+}
+
 void CCommSpacesManage::commCommDataSaved(COMM::CCommData* item)
 {
     m_deviceComm.setComm(item);

@@ -4,6 +4,8 @@
 #include "device/CDeviceComm.h"
 #include "device/WiFiTypes.h"
 
+#include <string>
+
 // The application's communication space: it adopts the device's serial connection into the
 // device link, drops it again, and sends the main window's sentences. It lives in the GUI
 // thread; the hooks run in the communication thread.
@@ -24,6 +26,9 @@ public:
     bool sendCommand(const char* data, int count);
     // The ticket that the next sendCommand takes: the link's txTicketDone tells when it has gone.
     uint64_t nextTicket() const { return m_lastTicket + 1; }
+    // A finished sentence of the NMEA dialogue, as sendCommand queues it once the link's owner
+    // lets it: refused, with a log line that says why, while a Wi-Fi job holds the link.
+    bool sendSentence(const std::string& line);
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode) { m_deviceComm.sendCmdToSwitchWiFiMode(mode); }
     void sendWiFiBasicInfoQueryCmd() { m_deviceComm.sendWiFiBasicInfoQueryCmd(); }
 

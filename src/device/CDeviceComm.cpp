@@ -129,6 +129,13 @@ std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
     return lastRx;
 }
 
+CDeviceComm::LINK_OWNER CDeviceComm::linkOwner() const
+{
+    // Until the device has left its module's mode, every line still goes to the module.
+    const bool wifi = m_wifiConfig.jobHoldsLink() || m_wifiConfig.getSystemMode() == WiFiScope::WIFI_SYS_MODE_CONFIG;
+    return wifi ? LINK_OWNER_WIFI_JOB : LINK_OWNER_NMEA;
+}
+
 void CDeviceComm::resetLinkTx()
 {
     std::lock_guard<std::mutex> lock(m_linkMutex);
@@ -160,10 +167,14 @@ void CDeviceComm::onRxMsg(void* transport, char)
 
     QByteArray line;
     while (handle->queueNextMessage(&line)) {
-        if (checkWiFiMode(line.constData(), link))
-            m_wifiConfig.cmdProc(line.constData());
-        else
+        if (!checkWiFiMode(line.constData(), link)) {
             Log()->dbgPrintf(DBG_INFO, "onRxMsg", 0, "checkWiFiMode Fail:%s", line.constData());
+        } else if (m_wifiConfig.cmdProc(line.constData())) {
+            // A refused step ends the series: the lines held behind it for its answer, the
+            // apply among them, never go out.
+            Log()->dbgPrintf(DBG_WARNING, "onRxMsg", 0, "%s", "A line of the Wi-Fi job refused: the rest dropped");
+            link->reset();
+        }
     }
 }
 

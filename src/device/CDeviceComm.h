@@ -38,6 +38,14 @@ class CDeviceComm : public QObject
     Q_OBJECT
 
 public:
+    // Who holds the link: the NMEA dialogue, or a Wi-Fi job from its start until the device is
+    // back in NMEA mode. Never both.
+    enum LINK_OWNER : int
+    {
+        LINK_OWNER_NMEA = 0,
+        LINK_OWNER_WIFI_JOB = 1,
+    };
+
     static constexpr int CommandSpacingMs = 200;
     static constexpr int ReplyTimeoutMs = 20000;
     static constexpr unsigned char ReconnectLimit = 3;
@@ -68,6 +76,10 @@ public:
     // When the last byte came from the device, once nothing has come for more than the given
     // seconds of the codec clock; none while bytes come, and without a link.
     [[nodiscard]] std::optional<std::time_t> silentSince(long long seconds) const;
+    // The one place every sender of the NMEA dialogue asks first: a sentence that cannot go now
+    // is refused, never queued behind the Wi-Fi job. The Serial Data page's typed command asks
+    // nothing: it goes to whichever mode the device is in.
+    [[nodiscard]] LINK_OWNER linkOwner() const;
     // Drops what the link still has to send and the reply it awaits. Under the link lock, so
     // the communication thread cannot forget and delete the transport meanwhile; from another
     // thread than the link's it asks the link's timer and waits 100 ms.
@@ -96,7 +108,8 @@ public:
     void sendWiFiClientScanCmd();
     // The join in two parts: the network's name, then, once the module has taken it, the
     // network's security and the apply, which after a refused name would be the module's own.
-    // A join with a line end in any parameter queues neither part.
+    // A join with a line end in any parameter, or without a name or a security, queues neither
+    // part: a bare "AT+STA" or "AT+SECMODE" would ask the module rather than set it.
     void sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* target);
     void sendWiFiClientAPSecurityCmd(const WiFiScope::SClintAPCntData* target);
     void sendWiFiClientAPCntStatusCmd();

@@ -78,6 +78,16 @@ bool IsAnswer(const char* line)
     return std::strstr(line, "+ok") || std::strstr(line, "+err");
 }
 
+// The line after the reply's first, without its line end.
+std::string AnswerLine(const std::string& reply)
+{
+    const size_t echoEnd = reply.find('\n');
+    if (echoEnd == std::string::npos)
+        return std::string();
+    const size_t end = reply.find_first_of("\r\n", echoEnd + 1);
+    return reply.substr(echoEnd + 1, end == std::string::npos ? std::string::npos : end - echoEnd - 1);
+}
+
 } // namespace
 
 void CKTRWiFiPaser::init()
@@ -94,25 +104,30 @@ void CKTRWiFiPaser::dropReply()
     m_command = -1;
 }
 
-void CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
+bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
 {
     if (!line || !state)
-        return;
+        return false;
     Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Original WiFi Sentence]%s", Printable(line).c_str());
-    retrieWiFiCommand(line);
+    const int began = retrieWiFiCommand(line);
+    if (began >= 0 && StartsWith(line, EchoStart))
+        state->settingEchoed[began] = true;
     if (m_state != RETRIEVE_COMPLETE)
-        return;
+        return false;
 
     const std::string reply = m_reply;
     const int linesCut = m_linesCut;
     dropReply();
-    const std::string answer = reply.substr(answerStart(reply));
-    if (StartsWith(reply, EchoStart) && Contains(answer, "+ok="))
+    const std::string answer = moduleAnswer(reply);
+    if (StartsWith(reply, EchoStart) && Contains(answer, "+ok=")) {
         queryATResp(reply, linesCut, state);
-    else if (StartsWith(reply, EchoStart) && Contains(answer, "+ok"))
+    } else if (StartsWith(reply, EchoStart) && Contains(answer, "+ok")) {
         settingATResp(reply, state);
-    else
-        refusalResp(reply, state);
+    } else {
+        const int refused = refusalResp(reply, state);
+        return refused >= 0 && state->askedByJob(refused);
+    }
+    return false;
 }
 
 size_t CKTRWiFiPaser::answerStart(const std::string& reply)
@@ -124,29 +139,39 @@ size_t CKTRWiFiPaser::answerStart(const std::string& reply)
     return echoEnd == std::string::npos ? reply.size() : echoEnd;
 }
 
+std::string CKTRWiFiPaser::moduleAnswer(const std::string& reply) const
+{
+    // A scan's list may hold any text: its answer is the line after its echo.
+    if (echoCommand(reply) == AT::AT_SCAN)
+        return AnswerLine(reply);
+    return reply.substr(answerStart(reply));
+}
+
 int CKTRWiFiPaser::echoCommand(const std::string& reply) const
 {
     const size_t nameEnd = reply.find_first_of("=\r\n");
     return findCommand(reply.substr(0, nameEnd));
 }
 
-void CKTRWiFiPaser::refusalResp(const std::string& reply, SCmdProcData* state) const
+int CKTRWiFiPaser::refusalResp(const std::string& reply, SCmdProcData* state) const
 {
     Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Else]=%s", reply.c_str());
     const int command = echoCommand(reply);
-    if (StartsWith(reply, EchoStart) && command >= 0
-        && Contains(reply.substr(answerStart(reply)), m_commands[AT::REPLY_ERR].c_str()))
-        state->settingRefused[command] = true;
+    const bool refused = Contains(moduleAnswer(reply), m_commands[AT::REPLY_ERR].c_str());
+    if (!StartsWith(reply, EchoStart) || command < 0 || !refused)
+        return -1;
+    state->settingRefused[command] = true;
+    return command;
 }
 
-void CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
+int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
 {
     const char* const operation = "retrieWiFiCommand";
     if (m_state == RETRIEVE_COMPLETE || line == "\r\n" || line == "\r" || line == "\n") {
         Log()->dbgPrintf(DBG_INFO, operation, 0, "%s", "Sentence Retrieve State Wrong:");
         Log()->dbgPrintf(DBG_INFO, operation, 0, "Input : %s", line.c_str());
         Log()->dbgPrintf(DBG_INFO, operation, 0, "Buffer : %s", m_reply.c_str());
-        return;
+        return -1;
     }
     // An echo means the module has moved on to the next command: the reply being collected lost
     // its end marker and must not swallow, or be read as, the next one.
@@ -155,14 +180,17 @@ void CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
                          m_commands[AT::INDEX(m_command)].c_str(), line.c_str());
         dropReply();
     }
-    if (m_state == RETRIEVE_IDLE) {
-        m_command = findCommand(line);
+    const bool begins = m_state == RETRIEVE_IDLE;
+    if (begins) {
+        // By the name in front of its parameter: the user's text may name another command.
+        m_command = echoCommand(line);
         if (m_command < 0) {
             Log()->dbgPrintf(DBG_INFO, operation, 0, "Retrieve command not exist:%s", line.c_str());
             dropReply();
-            return;
+            return -1;
         }
     }
+    const int command = begins ? m_command : -1;
     // The first line's parameter is the program's own text: no end marker of the module's.
     const bool ends = endsReply(m_state == RETRIEVE_IDLE ? line.substr(0, line.find('=')) : line);
     const bool fits = m_linesCut == 0 && m_replyLines + 1 <= ReplyLineLimit
@@ -172,18 +200,19 @@ void CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
         if (!ends)
             ++m_linesCut;
         m_state = ends ? RETRIEVE_COMPLETE : RETRIEVE_COLLECTING;
-        return;
+        return command;
     }
     if (!fits) {
         Log()->dbgPrintf(DBG_WARNING, operation, 0,
                          "Reply of %s dropped, its end marker did not come within %d lines or %d bytes",
                          m_commands[AT::INDEX(m_command)].c_str(), ReplyLineLimit, int(ReplyByteLimit));
         dropReply();
-        return;
+        return command;
     }
     m_reply += line;
     ++m_replyLines;
     m_state = ends ? RETRIEVE_COMPLETE : RETRIEVE_COLLECTING;
+    return command;
 }
 
 int CKTRWiFiPaser::findCommand(const std::string& line) const
@@ -201,9 +230,10 @@ bool CKTRWiFiPaser::endsReply(const std::string& line) const
     // A refused restart says so at once.
     if (m_command == AT::AT_APPLY)
         return Contains(line, "entering learning state") || Contains(line, m_commands[AT::REPLY_ERR].c_str());
-    // An SSID may hold the marker: only the echo of the marker that follows the scan ends it.
+    // An SSID may hold the marker: only the echo of the marker that follows the scan ends it,
+    // or a refusal as the module's answer, the line after the echo.
     if (m_command == AT::AT_SCAN)
-        return IsWholeLine(line, ScanEnd);
+        return IsWholeLine(line, ScanEnd) || (m_replyLines == 1 && StartsWith(line, m_commands[AT::REPLY_ERR].c_str()));
     return Contains(line, m_commands[AT::REPLY_OK].c_str()) || Contains(line, m_commands[AT::REPLY_ERR].c_str());
 }
 

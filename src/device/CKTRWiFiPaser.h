@@ -32,8 +32,10 @@ public:
 
     // Back to idle with an empty reply.
     void init();
-    // Takes one received line of the module, ending in CR LF; logs it in printable form.
-    void cmdProc(const char* line, WiFiScope::SCmdProcData* state);
+    // Takes one received line of the module, ending in CR LF; logs it in printable form. An
+    // echo marks its command as reached. True when the line completes the module's refusal of
+    // a line the job asked.
+    bool cmdProc(const char* line, WiFiScope::SCmdProcData* state);
     // Whether a reply is being collected: its lines are the module's data, whatever they hold.
     bool isReplyOpen() const { return m_state == RETRIEVE_COLLECTING; }
 
@@ -48,7 +50,9 @@ public:
     static bool checkModuleLine(const char* line, bool replyOpen);
 
     // The scan reply: cut into lines that end in CR LF (a rest without one is dropped), each
-    // line read into an access point, and the access points grouped by SSID, strongest first.
+    // line after the echo and the answer read into an access point, and the access points
+    // grouped by SSID, strongest first. A line is read by its place and its fields, never by
+    // what its SSID holds: "WiFiScanEnd", "+ok=" or "+err" may be a network's name.
     static void segmentSentence(const char* reply, std::queue<std::string>& lines);
     static void scanDataPaser(std::queue<std::string>& lines, std::queue<WiFiScope::SClientAPData>& points);
     static void classifyScanData(std::queue<WiFiScope::SClientAPData> points, WiFiScope::SWiFiData* data);
@@ -68,13 +72,17 @@ private:
     };
     static bool applyModeSign(MODE_SIGN sign, bool answer);
 
-    void retrieWiFiCommand(const std::string& line);
+    // The command of the reply that the line begins; -1 when it begins none.
+    int retrieWiFiCommand(const std::string& line);
     // Where the module's answer begins in a reply: past the echo's parameter, which is the
     // program's own text (an SSID "+ok=x" or "+err") and no answer.
     static size_t answerStart(const std::string& reply);
+    // What the module answered in the reply, its own text aside.
+    std::string moduleAnswer(const std::string& reply) const;
     // The command that the reply's echo names, by the name in front of its parameter; -1 for none.
     int echoCommand(const std::string& reply) const;
-    void refusalResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
+    // The command refused; -1 when the reply refuses none.
+    int refusalResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
     // Forgets the reply being collected.
     void dropReply();
     int findCommand(const std::string& line) const;
@@ -85,8 +93,7 @@ private:
     // linesCut: lines of a scan reply that passed the bounds.
     void queryATResp(const std::string& reply, int linesCut, WiFiScope::SCmdProcData* state) const;
     void settingATResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
-    void stationLinkResp(const std::string& reply, bool found, const std::string& value,
-                         WiFiScope::SCmdProcData* state) const;
+    void stationLinkResp(const std::string& value, WiFiScope::SCmdProcData* state) const;
     void cientAPCntStatus(const char* value, WiFiScope::SWiFiData* data) const;
     void scanResp(const char* reply, int linesCut, WiFiScope::SCmdProcData* state) const;
     // Reads the integer for the command as atoi reads it or, whole, only a number and nothing

@@ -81,9 +81,10 @@ QIcon StatusIcon(int image)
     return QIcon(QString::fromStdString(Pattern::Singleton<LibraryImage>::Instance()->getWiFiStatusIconPath(image)));
 }
 
-QString Latin1(const std::string& text)
+// The module's bytes as the Wi-Fi page's form shows them.
+QString Utf8(const std::string& text)
 {
-    return QString::fromLatin1(text.data(), int(text.size()));
+    return QString::fromUtf8(text.data(), int(text.size()));
 }
 
 } // namespace
@@ -159,17 +160,33 @@ void CWiFiAPExchangeSet::buildModelItem(const SClientAPInfoStruct& group)
     buildItemIcon(&icons, group);
     // Ids repeat (-1 for every group that is not linked): rows are never looked up by id.
     addItem(unsigned(group.connectedIndex), texts, icons);
+    QList<QStandardItem*> row;
+    for (int column = 0; column < columnCount(); ++column)
+        row << item(rowCount() - 1, column);
+    setModuleBytes(row, group);
+}
+
+void CWiFiAPExchangeSet::setModuleBytes(const QList<QStandardItem*>& row, const SClientAPInfoStruct& group) const
+{
+    const SClientAPData& strongest = group.members.front();
+    for (int column = 0; column < m_itemCount && column < row.size(); ++column) {
+        if (m_cells[column] == AP_ITEM_SSID)
+            row[column]->setData(QByteArray::fromStdString(strongest.ssid), ModuleBytesRole);
+        else if (m_cells[column] == AP_ITEM_SECURITY)
+            row[column]->setData(QByteArray::fromStdString(strongest.security), ModuleBytesRole);
+    }
 }
 
 void CWiFiAPExchangeSet::updateModelItem(QList<QStandardItem*>* row, const SClientAPInfoStruct& group)
 {
-    if (!HasMembers(group, "updateModelItem"))
+    if (!row || !HasMembers(group, "updateModelItem"))
         return;
     QStringList texts;
     QList<QIcon> icons;
     buildItemString(&texts, group);
     buildItemIcon(&icons, group);
     updateItem(row, texts, icons);
+    setModuleBytes(*row, group);
 }
 
 void CWiFiAPExchangeSet::buildItemString(QStringList* texts, const SClientAPInfoStruct& group) const
@@ -181,10 +198,10 @@ void CWiFiAPExchangeSet::buildItemString(QStringList* texts, const SClientAPInfo
             *texts << QString::number(strongest.rssi);
             break;
         case AP_ITEM_SECURITY:
-            *texts << Latin1(strongest.security);
+            *texts << Utf8(strongest.security);
             break;
         case AP_ITEM_SSID:
-            *texts << Latin1(strongest.ssid);
+            *texts << Utf8(strongest.ssid);
             break;
         case AP_ITEM_CONNECTION:
             *texts << QString();

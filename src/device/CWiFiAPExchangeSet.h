@@ -26,6 +26,9 @@ public:
         AP_ITEM_CONNECT_STATUS = 4,
     };
     static constexpr int ItemCount = 5;
+    // The SSID and security cells show the module's bytes as UTF-8, and keep them whole in this
+    // role: a join sends the network's own name, whatever the text shows of it.
+    static constexpr int ModuleBytesRole = Qt::UserRole + 1;
 
     CWiFiAPExchangeSet();
     ~CWiFiAPExchangeSet() override;
@@ -49,6 +52,7 @@ private:
     void buildModelItem(const WiFiScope::SClientAPInfoStruct& group);
     void buildItemString(QStringList* texts, const WiFiScope::SClientAPInfoStruct& group) const;
     void buildItemIcon(QList<QIcon>* icons, const WiFiScope::SClientAPInfoStruct& group) const;
+    void setModuleBytes(const QList<QStandardItem*>& row, const WiFiScope::SClientAPInfoStruct& group) const;
 
     CSortFilterProxyModel m_proxy;
     int m_itemCount = 0;

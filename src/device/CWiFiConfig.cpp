@@ -21,10 +21,10 @@ SCmdProcData CWiFiConfig::initialState()
     return state;
 }
 
-void CWiFiConfig::cmdProc(const char* line)
+bool CWiFiConfig::cmdProc(const char* line)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_parser.cmdProc(line, &m_state);
+    return m_parser.cmdProc(line, &m_state);
 }
 
 bool CWiFiConfig::isReplyOpen() const
@@ -74,6 +74,7 @@ void CWiFiConfig::reset()
     powerNoticeShown = false;
     powerConfirmed = false;
     m_sysMode = WiFiScope::WIFI_SYS_MODE_UNKNOWN;
+    m_jobHoldsLink = false;
 }
 
 SCmdProcData CWiFiConfig::snapshot() const

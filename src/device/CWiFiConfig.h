@@ -20,8 +20,9 @@ public:
     CWiFiConfig(const CWiFiConfig&) = delete;
     CWiFiConfig& operator=(const CWiFiConfig&) = delete;
 
-    // Communication thread: one received line of the module, ending in CR LF.
-    void cmdProc(const char* line);
+    // Communication thread: one received line of the module, ending in CR LF. True when it
+    // completes the module's refusal of a line the job asked.
+    bool cmdProc(const char* line);
     // Whether the parser is collecting a reply, whose lines are data.
     bool isReplyOpen() const;
     // Forgets the reply being collected: the device has left Wi-Fi configuration mode.
@@ -33,6 +34,9 @@ public:
     WiFiScope::WIFI_SYS_MODE getSystemMode() const { return WiFiScope::WIFI_SYS_MODE(m_sysMode.load()); }
     // Back to the start values, nothing of the module kept.
     void reset();
+    // A Wi-Fi job holds the device's link from its start to its end; set by the job engine.
+    void holdLinkForJob(bool held) { m_jobHoldsLink = held; }
+    bool jobHoldsLink() const { return m_jobHoldsLink; }
 
     // A copy of the record, with the system mode.
     WiFiScope::SCmdProcData snapshot() const;
@@ -57,4 +61,5 @@ private:
     const SATCommandSet m_commandSet;
     CKTRWiFiPaser m_parser; // guarded
     std::atomic<int> m_sysMode{WiFiScope::WIFI_SYS_MODE_UNKNOWN};
+    std::atomic<bool> m_jobHoldsLink{false};
 };

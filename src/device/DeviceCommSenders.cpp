@@ -207,6 +207,11 @@ void CDeviceComm::sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* targe
 {
     if (!target)
         return;
+    if (!target->complete()) {
+        Log()->dbgPrintf(DBG_WARNING, "sendWiFiClientAPCntCmd", 0, "%s",
+                         "a join without a name or a security: nothing sent");
+        return;
+    }
     const std::vector<SATLine> lines = joinLines(*target);
     if (holdsNoLineEnd("sendWiFiClientAPCntCmd", lines))
         sendATSeries("sendWiFiClientAPCntCmd", {lines.front()});
@@ -214,7 +219,7 @@ void CDeviceComm::sendWiFiClientAPCntCmd(const WiFiScope::SClintAPCntData* targe
 
 void CDeviceComm::sendWiFiClientAPSecurityCmd(const WiFiScope::SClintAPCntData* target)
 {
-    if (!target)
+    if (!target || !target->complete())
         return;
     const std::vector<SATLine> lines = joinLines(*target);
     sendATSeries("sendWiFiClientAPSecurityCmd", std::vector<SATLine>(lines.begin() + 1, lines.end()));

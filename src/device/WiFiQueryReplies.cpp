@@ -44,6 +44,17 @@ std::string UpperCase(std::string text)
     return text;
 }
 
+// The link status that says the station is on no access point.
+const std::string NotAssociated = "Not-Associated";
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 void LogCut(const std::string& command, size_t length, size_t kept)
 {
     Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: a value of %d characters cut to %d", command.c_str(),
@@ -75,8 +86,13 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     bool& replied = state->queryReplied[command];
     replied = found;
     if (command == AT::AT_WLANEN) {
-        int32_t on = 0;
-        state->wlanEnabled = found && readInt(value, command, &on) && on == 1;
+        // Anything but 0 or 1 leaves on and off not known, as the module may well serve.
+        int32_t on = -1;
+        state->wlanRead = found && readInt(value, command, &on, true) && (on == 0 || on == 1);
+        state->wlanEnabled = state->wlanRead && on == 1;
+        if (found && !state->wlanRead)
+            Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: not 0 or 1: not read:%s", m_commands[command].c_str(),
+                             value.c_str());
         return;
     }
     if (!found)
@@ -135,7 +151,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         storeNumber(&ap, &ap.port, value, AP_PORT, command);
         break;
     case AT::AT_STALINK:
-        stationLinkResp(copy, found, value, state);
+        stationLinkResp(value, state);
         break;
     case AT::AT_SCAN:
         scanResp(copy.c_str() + copy.find(m_commands[command]), linesCut, state);
@@ -145,10 +161,11 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     }
 }
 
-void CKTRWiFiPaser::stationLinkResp(const std::string& reply, bool found, const std::string& value,
-                                    SCmdProcData* state) const
+void CKTRWiFiPaser::stationLinkResp(const std::string& value, SCmdProcData* state) const
 {
-    if (reply.find("Not-Associated") != std::string::npos) {
+    // By its first field: the linked network's name, which follows, may hold the same words.
+    const std::string area = workArea(value, AT::AT_STALINK);
+    if (Trimmed(SplitFields(area, true).front()) == NotAssociated) {
         state->linkStatus = WiFiScope::WIFI_LINK_NOT_ASSOCIATED;
         state->linkCheck = false;
         state->queryReplied[AT::AT_STALINK] = false;
@@ -156,8 +173,8 @@ void CKTRWiFiPaser::stationLinkResp(const std::string& reply, bool found, const 
         return;
     }
     state->linkStatus = WiFiScope::WIFI_LINK_ASSOCIATED;
-    state->queryReplied[AT::AT_STALINK] = found;
-    const std::vector<std::string> fields = SplitFields(workArea(value, AT::AT_STALINK));
+    state->queryReplied[AT::AT_STALINK] = true;
+    const std::vector<std::string> fields = SplitFields(area);
     // After a "Not-Associated" in this job no access point is marked until the next job.
     cientAPCntStatus(!fields.empty() && state->linkCheck ? fields.front().c_str() : nullptr, state);
 }

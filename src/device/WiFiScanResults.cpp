@@ -6,6 +6,7 @@
 #include "support/SysDebug.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <limits>
 
@@ -21,9 +22,10 @@ SysDebug* Log()
     return Pattern::Singleton<SysDebug>::Instance();
 }
 
-// Lines of the reply that carry no access point. Only these: an SSID such as "Terrace Marina"
-// may hold any other text.
-const char* const NoAccessPoint[] = {"AT+SCAN", "+ok=", "WiFiScanEnd", "+err"};
+// The reply's lines before its access points: the echo and the module's answer.
+constexpr int LinesBeforeList = 2;
+// The echo of the marker that the program sends after the scan ends the list.
+const std::string ListEnd = "WiFiScanEnd";
 // SSID, BSSID, a number, RSSI and security need four commas.
 constexpr long FieldCommas = 4;
 
@@ -39,6 +41,33 @@ std::string NextField(const std::string& line, size_t* position)
     return line.substr(start, end - start);
 }
 
+// Six pairs of hexadecimal digits between colons.
+bool IsBssid(const std::string& field)
+{
+    constexpr size_t Length = 17;
+    if (field.size() != Length)
+        return false;
+    for (size_t i = 0; i < Length; ++i) {
+        const bool colon = i % 3 == 2;
+        if (colon ? field[i] != ':' : !std::isxdigit(static_cast<unsigned char>(field[i])))
+            return false;
+    }
+    return true;
+}
+
+// Where the BSSID begins: a name may hold commas, a BSSID has its own form. The second field
+// when no field after the first has that form.
+size_t BssidStart(const std::string& line)
+{
+    const size_t second = line.find(',') + 1;
+    for (size_t start = second; start != 0; start = line.find(',', start) + 1) {
+        size_t position = start;
+        if (IsBssid(NextField(line, &position)))
+            return start;
+    }
+    return second;
+}
+
 bool ReadInt(const std::string& text, int32_t* out)
 {
     return DeviceField::ReadInt(text.c_str(), std::numeric_limits<int32_t>::min(),
@@ -52,6 +81,8 @@ void CKTRWiFiPaser::scanResp(const char* reply, int linesCut, SCmdProcData* stat
     std::queue<std::string> lines;
     std::queue<SClientAPData> points;
     segmentSentence(reply, lines);
+    for (int line = 0; line < LinesBeforeList && !lines.empty(); ++line)
+        lines.pop();
     scanDataPaser(lines, points);
     const size_t listed = points.size();
     classifyScanData(std::move(points), state);
@@ -79,17 +110,16 @@ void CKTRWiFiPaser::scanDataPaser(std::queue<std::string>& lines, std::queue<SCl
 {
     for (; !lines.empty(); lines.pop()) {
         const std::string& line = lines.front();
-        size_t position = 0;
-        const std::string ssid = NextField(line, &position);
-        const auto marks = [&ssid](const char* part) { return ssid.find(part) != std::string::npos; };
-        if (std::any_of(std::begin(NoAccessPoint), std::end(NoAccessPoint), marks))
+        const std::string bare = line.substr(0, line.find_first_of("\r\n"));
+        if (bare == ListEnd || bare == '>' + ListEnd)
             continue;
         if (std::count(line.begin(), line.end(), ',') < FieldCommas) {
             Log()->dbgPrintf(DBG_INFO, "scanDataPaser", 0, "Not an access point:%s", line.c_str());
             continue;
         }
+        size_t position = BssidStart(line);
         SClientAPData point;
-        point.ssid = ssid;
+        point.ssid = line.substr(0, position - 1);
         point.bssid = NextField(line, &position);
         const bool numbers = ReadInt(NextField(line, &position), &point.field3)
                              && ReadInt(NextField(line, &position), &point.rssi);

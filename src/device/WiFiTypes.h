@@ -88,6 +88,10 @@ struct SClintAPCntData
     std::string security;
     std::string password;
     int32_t apIndex = -1; // of the SSID's group in the scanned list; -1 when not on it
+
+    // A name and a security to send: a setting never goes without its value, and a hidden
+    // network's row gives no name.
+    bool complete() const { return !ssid.empty() && !security.empty(); }
 };
 using SJoinRequest = SClintAPCntData;
 
@@ -122,6 +126,7 @@ struct SWiFiData
 {
     char version[32] = {};
     bool wlanEnabled = false;
+    bool wlanRead = false; // the switch's reply was read, as 0 or 1: else on and off are not known
     int32_t opMode = WIFI_OP_MODE_UNKNOWN; // a WIFI_OPERATION_MODE
     int32_t dhcpServer = 0;
     int32_t dhcpClient = 0;
@@ -144,6 +149,9 @@ struct SCmdProcData : SWiFiData
     bool settingRefused[SATCommandSet::COMMAND_COUNT] = {}; // each line answered "+err"
     // The settings that the job's senders queued: each is to be acknowledged or refused.
     bool settingSent[SATCommandSet::COMMAND_COUNT] = {};
+    // The module echoed the command line: it reached the module. A line queued and not echoed
+    // may never have gone out.
+    bool settingEchoed[SATCommandSet::COMMAND_COUNT] = {};
     bool scanDone = false;
     int32_t linkStatus = WIFI_LINK_NO_REPLY; // a WIFI_LINK_STATUS
     bool linkCheck = true;  // cleared by a "Not-Associated" reply
@@ -157,6 +165,22 @@ struct SCmdProcData : SWiFiData
     int32_t pollCount = 0;
     int32_t timeoutCount = 0;
     int32_t sysMode = WIFI_SYS_MODE_UNKNOWN;
+
+    // The job asked the line itself: a setting it sent, or the scan or the link status, which
+    // only the jobs ask. A refusal of any other line is not the job's.
+    bool askedByJob(int command) const
+    {
+        return settingSent[command] || (SATCommandSet::isQuery(command) && !queryWanted[command]);
+    }
+    // A line the job asked was refused.
+    bool jobLineRefused() const
+    {
+        for (int command = 0; command < SATCommandSet::COMMAND_COUNT; ++command) {
+            if (settingRefused[command] && askedByJob(command))
+                return true;
+        }
+        return false;
+    }
 };
 
 } // namespace WiFiScope

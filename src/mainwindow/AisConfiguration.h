@@ -232,8 +232,12 @@ private:
     void drawSkyView(ModSatelliteMap* map);
     // At least the given seconds since a stamp; a stamp of 0 is always long ago.
     [[nodiscard]] bool secondsSince(int64_t stamp, int64_t seconds) const;
-    // A finished line of the device layer to the device link; an empty one is not queued.
+    // A finished line of the device layer to the device link, once the link's owner lets it;
+    // an empty one is not queued.
     [[nodiscard]] bool queueSentence(const std::string& line);
+    // The link's owner asked for the NMEA dialogue: false, with a box titled as given that says
+    // why, while a Wi-Fi job holds the link.
+    [[nodiscard]] bool askLinkForNmea(const QString& title);
     // GPS status page: the texts from a snapshot of the GPS record.
     void updateSatelliteStatusTexts();
     // The device is connected and its configuration shown, and no other device has answered
@@ -337,8 +341,12 @@ private:
     void startWiFiAutoScan();
     // The No/Yes question of a switch or mode change: false when declined.
     [[nodiscard]] bool confirmWiFiChange(const QString& text);
-    // The join prompt: false when cancelled or of the wrong length, which is named in a box.
+    // The join prompt: false when cancelled or not a passphrase the module takes, which is
+    // named in a box.
     [[nodiscard]] bool askWiFiPassword(const std::string& ssid, std::string* password);
+    // A scanned network is offered for a join only with a name and a security to send; false,
+    // said in a box, for one without (a hidden network).
+    [[nodiscard]] bool offersJoin(const WiFiScope::SJoinRequest& request);
     std::unique_ptr<CWindowWiFiHost> m_wifiHost;
     std::unique_ptr<CWiFiJobEngine> m_wifiEngine;
 };

@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
+#include <ctime>
 #include <utility>
 
 namespace {
@@ -57,9 +58,11 @@ void AisConfiguration::configureActionConnections()
 void AisConfiguration::onConntDeleted()
 {
     Log()->dbgPrintf(DBG_INFO, "onConntDeleted", 0, "%s", "Communication was disconnected");
-    // A job cut off by the loss leaves what it sent unacknowledged: said once the window has
-    // gone back, as its time-out would have said it.
-    const QStringList wifiUntaken = m_wifiEngine->untakenSettings();
+    // Still asked for, with no other reason for its end: the link went by itself. Said once the
+    // window has gone back, as is a setting job it cut off.
+    const bool lost = m_ui->btnCommConnt->isChecked() && m_linkEndNote.isEmpty();
+    const QString port = m_view->serialPortComboBox().currentText();
+    const QString wifiCut = m_wifiEngine->cutByLostLink();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
     m_ui->btnCommConnt->setEnabled(true);
@@ -73,14 +76,18 @@ void AisConfiguration::onConntDeleted()
     ShipInitial();
     const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
-    if (!m_linkEndNote.isEmpty()) {
-        const SMsgTextResource& text = m_view->msgText();
+    const SMsgTextResource& text = m_view->msgText();
+    if (lost)
+        m_view->updateLinkLostDisp(port, std::time(nullptr));
+    if (!m_linkEndNote.isEmpty())
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
-    }
     if (programming)
         reportProgramLinkLost();
-    (void)m_wifiEngine->reportUntaken(wifiUntaken);
+    if (!wifiCut.isEmpty()) {
+        Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
+        showMsgBox(MSG_BOX_WARNING, text.warning, wifiCut, QMessageBox::Ok, QMessageBox::Ok);
+    }
 }
 
 void AisConfiguration::onConntOpenFailed(const QString& port, const QString& reason)
@@ -151,8 +158,9 @@ void AisConfiguration::onCfgAdvConfigChanged()
 void AisConfiguration::onRefreshDiagnostics()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
-    // A read under way reads the device already: what its answer brought stays.
-    if (m_read)
+    // A read under way reads the device already: what its answer brought stays. Else refused
+    // before anything shown is forgotten.
+    if (m_read || !askLinkForNmea(m_view->msgText().information))
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();

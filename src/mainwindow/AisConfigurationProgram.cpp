@@ -185,6 +185,8 @@ void AisConfiguration::onCfgProgramDev()
             != QMessageBox::Yes
         || !isDeviceShown() || handle.deviceGeneration() != generation)
         return;
+    if (!askLinkForNmea(title))
+        return;
 
     // A sentence that is not queued does not stop the series: the link is gone then.
     bool linkHeld = true;

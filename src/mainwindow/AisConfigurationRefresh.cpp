@@ -195,6 +195,10 @@ void AisConfiguration::updateCurPageDisp(int page)
     // The Wi-Fi page alone may wait for its module while the others are open.
     if (page == PAGE_WIFI && !m_ui->btnMMWiFi->isEnabledTo(m_ui->wgMainMenu))
         return;
+    // Whatever way leads there, as the menu's button while a Wi-Fi job shows its panel: the
+    // page programs the device.
+    if (page == PAGE_CONFIGURATION && !askLinkForNmea(m_view->msgText().information))
+        return;
     switch (MAIN_PAGE(page)) {
     case PAGE_HOME:
         updateHomePageDisp(false);

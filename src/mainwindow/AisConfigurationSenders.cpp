@@ -2,14 +2,16 @@
 
 #include "device/CCommSpacesManage.h"
 #include "device/DeviceQueryPlan.h"
+#include "mainwindow/CAisConfigurationView.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
+#include <QMessageBox>
 #include <string>
 
 bool AisConfiguration::queueSentence(const std::string& line)
 {
-    return !line.empty() && m_commSpaces->sendCommand(line.data(), int(line.size()));
+    return !line.empty() && m_commSpaces->sendSentence(line);
 }
 
 void AisConfiguration::leaveWiFiCfgMode()
@@ -43,8 +45,13 @@ bool AisConfiguration::enableDebugPortView(unsigned short closing, bool automati
     std::string what = "Check device information";
     if (automatic)
         what += "(DiagDiagnosis Auto)";
-    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "enableDebugPortView", 0, "%s, time: %d",
-                                                         what.c_str(), int(m_seconds.now()));
+    SysDebug* log = Pattern::Singleton<SysDebug>::Instance();
+    log->dbgPrintf(DBG_INFO, "enableDebugPortView", 0, "%s, time: %d", what.c_str(), int(m_seconds.now()));
+    // Refused whole, before it awaits a status: the Wi-Fi job holds the link.
+    if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA) {
+        log->dbgPrintf(DBG_WARNING, "enableDebugPortView", 0, "%s", "Not sent, the Wi-Fi job holds the device's link");
+        return false;
+    }
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const MACHINE_TYPE model = handle.getMachineType();
     // Every set asks for the status first: without a sound reply its lamps are not reported.
@@ -56,6 +63,17 @@ bool AisConfiguration::enableDebugPortView(unsigned short closing, bool automati
     }
     m_lastQueryTime = m_seconds.now();
     return true;
+}
+
+bool AisConfiguration::askLinkForNmea(const QString& title)
+{
+    if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA)
+        return true;
+    const SMsgTextResource& text = m_view->msgText();
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askLinkForNmea", 0, "%s",
+                                                         "Refused, the Wi-Fi job holds the device's link");
+    showMsgBox(MSG_BOX_INFORMATION, title, text.settingInProgress, QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
 }
 
 bool AisConfiguration::recomposeSentForReservedChar(char* out, size_t outSize, const char* in)

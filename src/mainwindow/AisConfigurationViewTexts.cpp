@@ -83,6 +83,7 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiModeName[2] = QString();
     text.autoSelect = tr("Auto Select");
     text.ssidEmpty = tr("The wireless network must have a name(SSID).");
+    text.ssidLength = tr("The wireless network's name (SSID) takes at most %1 characters.").arg(WiFiForm::SsidMaxBytes);
     text.passwordFormat = tr("Invalid password format.\n");
     text.passwordLength = tr("Invalid password format. Password between 8 and 63 alpha-numeric characters is allowed.");
     text.invalidChannel = tr("Invalid channel.");
@@ -115,6 +116,10 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiNotTaken = tr("The Wi-Fi module did not take these settings:\n%1");
     text.wifiRefused = tr("%1: refused");
     text.wifiNotAcknowledged = tr("%1: not acknowledged");
+    text.wifiLinkLost =
+        tr("The link to the device was lost during the Wi-Fi setting: the module may not have taken it.");
+    text.unjoinable =
+        tr("This network cannot be joined from the list: the scan gave no name or no security for it.");
     for (const SSettingName& setting : WiFiSettingNames)
         text.wifiSettingName[setting.command] = tr(setting.text);
     text.wifiServiceTitle = tr("Wi-Fi Service");
@@ -175,6 +180,8 @@ void CAisConfigurationView::updateUiObjText()
     text.deviceConfirmText = tr("DeviceConfirm");
     text.deviceSilent = tr("Nothing from the device since %1 UTC.");
     text.lastKnownFix = tr("Last known %1");
+    // Two short lines: one would push Connect aside.
+    text.linkLost = tr("Link on %1 lost at %2 UTC.\nCheck the cable and the device's power.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

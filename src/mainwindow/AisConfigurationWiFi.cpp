@@ -23,6 +23,13 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 {
     if (!isDeviceShown())
         return false;
+    // Posted now, it would take the running job's place half way.
+    if (m_commSpaces->getDeviceComm().getWiFiConfig().jobHoldsLink()) {
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, text.information, text.settingInProgress, QMessageBox::Ok,
+                   QMessageBox::NoButton);
+        return false;
+    }
     m_wifiEngine->startJob(type);
     return true;
 }
@@ -31,7 +38,8 @@ void AisConfiguration::startWiFiAutoScan()
 {
     CWiFiConfig& wifi = m_commSpaces->getDeviceComm().getWiFiConfig();
     const SCmdProcData module = wifi.snapshot();
-    if (wifi.autoScanStarted || !module.wlanEnabled || module.opMode != WIFI_OP_MODE_CLIENT)
+    // While a job runs, the next opening scans.
+    if (wifi.autoScanStarted || wifi.jobHoldsLink() || !module.wlanEnabled || module.opMode != WIFI_OP_MODE_CLIENT)
         return;
     wifi.autoScanStarted = true;
     if (postWiFiJob(WIFI_CFG_CLIENT_SCAN))
@@ -50,6 +58,9 @@ bool AisConfiguration::checkInputRule()
         return true;
     case WiFiForm::WIFI_FORM_NO_SSID:
         fault = &text.ssidEmpty;
+        break;
+    case WiFiForm::WIFI_FORM_SSID_LENGTH:
+        fault = &text.ssidLength;
         break;
     case WiFiForm::WIFI_FORM_NO_PASSWORD:
         fault = &text.passwordFormat;

@@ -79,18 +79,28 @@ bool AisConfiguration::askWiFiPassword(const std::string& ssid, std::string* pas
 {
     const SMsgTextResource& text = m_view->msgText();
     bool entered = false;
-    const QString prompt = text.inputPasswordPrompt.arg(QString::fromLatin1(ssid.c_str()));
+    // As the list and the form show the module's bytes.
+    const QString prompt = text.inputPasswordPrompt.arg(QString::fromUtf8(ssid.data(), int(ssid.size())));
     const QString typed =
         QInputDialog::getText(nullptr, text.inputPasswordTitle, prompt, QLineEdit::Normal, QString(), &entered);
     if (!entered)
         return false;
-    if (typed.size() < WiFiForm::PasswordMinLength || typed.size() > WiFiForm::PasswordMaxLength) {
+    if (!WiFiForm::checkPassphrase(typed)) {
         showMsgBox(MSG_BOX_INFORMATION, text.information, text.passwordFormat, QMessageBox::Ok,
                    QMessageBox::NoButton);
         return false;
     }
     *password = typed.toUtf8().toStdString();
     return true;
+}
+
+bool AisConfiguration::offersJoin(const SJoinRequest& request)
+{
+    if (request.complete())
+        return true;
+    const SMsgTextResource& text = m_view->msgText();
+    showMsgBox(MSG_BOX_INFORMATION, text.information, text.unjoinable, QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
 }
 
 void AisConfiguration::onWiFiEnable()
@@ -136,7 +146,14 @@ void AisConfiguration::onWiFiCfgApply()
 
 void AisConfiguration::onWiFiCfgPassWordChange(int state)
 {
-    m_view->updateWiFiPasswordNone(state == Qt::Checked);
+    QCheckBox* none = m_ui->chbxWiFiCfgPasswordNone;
+    // A box that stands for the module's own mode goes from None back to that mode: never on
+    // to one the page does not name.
+    if (state == Qt::Unchecked && none->isTristate()) {
+        none->setCheckState(Qt::PartiallyChecked);
+        return;
+    }
+    m_view->updateWiFiPasswordNone(Qt::CheckState(state));
 }
 
 void AisConfiguration::onFactoryReset()
@@ -162,6 +179,8 @@ void AisConfiguration::onClientAPCntDoubleClick()
     SJoinRequest& request = m_wifiEngine->clientAPCntData();
     Log()->dbgPrintf(DBG_CONTROL, "onClientAPCntDoubleClick", 0, "WiFi AP list connect clicked, SSID:%s, SecMode:%s",
                      request.ssid.c_str(), request.security.c_str());
+    if (!offersJoin(request))
+        return;
     if (request.security == "NONE") {
         request.password.clear();
         (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
@@ -192,7 +211,7 @@ void AisConfiguration::onGetClintAPListData(const QModelIndex& index)
     if (clicked.column() == connection->column() && !connection->icon().isNull()) {
         if (status < 0) {
             Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Connect AP");
-            if (!askWiFiPassword(request.ssid, &request.password))
+            if (!offersJoin(request) || !askWiFiPassword(request.ssid, &request.password))
                 return;
         } else {
             Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Disconnect");
@@ -208,7 +227,9 @@ void AisConfiguration::onGetClintAPListData(const QModelIndex& index)
         if (QStandardItem* item = rowItem(m_apExchangeSet, other, CWiFiAPExchangeSet::AP_ITEM_CONNECTION))
             item->setIcon(QIcon());
     }
-    connection->setIcon(statusIcon(status < 0 ? ConnectIcon : DisconnectIcon));
+    // A network that cannot be joined from the list is offered no join; leaving one is.
+    if (status >= 0 || request.complete())
+        connection->setIcon(statusIcon(status < 0 ? ConnectIcon : DisconnectIcon));
 }
 
 void AisConfiguration::onWiFiAdvConfigChanged()

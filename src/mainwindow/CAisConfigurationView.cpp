@@ -249,13 +249,14 @@ void CAisConfigurationView::initWiFiDisp()
     m_ui->pgbWiFiCfg->setRange(0, 0);
     m_ui->pgbWiFiCfg->setTextVisible(false);
 
-    setTextRule(m_ui->edtWifiCfgSSID, 32, "^[ -~]+$");
-    setTextRule(m_ui->edtWiFiCfgPassword, WiFiForm::PasswordMaxLength, "^[ -~]+$");
+    // No field cuts what is typed or pasted: the form's check refuses what is too long.
+    setTextRule(m_ui->edtWifiCfgSSID, 0, "^[ -~]+$");
+    setTextRule(m_ui->edtWiFiCfgPassword, 0, "^[ -~]+$");
     // Up to four groups of up to three digits, as typed: a mask would pad the groups with blanks.
     // The form check reads the groups' values.
     for (QLineEdit* address : {m_ui->edtWifiCfgIPAddress, m_ui->edtWifiCfgSubnetMask})
         setTextRule(address, 0, "^[0-9]{0,3}(\\.[0-9]{0,3}){0,3}$");
-    setTextRule(m_ui->edtWiFiCfgPort, WiFiForm::PortDigits, "^[0-9]+$");
+    setTextRule(m_ui->edtWiFiCfgPort, 0, "^[0-9]+$");
 
     QTableView* table = m_ui->tbvwWiFiCfgClient;
     setSingleRowSelection(table, false);

@@ -75,6 +75,8 @@ public:
                                const QString& unknownModel);
     // Since when nothing has come from the device, on the clock of the GPS Status page's times.
     [[nodiscard]] QString deviceSilentText(std::time_t since) const;
+    // The line beside Connect for a link that went by itself: the port, the time, what to check.
+    void updateLinkLostDisp(const QString& port, std::time_t lostAt);
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
                            int defaultButton);
 
@@ -135,8 +137,9 @@ public:
     // The radio of the mode; neither for a mode that is neither.
     void showWiFiOpMode(int opMode);
     // The no-password box checked keeps the password field's text and empties the field;
-    // unchecked, the kept text comes back.
-    void updateWiFiPasswordNone(bool none);
+    // unchecked or half way, the kept text comes back. The note names the module's own mode
+    // only while the box is half way, which stands for it.
+    void updateWiFiPasswordNone(Qt::CheckState state);
     void updateWiFiAdvConfigDisp(bool show);
     [[nodiscard]] static bool isClientAPConnected(const WiFiScope::SCmdProcData& wifi);
     // The longer text once the run has timed out.

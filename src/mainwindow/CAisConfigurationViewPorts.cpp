@@ -3,6 +3,8 @@
 #include "mainwindow/ports/CPortLister.h"
 #include "mainwindow/ports/PortOrder.h"
 #include "mainwindow/ports/PortSelection.h"
+#include "style/ObjPalette.h"
+#include "ui_AisConfiguration.h"
 
 #include <QSignalBlocker>
 #include <algorithm>
@@ -51,4 +53,10 @@ COMM::SCommConntProfile CAisConfigurationView::getGeneralConntProfile(COMM::SENS
     const std::string portName = port != ports.cend() ? port->name.toStdString() : std::string();
     profile.serialConfig = COMM::BuildSerialConfig(portName.c_str(), baudIndex);
     return profile;
+}
+
+void CAisConfigurationView::updateLinkLostDisp(const QString& port, std::time_t lostAt)
+{
+    m_ui->lblConntStatus->setText(m_msgText.linkLost.arg(port, clockText(lostAt)));
+    ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, true);
 }

@@ -74,6 +74,11 @@ void CAisConfigurationView::updateWiFiDisp()
     const SAPData& ap = wifi.apSettings;
     updateWiFiSettingDisp(wifi.wlanEnabled, wifi.opMode);
     updateWiFiAdvConfigDisp(!wifi.wlanEnabled);
+    // On and off not read: the switch says so rather than off, and the module's settings stay
+    // open, as it may well serve them. Its mode waits for the switch, which sends on or off.
+    m_wifiEnableSwitch->setCaption(wifi.wlanRead ? m_msgText.offText : DeviceValueText::notAvailable(),
+                                   m_msgText.onText);
+    m_ui->wgWifiConfiguration->setEnabled(wifi.wlanEnabled || !wifi.wlanRead);
 
     // The address field holds the address alone; the port has a field of its own.
     const bool accessPoint = wifi.opMode == WIFI_OP_MODE_ACCESS_POINT;
@@ -95,8 +100,6 @@ void CAisConfigurationView::updateWiFiDisp()
     ssid.showIn(m_ui->edtWifiCfgSSID);
     ip.showIn(m_ui->edtWifiCfgIPAddress);
     shownSetting(ap, AP_MASK, ap.mask, m_msgText).showIn(m_ui->edtWifiCfgSubnetMask);
-    // A port the module holds shows whole, though the user types no more than a port.
-    m_ui->edtWiFiCfgPort->setMaxLength(std::max(WiFiForm::PortDigits, int(port.text.size())));
     port.showIn(m_ui->edtWiFiCfgPort);
     // What Apply compares with: only what the user changes from it is sent.
     m_wifiShown = getWiFiFormInput();
@@ -141,16 +144,16 @@ void CAisConfigurationView::showWiFiSecurity(const SAPData& ap)
 
     const bool noPassword = none == Qt::Checked;
     const SShown password = noPassword ? SShown() : shownSetting(ap, AP_PASSWORD, ap.password, m_msgText);
-    // A key the module holds shows whole, though the user types no more than a passphrase.
-    m_ui->edtWiFiCfgPassword->setMaxLength(std::max(WiFiForm::PasswordMaxLength, int(password.text.size())));
     password.showIn(m_ui->edtWiFiCfgPassword);
     m_ui->edtWiFiCfgPassword->setDisabled(noPassword);
     m_keptWiFiPassword.clear();
 }
 
-void CAisConfigurationView::updateWiFiPasswordNone(bool none)
+void CAisConfigurationView::updateWiFiPasswordNone(Qt::CheckState state)
 {
     QLineEdit* password = m_ui->edtWiFiCfgPassword;
+    const bool none = state == Qt::Checked;
+    m_ui->lblWiFiCfgSecurityNote->setVisible(state == Qt::PartiallyChecked);
     if (none) {
         m_keptWiFiPassword = password->text();
         password->clear();

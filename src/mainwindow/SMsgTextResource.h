@@ -31,6 +31,7 @@ struct SMsgTextResource
     QString stopLogText;
     QString deviceSilent; // "%1" stands for the UTC time the last byte came
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
+    QString linkLost;     // "%1" the port, "%2" the UTC time the link went
 
     // The message texts.
     QString information;
@@ -38,6 +39,7 @@ struct SMsgTextResource
     QString wifiModeName[3]; // by Wi-Fi operation mode: access point, client, none
     QString autoSelect;
     QString ssidEmpty;
+    QString ssidLength;
     QString passwordFormat;
     QString passwordLength;
     QString invalidChannel;
@@ -68,6 +70,8 @@ struct SMsgTextResource
     QString wifiNotTaken;     // "%1" stands for the settings, one a line
     QString wifiRefused;      // "%1" stands for the setting
     QString wifiNotAcknowledged;
+    QString wifiLinkLost;
+    QString unjoinable; // a scanned network without a name or a security
     QString wifiSettingName[SATCommandSet::COMMAND_COUNT]; // by command index; empty for a bare query
     QString wifiServiceTitle;
     QString programModuleText;

@@ -54,6 +54,14 @@ private:
         return QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs);
     }
 
+    // Beside Connect: the port, the time the link went and what to check.
+    bool linkLostSaid(const QString& port) const
+    {
+        const QRegularExpression said(QRegularExpression::escape("Link on " + port + " lost at ")
+                                      + "\\d\\d:\\d\\d:\\d\\d UTC\\.\nCheck the cable and the device's power\\.");
+        return said.match(m_ui->lblConntStatus->text()).hasMatch();
+    }
+
     // The device plugged in again: the system gives it a new port, which the window lists.
     bool replug(int model)
     {
@@ -121,12 +129,13 @@ private slots:
         QVERIFY(vesselRows() > 0);
 
         // Pulled mid-traffic: the window goes back Home and offers Connect and the port list
-        // again; no box stops the user.
+        // again; no box stops the user, the line beside Connect says what happened.
         m_boxes->reset(QMessageBox::No);
+        const QString port = m_rig.sim().devicePath();
         QVERIFY(unplug());
         QVERIFY(m_ui->btnCommConnt->isEnabled());
         QCOMPARE(m_ui->btnCommConnt->text(), QStringLiteral("Connect"));
-        QCOMPARE(m_ui->lblConntStatus->text(), QStringLiteral("Click to connect the device!"));
+        QVERIFY2(linkLostSaid(port), qPrintable(m_ui->lblConntStatus->text()));
         QVERIFY(m_rig.window().view()->serialPortComboBox().isEnabled());
         QVERIFY(!m_ui->wgMainMenu->isEnabled());
         QVERIFY(m_boxes->texts.isEmpty());
@@ -171,9 +180,10 @@ private slots:
         QVERIFY(m_rig.sim().waitForLog("in", "$AIAIQ,VER", WaitMs));
         QCOMPARE(m_ui->lblConntStatus->text(), QStringLiteral("Determining the AIS Device Type..."));
 
+        const QString port = m_rig.sim().devicePath();
         QVERIFY(unplug());
         QVERIFY(m_ui->btnCommConnt->isEnabled());
-        QCOMPARE(m_ui->lblConntStatus->text(), QStringLiteral("Click to connect the device!"));
+        QVERIFY2(linkLostSaid(port), qPrintable(m_ui->lblConntStatus->text()));
         CHECK_STEP(checkNothingOfTheDevice());
 
         QVERIFY(replug(2));

@@ -51,6 +51,7 @@ inline QMap<QString, QString> fields(const WiFiScope::SCmdProcData& s)
     return {
         {"version", text(s.version)},
         {"wlanEnabled", QString::number(s.wlanEnabled)},
+        {"wlanRead", QString::number(s.wlanRead)},
         {"opMode", QString::number(s.opMode)},
         {"dhcp", QString("%1 %2").arg(s.dhcpServer).arg(s.dhcpClient)},
         {"apSettings", QStringList{text(ap.ssid), text(ap.ip), text(ap.mask), QString::number(ap.port),
@@ -67,6 +68,7 @@ inline QMap<QString, QString> fields(const WiFiScope::SCmdProcData& s)
         {"settingAcked", flags(s.settingAcked)},
         {"settingRefused", flags(s.settingRefused)},
         {"settingSent", flags(s.settingSent)},
+        {"settingEchoed", flags(s.settingEchoed)},
         {"scanDone", QString::number(s.scanDone)},
         {"link", QString("%1 %2").arg(s.linkStatus).arg(s.linkCheck)},
         {"queryWanted", flags(s.queryWanted)},

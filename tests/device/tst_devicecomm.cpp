@@ -376,6 +376,16 @@ private slots:
                })
             << QStringList();
 
+        // Bare, "AT+STA" or "AT+SECMODE" would ask the module rather than set it.
+        const auto joinBoth = [](const SClintAPCntData& target) {
+            return Call([target](CDeviceComm& d) {
+                d.sendWiFiClientAPCntCmd(&target);
+                d.sendWiFiClientAPSecurityCmd(&target);
+            });
+        };
+        QTest::newRow("join a hidden network: nothing") << joinBoth({"", "WPA2-PSK", "seaworthy", 2}) << QStringList();
+        QTest::newRow("join without a security: nothing") << joinBoth({"Marina", "", "seaworthy", 2}) << QStringList();
+
         QTest::newRow("blank parameter follows =")
             << Call([](CDeviceComm& d) { d.sendCmdRespPass(20000, "+ok", "AT+APSSID", " "); }) << QStringList{at("AT+APSSID= ")};
         QTest::newRow("enter Wi-Fi configuration mode")
@@ -395,7 +405,7 @@ private slots:
         FakeLink& link = linked.link;
         call(device);
         QCOMPARE(link.queued(), queued);
-        const QStringList refusals = LogCapture::take().filter(QRegularExpression("line end|No such command"));
+        const QStringList refusals = LogCapture::take().filter(QRegularExpression("line end|No such command|without a name"));
         QCOMPARE(refusals.size(), queued.isEmpty() ? 1 : 0);
     }
 

@@ -54,10 +54,36 @@ private slots:
 
         const QString noAP = "|||0|0||";
         QTest::newRow("WLANEN 1") << QByteArrayList{">AT+WLANEN", "+ok=1"}
-                                  << QStringList{"wlanEnabled=1", "queryReplied=" + flagsOf({2})} << QString();
+                                  << QStringList{"wlanEnabled=1", "wlanRead=1", "queryReplied=" + flagsOf({2})}
+                                  << QString();
         QTest::newRow("WLANEN 0, still replied")
-            << QByteArrayList{">AT+WLANEN", "+ok=0"} << QStringList{"wlanEnabled=0", "queryReplied=" + flagsOf({2})}
-            << QString();
+            << QByteArrayList{">AT+WLANEN", "+ok=0"}
+            << QStringList{"wlanEnabled=0", "wlanRead=1", "queryReplied=" + flagsOf({2})} << QString();
+        // On and off not known, rather than off: the module may well serve its network.
+        QTest::newRow("WLANEN 2 is not read")
+            << QByteArrayList{">AT+WLANEN", "+ok=1", ">AT+WLANEN", "+ok=2"}
+            << QStringList{"wlanEnabled=0", "wlanRead=0", "queryReplied=" + flagsOf({2})}
+            << "queryATResp [W]AT+WLANEN: not 0 or 1: not read:2";
+        QTest::newRow("WLANEN that is no number is not read")
+            << QByteArrayList{">AT+WLANEN", "+ok=x"} << QStringList{"wlanEnabled=0", "wlanRead=0"}
+            << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:x";
+        QTest::newRow("WLANEN 1 and more is not read")
+            << QByteArrayList{">AT+WLANEN", "+ok=1 on"} << QStringList{"wlanEnabled=0", "wlanRead=0"}
+            << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:1 on";
+        QTest::newRow("a blank WLANEN is not read")
+            << QByteArrayList{">AT+WLANEN", "+ok="} << QStringList{"wlanEnabled=0", "wlanRead=0"}
+            << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:";
+        // The link status by its first field: a network's name after it may hold the same words.
+        QTest::newRow("STALINK: linked to a network named Not-Associated")
+            << QByteArrayList{">AT+STALINK", "+ok=0c:80:63:1a:2b:21,Not-Associated Quay"}
+            << QStringList{"link=1 1", "queryReplied=" + flagsOf({9})} << QString();
+        QTest::newRow("STALINK: linked to a network named +ok=")
+            << QByteArrayList{">AT+STALINK", "+ok=0c:80:63:1a:2b:21,+ok=Not-Associated"}
+            << QStringList{"link=1 1", "queryReplied=" + flagsOf({9})} << QString();
+        QTest::newRow("STALINK: Not-Associated") << QByteArrayList{">AT+STALINK", "+ok=Not-Associated"}
+                                                 << QStringList{"link=2 0", "queryReplied=" + NoneSet} << QString();
+        QTest::newRow("STALINK: Not-Associated between blanks")
+            << QByteArrayList{">AT+STALINK", "+ok= Not-Associated "} << QStringList{"link=2 0"} << QString();
         QTest::newRow("OPMODE") << QByteArrayList{">AT+OPMODE", "+ok=1"}
                                 << QStringList{"opMode=1", "queryReplied=" + flagsOf({3})} << QString();
         QTest::newRow("SYSIPSET is not SYSIP, a third address kept apart")
@@ -245,9 +271,65 @@ private slots:
         QMap<QString, QString> expected = fields(CWiFiConfig().snapshot());
         expected["settingAcked"] = acked;
         expected["settingRefused"] = refused;
-        QCOMPARE(fields(config.snapshot()), expected);
+        QMap<QString, QString> actual = fields(config.snapshot());
+        // Which echoes came: the next table's.
+        actual.remove("settingEchoed");
+        expected.remove("settingEchoed");
+        QCOMPARE(actual, expected);
         if (!logPart.isEmpty())
             QCOMPARE(logsWith(logPart).size(), 1);
+    }
+
+    // An echo is the module's word that a line reached it; the refusal of a line the job asked
+    // is said by the line that completes it, so the device link can drop what the job queued
+    // behind it.
+    void echoesAndTheJobsRefusals_data()
+    {
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QString>("echoed");
+        QTest::addColumn<bool>("jobRefused");
+
+        QTest::newRow("the job's setting, refused")
+            << QList<int>{5, 4} << QByteArrayList{">AT+APSSID=Quay", "+err"} << flagsOf({5}) << true;
+        QTest::newRow("the job's setting, taken")
+            << QList<int>{5, 4} << QByteArrayList{">AT+APSSID=Quay", "+ok"} << flagsOf({5}) << false;
+        QTest::newRow("a setting of an earlier job, refused late")
+            << QList<int>{4} << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << flagsOf({5}) << false;
+        QTest::newRow("a read-back query, refused")
+            << QList<int>{} << QByteArrayList{">AT+PSK", "+err"} << flagsOf({7}) << false;
+        QTest::newRow("the scan, refused by its answer line")
+            << QList<int>{} << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"} << flagsOf({11}) << true;
+        QTest::newRow("the link status, refused")
+            << QList<int>{} << QByteArrayList{">AT+STALINK", "+err"} << flagsOf({9}) << true;
+        QTest::newRow("a line without the echo's >")
+            << QList<int>{4} << QByteArrayList{"AT+WAPPLY", "+err"} << NoneSet << false;
+        QTest::newRow("an echo with no answer yet")
+            << QList<int>{14, 4} << QByteArrayList{">AT+TCPPORT=2001"} << flagsOf({14}) << false;
+        // The echo is named by its command, never by the value the user gave it.
+        QTest::newRow("a passphrase that names another command")
+            << QList<int>{7, 4} << QByteArrayList{">AT+PSK=2,AT+WLANEN quay"} << flagsOf({7}) << false;
+        QTest::newRow("a network named as the link status")
+            << QList<int>{10} << QByteArrayList{">AT+STA=AT+STALINK", "+err"} << flagsOf({10}) << true;
+    }
+
+    void echoesAndTheJobsRefusals()
+    {
+        QFETCH(QList<int>, sent);
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QString, echoed);
+        QFETCH(bool, jobRefused);
+        CWiFiConfig config;
+        config.update([&sent](SCmdProcData& s) {
+            for (int command : sent)
+                s.settingSent[command] = true;
+        });
+        bool said = false;
+        for (const QByteArray& line : lines)
+            said = config.cmdProc((line + "\r\n").constData()) || said;
+        QCOMPARE(fields(config.snapshot()).value("settingEchoed"), echoed);
+        QCOMPARE(said, jobRefused);
+        QCOMPARE(config.snapshot().jobLineRefused(), jobRefused);
     }
 
     // A link-status value marks the member with that BSSID in any letter case and moves its
@@ -394,11 +476,20 @@ private slots:
             << QStringList{"Dock: 0C:80:63:1A:2B:01 -60 NONE", "DOCK: 0C:80:63:1A:2B:02 -50 NONE"};
         QTest::newRow("hidden SSID") << QByteArrayList{",0C:80:63:1A:2B:03,11,-72,WPA2-PSK"}
                                      << QStringList{": 0C:80:63:1A:2B:03 -72 WPA2-PSK"};
-        QTest::newRow("err in an SSID, not an error line")
+        // Read by place and fields: the module's own words are names as any other.
+        QTest::newRow("the module's words as SSIDs")
             << QByteArrayList{"Terrace Marina,0C:80:63:1A:2B:01,6,-48,WPA2-PSK", "+err,0C:80:63:1A:2B:09,1,-40,NONE",
+                              "+ok=Free,0C:80:63:1A:2B:0A,1,-41,NONE", "AT+SCAN,0C:80:63:1A:2B:0B,1,-42,NONE",
                               "Ferry Dock,0C:80:63:1A:2B:02,1,-67,NONE", "Berry Bay,0C:80:63:1A:2B:03,3,-80,WPA-PSK"}
-            << QStringList{"Terrace Marina: 0C:80:63:1A:2B:01 -48 WPA2-PSK", "Ferry Dock: 0C:80:63:1A:2B:02 -67 NONE",
-                           "Berry Bay: 0C:80:63:1A:2B:03 -80 WPA-PSK"};
+            << QStringList{"Terrace Marina: 0C:80:63:1A:2B:01 -48 WPA2-PSK", "+err: 0C:80:63:1A:2B:09 -40 NONE",
+                           "+ok=Free: 0C:80:63:1A:2B:0A -41 NONE", "AT+SCAN: 0C:80:63:1A:2B:0B -42 NONE",
+                           "Ferry Dock: 0C:80:63:1A:2B:02 -67 NONE", "Berry Bay: 0C:80:63:1A:2B:03 -80 WPA-PSK"};
+        QTest::newRow("SSIDs with commas, up to their BSSID")
+            << QByteArrayList{"Quay, Side,0C:80:63:1A:2B:01,6,-50,NONE", ",,0c:80:63:1a:2b:02,6,-60,WPA2-PSK"}
+            << QStringList{"Quay, Side: 0C:80:63:1A:2B:01 -50 NONE", ",: 0c:80:63:1a:2b:02 -60 WPA2-PSK"};
+        QTest::newRow("an access point named WiFiScanEnd")
+            << QByteArrayList{"WiFiScanEnd,0C:80:63:1A:2B:01,6,-50,NONE", "Dock,0C:80:63:1A:2B:02,6,-60,NONE"}
+            << QStringList{"WiFiScanEnd: 0C:80:63:1A:2B:01 -50 NONE", "Dock: 0C:80:63:1A:2B:02 -60 NONE"};
         QTest::newRow("text after a fifth comma") << QByteArrayList{"A,0C:80:63:1A:2B:01, 6, -50,WPA2-PSK,extra,more"}
                                                   << QStringList{"A: 0C:80:63:1A:2B:01 -50 WPA2-PSK"};
         QTest::newRow("fewer than four commas")
@@ -411,7 +502,7 @@ private slots:
             << QStringList{">AT+VER=1: 0C:80:63:1A:2B:01 -50 NONE", "Dock: 0C:80:63:1A:2B:02 -60 NONE"};
         QTest::newRow("an SSID that holds the end marker")
             << QByteArrayList{"Quay WiFiScanEnd,0C:80:63:1A:2B:01,6,-50,NONE", "Dock,0C:80:63:1A:2B:02,6,-60,NONE"}
-            << QStringList{"Dock: 0C:80:63:1A:2B:02 -60 NONE"};
+            << QStringList{"Quay WiFiScanEnd: 0C:80:63:1A:2B:01 -50 NONE", "Dock: 0C:80:63:1A:2B:02 -60 NONE"};
         QTest::newRow("SSIDs that begin as sentences do")
             << QByteArrayList{"$ailors Wifi,0C:80:63:1A:2B:01,6,-50,NONE", "!Guest,0C:80:63:1A:2B:02,6,-60,NONE",
                               "[WIFI] Lounge,0C:80:63:1A:2B:03,6,-70,NONE"}

@@ -169,8 +169,8 @@ private slots:
 
     // The access point's SSID and WPA passphrase are kept whole up to a real module's limits; a
     // longer one is refused and the one before stays. The set-up's record holds no SSID over 32
-    // bytes: the joins try longer ones. The link waits for the "+ok" that a refusal does not
-    // bring until its reply time-out, passed on the settle's clock.
+    // bytes: the joins try longer ones. A refusal ends the series: the apply queued behind it
+    // never reaches the module.
     void accessPointWithinModuleLimits_data()
     {
         QTest::addColumn<QByteArray>("ssid");
@@ -205,7 +205,9 @@ private slots:
         settings.held = AP_ALL;
         device().sendWiFiCfgCmd(&settings);
         QVERIFY(m_settle->wait(WaitMs));
-        QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
+        const bool taken = passphraseKept == passphrase;
+        QCOMPARE(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY], taken);
+        QCOMPARE(m_sim->loggedBytes("in").count("AT+WAPPLY"), int(taken));
 
         device().sendWiFiBasicInfoQueryCmd();
         QVERIFY(m_settle->wait(WaitMs));
@@ -216,7 +218,7 @@ private slots:
     }
 
     // A join names the SSID and passphrase up to the same limits; the module refuses longer
-    // ones and so does not link.
+    // ones, is asked to apply nothing after the refusal, and so does not link.
     void joinWithinModuleLimits_data()
     {
         QTest::addColumn<QByteArray>("ssid");
@@ -241,7 +243,9 @@ private slots:
         startSettledWith({"--access-points", AccessPointsFile});
         sendJoin(ssid.toStdString(), "WPA2-PSK", passphrase.toStdString());
         QVERIFY(m_settle->wait(WaitMs));
-        QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
+        const bool taken = link == WIFI_LINK_ASSOCIATED;
+        QCOMPARE(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY], taken);
+        QCOMPARE(m_sim->loggedBytes("in").count("AT+WAPPLY"), int(taken));
         device().sendWiFiClientAPCntStatusCmd();
         QVERIFY(m_settle->wait(WaitMs));
         QCOMPARE(wifi().snapshot().linkStatus, link);

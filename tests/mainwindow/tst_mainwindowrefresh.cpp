@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "ResourceImages.h"
 #include "SimLinkSettle.h"
+#include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
 #include <QDateTime>
@@ -175,8 +176,8 @@ private slots:
         QFETCH(bool, wifiShown);
         m_boxes->answer = QMessageBox::StandardButton(answer);
         QVERIFY(connectSim(model));
-        int64_t now = Start;
-        QVERIFY(detect(&now));
+        WiFiRestTicker ticks(m_rig);
+        QVERIFY(ticks.detectFrom(Start));
         QVERIFY(handle().getShownConfig().wifiModule);
         QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().powerSupplyNote});
         CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
@@ -184,10 +185,15 @@ private slots:
         QCOMPARE(!m_ui->btnMMWiFi->isHidden(), wifiShown);
         if (!wifiShown)
             QCOMPARE(wifi.snapshot().mainState, int32_t(WiFiScope::WIFI_MAIN_POWER_FAIL));
+        // The module's first query holds the link until it ends.
+        if (wifiShown) {
+            QVERIFY(!m_window->enableDebugPortView(16, false));
+            QVERIFY(ticks.tickUntilRest());
+        }
 
         // A later take-over does not ask again.
         QVERIFY(m_window->enableDebugPortView(16, false));
-        tickAt(now + 3);
+        tickAt(ticks.now() + 3);
         QCOMPARE(m_window->lastQueryTime(), int64_t(0));
         QCOMPARE(m_boxes->texts.size(), 1);
     }

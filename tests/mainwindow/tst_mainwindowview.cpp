@@ -118,8 +118,13 @@ private slots:
         QTest::newRow("mmsi letters") << "edtCfgMmsi" << "21A" << "";
         QTest::newRow("mmsi sign") << "edtCfgMmsi" << "-1" << "";
         QTest::newRow("send cut at 256") << "edtSendCommand" << QString(300, 'x') << QString(256, 'x');
-        QTest::newRow("ssid cut at 32") << "edtWifiCfgSSID" << QString(40, 's') << QString(32, 's');
+        // Whole: the form's check refuses what the module would not hold.
+        QTest::newRow("ssid kept whole past 32") << "edtWifiCfgSSID" << QString(40, 's') << QString(40, 's');
+        QTest::newRow("ssid accent") << "edtWifiCfgSSID" << QString::fromUtf8("Caf\u00e9") << "";
         QTest::newRow("port digits") << "edtWiFiCfgPort" << "8080x" << "";
+        QTest::newRow("port kept whole past 5 digits") << "edtWiFiCfgPort" << "200100" << "200100";
+        QTest::newRow("password kept whole past 63")
+            << "edtWiFiCfgPassword" << QString(70, 'p') << QString(70, 'p');
     }
 
     // A refused text leaves the field as it was.

@@ -185,6 +185,7 @@ private slots:
         m_prompt->cancel = false;
         m_wifi = SCmdProcData();
         m_wifi.apSettings.held = AP_ALL;
+        m_wifi.wlanRead = true;
         rest();
         m_ui->btnCommConnt->setChecked(true);
         device().getSentenceHandle().setDevDetectState(DEV_STATE_CONFIG_SHOWN);
@@ -376,10 +377,20 @@ private slots:
         QVERIFY(m_viewUi.wgWiFiModeAccessPoint->styleSheet().contains("dashed"));
         QVERIFY(m_viewUi.wgWiFiModeClient->styleSheet().contains("border: none;"));
 
+        // Not read: not shown as off, the form left open; the mode waits for the switch.
+        m_wifi.wlanRead = false;
+        showWiFi();
+        QVERIFY(!m_view->wifiEnableSwitch()->isActive());
+        QCOMPARE(m_view->wifiEnableSwitch()->findChild<QLabel*>()->text(), QString("N/A"));
+        QVERIFY(m_viewUi.wgWifiConfiguration->isEnabled());
+        QVERIFY(!m_viewUi.wgWiFiModeConfiguration->isEnabled());
+
+        m_wifi.wlanRead = true;
         m_wifi.wlanEnabled = true;
         m_wifi.opMode = 1;
         showWiFi();
         QVERIFY(m_view->wifiEnableSwitch()->isActive());
+        QCOMPARE(m_view->wifiEnableSwitch()->findChild<QLabel*>()->text(), QString("ON"));
         QVERIFY(m_viewUi.wgWiFiModeConfiguration->isEnabled());
         QVERIFY(m_viewUi.lblWiFiFactoryResetTitle->isHidden());
         QCOMPARE(m_viewUi.btnWiFiAdvConfigDisp->text(), m_view->msgText().advMoreText);
@@ -503,23 +514,27 @@ private slots:
 
     void joinPromptLength_data()
     {
-        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("7") << 7 << false;
-        QTest::newRow("8") << 8 << true;
-        QTest::newRow("63") << 63 << true;
-        QTest::newRow("64") << 64 << false;
+        QTest::newRow("7") << QString(7, 'k') << false;
+        QTest::newRow("8") << QString(8, 'k') << true;
+        QTest::newRow("63") << QString(63, 'k') << true;
+        QTest::newRow("64") << QString(64, 'k') << false;
+        // A passphrase the module's line cannot carry, or no passphrase it takes: refused at
+        // once, as the form's field refuses it, rather than sent as nothing.
+        QTest::newRow("a pasted line end") << "harbour\n2026" << false;
+        QTest::newRow("a letter past ASCII") << QString::fromUtf8("kai-caf\u00e9-26") << false;
     }
 
     // The connect icon of a row not linked asks for the password.
     void joinPromptLength()
     {
-        QFETCH(int, length);
+        QFETCH(QString, typed);
         QFETCH(bool, taken);
         showAPList({group("Terrace Marina", "WPA2-PSK", -1), group("Harbour Cafe", "NONE", -1)});
         clickCell(0, CWiFiAPExchangeSet::AP_ITEM_SSID);
         QCOMPARE(iconImage(connectionIcon(0)), statusImage(7));
-        m_prompt->text = QString(length, 'k');
+        m_prompt->text = typed;
         clickCell(0, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
         QCOMPARE(m_prompt->labels, QStringList{"Please input Terrace Marina password"});
         const SClintAPCntData request = m_window->wifiJobEngine().clientAPCntData();
@@ -527,7 +542,7 @@ private slots:
         QCOMPARE(request.apIndex, 0);
         if (taken) {
             expectJob(WIFI_CFG_CLIENT_CONNECT);
-            QCOMPARE(request.password, std::string(size_t(length), 'k'));
+            QCOMPARE(QString::fromStdString(request.password), typed);
             QCOMPARE(m_boxes->texts, QStringList());
             QVERIFY(connectionIcon(0).isNull());
         } else {

@@ -10,6 +10,7 @@
 #include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
+#include <QClipboard>
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QtTest>
@@ -31,6 +32,21 @@ enum ACTION : int
     FLIP_SWITCH,  // the Wi-Fi switch, answered Yes
     CHOOSE_CLIENT,
     FACTORY_RESET,
+    NONE_TWICE_SET_PORT, // the no-password box clicked twice, the port typed, then Apply
+    PASTE_PASSWORD,      // pasted over the field's text, then Apply
+    PASTE_SSID,
+};
+
+// What the user starts while a Wi-Fi job holds the device's link, or how the link ends.
+enum OWNER_ROW : int
+{
+    CONFIGURATION_TILE,  // Home, then the Configuration tile
+    PROGRAM_DEVICE,      // on the Configuration page already open, answered Yes
+    DIAGNOSTICS_SHOWN,   // by the menu, the page left open
+    DIAGNOSTICS_REFRESH,
+    JOB_AFTER_REFUSED,   // a factory reset the module refuses, then Apply
+    UNPLUGGED_IDLE,
+    UNPLUGGED_IN_JOB,    // once the device took the mode, before a line of the job went out
 };
 
 // The read-back that ends every chain: the twelve queries.
@@ -60,6 +76,8 @@ const QStringList FactoryPage = {"ssid=AIS-SIM-0002", "ssidLabel=AIS-SIM-0002", 
                                  "mask=255.255.255.0", "port=2000"};
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
+const QString LinkLostInJob =
+    "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
 const QString NotText = "|Not text, kept as is";
 
 // A field's text, or "|" and its placeholder where that speaks in its place.
@@ -120,14 +138,44 @@ private:
         return lines;
     }
 
-    QStringList warnings() const
+    // The boxes titled as given, by default the warnings.
+    QStringList warnings(const QStringList& titles = {"Warning"}) const
     {
         QStringList said;
         for (int i = 0; i < m_boxes->texts.size(); ++i) {
-            if (m_boxes->titles.value(i) == "Warning")
+            if (titles.contains(m_boxes->titles.value(i)))
                 said << m_boxes->texts[i];
         }
         return said;
+    }
+
+    // The lines that reached the Wi-Fi module since the mark: those the device passed on
+    // between its switch into the module's mode and the switch out.
+    QByteArrayList moduleLinesSince(int mark)
+    {
+        QByteArrayList lines;
+        bool passed = false;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            if (log[i].kind != "in")
+                continue;
+            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (line.startsWith("$PDBG,163,"))
+                passed = line.startsWith("$PDBG,163,1");
+            else if (passed)
+                lines << line;
+        }
+        return lines;
+    }
+
+    void paste(QLineEdit* field, const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        field->setFocus();
+        field->selectAll();
+        QTest::keySequence(field, QKeySequence::Paste);
     }
 
     QMap<QString, QString> page()
@@ -149,6 +197,8 @@ private:
             {"radios", m_ui->rdbWiFiAccessPoint->isChecked() ? "ap" : m_ui->rdbWiFiClient->isChecked() ? "client"
                                                                                                         : "none"},
             {"switch", window().view()->wifiEnableSwitch()->isActive() ? "on" : "off"},
+            {"switchSays", window().view()->wifiEnableSwitch()->findChild<QLabel*>()->text()},
+            {"form", m_ui->wgWifiConfiguration->isEnabled() ? "open" : "grey"},
         };
     }
 
@@ -187,7 +237,7 @@ private:
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(mark), sent);
         comparePage(page);
-        QCOMPARE(warnings(), said);
+        QCOMPARE(warnings({"Warning", "Wi-Fi Configuration"}), said);
     }
 
     void act(int action, const QString& text)
@@ -220,6 +270,24 @@ private:
         case FACTORY_RESET:
             m_ui->btnWiFiFactoryReset->click();
             return;
+        case NONE_TWICE_SET_PORT: {
+            // The box and its note follow each click, and come back where they were.
+            const QMap<QString, QString> before = page();
+            QTest::mouseClick(m_ui->chbxWiFiCfgPasswordNone, Qt::LeftButton);
+            comparePage({before.value("none") == "checked" ? "none=unchecked" : "none=checked", "note="});
+            QTest::mouseClick(m_ui->chbxWiFiCfgPasswordNone, Qt::LeftButton);
+            comparePage({"none=" + before.value("none"), "note=" + before.value("note"),
+                         "password=" + before.value("password")});
+            m_ui->edtWiFiCfgPort->clear();
+            QTest::keyClicks(m_ui->edtWiFiCfgPort, text);
+            break;
+        }
+        case PASTE_PASSWORD:
+            paste(m_ui->edtWiFiCfgPassword, text);
+            break;
+        case PASTE_SSID:
+            paste(m_ui->edtWifiCfgSSID, text);
+            break;
         }
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
     }
@@ -297,6 +365,12 @@ private slots:
                                  << QStringList();
         QTest::newRow("security not read") << value("AT+SECMODE", "") << int(SET_IP) << "192.168.10.9" << NewAddress
                                            << QStringList{"none=half", "note=Security: N/A"} << QStringList();
+        // On and off not read: not shown as off, and the module's settings left open.
+        QTest::newRow("Wi-Fi switch not read") << value("AT+WLANEN", "x") << int(SET_IP) << "192.168.10.9"
+                                               << NewAddress
+                                               << QStringList{"switch=off", "switchSays=N/A", "form=open",
+                                                              "ip=192.168.10.9"}
+                                               << QStringList();
         QTest::newRow("SSID over 32 bytes") << value("AT+APSSID", QByteArray(40, 'G')) << int(SET_IP)
                                             << "192.168.10.9" << NewAddress
                                             << QStringList{"ssid=|N/A", "ssidLabel=N/A"} << QStringList();
@@ -323,27 +397,71 @@ private slots:
 
     void moduleValues() { runRow(); }
 
-    // Each refusal said, and the module read back.
+    // A security mode the page does not name is the box half way: it goes out only when the user
+    // picks None, and the box clicked on from None comes back to it, sending nothing. The note
+    // under it names the module's mode while the box stands for it.
+    void securityBox_data()
+    {
+        addColumns();
+        const QStringList wpa = value("AT+SECMODE", "WPA-PSK");
+        const QStringList unread = value("AT+SECMODE", "");
+        QTest::newRow("WPA-PSK, None ticked") << wpa << int(TICK_NONE) << "" << applied({"AT+SECMODE=NONE"})
+                                              << QStringList{"none=checked", "note=", "password="} << QStringList();
+        QTest::newRow("WPA-PSK, None ticked and unticked, the port changed")
+            << wpa << int(NONE_TWICE_SET_PORT) << "2001" << applied({"AT+TCPPORT=2001"})
+            << QStringList{"none=half", "note=Security: WPA-PSK", "password=sim-ap-2024", "port=2001"}
+            << QStringList();
+        QTest::newRow("not read, None ticked") << unread << int(TICK_NONE) << "" << applied({"AT+SECMODE=NONE"})
+                                               << QStringList{"none=checked", "note="} << QStringList();
+        QTest::newRow("not read, None ticked and unticked, the port changed")
+            << unread << int(NONE_TWICE_SET_PORT) << "2001" << applied({"AT+TCPPORT=2001"})
+            << QStringList{"none=half", "note=Security: N/A", "port=2001"} << QStringList();
+        QTest::newRow("WPA2-PSK, None ticked and unticked")
+            << QStringList() << int(NONE_TWICE_SET_PORT) << "2001" << applied({"AT+TCPPORT=2001"})
+            << QStringList{"none=unchecked", "note="} << QStringList();
+    }
+
+    void securityBox() { runRow(); }
+
+    // What the user pastes over a field's limit is not cut: the form check sees it whole and
+    // refuses it, and nothing goes out.
+    void pastedOverTheLimit_data()
+    {
+        addColumns();
+        const QString key(64, 'a');
+        const QString ssid33(33, 'S');
+        QTest::newRow("a 64-character key") << QStringList() << int(PASTE_PASSWORD) << key << QByteArrayList()
+                                            << QStringList{"password=" + key}
+                                            << QStringList{"Invalid password format. Password between 8 and 63 "
+                                                           "alpha-numeric characters is allowed."};
+        QTest::newRow("a 33-byte SSID") << QStringList() << int(PASTE_SSID) << ssid33 << QByteArrayList()
+                                        << QStringList{"ssid=" + ssid33}
+                                        << QStringList{"The wireless network's name (SSID) takes at most 32 "
+                                                       "characters."};
+    }
+
+    void pastedOverTheLimit() { runRow(); }
+
+    // Each refusal said, and the module read back. A refused step ends its job: what the job
+    // queued behind it, the apply or the restart among it, never goes out.
     void refusals_data()
     {
         addColumns();
         QTest::newRow("SSID refused") << refuse("AT+APSSID=Quayside") << int(SET_SSID) << "Quayside"
-                                      << applied({"AT+APSSID=Quayside"})
+                                      << QByteArrayList{"AT+APSSID=Quayside"} + ReadBack
                                       << QStringList{"ssid=AIS-SIM-0002", "ssidLabel=AIS-SIM-0002"}
                                       << QStringList{NotTaken + "SSID (AT+APSSID): refused"};
         QTest::newRow("factory reset refused") << refuse("AT+FACTDEF") << int(FACTORY_RESET) << ""
-                                               << QByteArrayList{"AT+FACTDEF", "AT+APPLY"} + ReadBack << FactoryPage
+                                               << QByteArrayList{"AT+FACTDEF"} + ReadBack << FactoryPage
                                                << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
         QTest::newRow("Wi-Fi off refused") << refuse("AT+WLANEN=0") << int(FLIP_SWITCH) << ""
-                                           << QByteArrayList{"AT+WLANEN=0", "AT+SYSAPPLY", "AT+WAPPLY"} + ReadBack
-                                           << QStringList{"switch=on"}
+                                           << QByteArrayList{"AT+WLANEN=0"} + ReadBack << QStringList{"switch=on"}
                                            << QStringList{NotTaken + "Wi-Fi Service (AT+WLANEN): refused"};
         // The module keeps its mode, its DHCP switches changed: the query's repair puts them back.
+        // Nothing is scanned for a mode not taken.
         QTest::newRow("operation mode refused")
             << refuse("AT+OPMODE=1") << int(CHOOSE_CLIENT) << ""
-            << QByteArrayList{"AT+WLANEN=1", "AT+DHCPCEN=1", "AT+DHCPDEN=0", "AT+OPMODE=1", "AT+SYSAPPLY",
-                              "AT+WAPPLY",   "AT+SCAN",      "AT+STALINK"}
-                   + ReadBack
+            << QByteArrayList{"AT+WLANEN=1", "AT+DHCPCEN=1", "AT+DHCPDEN=0", "AT+OPMODE=1"} + ReadBack
                    + QByteArrayList{"AT+WLANEN=1", "AT+DHCPCEN=0", "AT+DHCPDEN=1", "AT+OPMODE=0", "AT+SYSAPPLY",
                                     "AT+WAPPLY"}
                    + ReadBack
@@ -406,8 +524,8 @@ private slots:
         QCOMPARE(warnings().size(), 1);
     }
 
-    // The link lost while the module has acknowledged nothing of what Apply sent: that is said
-    // as the run's time-out would say it, not dropped with the page.
+    // The link lost while the module has acknowledged nothing of what Apply sent: the loss is
+    // said, with what reached the module unanswered, not dropped with the page.
     void applyCutOffByLostLink()
     {
         QVERIFY(connectAndRead({}));
@@ -422,8 +540,108 @@ private slots:
         m_ticks.release();
         m_rig.sim().command("unplug");
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
-        QCOMPARE(warnings(), QStringList{NotTaken + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
-                                                    "Apply (AT+WAPPLY): not acknowledged"});
+        QCOMPARE(warnings(), QStringList{LinkLostInJob + "\nIP Address and Subnet Mask (AT+SYSIPSET): not "
+                                                         "acknowledged\nApply (AT+WAPPLY): not acknowledged"});
+    }
+
+    // The link has one owner: while a Wi-Fi job holds it, every other way to send is refused
+    // with the reason, and nothing but the job's own lines reaches the Wi-Fi module. A link that
+    // goes by itself is said beside Connect; a job it cuts off names nothing that never went out.
+    void linkHasOneOwner_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("module");
+        QTest::addColumn<QByteArrayList>("reached");
+        QTest::addColumn<QStringList>("said");
+        const QString busy = "Wi-Fi setting is in progress!\nPlease wait a moment.";
+        QTest::newRow("Program Device from the Home tile during a job")
+            << int(CONFIGURATION_TILE) << QStringList() << NewAddress << QStringList{busy};
+        QTest::newRow("Program Device on the open Configuration page during a job")
+            << int(PROGRAM_DEVICE) << QStringList() << applied({}) << QStringList{"Save settings to device?", busy};
+        QTest::newRow("Diagnostics shown during a job")
+            << int(DIAGNOSTICS_SHOWN) << QStringList() << NewAddress << QStringList();
+        QTest::newRow("Diagnostics Refresh during a job")
+            << int(DIAGNOSTICS_REFRESH) << QStringList() << NewAddress << QStringList{busy};
+        QTest::newRow("a job after a refused one")
+            << int(JOB_AFTER_REFUSED) << refuse("AT+FACTDEF") << QByteArrayList{"AT+FACTDEF"} + ReadBack + NewAddress
+            << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
+        QTest::newRow("the cable pulled while idle")
+            << int(UNPLUGGED_IDLE) << QStringList() << QByteArrayList() << QStringList();
+        QTest::newRow("the cable pulled during a job")
+            << int(UNPLUGGED_IN_JOB) << QStringList() << QByteArrayList() << QStringList{LinkLostInJob};
+    }
+
+    void linkHasOneOwner()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, module);
+        QFETCH(QByteArrayList, reached);
+        QFETCH(QStringList, said);
+        QVERIFY(connectAndRead(module));
+        const QString port = m_rig.sim().devicePath();
+        const int mark = logMark();
+        const int boxes = m_boxes->texts.size();
+        // The job holds the link from its first tick: the device is in its module's mode.
+        const auto startJob = [this] {
+            act(SET_IP, "192.168.10.9");
+            QVERIFY(m_ticks.tick());
+            QVERIFY(wifi().jobHoldsLink());
+            QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        };
+        switch (row) {
+        case CONFIGURATION_TILE:
+            startJob();
+            QTest::mouseClick(m_ui->btnMMHome, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnHomeConfiguration, Qt::LeftButton);
+            QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainHome);
+            break;
+        case PROGRAM_DEVICE:
+            QTest::mouseClick(m_ui->btnMMConfiguration, Qt::LeftButton);
+            // As the engine starts a run by itself, whichever page is open.
+            window().wifiJobEngine().startJob(WIFI_CFG_AP_SETUP);
+            QVERIFY(m_ticks.tick());
+            QVERIFY(wifi().jobHoldsLink());
+            QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+            break;
+        case DIAGNOSTICS_SHOWN:
+            startJob();
+            QTest::mouseClick(m_ui->btnMMDiagnostics, Qt::LeftButton);
+            QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainDiagnostics);
+            break;
+        case DIAGNOSTICS_REFRESH:
+            startJob();
+            QTest::mouseClick(m_ui->btnMMDiagnostics, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnDiagRefresh, Qt::LeftButton);
+            break;
+        case JOB_AFTER_REFUSED:
+            act(FACTORY_RESET, QString());
+            QVERIFY(m_ticks.tickUntilRest());
+            act(SET_IP, "192.168.10.9");
+            break;
+        case UNPLUGGED_IDLE:
+            m_ticks.release();
+            m_rig.sim().command("unplug");
+            break;
+        case UNPLUGGED_IN_JOB:
+            startJob();
+            // The job's lines queued; the settle's clock holds them, as the link's pace does.
+            m_ticks.step();
+            m_rig.sim().command("unplug");
+            QVERIFY(m_rig.sim().waitForLog("note", "unplugged"));
+            m_ticks.release();
+            break;
+        }
+        if (row == UNPLUGGED_IDLE || row == UNPLUGGED_IN_JOB) {
+            QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
+            QCOMPARE(m_ui->btnCommConnt->text(), QString("Connect"));
+            const QRegularExpression lost(QRegularExpression::escape("Link on " + port + " lost at ")
+                                          + "\\d\\d:\\d\\d:\\d\\d UTC\\.\nCheck the cable and the device's power\\.");
+            QVERIFY2(lost.match(m_ui->lblConntStatus->text()).hasMatch(), qPrintable(m_ui->lblConntStatus->text()));
+        } else {
+            QVERIFY(m_ticks.tickUntilRest());
+        }
+        QCOMPARE(moduleLinesSince(mark), reached);
+        QCOMPARE(m_boxes->texts.mid(boxes).filter(QRegularExpression("^(?!Factory Wi-Fi)")), said);
     }
 
     // A question about the module answered once its link was lost: the answer was about a

@@ -79,8 +79,8 @@ private slots:
     }
 
     // A module password longer than 32 characters is shown whole and left to the module by an
-    // Apply that does not touch it; the field stops where the module does, and the module takes
-    // the longest it holds.
+    // Apply that does not touch it; one typed past what the module holds is refused whole, not
+    // cut, and the module takes the longest it holds.
     void longModulePassword()
     {
         const QByteArray password = "harbour-master-0123456789-quay-side-2026";
@@ -101,7 +101,16 @@ private slots:
 
         m_ui->edtWiFiCfgPassword->clear();
         QTest::keyClicks(m_ui->edtWiFiCfgPassword, QString(WiFiForm::PasswordMaxLength + 5, 'p'));
+        QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(WiFiForm::PasswordMaxLength + 5, 'p'));
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_rig.receivedCount("AT+PSK="), 0);
+        QCOMPARE(m_boxes->texts.mid(1), QStringList{window().view()->msgText().passwordLength});
+        m_boxes->texts.removeLast();
+
         const QByteArray longest(WiFiForm::PasswordMaxLength, 'p');
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(m_ui->edtWiFiCfgPassword, Qt::Key_Backspace);
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_ticks.tickUntilRest());

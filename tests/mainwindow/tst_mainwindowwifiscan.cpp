@@ -1,5 +1,7 @@
 #include "device/CCommSpacesManage.h"
+#include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
@@ -24,6 +26,28 @@ private:
 
     Ui::AisConfiguration* ui() const { return m_rig.ui(); }
     QLabel* note() const { return ui()->lblWiFiScanNote; }
+
+    // The list's row that shows the text as its SSID; -1 when none does.
+    int rowOf(const QString& ssid) const
+    {
+        QAbstractItemModel* list = ui()->tbvwWiFiCfgClient->model();
+        const int column = CWiFiAPExchangeSet().getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID);
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->index(row, column).data().toString() == ssid)
+                return row;
+        }
+        return -1;
+    }
+
+    // A double click on the row's SSID, as the user joins a network.
+    void doubleClickRow(int row) const
+    {
+        QTableView* table = ui()->tbvwWiFiCfgClient;
+        const int column = CWiFiAPExchangeSet().getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID);
+        const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
 
     // The simulator's scans find these networks; connected, detected, the power notice answered
     // and the first query at rest, the Wi-Fi page shown.
@@ -90,6 +114,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!ui()->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
         QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), 0);
         QVERIFY(note()->isHidden());
+    }
+
+    // A name in UTF-8 shows as the form shows it, and a join sends the network's own bytes; a
+    // network that hides its name is offered no join, and the window says why.
+    void namesAsShownAndJoined()
+    {
+        m_boxes->reset();
+        const QByteArray cafe = "Caf\xc3\xa9 Quay";
+        startWithNetworks({cafe + ",0C:80:63:1A:2C:01,6,-50,NONE,", ",0C:80:63:1A:2C:02,1,-60,WPA2-PSK,hidden-pass"});
+        m_boxes->reset(QMessageBox::Yes);
+        ui()->rdbWiFiClient->click();
+        QVERIFY(m_ticks.tickUntilRest());
+        const int shown = rowOf(QString::fromUtf8(cafe));
+        const int hidden = rowOf(QString());
+        QVERIFY(shown >= 0 && hidden >= 0);
+
+        m_boxes->reset();
+        doubleClickRow(hidden);
+        QCOMPARE(m_boxes->texts, QStringList{m_rig.window().view()->msgText().unjoinable});
+        QVERIFY(m_ticks.tickUntilRest());
+        QVERIFY(!m_rig.sim().loggedBytes("in").contains("AT+STA="));
+
+        m_boxes->reset();
+        doubleClickRow(shown);
+        QVERIFY(m_ticks.tickUntilRest());
+        QVERIFY(m_rig.sim().loggedBytes("in").contains("AT+STA=" + cafe + "\n"));
+        QCOMPARE(QString::fromStdString(m_rig.device().getWiFiConfig().snapshot().linkedBssid),
+                 QString("0C:80:63:1A:2C:01"));
+        QCOMPARE(m_boxes->texts, QStringList());
     }
 };
 

@@ -81,6 +81,7 @@ private slots:
         QTest::newRow("empty") << "" << false;
         QTest::newRow("negative") << "-1" << false;
         QTest::newRow("too long to be an int") << "99999999999" << false;
+        QTest::newRow("more digits than any number holds") << "99999999999999999999" << false;
     }
 
     void portRule()
@@ -120,6 +121,12 @@ private slots:
         const uint all = AP_ALL;
         QTest::newRow("all good") << "" << "" << false << all << int(WIFI_FORM_OK);
         QTest::newRow("no SSID, bad IP too") << "ssid" << "" << false << all << int(WIFI_FORM_NO_SSID);
+        // Bytes, as the module keeps them: the field cuts nothing. One that fits leaves the
+        // address's fault the first.
+        QTest::newRow("SSID of 32 bytes") << "ssid" << QString(32, 'S') << false << all << int(WIFI_FORM_IP_ADDRESS);
+        QTest::newRow("SSID of 33 bytes") << "ssid" << QString(33, 'S') << false << all << int(WIFI_FORM_SSID_LENGTH);
+        QTest::newRow("SSID of 32 characters, 33 bytes")
+            << "ssid" << QString(31, 'S') + QString::fromUtf8("\u00e9") << false << all << int(WIFI_FORM_SSID_LENGTH);
         QTest::newRow("empty password fails check 2") << "password" << "" << false << all << int(WIFI_FORM_NO_PASSWORD);
         QTest::newRow("empty password, none ticked") << "password" << "" << true << all << int(WIFI_FORM_OK);
         QTest::newRow("7 characters") << "password" << "1234567" << false << all << int(WIFI_FORM_PASSWORD_LENGTH);

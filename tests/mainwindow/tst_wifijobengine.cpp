@@ -21,6 +21,7 @@ struct Rig
         bool takesSwitches = true; // applies a mode control's on/off, mode and DHCP switches
         bool associated = true;    // the client's link status
         bool scans = true;         // answers the scan with its list
+        bool tellsLink = true;     // answers the link status query
         bool wlanEnabled = true;
         int opMode = WIFI_OP_MODE_ACCESS_POINT;
         int dhcpServer = 1;
@@ -98,7 +99,7 @@ struct Rig
                 }
             } else if (sent == "scan") {
                 s.scanDone = m.scans;
-            } else if (sent == "link") {
+            } else if (sent == "link" && m.tellsLink) {
                 s.linkStatus = m.associated ? 1 : 2;
                 s.linkCheck = m.associated;
             } else if (sent == "factory") {
@@ -432,9 +433,12 @@ private slots:
             << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << QStringList();
         QTest::newRow("an earlier job's setting, late")
             << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << QStringList();
-        QTest::newRow("the scan's own, said at the time-out")
+        QTest::newRow("the scan's own, said as it comes")
             << int(WIFI_CFG_CLIENT_SCAN) << "scan" << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"}
             << QStringList{"2 Warning: Not taken:\nAT+SCAN: refused"};
+        QTest::newRow("the join's link status, said as it comes")
+            << int(WIFI_CFG_CLIENT_CONNECT) << "link" << QByteArrayList{">AT+STALINK", "+err"}
+            << QStringList{"2 Warning: Not taken:\nAT+STALINK: refused"};
     }
 
     void refusalsAreTheJobsOwn()
@@ -448,13 +452,16 @@ private slots:
         rig.host.texts.wifiRefused = "%1: refused";
         QVERIFY(rig.settle());
         rig.module.scans = false;
+        rig.module.tellsLink = false;
+        rig.engine.clientAPCntData() = {"Dock", "WPA2-PSK", "quayside", 0};
         rig.engine.startJob(WIFI_CFG_TYPE(job));
-        for (int i = 0; i < 10 && rig.count(sent) == 0; ++i)
+        for (int i = 0; i < 2 * CWiFiJobEngine::LinkSettleSeconds && rig.count(sent) == 0; ++i)
             rig.tick();
         QCOMPARE(rig.count(sent), 1);
         for (const QByteArray& line : answer)
             rig.wifi.cmdProc((line + "\r\n").constData());
-        QVERIFY(rig.tickUntilRest());
+        // A refused step ends its job at once, not at the run's limit.
+        QVERIFY(rig.tickUntilRest(5));
         QCOMPARE(rig.host.boxes, boxes);
     }
 

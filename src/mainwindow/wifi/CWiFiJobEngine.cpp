@@ -13,6 +13,17 @@ using namespace WiFiScope;
 using WiFiJobLog::Log;
 using WiFiJobLog::Step;
 
+namespace {
+
+// A job that writes the module's settings, rather than reading them.
+bool IsSettingJob(int type)
+{
+    return type == WIFI_CFG_AP_SETUP || type == WIFI_CFG_MODE_CTRL || type == WIFI_CFG_CLIENT_CONNECT
+           || type == WIFI_CFG_FACTORY_RESET;
+}
+
+} // namespace
+
 CWiFiJobEngine::CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host)
     : m_wifi(wifi)
     , m_host(host)
@@ -55,12 +66,16 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
     for (;;) {
         setMainState(next);
         const WIFI_SYS_MODE sysMode = m_wifi.getSystemMode();
+        // A job that cannot run holds nothing.
         if (m_host.devDetectState() != DEV_STATE_CONFIG_SHOWN && sysMode == WIFI_SYS_MODE_CONFIG) {
+            m_wifi.holdLinkForJob(false);
             m_host.leaveWiFiCfgMode();
             return;
         }
-        if (!m_host.hasWiFiModule())
+        if (!m_host.hasWiFiModule()) {
+            m_wifi.holdLinkForJob(false);
             return;
+        }
         if (wifiProcTimeOut()) {
             handleTimeOut();
             return;
@@ -68,6 +83,8 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         switch (next) {
         case WIFI_MAIN_START: {
             Step("wifiMainProc", "[wifiMainProc] Start");
+            // From here to its end the job holds the link: nothing else is sent.
+            m_wifi.holdLinkForJob(true);
             m_host.enableWiFiWaitingDisp(true);
             // A job starts on clean step data, whatever the run before it left.
             restWiFiCfgSubProc();
@@ -103,6 +120,9 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         }
         case WIFI_MAIN_RESET:
             Step("wifiMainProc", "[wifiMainProc] Reset");
+            // Released here; until the device is back in NMEA mode, its lines still go to the
+            // module, and the link's owner says so.
+            m_wifi.holdLinkForJob(false);
             write([](SCmdProcData& s) {
                 s.jobStartTime = 0;
                 s.enterTries = 0;
@@ -119,6 +139,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             return;
         case WIFI_MAIN_POWER_FAIL:
             Step("wifiMainProc", "[wifiMainProc] Power Fail");
+            m_wifi.holdLinkForJob(false);
             m_host.enableWiFiWaitingDisp(false);
             return;
         }
@@ -152,12 +173,12 @@ void CWiFiJobEngine::handleTimeOut()
     const WIFI_MAIN_PROC_S nextState = givenUp ? WIFI_MAIN_RESET : WIFI_MAIN_START;
     const WIFI_CFG_TYPE nextType = givenUp ? WIFI_CFG_NONE : WIFI_CFG_QUERY;
     const QStringList untaken = untakenSettings();
-    // A setting job that ran out before it could send (the device never took the mode): the
-    // read-back that follows must not pass for it having been applied.
-    const bool settingJob = run.cfgType == WIFI_CFG_AP_SETUP || run.cfgType == WIFI_CFG_MODE_CTRL
-                            || run.cfgType == WIFI_CFG_CLIENT_CONNECT || run.cfgType == WIFI_CFG_FACTORY_RESET;
-    const bool unsent = settingJob && std::none_of(std::begin(run.settingSent), std::end(run.settingSent),
-                                                   [](bool sent) { return sent; });
+    // A setting job that ran out before a line of it reached the module (the device never took
+    // the mode): the read-back that follows must not pass for it having been applied.
+    bool reached = false;
+    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index)
+        reached = reached || (run.settingSent[index] && run.settingEchoed[index]);
+    const bool unsent = IsSettingJob(run.cfgType) && !reached;
     // The device leaves configuration mode before the warning: its box waits for the user, and
     // until then the device would pass nothing but the module's lines.
     m_host.resetLinkTx();
@@ -192,12 +213,13 @@ QStringList CWiFiJobEngine::untakenSettings() const
     const SMsgTextResource& text = m_host.msgText();
     QStringList untaken;
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
-        // A refusal is the job's for a line it sent, or for the scan and the link status, which
-        // only the jobs ask and which go unmarked. A read-back query's is the read-back's, which
-        // asks again; one for a line the job did not send answers an earlier job, late.
-        const bool asked = s.settingSent[index] || (SATCommandSet::isQuery(index) && !s.queryWanted[index]);
-        const bool refused = s.settingRefused[index] && asked;
-        const bool unacknowledged = s.settingSent[index] && !s.settingAcked[index] && !s.settingRefused[index];
+        // A refusal is the job's for a line it asked. A read-back query's is the read-back's,
+        // which asks again; one for a line the job did not send answers an earlier job, late.
+        // Unacknowledged is only a line that reached the module: one queued behind a refusal,
+        // or cut off with the link, never went out.
+        const bool refused = s.settingRefused[index] && s.askedByJob(index);
+        const bool unacknowledged =
+            s.settingSent[index] && s.settingEchoed[index] && !s.settingAcked[index] && !s.settingRefused[index];
         if (!refused && !unacknowledged)
             continue;
         const QString command = QString::fromStdString(m_wifi.commandSet()[SATCommandSet::INDEX(index)]);
@@ -206,6 +228,13 @@ QStringList CWiFiJobEngine::untakenSettings() const
         untaken << (refused ? text.wifiRefused : text.wifiNotAcknowledged).arg(setting);
     }
     return untaken;
+}
+
+QString CWiFiJobEngine::cutByLostLink() const
+{
+    if (!m_wifi.jobHoldsLink() || !IsSettingJob(state().cfgType))
+        return QString();
+    return (QStringList{m_host.msgText().wifiLinkLost} + untakenSettings()).join(QLatin1Char('\n'));
 }
 
 bool CWiFiJobEngine::reportUntaken(const QStringList& untaken)
@@ -223,6 +252,11 @@ bool CWiFiJobEngine::answered(SATCommandSet::INDEX command) const
 {
     const SCmdProcData s = state();
     return s.settingAcked[command] || s.settingRefused[command];
+}
+
+bool CWiFiJobEngine::jobRefused() const
+{
+    return state().jobLineRefused();
 }
 
 void CWiFiJobEngine::wifiCfgType(int type, int subState)
@@ -264,6 +298,7 @@ void CWiFiJobEngine::restWiFiCfgSubProc()
         std::fill(std::begin(s.settingAcked), std::end(s.settingAcked), false);
         std::fill(std::begin(s.settingRefused), std::end(s.settingRefused), false);
         std::fill(std::begin(s.settingSent), std::end(s.settingSent), false);
+        std::fill(std::begin(s.settingEchoed), std::end(s.settingEchoed), false);
         s.scanDone = false;
         s.linkCheck = true;
     });

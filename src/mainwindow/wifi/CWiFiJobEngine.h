@@ -70,11 +70,10 @@ public:
     [[nodiscard]] bool wifiProcTimeOut();
     void wifiCfgType(int type, int subState);
     void restWiFiCfgSubProc();
-    // What the running job sent that the module refused, or never acknowledged, one line
-    // each, by name: to be said, and the module read back.
-    [[nodiscard]] QStringList untakenSettings() const;
-    // The untaken settings in one box; false, and no box, when there are none.
-    bool reportUntaken(const QStringList& untaken);
+    // What to say of the running job when the link is lost under it: nothing, unless it is a
+    // setting job; then that the link was lost, and what reached the module unanswered. Nothing
+    // that never went out is named.
+    [[nodiscard]] QString cutByLostLink() const;
     // Whether the module's DHCP switches agree with the operation mode; logs when not.
     [[nodiscard]] bool checkOPMode(const WiFiScope::SWiFiData& module, int opMode) const;
 
@@ -109,8 +108,16 @@ private:
     void closeLinkJob(const char* operation, const char* finishLine);
     void setSubState(int subState);
     void clearSettings();
+    // What the running job sent that the module refused, or never acknowledged, one line
+    // each, by name: to be said, and the module read back.
+    [[nodiscard]] QStringList untakenSettings() const;
+    // The untaken settings in one box; false, and no box, when there are none.
+    bool reportUntaken(const QStringList& untaken);
     // The module acknowledged the command or refused it: either way it will say no more.
     [[nodiscard]] bool answered(SATCommandSet::INDEX command) const;
+    // The module refused a line the job asked: the job ends there, the rest of its series
+    // dropped by the device link.
+    [[nodiscard]] bool jobRefused() const;
     void write(const std::function<void(WiFiScope::SCmdProcData&)>& change);
     WiFiScope::SCmdProcData state() const;
     int64_t now() const;

@@ -11,11 +11,18 @@ namespace WiFiForm {
 
 namespace {
 
-QVariant CellData(const QModelIndex& index, int column)
+QVariant CellData(const QModelIndex& index, int column, int role = Qt::DisplayRole)
 {
     if (column < 0 || !index.isValid())
         return QVariant();
-    return index.model()->index(index.row(), column, index.parent()).data(Qt::DisplayRole);
+    return index.model()->index(index.row(), column, index.parent()).data(role);
+}
+
+// The module's own bytes of the cell; its text as UTF-8 where it keeps none.
+std::string ModuleBytes(const QModelIndex& index, int column, const QVariant& shown)
+{
+    const QVariant bytes = CellData(index, column, CWiFiAPExchangeSet::ModuleBytesRole);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : shown.toString().toUtf8().toStdString();
 }
 
 } // namespace
@@ -26,15 +33,16 @@ bool getClientAPListData(const QModelIndex& index, const CWiFiAPExchangeSet& tab
     if (!out)
         return false;
     *out = WiFiScope::SJoinRequest();
-    const QVariant ssidCell = CellData(index, table.getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID));
-    const QVariant securityCell = CellData(index, table.getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SECURITY));
+    const int ssidColumn = table.getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID);
+    const int securityColumn = table.getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SECURITY);
+    const QVariant ssidCell = CellData(index, ssidColumn);
+    const QVariant securityCell = CellData(index, securityColumn);
     if (!ssidCell.isValid() && !securityCell.isValid())
         return false;
 
     SysDebug* log = Pattern::Singleton<SysDebug>::Instance();
-    // The table shows the scan's bytes as Latin-1: read back the same way, they match the list.
-    const std::string ssid = ssidCell.toString().toLatin1().toStdString();
-    const std::string security = securityCell.toString().toLatin1().toStdString();
+    const std::string ssid = ModuleBytes(index, ssidColumn, ssidCell);
+    const std::string security = ModuleBytes(index, securityColumn, securityCell);
     log->dbgPrintf(DBG_INFO, "getClientAPListData", 0, "Get Clint AP list data : %s, %s", ssid.c_str(),
                    security.c_str());
     for (size_t position = 0; position < apList.size(); ++position) {

@@ -28,7 +28,7 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
         case APPLY_WAIT:
             // The waiting line is logged on the tick the answer arrives too.
             Step(op, "[wifiSetupProc] Wait system apply");
-            if (!answered(SATCommandSet::AT_WAPPLY))
+            if (!answered(SATCommandSet::AT_WAPPLY) && !jobRefused())
                 return;
             subState = APPLY_END;
             continue;
@@ -56,13 +56,14 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
             continue;
         case APPLY_WAIT:
             Step(op, "[wifiFunModeCtrlProc] Wait system apply");
-            if (!answered(SATCommandSet::AT_WAPPLY))
+            if (!answered(SATCommandSet::AT_WAPPLY) && !jobRefused())
                 return;
             subState = APPLY_END;
             continue;
         case APPLY_END: {
-            reportUntaken(untakenSettings());
-            const bool scan = m_host.chosenOpMode() == WIFI_OP_MODE_CLIENT && m_host.isWiFiSwitchOn();
+            // A refused mode is read back, not scanned in.
+            const bool refused = reportUntaken(untakenSettings());
+            const bool scan = !refused && m_host.chosenOpMode() == WIFI_OP_MODE_CLIENT && m_host.isWiFiSwitchOn();
             closeJob(op, "WiFi Mode Ctrl Proc Finish", scan ? WIFI_CFG_CLIENT_SCAN : WIFI_CFG_QUERY);
             return;
         }
@@ -86,7 +87,7 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
             continue;
         case APPLY_WAIT:
             Step(op, "[wifiFactoryResetProc] Wait for reboot apply");
-            if (!answered(SATCommandSet::AT_APPLY))
+            if (!answered(SATCommandSet::AT_APPLY) && !jobRefused())
                 return;
             // The module restarts: the next run has to switch the device into its mode again.
             if (state().settingAcked[SATCommandSet::AT_APPLY]) {

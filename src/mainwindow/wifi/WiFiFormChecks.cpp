@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace WiFiForm {
 
@@ -11,13 +13,16 @@ namespace {
 constexpr int AddressParts = 4;
 constexpr long AddressPartLimit = 256;
 
-// A decimal text; a text that is no number reads as 0, as the form always treated it. Read
-// wide, so a long run of digits fails the range check rather than reading as 0.
+// A decimal text; a text that is no number reads as 0, as the form always treated it. Digits
+// past what a number holds read as past every range, not as 0.
 long long DecimalOrZero(const QString& text)
 {
     bool ok = false;
     const long long value = text.toLongLong(&ok);
-    return ok ? value : 0;
+    if (ok)
+        return value;
+    const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    return digits ? std::numeric_limits<long long>::max() : 0;
 }
 
 // The leading digits, as the C library's atoi takes them; strtol saturates where atoi would
@@ -33,6 +38,13 @@ long LeadingNumber(const QString& part)
 bool checkWiFiPassword(bool noPassword, const QString& password)
 {
     return noPassword || !password.isEmpty();
+}
+
+bool checkPassphrase(const QString& text)
+{
+    const auto printable = [](QChar c) { return c.unicode() >= ' ' && c.unicode() <= '~'; };
+    return text.size() >= PasswordMinLength && text.size() <= PasswordMaxLength
+           && std::all_of(text.begin(), text.end(), printable);
 }
 
 bool checkWiFiChannel(const QString& channel)
@@ -71,11 +83,12 @@ WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form, uint32_t sent)
     const auto sends = [sent](uint32_t settings) { return (sent & settings) != 0; };
     if (sends(AP_SSID) && form.ssid.isEmpty())
         return WIFI_FORM_NO_SSID;
+    if (sends(AP_SSID) && form.ssid.toUtf8().size() > SsidMaxBytes)
+        return WIFI_FORM_SSID_LENGTH;
     const bool passwordAsked = sends(AP_PASSWORD) || (sends(AP_SECURITY) && !form.noPassword);
     if (passwordAsked && !checkWiFiPassword(form.noPassword, form.password))
         return WIFI_FORM_NO_PASSWORD;
-    if (sends(AP_PASSWORD) && !form.noPassword
-        && (form.password.length() < PasswordMinLength || form.password.length() > PasswordMaxLength))
+    if (sends(AP_PASSWORD) && !form.noPassword && !checkPassphrase(form.password))
         return WIFI_FORM_PASSWORD_LENGTH;
     if (sends(AP_CHANNEL) && !checkWiFiChannel(form.channel))
         return WIFI_FORM_CHANNEL;

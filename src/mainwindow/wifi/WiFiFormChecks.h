@@ -20,6 +20,7 @@ enum WIFI_FORM_FAULT : int
     WIFI_FORM_IP_ADDRESS = 5,
     WIFI_FORM_SUBNET_MASK = 6,
     WIFI_FORM_PORT = 7,
+    WIFI_FORM_SSID_LENGTH = 8, // checked right after the SSID is there
 };
 
 // The form's texts as the user left them.
@@ -37,13 +38,17 @@ struct SWiFiFormInput
     std::string addressTail;
 };
 
+// What the module keeps of a name, in bytes: the field is not cut to it, the check refuses more.
+constexpr int SsidMaxBytes = 32;
 constexpr int PasswordMinLength = 8;
 constexpr int PasswordMaxLength = 63;
 constexpr int ChannelMax = 11;
 constexpr int PortMax = 65535;
-constexpr int PortDigits = 5;
 
 [[nodiscard]] bool checkWiFiPassword(bool noPassword, const QString& password);
+// A WPA passphrase as the module takes it: 8 to 63 printable ASCII characters, those the
+// form's field lets in. A line end, or a letter past ASCII, is refused rather than sent.
+[[nodiscard]] bool checkPassphrase(const QString& text);
 [[nodiscard]] bool checkWiFiChannel(const QString& channel);
 [[nodiscard]] bool checkWiFiPort(const QString& port);
 // Four dot-separated parts, each non-empty and, read as atoi reads it, 0 to 255; text after
@@ -51,7 +56,8 @@ constexpr int PortDigits = 5;
 [[nodiscard]] bool checkWiFiIPSets(const QString& text);
 // The checks in the order the user is told of them, of the settings to be sent (AP_SETTING
 // bits): the first fault, or WIFI_FORM_OK. A security to be sent that is not "NONE" asks for a
-// password; a password to be sent asks for its length.
+// password; a password to be sent asks for its length. The texts are checked as typed or
+// pasted: the fields cut nothing, so nothing is sent cut.
 [[nodiscard]] WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form, uint32_t sent = WiFiScope::AP_ALL);
 
 } // namespace WiFiForm

@@ -21,7 +21,7 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkSettleStep(const char* op, int* subS
 }
 
 // The link status is asked until the module says it has no link, or twelve times while it
-// keeps one.
+// keeps one, or until the module refuses it.
 CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subState)
 {
     if (*subState == LINK_QUERY) {
@@ -32,6 +32,11 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subSt
         return GO_ON;
     }
     const SCmdProcData s = state();
+    // A refused query has its answer: the job ends with the refusal.
+    if (s.jobLineRefused()) {
+        *subState = LINK_REPORT;
+        return GO_ON;
+    }
     if (s.linkStatus == WIFI_LINK_NO_REPLY)
         return GO_WAIT;
     if (!s.linkCheck) {
@@ -73,6 +78,10 @@ void CWiFiJobEngine::wifiClientScanProc(int subState)
             break;
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientScanProc] Wait for scan data ready");
+            if (jobRefused()) {
+                subState = LINK_REPORT;
+                break;
+            }
             if (!state().scanDone)
                 return;
             const int64_t ready = now();
@@ -87,11 +96,13 @@ void CWiFiJobEngine::wifiClientScanProc(int subState)
         case LINK_QUERY_WAIT:
             go = linkQueryStep(op, &subState);
             break;
-        case LINK_REPORT:
-            Step(op, state().linkCheck ? "[wifiClientScanProc] WiFi connect Success"
-                                       : "[wifiClientScanProc] WiFi connect Fail");
+        case LINK_REPORT: {
+            const bool refused = reportUntaken(untakenSettings());
+            Step(op, !refused && state().linkCheck ? "[wifiClientScanProc] WiFi connect Success"
+                                                   : "[wifiClientScanProc] WiFi connect Fail");
             subState = LINK_SHOW;
             break;
+        }
         case LINK_SHOW:
         case LINK_END:
             closeLinkJob(op, "WiFi Client Scan Proc Finish");
@@ -136,6 +147,10 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
         }
         case LINK_WAIT_READY: {
             Step(op, "[wifiClientAPCntProc] Wait for system apply");
+            if (jobRefused()) {
+                subState = LINK_REPORT;
+                break;
+            }
             if (!answered(SATCommandSet::AT_WAPPLY))
                 return;
             const int64_t applied = now();
