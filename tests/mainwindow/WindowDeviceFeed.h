@@ -34,6 +34,9 @@ public:
     }
 
     void receive(const QByteArray& bytes) { m_link.rxPackageProc(bytes, false); }
+    // Every queued line as gone to the device: a read takes the device's answer only once its
+    // queries went.
+    void sendQueued() { m_link.clearTxPackage(); }
 
 private:
     CDeviceComm& m_device;

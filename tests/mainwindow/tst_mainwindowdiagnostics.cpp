@@ -9,6 +9,7 @@
 #include "ResourceImages.h"
 #include "SimProcess.h"
 #include "SkySymbols.h"
+#include "StandInMsgBoxShower.h"
 #include "StandInPortLister.h"
 #include "TestEnv.h"
 #include "WindowDeviceFeed.h"
@@ -183,6 +184,8 @@ private slots:
         m_window->refreshTimer()->stop();
         m_window->secondsSource().set(1000);
         m_ui = m_window->form();
+        // A box the window would show is kept, not run: none opens a loop between the ticks.
+        m_window->setMsgBoxShower(std::make_shared<CStandInMsgBoxShower>());
         m_feed = std::make_unique<CWindowDeviceFeed>(m_window->commSpaces()->getDeviceComm());
         handle().setDevDetectState(DEV_STATE_CONFIG_SHOWN);
     }
@@ -348,22 +351,21 @@ private slots:
                                      << Looks{sound, {60, "3D", " 0.9", 0, "PPPPP", 'G', false}};
         QTest::newRow("GSA stopped") << 1 << QStringList() << 70 << SWithheld{"GSA", 20, 70} << -1
                                      << Looks{sound, {60, "Valid", " 0.9", 10, "PPPPP", 'G', false}};
-        // Refresh right after a status query: what it reads again is not known until its
-        // take-over 3 s later, the own transmissions until the next own report.
+        // Refresh right after a status query: what it reads again is not known until its answer
+        // is taken over at the next tick, the own transmissions until the next own report.
         const Looks refreshed{sound,
                               {10, "3D", " 0.9", 10, "NNPNN", 'N', false},
-                              {11, "3D", " 0.9", 10, "NNPPN", 'N', false},
-                              {13, "3D", " 0.9", 10, "PPPPN", 'G', false},
+                              {11, "3D", " 0.9", 10, "PPPPN", 'G', false},
                               {30, "3D", " 0.9", 10, "PPPPP", 'G', false}};
         QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed;
         QTest::newRow("Diagnostics Refresh on a sound Q-375") << 2 << every30 << 40 << none << 10 << refreshed;
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, but for the
-        // satellites gathered before it. (The last group published came the second before.)
+        // satellites gathered before it. (The last group published came the second before.) No
+        // status query goes to the module, so the last status stands until the silence is said.
         QTest::newRow("a Wi-Fi job of 60 s")
             << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
             << Looks{sound,
-                     {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
                      {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
                      {60, "--", "--", 0, "PNNPN", 'N', true},
@@ -426,7 +428,12 @@ private slots:
         detect(replies);
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
 
+        // A sound module answers the read on Connect within seconds; nothing here answers it, so
+        // the read is taken as done and the module back in the NMEA dialogue.
         CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
+        wifi.update([](WiFiScope::SCmdProcData& s) { s.mainState = WiFiScope::WIFI_MAIN_PENDING; });
+        wifi.holdLinkForJob(false);
+        wifi.setSystemMode(WiFiScope::WIFI_SYS_MODE_NMEA);
         int look = 0;
         for (int second = 0; second < seconds; ++second) {
             Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
@@ -443,6 +450,7 @@ private slots:
                 m_feed->receive(statusReply);
             if (second == refreshAt) {
                 m_ui->btnDiagRefresh->click();
+                m_feed->sendQueued();
                 m_feed->receive(joined(replies.mid(1)));
             }
             // The first second's satellites are published with the next second's GGA.

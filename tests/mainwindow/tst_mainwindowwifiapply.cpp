@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QScopeGuard>
+#include <QStyleOption>
 #include <QTextCodec>
 #include <QtTest>
 #include <memory>
@@ -202,6 +203,16 @@ private:
         };
     }
 
+    // A click where the user clicks a box: on its square, which the form may set apart from the
+    // middle of a box that it widens.
+    static void clickIndicator(QCheckBox* box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
+    }
+
     // "name=value" pairs of the page; the names not given are not compared.
     void comparePage(const QStringList& expected)
     {
@@ -273,9 +284,9 @@ private:
         case NONE_TWICE_SET_PORT: {
             // The box and its note follow each click, and come back where they were.
             const QMap<QString, QString> before = page();
-            QTest::mouseClick(m_ui->chbxWiFiCfgPasswordNone, Qt::LeftButton);
+            clickIndicator(m_ui->chbxWiFiCfgPasswordNone);
             comparePage({before.value("none") == "checked" ? "none=unchecked" : "none=checked", "note="});
-            QTest::mouseClick(m_ui->chbxWiFiCfgPasswordNone, Qt::LeftButton);
+            clickIndicator(m_ui->chbxWiFiCfgPasswordNone);
             comparePage({"none=" + before.value("none"), "note=" + before.value("note"),
                          "password=" + before.value("password")});
             m_ui->edtWiFiCfgPort->clear();
