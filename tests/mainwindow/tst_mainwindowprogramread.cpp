@@ -445,7 +445,7 @@ private slots:
             << k42Series << QStringList{"?", Took} << "NEXT SHIP";
         QTest::newRow("an unknown model") << int(SCENARIO_UNKNOWN_MODEL) << 0 << QStringList{} << QStringList{}
                                           << probes << QStringList{}
-                                          << "Unknown model “SIM-X9”: not supported";
+                                          << "Unknown model, not supported:\n“SIM-X9”";
         QTest::newRow("a slow device") << int(SCENARIO_SLOW_DEVICE) << 2 << QStringList{"--line-delay", "300"}
                                        << QStringList{"edtCfgShipName=SLOW SHIP"}
                                        << q375Series("SLOW SHIP", "0", "3", properties) << QStringList{"?", Took}
