@@ -67,6 +67,7 @@ enum SCENARIO : int
     SCENARIO_NEXT_MODEL_ON_PATH,  // a Q-375 read with Advanced shown, then a UNIT-K-42 on the same path
     SCENARIO_ANOTHER_VERSION,     // a typed version query answered by another model mid-session
     SCENARIO_ANOTHER_THEN_DUMP,   // the same, and a typed dump query answered before the window asks
+    SCENARIO_UNASKED_DUMP,        // connected again, the device's system data comes before it is asked
     SCENARIO_UNKNOWN_MODEL,       // a model the program does not know
     SCENARIO_SLOW_DEVICE,         // every line of the device late: a tick before its answer says nothing
     SCENARIO_REPLAYED_REPORT,     // the device's last report replayed as the series goes out
@@ -146,6 +147,35 @@ private:
         m_window->updateCurPageDisp(1);
         return m_rig.state() == DEV_STATE_CONFIG_SHOWN && m_ui->lblCfgNmea1Input->text() == "NMEA 1 Input"
                && m_ui->edtCfgShipName->text() == "SIM SEAGULL";
+    }
+
+    // Connected again, the device prints its system data before the window asks for its read:
+    // that text reads none of the replies, and the window still reads the device whole.
+    bool unaskedDumpWhileDetected()
+    {
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs))
+            return false;
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs)
+            || m_rig.state() != DEV_STATE_LINK_SAVED)
+            return false;
+        m_now += 10;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
+            return false;
+        const uint32_t dumps = handle().dumpEnds();
+        m_rig.sim().command("replay-dump");
+        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs))
+            return false;
+        m_now += 5;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps + 1; }, WaitMs))
+            return false;
+        m_now += 3;
+        m_rig.tickAt(m_now);
+        m_window->updateCurPageDisp(1);
+        return m_rig.state() == DEV_STATE_CONFIG_SHOWN;
     }
 
     // A model the program does not know is probed on, and named beside Connect; the window
@@ -443,6 +473,9 @@ private slots:
         QTest::newRow("another model's version, then a typed dump query")
             << int(SCENARIO_ANOTHER_THEN_DUMP) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEXT SHIP"}
             << k42Series << QStringList{"?", Took} << "NEXT SHIP";
+        QTest::newRow("the device's system data before it is asked")
+            << int(SCENARIO_UNASKED_DUMP) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEW NAME"}
+            << q375Series("NEW NAME", "0", "3", properties) << QStringList{"?", Took} << "NEW NAME";
         QTest::newRow("an unknown model") << int(SCENARIO_UNKNOWN_MODEL) << 0 << QStringList{} << QStringList{}
                                           << probes << QStringList{}
                                           << "Unknown model, not supported:\n“SIM-X9”";
@@ -480,6 +513,8 @@ private slots:
             QVERIFY(nextModelOnPath());
         else if (scenario == SCENARIO_ANOTHER_VERSION || scenario == SCENARIO_ANOTHER_THEN_DUMP)
             QVERIFY(anotherModelAnswers(scenario == SCENARIO_ANOTHER_THEN_DUMP));
+        else if (scenario == SCENARIO_UNASKED_DUMP)
+            QVERIFY(unaskedDumpWhileDetected());
         for (const QString& choice : choices) {
             const QStringList parts = choice.split('=');
             choose(m_window->findChild<QWidget*>(parts[0]), parts[1]);
