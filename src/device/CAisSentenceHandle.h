@@ -43,6 +43,13 @@ public:
 
     void setDevDetectState(COMM_VELK_DEV_STATE state) { m_devDetectState = state; }
     COMM_VELK_DEV_STATE getDevDetectState() const { return m_devDetectState; }
+    // A system-data end that no query of the window asked for reads nothing: the model is known
+    // and its read still to be asked.
+    void dropUnaskedDumpEnd()
+    {
+        COMM_VELK_DEV_STATE ended = DEV_STATE_SYSTEM_DATA_END;
+        m_devDetectState.compare_exchange_strong(ended, DEV_STATE_MODEL_KNOWN);
+    }
     MACHINE_TYPE getMachineType() const { return m_machineType; }
     // Whether a version sentence came since the last reset, readable or not.
     bool hasVersionReply() const { return m_versionReplied; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // One "$PQLX,R,CFG," reply.
 struct CFG_CMD_S
@@ -203,6 +204,8 @@ private:
     void judgeHeldProperties();
 
     SDumpProgress m_dump;
-    // The last reply of each Message 27 channel that awaits the MMSI of the system data.
-    std::optional<EPV_S> m_heldProperties[2];
+    // Replies that await the MMSI of the system data: of each Message 27 channel the last one
+    // per MMSI, as another unit on the same bus may answer too, for so many MMSIs.
+    static constexpr size_t HeldMmsisMax = 4;
+    std::vector<EPV_S> m_heldProperties[2];
 };

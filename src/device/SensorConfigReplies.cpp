@@ -8,6 +8,7 @@
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -65,39 +66,50 @@ void CSensorConfig::takeProperty(const EPV_S& epv)
     if (channel < 0)
         return;
     // Another MMSI may be the one this read's system data brings: a first MMSI just written.
-    if (isRead(VALUE_MMSI) && epv.uniqueId == mmsi)
+    if (isRead(VALUE_MMSI) && epv.uniqueId == mmsi) {
         applyEPVData(epv);
+        return;
+    }
+    std::vector<EPV_S>& held = m_heldProperties[channel];
+    const auto same = std::find_if(held.begin(), held.end(),
+                                   [&epv](const EPV_S& each) { return each.uniqueId == epv.uniqueId; });
+    if (same != held.end())
+        *same = epv;
+    else if (held.size() < HeldMmsisMax)
+        held.push_back(epv);
     else
-        m_heldProperties[channel] = epv;
+        Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
+                         "reply of property %u for MMSI %09u dropped: replies of %d other MMSIs await the system data",
+                         epv.propertyId, epv.uniqueId, int(HeldMmsisMax));
 }
 
 void CSensorConfig::judgeHeldProperties()
 {
-    for (std::optional<EPV_S>& held : m_heldProperties) {
-        if (!held)
-            continue;
-        if (isRead(VALUE_MMSI) && held->uniqueId == mmsi)
-            applyEPVData(*held);
-        else if (isRead(VALUE_MMSI))
-            // Another unit's answer on the same bus, or one addressed to an MMSI the device lost.
-            Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
-                             "reply of property %u for MMSI %09u ignored: the device's MMSI is %09u", held->propertyId,
-                             held->uniqueId, mmsi);
-        else
-            Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
-                             "reply of property %u for MMSI %09u dropped: the device's MMSI could not be read",
-                             held->propertyId, held->uniqueId);
-        held.reset();
+    for (std::vector<EPV_S>& held : m_heldProperties) {
+        for (const EPV_S& each : held) {
+            if (isRead(VALUE_MMSI) && each.uniqueId == mmsi)
+                applyEPVData(each);
+            else if (isRead(VALUE_MMSI))
+                // Another unit's answer on the same bus, or one addressed to an MMSI the device lost.
+                Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
+                                 "reply of property %u for MMSI %09u ignored: the device's MMSI is %09u",
+                                 each.propertyId, each.uniqueId, mmsi);
+            else
+                Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
+                                 "reply of property %u for MMSI %09u dropped: the device's MMSI could not be read",
+                                 each.propertyId, each.uniqueId);
+        }
+        held.clear();
     }
 }
 
 void CSensorConfig::dropHeldProperties(const char* why)
 {
-    for (std::optional<EPV_S>& held : m_heldProperties) {
-        if (held)
+    for (std::vector<EPV_S>& held : m_heldProperties) {
+        for (const EPV_S& each : held)
             Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0, "reply of property %u for MMSI %09u dropped: %s",
-                             held->propertyId, held->uniqueId, why);
-        held.reset();
+                             each.propertyId, each.uniqueId, why);
+        held.clear();
     }
 }
 

@@ -313,6 +313,8 @@ private:
     int64_t m_readEndedAt = 0;
     // The device generation whose values the window holds.
     uint32_t m_shownGeneration = 0;
+    // The window has asked the device shown, or the one being detected, for its read.
+    bool m_deviceAsked = false;
     CWiFiAPExchangeSet m_apExchangeSet;
     // About dialog: made once by initForm, a Qt child of the window.
     CAboutForm* m_aboutForm = nullptr;

@@ -80,6 +80,7 @@ bool AisConfiguration::forgetShownDevice()
     m_read.reset();
     m_rereadDue = false;
     m_lastQueryTime = 0;
+    m_deviceAsked = false;
     // The next device's read is taken over whole, whatever this one showed.
     handle.getShownConfig().initial();
     m_shownGeneration = handle.deviceGeneration();

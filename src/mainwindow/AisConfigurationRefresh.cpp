@@ -45,6 +45,10 @@ void AisConfiguration::onTimerRefresh()
     if (device.getSentenceHandle().deviceGeneration() != m_shownGeneration && forgetShownDevice())
         reportProgramCutOff(tr("Another device answered while programming: the device that was read may not have "
                                "taken the settings."));
+    // A system data that ended before the window asked this device for its read (typed, or
+    // printed unasked) reads none of its replies, and would leave it never read.
+    if (!m_deviceAsked)
+        device.getSentenceHandle().dropUnaskedDumpEnd();
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
     // A silent device reports no status either: its lamps show none from before.
     const std::optional<std::time_t> silentSince = deviceSilentSince();

@@ -62,6 +62,7 @@ bool AisConfiguration::enableDebugPortView(unsigned short closing, bool automati
             return false;
     }
     m_lastQueryTime = m_seconds.now();
+    m_deviceAsked = m_deviceAsked || !automatic;
     return true;
 }
 

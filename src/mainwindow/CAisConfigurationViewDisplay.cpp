@@ -70,7 +70,8 @@ QString CAisConfigurationView::deviceSilentText(std::time_t since) const
 
 QString CAisConfigurationView::unknownModelLine(const QString& model) const
 {
-    return QObject::tr("Unknown model “%1”: not supported").arg(model);
+    // Two lines: the model's text may fill its field, and one line would be cut.
+    return QObject::tr("Unknown model, not supported:\n“%1”").arg(model);
 }
 
 void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,

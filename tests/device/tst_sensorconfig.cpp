@@ -416,6 +416,10 @@ private slots:
         QTest::newRow("held property reply of another MMSI")
             << QByteArrayList{"$AIEPV,R,AI,123456789,110,76", mmsi} << QStringList{"lrChannels=0 0"} << 0u
             << QStringList{"reply of property 110 for MMSI 123456789 ignored: the device's MMSI is 235104870"};
+        QTest::newRow("held property replies of the device and of another unit after it")
+            << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", "$AIEPV,R,AI,123456789,109,9", mmsi}
+            << QStringList{"lrChannels=75 0"} << 0u
+            << QStringList{"reply of property 109 for MMSI 123456789 ignored: the device's MMSI is 235104870"};
         QTest::newRow("property reply for the MMSI that the system data then brings")
             << QByteArrayList{"MMSI:(0)", "$AIEPV,R,AI,235104870,109,75", mmsi} << QStringList{"lrChannels=75 0"}
             << 0u << QStringList();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "ReceiveRig.h"
+#include "device/CCommSpacesManage.h"
 #include "device/CDeviceComm.h"
+#include "support/PortalTime.h"
 
 #include <QByteArray>
 
@@ -34,9 +36,21 @@ public:
     }
 
     void receive(const QByteArray& bytes) { m_link.rxPackageProc(bytes, false); }
-    // Every queued line as gone to the device: a read takes the device's answer only once its
-    // queries went.
-    void sendQueued() { m_link.clearTxPackage(); }
+
+    // The sentences the window queued go out, one each link spacing on the codec clock from the
+    // given millisecond, until the last ticket taken has gone.
+    // False when they have not all gone within a hundred spacings.
+    bool sendQueued(uint64_t lastTicket, uint64_t fromMs)
+    {
+        constexpr int StepsMax = 100;
+        uint64_t ms = fromMs;
+        for (int step = 0; step < StepsMax && m_link.txTicketDone() < lastTicket; ++step) {
+            Portal::Time::SetFakeClock(ms);
+            m_link.txPackageSender();
+            ms += CCommSpacesManage::SentenceSpacingMs;
+        }
+        return m_link.txTicketDone() >= lastTicket;
+    }
 
 private:
     CDeviceComm& m_device;

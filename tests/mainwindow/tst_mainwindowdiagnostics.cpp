@@ -86,6 +86,8 @@ class TestMainWindowDiagnostics : public QObject
 private:
     std::unique_ptr<AisConfiguration> m_window;
     std::unique_ptr<CWindowDeviceFeed> m_feed;
+    // What the window says in boxes: none runs its own loop between the ticks.
+    std::shared_ptr<CStandInMsgBoxShower> m_boxes;
     Ui::AisConfiguration* m_ui = nullptr;
 
     CAisSentenceHandle& handle() { return m_window->commSpaces()->getDeviceComm().getSentenceHandle(); }
@@ -184,8 +186,8 @@ private slots:
         m_window->refreshTimer()->stop();
         m_window->secondsSource().set(1000);
         m_ui = m_window->form();
-        // A box the window would show is kept, not run: none opens a loop between the ticks.
-        m_window->setMsgBoxShower(std::make_shared<CStandInMsgBoxShower>());
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        m_window->setMsgBoxShower(m_boxes);
         m_feed = std::make_unique<CWindowDeviceFeed>(m_window->commSpaces()->getDeviceComm());
         handle().setDevDetectState(DEV_STATE_CONFIG_SHOWN);
     }
@@ -314,55 +316,74 @@ private slots:
         QTest::addColumn<SWithheld>("withheld");
         QTest::addColumn<int>("refreshAt"); // the second Refresh is pressed, -1 never
         QTest::addColumn<Looks>("looks");
+        QTest::addColumn<QStringList>("boxes"); // what the window says in boxes
         const SLook sound{0, "3D", " 0.9", 10, "PPPPP", 'G', false};
         const SWithheld none;
         const QStringList every30{"--own-interval", "30"};
         QTest::newRow("UNIT-K-42, own reports every 180 s, a sound receiver")
-            << 1 << QStringList{"--own-interval", "180"} << 200 << none << -1 << Looks{sound};
+            << 1 << QStringList{"--own-interval", "180"} << 200 << none << -1 << Looks{sound}
+            << QStringList();
         // Neither the GPS nor the transmitter is blamed for an own report missed at the longest
         // interval, say held back while the program read the Wi-Fi module.
         QTest::newRow("own reports every 180 s, one missed, GNSS off")
             << 1 << QStringList{"--own-interval", "180", "--gnss-sentences", "none"} << 400
             << SWithheld{"!AIVDO", 180, 181} << -1
-            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}};
+            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}}
+            << QStringList();
         QTest::newRow("Q-375, own reports every 30 s, a sound receiver") << 2 << every30 << 70 << none << -1
-                                                                          << Looks{sound};
+                                                                          << Looks{sound}
+            << QStringList();
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
-                                               << Looks{sound};
+                                               << Looks{sound}
+            << QStringList();
         // The transmitter's check says it, once a Class B's longest interval and one report
         // missed have passed.
         QTest::newRow("own reports stopped while GNSS goes on")
             << 1 << QStringList() << 380 << SWithheld{"!AIVDO", 10, 380} << -1
-            << Looks{sound, {369, "3D", " 0.9", 10, "PPPPF", 'G', false}};
+            << Looks{sound, {369, "3D", " 0.9", 10, "PPPPF", 'G', false}}
+            << QStringList();
         QTest::newRow("GNSS off, own reports every 30 s")
             << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 100 << none << -1
-            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}};
+            << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}}
+            << QStringList();
         QTest::newRow("a receiver without GSA: GN talker, RMC, GGA and GSV")
             << 1 << QStringList{"--gnss-talker", "GN", "--gnss-sentences", "GGA,RMC,GSV"} << 30 << none << -1
-            << Looks{{0, "Valid", " 0.9", 10, "PPPPP", 'G', false}};
+            << Looks{{0, "Valid", " 0.9", 10, "PPPPP", 'G', false}}
+            << QStringList();
         QTest::newRow("an RMC-only receiver through a 15 s gap")
             << 1 << QStringList{"--gnss-sentences", "RMC"} << 80 << SWithheld{"$", 40, 55} << -1
-            << Looks{{0, "Valid", "--", 0, "PPPPP", 'G', false}};
+            << Looks{{0, "Valid", "--", 0, "PPPPP", 'G', false}}
+            << QStringList();
         QTest::newRow("a GGA-only receiver through a 15 s gap")
             << 1 << QStringList{"--gnss-sentences", "GGA"} << 80 << SWithheld{"$", 40, 55} << -1
-            << Looks{{0, "Valid", " 0.9", 0, "PPPPP", 'G', false}};
+            << Looks{{0, "Valid", " 0.9", 0, "PPPPP", 'G', false}}
+            << QStringList();
         // The last group, published by the next second's GGA, is as old as its sentences.
         QTest::newRow("GSV stopped") << 1 << QStringList() << 70 << SWithheld{"GSV", 20, 70} << -1
-                                     << Looks{sound, {60, "3D", " 0.9", 0, "PPPPP", 'G', false}};
+                                     << Looks{sound, {60, "3D", " 0.9", 0, "PPPPP", 'G', false}}
+            << QStringList();
         QTest::newRow("GSA stopped") << 1 << QStringList() << 70 << SWithheld{"GSA", 20, 70} << -1
-                                     << Looks{sound, {60, "Valid", " 0.9", 10, "PPPPP", 'G', false}};
-        // Refresh right after a status query: what it reads again is not known until its answer
-        // is taken over at the next tick, the own transmissions until the next own report.
+                                     << Looks{sound, {60, "Valid", " 0.9", 10, "PPPPP", 'G', false}}
+            << QStringList();
+        // Refresh right after a status query: what it reads again is not known until its answer,
+        // which comes once its queries have gone, is taken over at the next tick; the own
+        // transmissions until the next own report.
         const Looks refreshed{sound,
                               {10, "3D", " 0.9", 10, "NNPNN", 'N', false},
                               {11, "3D", " 0.9", 10, "PPPPN", 'G', false},
                               {30, "3D", " 0.9", 10, "PPPPP", 'G', false}};
-        QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed;
-        QTest::newRow("Diagnostics Refresh on a sound Q-375") << 2 << every30 << 40 << none << 10 << refreshed;
+        QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed
+                                                                  << QStringList();
+        // The feed never answers the Q-375's Wi-Fi module: the program's own read of it holds the
+        // link, a Refresh is refused with its reason, and nothing shown is forgotten.
+        QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
+            << 2 << every30 << 40 << none << 10 << Looks{sound}
+            << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, but for the
         // satellites gathered before it. (The last group published came the second before.) No
-        // status query goes to the module, so the last status stands until the silence is said.
+        // status query goes while the job holds the link: the lamps stay as last read until the
+        // silence is said.
         QTest::newRow("a Wi-Fi job of 60 s")
             << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
             << Looks{sound,
@@ -371,7 +392,8 @@ private slots:
                      {60, "--", "--", 0, "PNNPN", 'N', true},
                      {80, "3D", " 0.9", 0, "PNPPP", 'N', false},
                      {81, "3D", " 0.9", 10, "PNPPP", 'N', false},
-                     {83, "3D", " 0.9", 10, "PPPPP", 'G', false}};
+                     {83, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+            << QStringList();
         // The status query of second 20 goes unanswered and is taken over at 23; the silence is
         // said after 10 s, the fix lost 41 s after the last sentences, and what the own reports
         // said with it: none of it is a failure.
@@ -381,14 +403,16 @@ private slots:
                      {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
                      {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
-                     {60, "Lost", "--", 0, "PNNPN", 'N', true}};
+                     {60, "Lost", "--", 0, "PNNPN", 'N', true}}
+            << QStringList();
         QTest::newRow("GNSS off, a silent device")
             << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 70
             << SWithheld{QByteArray(), 20, 70} << -1
             << Looks{{0, "--", "--", 0, "PPPPP", 'G', false},
                      {23, "--", "--", 0, "PNPPP", 'N', false},
                      {30, "--", "--", 0, "PNPPP", 'N', true},
-                     {60, "--", "--", 0, "PNNPN", 'N', true}};
+                     {60, "--", "--", 0, "PNNPN", 'N', true}}
+            << QStringList();
         // Back after six minutes of silence, the device has not yet had its turn to transmit:
         // the silence measured no absence.
         QTest::newRow("a silent device back after six minutes")
@@ -400,7 +424,8 @@ private slots:
                      {45, "Lost", "--", 0, "PNNPN", 'N', true},
                      {365, "3D", " 0.9", 0, "PNPPN", 'N', false},
                      {366, "3D", " 0.9", 10, "PNPPN", 'N', false},
-                     {368, "3D", " 0.9", 10, "PPPPN", 'G', false}};
+                     {368, "3D", " 0.9", 10, "PPPPN", 'G', false}}
+            << QStringList();
     }
 
     void valuesAgeOnTheirOwnSources()
@@ -411,6 +436,7 @@ private slots:
         QFETCH(SWithheld, withheld);
         QFETCH(int, refreshAt);
         QFETCH(Looks, looks);
+        QFETCH(QStringList, boxes);
         const QList<QByteArrayList> traffic =
             TestEnv::SimProcess::printedTraffic(knobs + QStringList{"--model", QString::number(model)}, seconds);
         QCOMPARE(traffic.size(), seconds);
@@ -428,12 +454,7 @@ private slots:
         detect(replies);
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
 
-        // A sound module answers the read on Connect within seconds; nothing here answers it, so
-        // the read is taken as done and the module back in the NMEA dialogue.
         CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
-        wifi.update([](WiFiScope::SCmdProcData& s) { s.mainState = WiFiScope::WIFI_MAIN_PENDING; });
-        wifi.holdLinkForJob(false);
-        wifi.setSystemMode(WiFiScope::WIFI_SYS_MODE_NMEA);
         int look = 0;
         for (int second = 0; second < seconds; ++second) {
             Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
@@ -450,7 +471,9 @@ private slots:
                 m_feed->receive(statusReply);
             if (second == refreshAt) {
                 m_ui->btnDiagRefresh->click();
-                m_feed->sendQueued();
+                // Its answer comes once its queries have gone: one from before would not count.
+                QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
+                                           (ClockStartSeconds + uint64_t(second)) * 1000));
                 m_feed->receive(joined(replies.mid(1)));
             }
             // The first second's satellites are published with the next second's GGA.
@@ -462,6 +485,7 @@ private slots:
             QVERIFY2(shown == expectedLook(looks[look]),
                      qPrintable(QStringLiteral("second %1: %2, not %3").arg(second).arg(shown, expectedLook(looks[look]))));
         }
+        QCOMPARE(m_boxes->texts, boxes);
     }
 
     // Vessels rebuilt by the tick stay in the order the user chose.

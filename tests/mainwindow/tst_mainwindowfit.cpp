@@ -1,4 +1,5 @@
 #include "device/CCommSpacesManage.h"
+#include "device/DeviceVersion.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <algorithm>
+#include <ctime>
 #include <iterator>
 #include <memory>
 
@@ -472,6 +474,46 @@ private slots:
         const int side = std::min(room.width(), room.height());
         QVERIFY2(std::min(background.width(), background.height()) >= side * 3 / 4,
                  qPrintable(QStringLiteral("%1x%2 in %3").arg(background.width()).arg(background.height()).arg(side)));
+    }
+
+    void connectLineShowsWhole_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("an unknown model of the longest text") << 0;
+        QTest::newRow("the device silent") << 1;
+        QTest::newRow("the link lost") << 2;
+    }
+
+    // The line beside Connect shows whole inside the window, whatever it says: every line of it.
+    void connectLineShowsWhole()
+    {
+        QFETCH(int, kind);
+        CAisConfigurationView* view = m_window->view();
+        // The widest text that the version reply's model field holds.
+        const QString model(int(sizeof(AIVER_S::modelText)) - 1, QLatin1Char('W'));
+        const std::time_t evening = 1765569538; // 2025-12-12 19:58:58 UTC
+        if (kind == 0)
+            view->updateConntStatusDisp(std::nullopt, true, model);
+        else if (kind == 1)
+            view->updateConntStatusDisp(evening, false, QString());
+        else
+            view->updateLinkLostDisp(QStringLiteral("ttyUSB10"), evening);
+        const QLabel* line = m_ui->lblConntStatus;
+        // Where the text needs more room than the label has, both sizes; empty when it fits.
+        const auto cut = [line] {
+            const QRect needed = line->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, line->text());
+            const QRect room = line->contentsRect();
+            return needed.width() <= room.width() && needed.height() <= room.height()
+                       ? QString()
+                       : QStringLiteral("%1 x %2 > %3 x %4")
+                             .arg(needed.width())
+                             .arg(needed.height())
+                             .arg(room.width())
+                             .arg(room.height());
+        };
+        // The layout gives the label its room as its events come.
+        QTRY_COMPARE_WITH_TIMEOUT(cut(), QString(), 2000);
+        QVERIFY(m_window->rect().contains(QRect(line->mapTo(m_window.get(), QPoint()), line->size())));
     }
 
     // The ship dimension drawing is a centred, unscaled background: the label shows all of it only

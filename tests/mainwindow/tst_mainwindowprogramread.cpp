@@ -1,3 +1,4 @@
+#include "device/DeviceSentences.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/CDetectionWatch.h"
 #include "resources/ResourceCollections.h"
@@ -65,6 +66,8 @@ enum SCENARIO : int
     SCENARIO_AS_READ,             // the device read, the page changed and programmed
     SCENARIO_NEXT_MODEL_ON_PATH,  // a Q-375 read with Advanced shown, then a UNIT-K-42 on the same path
     SCENARIO_ANOTHER_VERSION,     // a typed version query answered by another model mid-session
+    SCENARIO_ANOTHER_THEN_DUMP,   // the same, and a typed dump query answered before the window asks
+    SCENARIO_UNASKED_DUMP,        // connected again, the device's system data comes before it is asked
     SCENARIO_UNKNOWN_MODEL,       // a model the program does not know
     SCENARIO_SLOW_DEVICE,         // every line of the device late: a tick before its answer says nothing
     SCENARIO_REPLAYED_REPORT,     // the device's last report replayed as the series goes out
@@ -112,8 +115,9 @@ private:
     }
 
     // A typed version query that another model answers ends the device shown: nothing is
-    // written to it before it has been read.
-    bool anotherModelAnswers()
+    // written to it before it has been read. A dump query typed before the window's next look
+    // is answered, yet no read of the new device: the window still reads it.
+    bool anotherModelAnswers(bool typedDump)
     {
         m_rig.sim().command("model 1");
         if (!m_rig.sim().waitForLog("note", "now model 1", WaitMs))
@@ -122,6 +126,13 @@ private:
         QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
         if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
             return false;
+        const uint32_t dumps = handle().dumpEnds();
+        if (typedDump) {
+            m_ui->edtSendCommand->setText(QString::fromLatin1(DeviceSentence::systemDataQuery(16).c_str()).trimmed());
+            QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+            if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs))
+                return false;
+        }
         programDevice(QMessageBox::Yes);
         m_rig.tickAt(++m_now);
         if (!m_boxes->texts.isEmpty() || m_rig.receivedCount("$ECSSD") != 0 || m_ui->wgMainMenu->isEnabled()
@@ -136,6 +147,35 @@ private:
         m_window->updateCurPageDisp(1);
         return m_rig.state() == DEV_STATE_CONFIG_SHOWN && m_ui->lblCfgNmea1Input->text() == "NMEA 1 Input"
                && m_ui->edtCfgShipName->text() == "SIM SEAGULL";
+    }
+
+    // Connected again, the device prints its system data before the window asks for its read:
+    // that text reads none of the replies, and the window still reads the device whole.
+    bool unaskedDumpWhileDetected()
+    {
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs))
+            return false;
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs)
+            || m_rig.state() != DEV_STATE_LINK_SAVED)
+            return false;
+        m_now += 10;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
+            return false;
+        const uint32_t dumps = handle().dumpEnds();
+        m_rig.sim().command("replay-dump");
+        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs))
+            return false;
+        m_now += 5;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps + 1; }, WaitMs))
+            return false;
+        m_now += 3;
+        m_rig.tickAt(m_now);
+        m_window->updateCurPageDisp(1);
+        return m_rig.state() == DEV_STATE_CONFIG_SHOWN;
     }
 
     // A model the program does not know is probed on, and named beside Connect; the window
@@ -430,9 +470,15 @@ private slots:
         QTest::newRow("a version reply of another model mid-session")
             << int(SCENARIO_ANOTHER_VERSION) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEXT SHIP"}
             << k42Series << QStringList{"?", Took} << "NEXT SHIP";
+        QTest::newRow("another model's version, then a typed dump query")
+            << int(SCENARIO_ANOTHER_THEN_DUMP) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEXT SHIP"}
+            << k42Series << QStringList{"?", Took} << "NEXT SHIP";
+        QTest::newRow("the device's system data before it is asked")
+            << int(SCENARIO_UNASKED_DUMP) << 2 << QStringList{} << QStringList{"edtCfgShipName=NEW NAME"}
+            << q375Series("NEW NAME", "0", "3", properties) << QStringList{"?", Took} << "NEW NAME";
         QTest::newRow("an unknown model") << int(SCENARIO_UNKNOWN_MODEL) << 0 << QStringList{} << QStringList{}
                                           << probes << QStringList{}
-                                          << "Unknown model “SIM-X9”: not supported";
+                                          << "Unknown model, not supported:\n“SIM-X9”";
         QTest::newRow("a slow device") << int(SCENARIO_SLOW_DEVICE) << 2 << QStringList{"--line-delay", "300"}
                                        << QStringList{"edtCfgShipName=SLOW SHIP"}
                                        << q375Series("SLOW SHIP", "0", "3", properties) << QStringList{"?", Took}
@@ -465,8 +511,10 @@ private slots:
         QVERIFY(readDevice(model, simArguments));
         if (scenario == SCENARIO_NEXT_MODEL_ON_PATH)
             QVERIFY(nextModelOnPath());
-        else if (scenario == SCENARIO_ANOTHER_VERSION)
-            QVERIFY(anotherModelAnswers());
+        else if (scenario == SCENARIO_ANOTHER_VERSION || scenario == SCENARIO_ANOTHER_THEN_DUMP)
+            QVERIFY(anotherModelAnswers(scenario == SCENARIO_ANOTHER_THEN_DUMP));
+        else if (scenario == SCENARIO_UNASKED_DUMP)
+            QVERIFY(unaskedDumpWhileDetected());
         for (const QString& choice : choices) {
             const QStringList parts = choice.split('=');
             choose(m_window->findChild<QWidget*>(parts[0]), parts[1]);
