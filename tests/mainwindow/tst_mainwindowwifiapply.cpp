@@ -285,9 +285,14 @@ private:
         case NONE_TWICE_SET_PORT: {
             // The box and its note follow each click, and come back where they were.
             const QMap<QString, QString> before = page();
-            QTest::mouseClick(m_ui->chbxWiFiCfgPasswordNone, Qt::LeftButton);
+            QCheckBox* none = m_ui->chbxWiFiCfgPasswordNone;
+            // On the box itself: the row is wider than the box and its label.
+            QStyleOptionButton option;
+            option.initFrom(none);
+            const QPoint box = none->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, none).center();
+            QTest::mouseClick(none, Qt::LeftButton, {}, box);
             comparePage({before.value("none") == "checked" ? "none=unchecked" : "none=checked", "note="});
-            QTest::mouseClick(m_ui->chbxWiFiCfgPasswordNone, Qt::LeftButton);
+            QTest::mouseClick(none, Qt::LeftButton, {}, box);
             comparePage({"none=" + before.value("none"), "note=" + before.value("note"),
                          "password=" + before.value("password")});
             m_ui->edtWiFiCfgPort->clear();
