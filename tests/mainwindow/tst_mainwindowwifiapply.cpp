@@ -51,8 +51,8 @@ enum OWNER_ROW : int
     BEFORE_FIRST_TICK,   // Apply, then Factory Reset and the Configuration tile before a tick
     IN_THE_GAP,          // once the job ended, before the device left its module's mode
     // What the user starts on the Wi-Fi page while the NMEA dialogue holds the link.
-    WHILE_PROGRAMMING,   // every setting action while Program Device's series goes out
-    IN_READ_BACK,        // Apply while Program Device's read-back is awaited
+    WHILE_PROGRAMMING,   // every setting action while Program Device's series goes out, Apply
+                         // again while its read-back is awaited
     SCAN_WHILE_PROGRAMMING, // the opening scan and Refresh, a client module
     IN_PLAIN_READ,          // Apply while Diagnostics Refresh reads the device
 };
@@ -598,11 +598,9 @@ private slots:
         const QString programming =
             "Program Device is writing the settings to the device and reading them back.\nPlease wait a moment.";
         const QString took = "The device took the settings.";
-        QTest::newRow("every setting action while Program Device's series goes out")
+        QTest::newRow("every setting action while Program Device's series goes out and its read-back is awaited")
             << int(WHILE_PROGRAMMING) << QStringList() << QByteArrayList()
-            << QStringList{save, programming, programming, programming, programming, took};
-        QTest::newRow("Apply while Program Device's read-back is awaited")
-            << int(IN_READ_BACK) << QStringList() << QByteArrayList() << QStringList{save, programming, took};
+            << QStringList{save, programming, programming, programming, programming, programming, took};
         QTest::newRow("the opening scan and Refresh while Program Device's series goes out")
             << int(SCAN_WHILE_PROGRAMMING)
             << value("AT+OPMODE", "1") + value("AT+DHCPDEN", "0") + value("AT+DHCPCEN", "1")
@@ -724,14 +722,10 @@ private slots:
             act(FLIP_SWITCH, QString());
             act(CHOOSE_CLIENT, QString());
             act(FACTORY_RESET, QString());
-            tickUntilSaid("The device took the settings.");
             comparePage({"switch=on", "radios=ap"});
-            break;
-        case IN_READ_BACK:
-            startProgram();
             // The series and the queries gone, the answer not yet taken over.
             QVERIFY(m_ticks.settle());
-            act(SET_IP, "192.168.10.9");
+            act(APPLY_ONLY, QString());
             tickUntilSaid("The device took the settings.");
             break;
         case SCAN_WHILE_PROGRAMMING:
