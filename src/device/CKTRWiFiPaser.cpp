@@ -73,9 +73,12 @@ bool IsSentence(const char* line)
            && DeviceField::HasRightChecksum(line);
 }
 
+// The module's answer begins its line; elsewhere the words may stand in a value (a name, an
+// SSID, the device's own texts).
 bool IsAnswer(const char* line)
 {
-    return std::strstr(line, "+ok") || std::strstr(line, "+err");
+    const std::string text(line);
+    return StartsWith(text, "+ok") || StartsWith(text, "+err");
 }
 
 // The line after the reply's first, without its line end.
@@ -276,9 +279,10 @@ bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)
     if (!line)
         return s_cfgMode;
     MODE_SIGN sign = SIGN_NONE;
-    if (std::strstr(line, ExitCommand))
+    // By the line's structure, as in the module's mode: the device's own lines hold values.
+    if (IsWholeLine(line, ExitCommand))
         sign = SIGN_EXIT;
-    else if (std::strstr(line, LeaveMark) || IsSentenceStart(line))
+    else if (StartsWith(line, LeaveMark) || IsSentenceStart(line))
         sign = SIGN_LEAVE;
     else if (IsAnswer(line))
         sign = SIGN_ANSWER;

@@ -39,9 +39,10 @@ public:
     // Whether a reply is being collected: its lines are the module's data, whatever they hold.
     bool isReplyOpen() const { return m_state == RETRIEVE_COLLECTING; }
 
-    // Whether the device is in Wi-Fi configuration mode after a line received in NMEA mode: an
-    // answer of the module ("+ok", "+err") switches the mode on; a sentence ("$", "!"), "[WIFI]"
-    // and "AT+EXIT" switch it off, and the answer to "AT+EXIT" does not switch it on again.
+    // Whether the device is in Wi-Fi configuration mode after a line received in NMEA mode: a
+    // line that begins with an answer of the module ("+ok", "+err") switches the mode on; a
+    // sentence ("$", "!"), a line that begins with "[WIFI]" and the line "AT+EXIT" switch it off,
+    // and the answer to "AT+EXIT" does not switch it on again.
     static bool checkCfgModeEnable(const char* line);
     // The same for a line received in Wi-Fi configuration mode. Only what the module says when
     // it really leaves switches the mode off: the exit line as a whole line, or, while no reply

@@ -337,8 +337,15 @@ private:
     void initWiFiJobs();
     void connectWiFiActions();
     // False, and nothing started, once the device is no longer shown: the job would run on the
-    // next device.
+    // next device; or while the link is not free for it, said in a box. From here the job holds
+    // the link and shows its panel.
     [[nodiscard]] bool postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // Why a Wi-Fi job may not take the device's link now: another job holds it, or the NMEA
+    // dialogue, whose series or read its switch would cut half way. None when it may.
+    [[nodiscard]] const QString* wifiJobRefusal() const;
+    // False, with a box that says why, while a Wi-Fi job may not take the link: asked before
+    // an action's own questions.
+    [[nodiscard]] bool askLinkForWiFiJob();
     // The Wi-Fi page's first opening scans once per connection, in client mode.
     void startWiFiAutoScan();
     // The No/Yes question of a switch or mode change: false when declined.

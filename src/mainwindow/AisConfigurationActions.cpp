@@ -113,10 +113,8 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
     event->ignore();
     const SMsgTextResource& text = m_view->msgText();
     // Cut off, the series would leave the device with some of the settings and no word of which.
-    const QString why = wifiBusy ? text.settingInProgress
-                                 : tr("Program Device is writing the settings to the device and reading them back.\n"
-                                      "Please wait a moment.");
-    showMsgBox(MSG_BOX_INFORMATION, text.information, why, QMessageBox::Ok, 0);
+    showMsgBox(MSG_BOX_INFORMATION, text.information, wifiBusy ? text.settingInProgress : text.programInProgress,
+               QMessageBox::Ok, 0);
 }
 
 void AisConfiguration::onMinimized()

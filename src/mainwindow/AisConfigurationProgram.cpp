@@ -150,10 +150,7 @@ void AisConfiguration::onCfgProgramDev()
     // Replies to the last query set, a read-back among them, may still be coming: they would
     // count for this read-back.
     if (m_lastQueryTime != 0 || m_read) {
-        QMessageBox::information(this, title,
-                                 tr("Nothing was sent: the device is still answering the last read. Try again in a "
-                                    "few seconds."),
-                                 QMessageBox::Ok, QMessageBox::Ok);
+        QMessageBox::information(this, title, m_view->msgText().readInProgress, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
 

@@ -109,6 +109,10 @@ void CAisConfigurationView::buildMsgTextResource()
     text.determiningModule =
         tr("Determining the Wi-Fi module. Please confirm AIS device is connected to a power supply.");
     text.settingInProgress = tr("Wi-Fi setting is in progress!\nPlease wait a moment.");
+    text.programInProgress =
+        tr("Program Device is writing the settings to the device and reading them back.\nPlease wait a moment.");
+    text.readInProgress =
+        tr("Nothing was sent: the device is still answering the last read. Try again in a few seconds.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
     text.notText = tr("Not text, kept as is");
     text.channelNotListed = tr("%1, not in the list");

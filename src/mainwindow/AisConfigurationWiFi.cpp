@@ -3,6 +3,8 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/wifi/ClientAPChoice.h"
+#include "support/Singleton.h"
+#include "support/SysDebug.h"
 
 #include <QMessageBox>
 
@@ -21,29 +23,54 @@ void AisConfiguration::wifiMainProc(WIFI_MAIN_PROC_S state)
 
 bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 {
-    if (!isDeviceShown())
+    if (!isDeviceShown() || !askLinkForWiFiJob())
         return false;
-    // Posted now, it would take the running job's place half way.
-    if (m_commSpaces->getDeviceComm().getWiFiConfig().jobHoldsLink()) {
-        const SMsgTextResource& text = m_view->msgText();
-        showMsgBox(MSG_BOX_INFORMATION, text.information, text.settingInProgress, QMessageBox::Ok,
-                   QMessageBox::NoButton);
-        return false;
-    }
     m_wifiEngine->startJob(type);
+    m_view->enableWiFiWaitingDisp(true);
     return true;
+}
+
+const QString* AisConfiguration::wifiJobRefusal() const
+{
+    const SMsgTextResource& text = m_view->msgText();
+    // A job posted or running, or the device not yet back from its module's mode after one:
+    // posted now, this one would take its place half way.
+    if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA)
+        return &text.settingInProgress;
+    // The job's switch into the module's mode would go out behind the sentences queued, and
+    // take the answer they await.
+    if (isProgramming())
+        return &text.programInProgress;
+    if (m_read)
+        return &text.readInProgress;
+    return nullptr;
+}
+
+bool AisConfiguration::askLinkForWiFiJob()
+{
+    const QString* refusal = wifiJobRefusal();
+    if (!refusal)
+        return true;
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askLinkForWiFiJob", 0, "Not started: %s",
+                                                         refusal->toUtf8().constData());
+    showMsgBox(MSG_BOX_INFORMATION, m_view->msgText().information, *refusal, QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
 }
 
 void AisConfiguration::startWiFiAutoScan()
 {
     CWiFiConfig& wifi = m_commSpaces->getDeviceComm().getWiFiConfig();
     const SCmdProcData module = wifi.snapshot();
-    // While a job runs, the next opening scans.
-    if (wifi.autoScanStarted || wifi.jobHoldsLink() || !module.wlanEnabled || module.opMode != WIFI_OP_MODE_CLIENT)
+    if (wifi.autoScanStarted || !module.wlanEnabled || module.opMode != WIFI_OP_MODE_CLIENT)
         return;
+    // The user asked for a page, not a scan: nothing to refuse. The next opening scans.
+    if (const QString* refusal = wifiJobRefusal()) {
+        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "startWiFiAutoScan", 0, "Not started: %s",
+                                                             refusal->toUtf8().constData());
+        return;
+    }
     wifi.autoScanStarted = true;
-    if (postWiFiJob(WIFI_CFG_CLIENT_SCAN))
-        m_view->enableWiFiWaitingDisp(true);
+    (void)postWiFiJob(WIFI_CFG_CLIENT_SCAN);
 }
 
 bool AisConfiguration::checkInputRule()

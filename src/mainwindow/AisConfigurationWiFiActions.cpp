@@ -109,12 +109,9 @@ void AisConfiguration::onWiFiEnable()
     const bool on = wifiSwitch->isActive();
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiEnable", 0, "WiFi Service clicked:%d", on ? 1 : 0);
     const SMsgTextResource& text = m_view->msgText();
-    if (!confirmWiFiChange(on ? text.enableConfirm : text.disableConfirm)) {
+    if (!askLinkForWiFiJob() || !confirmWiFiChange(on ? text.enableConfirm : text.disableConfirm)
+        || !postWiFiJob(WIFI_CFG_MODE_CTRL))
         wifiSwitch->setActive(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().wlanEnabled);
-        return;
-    }
-    if (postWiFiJob(WIFI_CFG_MODE_CTRL))
-        m_view->enableWiFiWaitingDisp(true);
 }
 
 void AisConfiguration::onWiFiOPModeChange()
@@ -123,18 +120,15 @@ void AisConfiguration::onWiFiOPModeChange()
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiOPModeChange", 0, "WiFi operation mode clicked, AP:%d, Client:%d",
                      accessPoint ? 1 : 0, m_ui->rdbWiFiClient->isChecked() ? 1 : 0);
     const SMsgTextResource& text = m_view->msgText();
-    if (!confirmWiFiChange(accessPoint ? text.switchToApConfirm : text.switchToClientConfirm)) {
+    if (!askLinkForWiFiJob() || !confirmWiFiChange(accessPoint ? text.switchToApConfirm : text.switchToClientConfirm)
+        || !postWiFiJob(WIFI_CFG_MODE_CTRL))
         m_view->showWiFiOpMode(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().opMode);
-        return;
-    }
-    if (postWiFiJob(WIFI_CFG_MODE_CTRL))
-        m_view->enableWiFiWaitingDisp(true);
 }
 
 void AisConfiguration::onWiFiCfgApply()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiCfgApply", 0, "WiFi configuration apply clicked");
-    if (!isDeviceShown())
+    if (!isDeviceShown() || !askLinkForWiFiJob())
         return;
     if (checkInputRule()) {
         (void)postWiFiJob(WIFI_CFG_AP_SETUP);
@@ -160,6 +154,8 @@ void AisConfiguration::onFactoryReset()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onFactoryReset", 0, "WiFi Factory Reset clicked");
     const SMsgTextResource& text = m_view->msgText();
+    if (!askLinkForWiFiJob())
+        return;
     if (QMessageBox::question(this, text.factoryResetTitle, text.factoryResetConfirm,
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
         == QMessageBox::No)
@@ -179,7 +175,7 @@ void AisConfiguration::onClientAPCntDoubleClick()
     SJoinRequest& request = m_wifiEngine->clientAPCntData();
     Log()->dbgPrintf(DBG_CONTROL, "onClientAPCntDoubleClick", 0, "WiFi AP list connect clicked, SSID:%s, SecMode:%s",
                      request.ssid.c_str(), request.security.c_str());
-    if (!offersJoin(request))
+    if (!askLinkForWiFiJob() || !offersJoin(request))
         return;
     if (request.security == "NONE") {
         request.password.clear();
@@ -211,7 +207,7 @@ void AisConfiguration::onGetClintAPListData(const QModelIndex& index)
     if (clicked.column() == connection->column() && !connection->icon().isNull()) {
         if (status < 0) {
             Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Connect AP");
-            if (!offersJoin(request) || !askWiFiPassword(request.ssid, &request.password))
+            if (!askLinkForWiFiJob() || !offersJoin(request) || !askWiFiPassword(request.ssid, &request.password))
                 return;
         } else {
             Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Disconnect");

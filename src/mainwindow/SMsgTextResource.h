@@ -63,6 +63,8 @@ struct SMsgTextResource
     QString powerSupplyNote;
     QString determiningModule;
     QString settingInProgress;
+    QString programInProgress; // Program Device's series and read-back under way
+    QString readInProgress;    // a read of the device awaits its answer
     QString settingFail;
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel

@@ -22,6 +22,11 @@ private slots:
         QTest::newRow("[WIFI] leaves") << QByteArrayList{"+ok", "[WIFI] ready +ok"} << "1 0";
         QTest::newRow("echo, then answer") << QByteArrayList{">AT+WLANEN", "+ok=1"} << "0 1";
         QTest::newRow("null line keeps the mode") << QByteArrayList{"+ok", QByteArray()} << "1 1";
+        // Lines of the device's system data: a value may hold the module's words.
+        QTest::newRow("words inside a value are none")
+            << QByteArrayList{"Firmware:2.00 +ok\r\n", "Ship Name:(QUAY +err)\r\n", "[FwVersion]=AT+EXIT 2\r\n",
+                              "+ok\r\n"}
+            << "0 0 0 1";
     }
 
     void modeCheck()

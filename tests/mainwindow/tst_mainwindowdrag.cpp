@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -181,6 +182,14 @@ private slots:
         QFETCH(bool, apAfter);
         QFETCH(bool, clientAfter);
         setReady(true);
+        // Shown, so that the mode chosen is posted and not put back; no tick runs the job, whose
+        // hold on the link and panel would stay for the next row.
+        m_ui->btnCommConnt->setChecked(true);
+        const auto release = qScopeGuard([this] {
+            m_window->commSpaces()->getDeviceComm().getWiFiConfig().holdLinkForJob(false);
+            m_window->view()->enableWiFiWaitingDisp(false);
+            m_ui->btnCommConnt->setChecked(false);
+        });
         m_window->updateCurPageDisp(6);
         QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
         m_window->view()->wifiEnableSwitch()->setActive(switchOn);

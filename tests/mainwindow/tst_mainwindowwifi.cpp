@@ -112,9 +112,12 @@ private:
         m_view->updateWiFiDisp();
     }
 
-    // At rest, no job: what a slot posts shows.
+    // At rest, no job: what a slot posts shows. A job posted holds the link and shows its
+    // panel until a tick would end it; none runs here.
     void rest()
     {
+        wifi().holdLinkForJob(false);
+        m_window->view()->enableWiFiWaitingDisp(false);
         wifi().update([](SCmdProcData& s) {
             s.mainState = WIFI_MAIN_PENDING;
             s.cfgType = 0;
@@ -627,14 +630,18 @@ private slots:
         device().getSentenceHandle().setDevDetectState(DEV_STATE_CONFIG_SHOWN);
         m_ui->btnWiFiCfgApply->click();
         expectJob(WIFI_CFG_AP_SETUP);
+        // Posted, it holds the link: Apply again is refused until it has run.
+        m_ui->btnWiFiCfgApply->click();
+        QCOMPARE(m_boxes->texts, QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment."});
+        expectJob(WIFI_CFG_AP_SETUP);
 
+        rest();
+        m_boxes->reset();
         m_ui->edtWifiCfgSSID->clear();
         m_ui->btnWiFiCfgApply->click();
         QCOMPARE(m_boxes->texts, QStringList{"The wireless network must have a name(SSID)."});
         QCOMPARE(m_boxes->titles, QStringList{"Wi-Fi Configuration"});
-        const SCmdProcData s = wifi().snapshot();
-        QCOMPARE(s.mainState, int(WIFI_MAIN_PENDING));
-        QCOMPARE(s.cfgType, int(WIFI_CFG_AP_SETUP));
+        expectJob(0);
 
         m_ui->btnCommConnt->setChecked(false);
         device().getSentenceHandle().setDevDetectState(DEV_STATE_INITIAL);

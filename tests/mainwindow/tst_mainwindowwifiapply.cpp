@@ -12,7 +12,6 @@
 
 #include <QClipboard>
 #include <QScopeGuard>
-#include <QStyleOption>
 #include <QTextCodec>
 #include <QtTest>
 #include <memory>
@@ -48,6 +47,14 @@ enum OWNER_ROW : int
     JOB_AFTER_REFUSED,   // a factory reset the module refuses, then Apply
     UNPLUGGED_IDLE,
     UNPLUGGED_IN_JOB,    // once the device took the mode, before a line of the job went out
+    UNPLUGGED_ALL_TAKEN, // once the module acknowledged every line of the job
+    BEFORE_FIRST_TICK,   // Apply, then Factory Reset and the Configuration tile before a tick
+    IN_THE_GAP,          // once the job ended, before the device left its module's mode
+    // What the user starts on the Wi-Fi page while the NMEA dialogue holds the link.
+    WHILE_PROGRAMMING,   // every setting action while Program Device's series goes out, Apply
+                         // again while its read-back is awaited
+    SCAN_WHILE_PROGRAMMING, // the opening scan and Refresh, a client module
+    IN_PLAIN_READ,          // Apply while Diagnostics Refresh reads the device
 };
 
 // The read-back that ends every chain: the twelve queries.
@@ -108,8 +115,8 @@ private:
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
 
     // Connected and detected with the power question answered Ok, the module read, the Wi-Fi
-    // page shown; later questions are answered Yes.
-    bool connectAndRead(const QStringList& simArguments)
+    // page shown unless asked not to; later questions are answered Yes.
+    bool connectAndRead(const QStringList& simArguments, bool openWiFiPage = true)
     {
         m_boxes->reset();
         if (!m_rig.connectSim(2, simArguments))
@@ -117,6 +124,10 @@ private:
         m_ui = m_rig.ui();
         if (!m_ticks.detectFrom(WindowSimRig::Start) || !m_ticks.tickUntilRest())
             return false;
+        if (!openWiFiPage) {
+            m_boxes->reset(QMessageBox::Yes);
+            return m_ticks.atRest();
+        }
         window().updateCurPageDisp(6);
         m_boxes->reset(QMessageBox::Yes);
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainWiFi && m_ticks.atRest();
@@ -203,16 +214,6 @@ private:
         };
     }
 
-    // A click where the user clicks a box: on its square, which the form may set apart from the
-    // middle of a box that it widens.
-    static void clickIndicator(QCheckBox* box)
-    {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, square.center());
-    }
-
     // "name=value" pairs of the page; the names not given are not compared.
     void comparePage(const QStringList& expected)
     {
@@ -284,9 +285,14 @@ private:
         case NONE_TWICE_SET_PORT: {
             // The box and its note follow each click, and come back where they were.
             const QMap<QString, QString> before = page();
-            clickIndicator(m_ui->chbxWiFiCfgPasswordNone);
+            QCheckBox* none = m_ui->chbxWiFiCfgPasswordNone;
+            // On the box itself: the row is wider than the box and its label.
+            QStyleOptionButton option;
+            option.initFrom(none);
+            const QPoint box = none->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, none).center();
+            QTest::mouseClick(none, Qt::LeftButton, {}, box);
             comparePage({before.value("none") == "checked" ? "none=unchecked" : "none=checked", "note="});
-            clickIndicator(m_ui->chbxWiFiCfgPasswordNone);
+            QTest::mouseClick(none, Qt::LeftButton, {}, box);
             comparePage({"none=" + before.value("none"), "note=" + before.value("note"),
                          "password=" + before.value("password")});
             m_ui->edtWiFiCfgPort->clear();
@@ -580,6 +586,30 @@ private slots:
             << int(UNPLUGGED_IDLE) << QStringList() << QByteArrayList() << QStringList();
         QTest::newRow("the cable pulled during a job")
             << int(UNPLUGGED_IN_JOB) << QStringList() << QByteArrayList() << QStringList{LinkLostInJob};
+        QTest::newRow("the cable pulled once the module took every line")
+            << int(UNPLUGGED_ALL_TAKEN) << QStringList()
+            << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"} << QStringList{LinkLostInJob};
+        QTest::newRow("Factory Reset and the Configuration tile before the job's first tick")
+            << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy};
+        QTest::newRow("Apply and Diagnostics Refresh once the job ended, the device still in its module's mode")
+            << int(IN_THE_GAP) << QStringList() << NewAddress << QStringList{busy, busy};
+        // The other way round: the NMEA dialogue holds the link, and no Wi-Fi job starts.
+        const QString save = "Save settings to device?";
+        const QString programming =
+            "Program Device is writing the settings to the device and reading them back.\nPlease wait a moment.";
+        const QString took = "The device took the settings.";
+        QTest::newRow("every setting action while Program Device's series goes out and its read-back is awaited")
+            << int(WHILE_PROGRAMMING) << QStringList() << QByteArrayList()
+            << QStringList{save, programming, programming, programming, programming, programming, took};
+        QTest::newRow("the opening scan and Refresh while Program Device's series goes out")
+            << int(SCAN_WHILE_PROGRAMMING)
+            << value("AT+OPMODE", "1") + value("AT+DHCPDEN", "0") + value("AT+DHCPCEN", "1")
+            << QByteArrayList{"AT+SCAN", "WiFiScanEnd", "AT+STALINK"} + ReadBack
+            << QStringList{save, programming, took};
+        QTest::newRow("Apply while Diagnostics Refresh reads the device")
+            << int(IN_PLAIN_READ) << QStringList() << QByteArrayList()
+            << QStringList{"Nothing was sent: the device is still answering the last read. Try again in a few "
+                           "seconds."};
     }
 
     void linkHasOneOwner()
@@ -588,7 +618,7 @@ private slots:
         QFETCH(QStringList, module);
         QFETCH(QByteArrayList, reached);
         QFETCH(QStringList, said);
-        QVERIFY(connectAndRead(module));
+        QVERIFY(connectAndRead(module, row != SCAN_WHILE_PROGRAMMING));
         const QString port = m_rig.sim().devicePath();
         const int mark = logMark();
         const int boxes = m_boxes->texts.size();
@@ -598,6 +628,22 @@ private slots:
             QVERIFY(m_ticks.tick());
             QVERIFY(wifi().jobHoldsLink());
             QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        };
+        // A ship name typed and Program Device answered Yes: its series queued, the link's
+        // clock held, the Wi-Fi page opened by the menu.
+        const auto startProgram = [this] {
+            QTest::mouseClick(m_ui->btnMMConfiguration, Qt::LeftButton);
+            m_ui->edtCfgShipName->clear();
+            QTest::keyClicks(m_ui->edtCfgShipName, "QUAYSIDE");
+            QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+            QVERIFY(m_boxes->texts.contains("Save settings to device?"));
+            QTest::mouseClick(m_ui->btnMMWiFi, Qt::LeftButton);
+            QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
+        };
+        const auto tickUntilSaid = [this](const QString& text) {
+            for (int i = 0; i < WiFiRestTicker::RestTicks && !m_boxes->texts.contains(text); ++i)
+                QVERIFY(m_ticks.tick());
+            QVERIFY(m_boxes->texts.contains(text));
         };
         switch (row) {
         case CONFIGURATION_TILE:
@@ -641,8 +687,67 @@ private slots:
             QVERIFY(m_rig.sim().waitForLog("note", "unplugged"));
             m_ticks.release();
             break;
+        case UNPLUGGED_ALL_TAKEN:
+            startJob();
+            QVERIFY(m_ticks.tick());
+            QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
+            m_ticks.release();
+            m_rig.sim().command("unplug");
+            break;
+        case BEFORE_FIRST_TICK:
+            act(SET_IP, "192.168.10.9");
+            m_ui->btnWiFiFactoryReset->click();
+            QTest::mouseClick(m_ui->btnMMHome, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnHomeConfiguration, Qt::LeftButton);
+            if (m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration)
+                QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+            break;
+        case IN_THE_GAP:
+            act(SET_IP, "192.168.10.9");
+            for (int i = 0; i < WiFiRestTicker::RestTicks; ++i) {
+                m_ticks.step();
+                if (wifi().snapshot().mainState == WIFI_MAIN_PENDING)
+                    break;
+                QVERIFY(m_ticks.settle());
+            }
+            QCOMPARE(wifi().snapshot().mainState, int(WIFI_MAIN_PENDING));
+            QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+            act(SET_IP, "192.168.10.8");
+            QTest::mouseClick(m_ui->btnMMDiagnostics, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnDiagRefresh, Qt::LeftButton);
+            break;
+        case WHILE_PROGRAMMING:
+            startProgram();
+            act(SET_IP, "192.168.10.9");
+            act(FLIP_SWITCH, QString());
+            act(CHOOSE_CLIENT, QString());
+            act(FACTORY_RESET, QString());
+            comparePage({"switch=on", "radios=ap"});
+            // The series and the queries gone, the answer not yet taken over.
+            QVERIFY(m_ticks.settle());
+            act(APPLY_ONLY, QString());
+            tickUntilSaid("The device took the settings.");
+            break;
+        case SCAN_WHILE_PROGRAMMING:
+            startProgram();
+            QVERIFY(m_ticks.tick());
+            QVERIFY(!wifi().jobHoldsLink());
+            QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
+            tickUntilSaid("The device took the settings.");
+            QVERIFY(m_ticks.tickUntilRest());
+            QCOMPARE(moduleLinesSince(mark), QByteArrayList());
+            // The next opening scans.
+            QTest::mouseClick(m_ui->btnMMHome, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnMMWiFi, Qt::LeftButton);
+            break;
+        case IN_PLAIN_READ:
+            QTest::mouseClick(m_ui->btnMMDiagnostics, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnDiagRefresh, Qt::LeftButton);
+            QTest::mouseClick(m_ui->btnMMWiFi, Qt::LeftButton);
+            act(SET_IP, "192.168.10.9");
+            break;
         }
-        if (row == UNPLUGGED_IDLE || row == UNPLUGGED_IN_JOB) {
+        if (row == UNPLUGGED_IDLE || row == UNPLUGGED_IN_JOB || row == UNPLUGGED_ALL_TAKEN) {
             QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
             QCOMPARE(m_ui->btnCommConnt->text(), QString("Connect"));
             const QRegularExpression lost(QRegularExpression::escape("Link on " + port + " lost at ")

@@ -37,6 +37,8 @@ void CWiFiJobEngine::tick()
 
 void CWiFiJobEngine::startJob(WIFI_CFG_TYPE type)
 {
+    // Held from now: until the next tick begins it, nothing else may be sent or posted either.
+    m_wifi.holdLinkForJob(true);
     write([type](SCmdProcData& s) {
         s.cfgType = type;
         s.mainState = WIFI_MAIN_START;

@@ -62,7 +62,7 @@ public:
 
     // One refresh tick: a step in the record's main state.
     void tick();
-    // The page's actions start a job; the next tick begins it.
+    // The page's actions start a job, which holds the link from here; the next tick begins it.
     void startJob(WiFiScope::WIFI_CFG_TYPE type);
     void setMainState(WiFiScope::WIFI_MAIN_PROC_S state);
 
