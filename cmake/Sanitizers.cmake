@@ -1,12 +1,13 @@
 # The codec reads untrusted bytes from the device: the test build runs under ASan and UBSan.
+# -g1: line tables are all the sanitizers' reports need, and full debug info fills the disk.
 if(AIS_SANITIZE)
     set(AIS_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_compile_options(${AIS_SANITIZER_FLAGS} -O1 -g)
+    add_compile_options(${AIS_SANITIZER_FLAGS} -O1 -g1)
     add_link_options(${AIS_SANITIZER_FLAGS})
 endif()
 
 if(AIS_TSAN)
-    add_compile_options(-fsanitize=thread -O1 -g)
+    add_compile_options(-fsanitize=thread -O1 -g1)
     add_link_options(-fsanitize=thread)
 endif()
 
@@ -24,6 +25,6 @@ if(AIS_FUZZ)
     file(MD5 "${AIS_FUZZ_IGNORE}" AIS_FUZZ_IGNORE_DIGEST)
     add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
                         -fsanitize-coverage-ignorelist=${AIS_FUZZ_IGNORE} -DAIS_FUZZ_IGNORE_DIGEST=${AIS_FUZZ_IGNORE_DIGEST}
-                        -fno-omit-frame-pointer -O1 -g)
+                        -fno-omit-frame-pointer -O1 -g1)
     add_link_options(-fsanitize=address,undefined)
 endif()
