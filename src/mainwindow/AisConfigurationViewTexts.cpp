@@ -186,6 +186,8 @@ void CAisConfigurationView::updateUiObjText()
     text.lastKnownFix = tr("Last known %1");
     // Two short lines: one would push Connect aside.
     text.linkLost = tr("Link on %1 lost at %2 UTC.\nCheck the cable and the device's power.");
+    // Two lines: the model's text may fill its field, and one line would be cut.
+    text.unknownModel = tr("Unknown model, not supported:\n“%1”");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

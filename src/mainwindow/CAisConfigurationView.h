@@ -73,8 +73,6 @@ public:
     // detection says, which the configuration's take-over ends.
     void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
                                const QString& unknownModel);
-    // Since when nothing has come from the device, on the clock of the GPS Status page's times.
-    [[nodiscard]] QString deviceSilentText(std::time_t since) const;
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
     void updateLinkLostDisp(const QString& port, std::time_t lostAt);
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
@@ -165,8 +163,6 @@ private:
     // Each page selector whose width the form leaves open is at least as wide as its longest
     // entry needs.
     void fitSelectorsToEntries();
-    // The line beside Connect for a model the program does not know.
-    QString unknownModelLine(const QString& model) const;
     // UTC time of day, "hh:mm:ss", where the window says since when: the GPS Status page's
     // times are UTC too, so all read on one clock.
     static QString clockText(int64_t seconds);

@@ -63,25 +63,14 @@ void CAisConfigurationView::updateCommConntDisp()
     ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, !requested);
 }
 
-QString CAisConfigurationView::deviceSilentText(std::time_t since) const
-{
-    return m_msgText.deviceSilent.arg(clockText(since));
-}
-
-QString CAisConfigurationView::unknownModelLine(const QString& model) const
-{
-    // Two lines: the model's text may fill its field, and one line would be cut.
-    return QObject::tr("Unknown model, not supported:\n“%1”").arg(model);
-}
-
 void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
                                                   const QString& unknownModel)
 {
     QString text = detecting ? m_msgText.connectCheckTip : QString();
     if (!unknownModel.isEmpty())
-        text = unknownModelLine(unknownModel);
+        text = m_msgText.unknownModel.arg(unknownModel);
     if (silentSince)
-        text = deviceSilentText(*silentSince);
+        text = m_msgText.deviceSilent.arg(clockText(*silentSince));
     // Styled only when it changes: the tick comes every second.
     if (m_ui->lblConntStatus->text() == text)
         return;

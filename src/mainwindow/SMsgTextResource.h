@@ -32,6 +32,7 @@ struct SMsgTextResource
     QString deviceSilent; // "%1" stands for the UTC time the last byte came
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
     QString linkLost;     // "%1" the port, "%2" the UTC time the link went
+    QString unknownModel; // "%1" the device's own text for its model
 
     // The message texts.
     QString information;
