@@ -26,45 +26,62 @@ const QLabel* baudRowLabel(const Ui::AisConfiguration& ui, MACHINE_TYPE model, i
     return ui.lblCfgNmea2Output;
 }
 
+// The widget that names a setting on the page: its row's label, or Message 27's box.
+const QWidget* settingTitle(const Ui::AisConfiguration& ui, MACHINE_TYPE model, const DeviceProgram::SSetting& setting)
+{
+    switch (setting.setting) {
+    case DeviceProgram::SETTING_SHIP_NAME:
+        return ui.lblCfgShipName;
+    case DeviceProgram::SETTING_CALL_SIGN:
+        return ui.lblCfgCallSign;
+    case DeviceProgram::SETTING_MMSI:
+        return ui.lblCfgMmsi;
+    case DeviceProgram::SETTING_SHIP_TYPE:
+        return ui.lblCfgVesselType;
+    case DeviceProgram::SETTING_DIM_A:
+        return ui.lblCfgVslDimA;
+    case DeviceProgram::SETTING_DIM_B:
+        return ui.lblCfgVslDimB;
+    case DeviceProgram::SETTING_DIM_C:
+        return ui.lblCfgVslDimC;
+    case DeviceProgram::SETTING_DIM_D:
+        return ui.lblCfgVslDimD;
+    case DeviceProgram::SETTING_DSC_MONITOR:
+        return ui.lblCfgDscMonitoring;
+    case DeviceProgram::SETTING_GPS_UPDATE_RATE:
+        return ui.lblCfgGpsUpdateRate;
+    case DeviceProgram::SETTING_GPS_DYN_MODEL:
+        return ui.lblCfgGpsMode;
+    case DeviceProgram::SETTING_ALR:
+        return ui.lblCfgAlrSentence;
+    case DeviceProgram::SETTING_PORT_BAUD:
+        return baudRowLabel(ui, model, setting.baudField);
+    case DeviceProgram::SETTING_NMEA2000_INSTANCE:
+        return ui.lblCfgNMEADevInst;
+    case DeviceProgram::SETTING_MSG27:
+        return ui.chbxCfgMsg27;
+    }
+    return nullptr;
+}
+
 // A setting by the page's name for it.
 QString settingName(const Ui::AisConfiguration& ui, MACHINE_TYPE model, const DeviceProgram::SSetting& setting)
 {
-    const auto dimension = [](const QLabel* label) {
-        return AisConfiguration::tr("Antenna position %1").arg(label->text());
-    };
+    const QWidget* title = settingTitle(ui, model, setting);
+    if (const auto* box = qobject_cast<const QAbstractButton*>(title))
+        return box->text();
+    const auto* label = qobject_cast<const QLabel*>(title);
+    if (!label)
+        return QString();
     switch (setting.setting) {
-    case DeviceProgram::SETTING_SHIP_NAME:
-        return ui.lblCfgShipName->text();
-    case DeviceProgram::SETTING_CALL_SIGN:
-        return ui.lblCfgCallSign->text();
-    case DeviceProgram::SETTING_MMSI:
-        return ui.lblCfgMmsi->text();
-    case DeviceProgram::SETTING_SHIP_TYPE:
-        return ui.lblCfgVesselType->text();
     case DeviceProgram::SETTING_DIM_A:
-        return dimension(ui.lblCfgVslDimA);
     case DeviceProgram::SETTING_DIM_B:
-        return dimension(ui.lblCfgVslDimB);
     case DeviceProgram::SETTING_DIM_C:
-        return dimension(ui.lblCfgVslDimC);
     case DeviceProgram::SETTING_DIM_D:
-        return dimension(ui.lblCfgVslDimD);
-    case DeviceProgram::SETTING_DSC_MONITOR:
-        return ui.lblCfgDscMonitoring->text();
-    case DeviceProgram::SETTING_GPS_UPDATE_RATE:
-        return ui.lblCfgGpsUpdateRate->text();
-    case DeviceProgram::SETTING_GPS_DYN_MODEL:
-        return ui.lblCfgGpsMode->text();
-    case DeviceProgram::SETTING_ALR:
-        return ui.lblCfgAlrSentence->text();
-    case DeviceProgram::SETTING_PORT_BAUD:
-        return baudRowLabel(ui, model, setting.baudField)->text();
-    case DeviceProgram::SETTING_NMEA2000_INSTANCE:
-        return ui.lblCfgNMEADevInst->text();
-    case DeviceProgram::SETTING_MSG27:
-        return ui.chbxCfgMsg27->text();
+        return AisConfiguration::tr("Antenna position %1").arg(label->text());
+    default:
+        return label->text();
     }
-    return QString();
 }
 
 QString quotedNames(const Ui::AisConfiguration& ui, MACHINE_TYPE model,
@@ -120,22 +137,6 @@ QString unfitText(const Ui::AisConfiguration& ui, const QLineEdit* field)
                                 "digits, space and the signs of that set.")
         .arg(label->text())
         .arg(field->findChild<const CSixBitValidator*>()->limit());
-}
-
-// The settings that the Advanced section holds.
-bool isAdvanced(DeviceProgram::SETTING setting)
-{
-    switch (setting) {
-    case DeviceProgram::SETTING_DSC_MONITOR:
-    case DeviceProgram::SETTING_GPS_UPDATE_RATE:
-    case DeviceProgram::SETTING_GPS_DYN_MODEL:
-    case DeviceProgram::SETTING_ALR:
-    case DeviceProgram::SETTING_NMEA2000_INSTANCE:
-    case DeviceProgram::SETTING_MSG27:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace
@@ -200,10 +201,15 @@ void AisConfiguration::onCfgProgramDev()
 
 void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings)
 {
-    const bool advanced = std::any_of(settings.begin(), settings.end(),
-                                      [](const DeviceProgram::SSetting& each) { return isAdvanced(each.setting); });
-    if (advanced && m_ui->lblCfgTransceiver->isHidden())
-        m_view->updateAisAdvConfigDisp(true, m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType());
+    const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
+    // Only the Advanced section folds a setting of the model away.
+    const auto foldedAway = [this, model](const DeviceProgram::SSetting& each) {
+        const QWidget* title = settingTitle(*m_ui, model, each);
+        return title && title->isHidden();
+    };
+    const bool folded = std::any_of(settings.begin(), settings.end(), foldedAway);
+    if (folded)
+        m_view->updateAisAdvConfigDisp(true, model);
 }
 
 void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, bool answered)
