@@ -9,8 +9,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGraphicsEllipseItem>
-#include <QGraphicsView>
 #include <QtTest>
 
 // Runs a checking step and ends the test function when one of its checks failed.
@@ -47,17 +45,6 @@ inline bool pickFromList(QComboBox* box, const QString& text)
     const QPoint at = list->visualRect(entry).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     return box->currentIndex() == row && !list->isVisible();
-}
-
-// Satellite symbols the sky view shows.
-inline int shownSatellites(QGraphicsView* sky)
-{
-    int shown = 0;
-    for (QGraphicsItem* item : sky->scene()->items()) {
-        if (qgraphicsitem_cast<QGraphicsEllipseItem*>(item) && !item->parentItem() && item->isVisible())
-            ++shown;
-    }
-    return shown;
 }
 
 // The simulator's port picked from the list, Connect pressed and the device identified and

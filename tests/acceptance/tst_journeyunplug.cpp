@@ -6,6 +6,7 @@
 
 #include "JourneySteps.h"
 #include "LogCapture.h"
+#include "SkySymbols.h"
 #include "WindowSimRig.h"
 
 #include <QDeadlineTimer>
@@ -34,7 +35,7 @@ private:
 
     int vesselRows() const { return m_ui->tbvwOtherVessels->model()->rowCount(); }
     int homeVesselRows() const { return m_ui->tbvwHomeOtherVessels->model()->rowCount(); }
-    int homeSatellites() const { return JourneySteps::shownSatellites(m_ui->gpvwHomeSatelliteMap); }
+    int homeSatellites() const { return shownSkySymbols(m_ui->gpvwHomeSatelliteMap->scene()); }
 
     // Ticks the window's seconds until the device's traffic shows on Home.
     bool trafficShown()

@@ -4,6 +4,7 @@
 #include "resources/ResourceCollections.h"
 #include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
+#include "widgets/ModSatelliteMap.h"
 
 #include "DeviceFixture.h"
 #include "ResourceImages.h"
