@@ -331,7 +331,7 @@ private slots:
             }
             const int mode = line.indexOf("\"mode\":");
             const SGpsStatus s = gps.snapshot();
-            if (!line.startsWith("{\"class\":\"TPV\"") || mode < 0 || s.updateTime[VudaviRirev::GPS_UPDATE_POSITION] == 0)
+            if (!line.startsWith("{\"class\":\"TPV\"") || mode < 0 || !s.updateTime[VudaviRirev::GPS_UPDATE_POSITION])
                 continue;
             const bool gpsdFixed = line.mid(mode + 7, 1).toInt() >= 2;
             QVERIFY2(s.isFixCurrent(int64_t(clockMs / 1000)) == gpsdFixed, line.constData());
