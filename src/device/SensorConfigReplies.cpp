@@ -231,6 +231,7 @@ void CSensorConfig::applyStatusFlags(const CFG_CMD_S& cmd)
         valueDigits -= digit * divisor;
         divisor /= 10;
     }
+    ++statusReplies;
 }
 
 EPV_S CSensorConfig::getEPVData(const char* sentence)

@@ -636,6 +636,7 @@ private slots:
         QCOMPARE(field(cleared, "statusFlags"), QString("3 4 5 -1 -1"));
         CSensorConfig blank;
         std::copy(std::begin(config.statusFlags), std::end(config.statusFlags), blank.statusFlags);
+        blank.statusReplies = config.statusReplies;
         QVERIFY(cleared == blank);
 
         CSensorConfig diagnose = config;
