@@ -122,9 +122,9 @@ bool AisConfiguration::forgetShownDevice()
     m_session.generation = handle.deviceGeneration();
     device.getWiFiConfig().reset();
     m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
-    // Nothing of this device may show for the next one: every page shows the new session.
+    // Nothing this device sent may show for the next one: the pages show the new session. The
+    // Configuration page keeps what the user typed, for a device that comes back.
     m_view->updateWiFiDisp();
-    m_view->updateConfigurationInfo(handle.getMachineType());
     updateHomePageDisp(false);
     updateGPSStatusDisp(false);
     updateDiagnosticsDisp();

@@ -39,10 +39,15 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
-    // Another device answered: nothing the window holds is its, and it is read before anything.
-    if (device.getSentenceHandle().deviceGeneration() != m_session.generation && forgetShownDevice())
-        reportProgramCutOff(tr("Another device answered while programming: the device that was read may not have "
-                               "taken the settings."));
+    // Another device answered: nothing the window holds is its, not even a value on the
+    // Configuration page, and it is read before anything.
+    if (device.getSentenceHandle().deviceGeneration() != m_session.generation) {
+        const bool programming = forgetShownDevice();
+        m_view->updateConfigurationInfo(device.getSentenceHandle().getMachineType());
+        if (programming)
+            reportProgramCutOff(tr("Another device answered while programming: the device that was read may not "
+                                   "have taken the settings."));
+    }
     // A system data that ended before the window asked this device for its read (typed, or
     // printed unasked) reads none of its replies, and would leave it never read.
     if (!m_session.asked)

@@ -432,7 +432,8 @@ private slots:
                                                                        "dropped: the system data ended without its MMSI"};
         QTest::newRow("property reply held for an MMSI refused")
             << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", "MMSI:(23510487X)"} << QStringList{"lrChannels=0 0"}
-            << uint(C::VALUE_MMSI) << QStringList{mmsiRefused, "dropped: the device's MMSI could not be read"};
+            << uint(C::VALUE_MMSI | C::VALUE_MSG27_CHANNEL_A)
+            << QStringList{mmsiRefused, "dropped: the device's MMSI could not be read"};
     }
 
     void dumpReadByStructure()

@@ -332,9 +332,9 @@ private slots:
     // Each way the window's data goes stale, against the simulated UNIT-K-42 with the Diagnostics
     // page shown, on the window's seconds and the codec clock together: Fix, "Is GPS position
     // fixed?", the Power OK lamp and the status line beside Connect, each just before and just
-    // after its limit (41 s for the fix; 10 s for the line, and for the lamps of a silent device,
-    // else the take-over of a status query without a sound reply), and all back to live once the
-    // fault ends, the lamps with the first answered query. Once the fix is lost the check shows
+    // after its limit (41 s for the fix; 10 s for the line; the lamps once no sound status reply
+    // came for the status query's interval), and all back to live once the fault ends, the lamps
+    // with the first answered query. Once the fix is lost the check shows
     // failed where the device reports having none (its receiver, or its own reports once the
     // receiver is not heard), not known where nothing readable comes.
     void staleShownAsStale_data()
@@ -347,7 +347,7 @@ private slots:
         QTest::addColumn<int>("silenceSaidAt"); // from which the status line says so
         QTest::addColumn<QString>("checkLost"); // the GPS check's mark once the fix is lost
         QTest::newRow("device silent, then data back")
-            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 11 << 11 << NotKnown;
+            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 10 << 11 << NotKnown;
         QTest::newRow("GNSS silent while AIS goes on")
             << QByteArray("gnss silent") << QByteArray("gnss fix") << false << 41 << Never << Never << CheckFailed;
         QTest::newRow("receiver without a fix: RMC V, GGA 0, GSA 1")
@@ -355,7 +355,7 @@ private slots:
         QTest::newRow("RMC V with GSA 3D")
             << QByteArray("gnss rmc-void") << QByteArray("gnss fix") << false << 1 << Never << Never << CheckFailed;
         QTest::newRow("status replies with wrong checksums")
-            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 13 << Never
+            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 10 << Never
             << NotKnown;
     }
 
@@ -392,7 +392,11 @@ private slots:
         QVERIFY(awaitFreshSecond(settle));
 
         int64_t lastFresh = 0;
+        int64_t ticked = 0;
         for (const int64_t second : StaleLooks) {
+            // The window ticks every second, as it does, and asks for the status as it does.
+            while (++ticked < second)
+                QVERIFY(tickAtSecond(ticked));
             const bool faulty = second > 0 && second <= FaultEnds;
             const bool firstAfterCommand = second == 1 || second == FaultEnds + 1;
             // The device talks: the link gets a fresh second now and then, as from a device.

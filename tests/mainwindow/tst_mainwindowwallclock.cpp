@@ -169,7 +169,7 @@ private slots:
             const QDateTime byPcClock =
                 QDateTime::fromSecsSinceEpoch(m_rig.device().getLink()->getLastRxTime(), Qt::UTC);
             QCOMPARE(quietFor(11), text->deviceSilent.arg(byPcClock.toString(QStringLiteral("hh:mm:ss"))));
-            QVERIFY(text->deviceSilent.contains(QStringLiteral("by this computer's clock")));
+            QVERIFY(text->deviceSilent.contains(QStringLiteral("(PC clock)")));
             QVERIFY(m_ui->btnCommConnt->isChecked());
             break;
         }
