@@ -249,7 +249,7 @@ void CSensorSentenceHandle::i62DecoderProc(const SENSOR_SENTENCE_PACKAGE& packag
 void CSensorSentenceHandle::appendToCheckSumErrorQ(const SENSOR_SENTENCE_PACKAGE& package)
 {
     SETENCE_CHECKSUM_ERROR_INFO entry{};
-    entry.time = static_cast<int64_t>(std::time(nullptr));
+    entry.time = static_cast<int64_t>(Portal::Time::WallClock());
     if (package.service) {
         const QByteArray name =
             QString::fromStdU32String(COMM::DevNameText(package.service->getConntSetting())).toUtf8();

@@ -30,7 +30,7 @@ CServiceComm::CServiceComm(const COMM_CONNT_SETTING& setting, RAWDATA_TYPE rawDa
     , m_rawDataType(rawDataType)
     , m_conntSetting(setting)
     , m_primaryPosDev(setting.devPrimaryPos)
-    , m_connectTime(std::time(nullptr))
+    , m_connectTime(Portal::Time::WallClock())
     , m_lastRxTime(m_connectTime)
 {
     timerSetup(true);
@@ -108,11 +108,13 @@ void CServiceComm::txPackageSender()
     std::lock_guard<std::mutex> lock(m_mutex);
     STxPackage package;
     while (takeDuePackage(&package, Now())) {
-        noteTicketDone(package.ticket);
-        if (failsCheckSame(package))
+        if (failsCheckSame(package)) {
+            noteTicketDone(package.ticket);
             continue;  // dropped: not sent, not traced, not timed
+        }
         m_lastTxPackage = package;
         const bool written = commTxPackageSender(package);
+        noteTicketDone(package.ticket, written);
         if (written)
             m_txBytes += static_cast<uint64_t>(std::max(package.len, 0));
         if (written && package.response.isAwaited())
@@ -180,8 +182,14 @@ void CServiceComm::clearTxPackage()
         noteTicketDone(package.ticket);
 }
 
-void CServiceComm::noteTicketDone(uint64_t ticket)
+void CServiceComm::noteTicketDone(uint64_t ticket, bool written)
 {
+    // Written first: a reader that sees the ticket done sees whether it went.
+    if (written) {
+        uint64_t sent = m_txTicketWritten;
+        while (ticket > sent && !m_txTicketWritten.compare_exchange_weak(sent, ticket)) {
+        }
+    }
     uint64_t done = m_txTicketDone;
     while (ticket > done && !m_txTicketDone.compare_exchange_weak(done, ticket)) {
     }
@@ -291,7 +299,7 @@ void CServiceComm::printMsg(const char* bytes, int count, const std::string& hea
 
 void CServiceComm::updateConnected()
 {
-    m_connectTime = std::time(nullptr);
+    m_connectTime = Portal::Time::WallClock();
     // The silence counts from here: stamped before the link is seen connected.
     updateRxTime();
     m_connected = true;
@@ -343,7 +351,7 @@ void CServiceComm::updateRxTime()
 {
     // The clock before the time: CDeviceComm::silentSince reads them the other way round.
     m_lastRxClock = Now();
-    m_lastRxTime = std::time(nullptr);
+    m_lastRxTime = Portal::Time::WallClock();
 }
 
 void CServiceComm::initial()
@@ -352,7 +360,7 @@ void CServiceComm::initial()
     m_rawHandle->clearAllData();
     m_rawHandle->resetResponsePass();
     m_enable = true;
-    m_connectTime = std::time(nullptr);
+    m_connectTime = Portal::Time::WallClock();
     m_lastRxTime = m_connectTime;
     m_lastRxClock = 0;
 }

@@ -3,6 +3,7 @@
 #include "comm/CRawDataHandle.h"
 #include "comm/CommProfile.h"
 #include "comm/TxPackage.h"
+#include "support/PortalTime.h"
 
 #include <QByteArray>
 #include <mutex>
@@ -69,6 +70,9 @@ public:
     // Any thread; the receive slots, which run inside the transport's lock, see it as it stood
     // when their lines came.
     uint64_t txTicketDone() const { return m_txTicketDone; }
+    // The highest ticket of the packages written to the link: one dropped or failed before it
+    // went out is done but never written. Any thread.
+    uint64_t txTicketWritten() const { return m_txTicketWritten; }
     void rawDataHandle(const QByteArray& chunk, RAWDATA_TYPE type);
     void rawDataDistribution(RAWDATA_TYPE type);
     // Trace line: the header and the bytes as text (to the first NUL) or as "%02X " each.
@@ -96,7 +100,7 @@ public:
 
     void updateConnected();
     void updateDisconnected() { m_connected = false; }
-    void updateLostTime() { m_connectTime = std::time(nullptr); }
+    void updateLostTime() { m_connectTime = Portal::Time::WallClock(); }
     void updateRxTime();
     // While the link is connected: more than the given seconds of the codec clock since the last
     // chunk came, or since it was connected when none came. Any thread.
@@ -165,7 +169,9 @@ private:
     int64_t m_lastSendClock = 0;
     std::atomic<uint64_t> m_txBytes{0};
     std::atomic<uint64_t> m_txTicketDone{0};
-    void noteTicketDone(uint64_t ticket);
+    std::atomic<uint64_t> m_txTicketWritten{0};
+    // A ticket left the queue: written to the link, or not.
+    void noteTicketDone(uint64_t ticket, bool written = false);
     // The trace setting (SDebugConfig), a field each.
     std::atomic<bool> m_traceAsText{false};
     std::atomic<int> m_traceBits{0};

@@ -85,9 +85,12 @@ bool CAisSentenceHandle::takeConfigReply(const char* sentence)
     const int64_t now = Portal::Time::ClockSeconds();
     std::lock_guard<std::mutex> lock(m_mutex);
     // A device that answers is heard, whether or not its other output comes.
-    m_diagnostics.noteHeard(now);
+    m_learned.diagnostics.noteHeard(now);
     openReadIfDue();
-    m_currentConfig.updateConfigDataForStd(sentence, model);
+    const uint32_t statusReplies = m_learned.config.statusReplies;
+    m_learned.config.updateConfigDataForStd(sentence, model);
+    if (m_learned.read && m_learned.read->opened && m_learned.config.statusReplies != statusReplies)
+        m_learned.read->statusAnswered = true;
     return true;
 }
 
@@ -105,18 +108,15 @@ bool CAisSentenceHandle::takeVersion(const char* sentence)
         std::lock_guard<std::mutex> lock(m_mutex);
         another = adopted && m_version.address[0] != '\0' && !SameDevice(m_version, version);
         m_version = version;
-        if (another) {
-            m_currentConfig.initial();
-            m_read.reset();
-        }
     }
     adoptModel(version.modelText);
     const bool known = m_machineType != MACHINE_UNKNOWN;
     if (another) {
         Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "another device answered, model \"%s\": read again",
                          version.modelText);
-        ++m_deviceGeneration;
         m_devDetectState = known ? DEV_STATE_MODEL_KNOWN : DEV_STATE_LINK_SAVED;
+        // Whatever was learned before is the other device's.
+        startSession();
         return true;
     }
     COMM_VELK_DEV_STATE linkSaved = DEV_STATE_LINK_SAVED;
@@ -151,11 +151,11 @@ void CAisSentenceHandle::adoptModel(const char* modelText)
 
 void CAisSentenceHandle::openReadIfDue()
 {
-    if (!m_read || m_read->opened || m_txTicketDone < m_read->firstTicket)
+    if (!m_learned.read || m_learned.read->opened || m_txTicketDone < m_learned.read->firstTicket)
         return;
-    m_read->opened = true;
-    m_currentConfig.awaitValues(m_read->values);
-    m_currentConfig.dropHeldProperties("they came before the read's queries went out");
+    m_learned.read->opened = true;
+    m_learned.config.awaitValues(m_learned.read->ask.values);
+    m_learned.config.dropHeldProperties("they came before the read's queries went out");
 }
 
 void CAisSentenceHandle::takeDumpLine(const char* line)
@@ -166,16 +166,16 @@ void CAisSentenceHandle::takeDumpLine(const char* line)
         openReadIfDue();
         // A text that began before the read's last query went is not its answer, nor are its
         // values, which the answer's own lines must bring.
-        if (m_read && m_read->opened && !m_read->answerBegun && m_txTicketDone >= m_read->lastTicket
-            && m_currentConfig.beginsDump(line)) {
-            m_read->answerBegun = true;
-            m_currentConfig.awaitValues(m_read->values & CSensorConfig::DumpValues);
+        if (m_learned.read && m_learned.read->opened && !m_learned.read->answerBegun && m_txTicketDone >= m_learned.read->lastTicket
+            && m_learned.config.beginsDump(line)) {
+            m_learned.read->answerBegun = true;
+            m_learned.config.awaitValues(m_learned.read->ask.values & CSensorConfig::DumpValues);
         }
-        dumpEnded = m_currentConfig.updateConfigData(line);
+        dumpEnded = m_learned.config.updateConfigData(line);
         if (dumpEnded) {
             ++m_dumpEnds;
-            if (m_read && m_read->answerBegun)
-                m_read->answered = true;
+            if (m_learned.read && m_learned.read->answerBegun)
+                m_learned.read->textAnswered = true;
         }
     }
     if (!dumpEnded)
@@ -212,13 +212,13 @@ void CAisSentenceHandle::sensorAisListener(char* text, int listener, char channe
     const int64_t now = Portal::Time::ClockSeconds();
 
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_diagnostics.noteHeard(now);
+    m_learned.diagnostics.noteHeard(now);
     if (text && text[0] == '!')
-        m_diagnostics.updateRxTxStatistics(own, channel, now);
+        m_learned.diagnostics.updateRxTxStatistics(own, channel, now);
     if (ownPosition) {
-        m_hostPos.lat = ownShip.latitude;
-        m_hostPos.lon = ownShip.longitude;
-        m_diagnostics.ownPositionSecond = now;
+        m_learned.hostPos.lat = ownShip.latitude;
+        m_learned.hostPos.lon = ownShip.longitude;
+        m_learned.diagnostics.ownPositionSecond = now;
     }
 }
 
@@ -227,7 +227,7 @@ void CAisSentenceHandle::sensorAisListener(char* text, int listener, char channe
 CSensorConfig CAisSentenceHandle::getCurrentConfig() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_currentConfig;
+    return m_learned.config;
 }
 
 uint32_t CAisSentenceHandle::dumpEnds() const
@@ -236,29 +236,31 @@ uint32_t CAisSentenceHandle::dumpEnds() const
     return m_dumpEnds;
 }
 
-void CAisSentenceHandle::startRead(uint32_t values, uint32_t replies, uint64_t firstTicket, uint64_t lastTicket)
+void CAisSentenceHandle::startRead(const SReadAsk& ask, uint64_t firstTicket, uint64_t lastTicket)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_read = SRead{values, replies, firstTicket, lastTicket};
-    m_currentConfig.awaitValues(values);
+    m_learned.read = SRead{ask, firstTicket, lastTicket};
+    m_learned.config.awaitValues(ask.values);
 }
 
 bool CAisSentenceHandle::isReadAnswered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_read && m_read->answered && (m_currentConfig.reportedValues & m_read->replies) == m_read->replies;
+    const std::optional<SRead>& read = m_learned.read;
+    return read && (read->textAnswered || !read->ask.text) && (read->statusAnswered || !read->ask.status)
+           && (m_learned.config.reportedValues & read->ask.replies) == read->ask.replies;
 }
 
 bool CAisSentenceHandle::isReadTextAnswered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_read && m_read->answered;
+    return m_learned.read && m_learned.read->textAnswered;
 }
 
 void CAisSentenceHandle::endRead()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_read.reset();
+    m_learned.read.reset();
 }
 
 void CAisSentenceHandle::noteTxTicketDone(uint64_t ticket)
@@ -284,33 +286,39 @@ AIVER_S CAisSentenceHandle::getVersionInfo() const
 CDiagnostics CAisSentenceHandle::getDiagnostics() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_diagnostics;
+    return m_learned.diagnostics;
 }
 
 Unit::SPointG2dD CAisSentenceHandle::getHostPosition() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_hostPos;
+    return m_learned.hostPos;
 }
 
 void CAisSentenceHandle::initConfigInfo()
 {
     m_devDetectState = DEV_STATE_INITIAL;
     m_versionReplied = false;
-    m_shownConfig.initial();
+    m_shownConfig = CSensorConfig();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_currentConfig.initial();
-        m_read.reset();
         m_version = AIVER_S{};
-        m_diagnostics = CDiagnostics();
-        // A position from the last device would show a fix for the next one.
-        m_hostPos = Unit::SPointG2dD();
     }
     m_machineType = MACHINE_UNKNOWN;
     m_modelNumber = 0;
-    ++m_deviceGeneration;
+    startSession();
+}
+
+void CAisSentenceHandle::startSession()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_learned = SLearned();
+    }
     ShipInitial();
+    emit signalSessionStarted();
+    // Last: the window that sees the new generation finds every record of it empty.
+    ++m_deviceGeneration;
 }
 
 void CAisSentenceHandle::initDiagnoseInfo()
@@ -318,22 +326,22 @@ void CAisSentenceHandle::initDiagnoseInfo()
     m_shownConfig.initDiagnoseInfo();
     std::lock_guard<std::mutex> lock(m_mutex);
     // Measured again from the next sentences, own position reports included.
-    m_diagnostics = CDiagnostics();
-    m_currentConfig.initDiagnoseInfo();
+    m_learned.diagnostics = CDiagnostics();
+    m_learned.config.initDiagnoseInfo();
 }
 
 bool CAisSentenceHandle::isChangedConfigDisp() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_currentConfig.differsOnPage(m_shownConfig);
+    return m_learned.config.differsOnPage(m_shownConfig);
 }
 
 bool CAisSentenceHandle::refreshConfigInfo()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const bool changed = m_currentConfig.differsOnPage(m_shownConfig);
-    if (m_currentConfig != m_shownConfig)
-        m_shownConfig = m_currentConfig;
+    const bool changed = m_learned.config.differsOnPage(m_shownConfig);
+    if (m_learned.config != m_shownConfig)
+        m_shownConfig = m_learned.config;
     return changed;
 }
 
@@ -351,17 +359,22 @@ bool CAisSentenceHandle::isHostPosFixed() const
 void CAisSentenceHandle::updateDiagnosticsData()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_diagnostics.setGpsFix(IsFixed(m_hostPos));
+    m_learned.diagnostics.setGpsFix(IsFixed(m_learned.hostPos));
 }
 
-void CAisSentenceHandle::awaitStatusReply()
+void CAisSentenceHandle::takeStatusReply()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    ForgetStatus(m_currentConfig);
+    const CSensorConfig& current = m_learned.config;
+    std::copy(std::begin(current.statusFlags), std::end(current.statusFlags), std::begin(m_shownConfig.statusFlags));
+    m_shownConfig.statusReplies = current.statusReplies;
 }
 
 void CAisSentenceHandle::forgetStatus()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_learned.config.statusReplies != m_shownConfig.statusReplies)
+        return;
+    ForgetStatus(m_learned.config);
     ForgetStatus(m_shownConfig);
-    awaitStatusReply();
 }

@@ -61,18 +61,27 @@ public:
     uint32_t deviceGeneration() const { return m_deviceGeneration; }
     // How many system-data texts have ended since the start.
     uint32_t dumpEnds() const;
+    // What a read of the device awaits.
+    struct SReadAsk
+    {
+        // The values it is to confirm (CSensorConfig::VALUE bits): not available until its
+        // own answer brings them.
+        uint32_t values = 0;
+        // The values (VALUE bits) whose replies it awaits, in whatever order they come.
+        uint32_t replies = 0;
+        // The system-data text: the first that begins once its last query has gone.
+        bool text = false;
+        bool status = false; // a sound status reply
+    };
     // A read of the device starts: its queries are the link's packages of the tickets first to
-    // last. The values it is to confirm (CSensorConfig::VALUE bits) are marked refused in the
-    // current record at once, without a log line, and again as its first query has gone, so
-    // that only the read's own answers confirm them: a reply or a system-data text that came
-    // before is not its answer. The read is answered by the end of the first system-data text
-    // that begins once its last query has gone, and by a reply for each of the replies' values
-    // (VALUE bits among the values), in whatever order the device sends them. Replaces a read
-    // that was under way.
-    void startRead(uint32_t values, uint32_t replies, uint64_t firstTicket, uint64_t lastTicket);
-    // Whether the read under way has been answered whole.
+    // last. The values it is to confirm are marked refused in the current record at once,
+    // without a log line, and again as its first query has gone, so that only the read's own
+    // answers confirm them: a reply or a system-data text that came before is not its answer.
+    // Replaces a read that was under way.
+    void startRead(const SReadAsk& ask, uint64_t firstTicket, uint64_t lastTicket);
+    // Whether the read under way has had every answer it awaits.
     [[nodiscard]] bool isReadAnswered() const;
-    // Whether its system-data text has been, whatever replies it still awaits.
+    // Whether it has had its system-data text, whatever replies it still awaits.
     [[nodiscard]] bool isReadTextAnswered() const;
     void endRead();
     // The highest ticket of the link's packages that has left its queue, told before each
@@ -84,12 +93,18 @@ public:
     CSensorConfig getCurrentConfig() const;
     // The record that the main window shows and edits: GUI thread only.
     CSensorConfig& getShownConfig() { return m_shownConfig; }
+    // The current record's status slots and their count of replies into the shown record,
+    // whatever read is under way: a status reply is shown as it comes. GUI thread.
+    void takeStatusReply();
+    // The status slots of both records back to not reported, unless a reply came meanwhile that
+    // the shown record has not taken: a status no longer current. GUI thread.
+    void forgetStatus();
     AIVER_S getVersionInfo() const;
     CDiagnostics getDiagnostics() const;
     Unit::SPointG2dD getHostPosition() const;
 
-    // Detection state 0; both records, the version record and its reply flag, the model and the
-    // diagnostics cleared, the host position not available; then the codec's ship table.
+    // Detection state 0; both records, the version record and its reply flag and the model
+    // cleared, and a new session started.
     void initConfigInfo();
     void initDiagnoseInfo();
     bool isChangedConfigDisp() const;
@@ -104,11 +119,6 @@ public:
     // The GPS fix from the host position, which only the own position reports set; how old
     // the last of them is, the diagnostics keep.
     void updateDiagnosticsData();
-    // The current record's status slots back to not reported, as a status query goes out: only
-    // a sound reply to it fills them again.
-    void awaitStatusReply();
-    // The shown record's status slots too: a silent device reports no status.
-    void forgetStatus();
     // The device reports no system fault that the program reads.
     bool checkSystemStatus() const { return false; }
 
@@ -116,6 +126,10 @@ signals:
     // For every line that is neither a configuration reply nor a version sentence: 1 when it
     // leaves the device in Wi-Fi configuration mode, else 0.
     void signalWiFiCfgModeEnable(int mode);
+    // Nothing learned of a device is kept: on a reset, and in the communication thread when a
+    // version reply names another device. Emitted with no lock held; the receivers reset the
+    // other records of the session (GPS record, targets) before the next line is taken.
+    void signalSessionStarted();
 
 private:
     bool takeConfigReply(const char* sentence);
@@ -126,32 +140,39 @@ private:
     void adoptModel(const char* modelText);
     // Under the lock: the read's values marked again once its first query has gone.
     void openReadIfDue();
+    // What was learned of the device goes, the read under way with it; then the signal.
+    void startSession();
 
     // A read under way, by the link's tickets of its queries.
     struct SRead
     {
-        uint32_t values = 0;
-        uint32_t replies = 0;
+        SReadAsk ask;
         uint64_t firstTicket = 0;
         uint64_t lastTicket = 0;
-        bool opened = false;      // its first query has gone
-        bool answerBegun = false; // a system-data text began once its last query had gone
-        bool answered = false;    // and ended
+        bool opened = false;         // its first query has gone
+        bool answerBegun = false;    // a system-data text began once its last query had gone
+        bool textAnswered = false;   // and ended
+        bool statusAnswered = false; // a sound status reply came once its first query had gone
+    };
+    // What the device told of itself in this session.
+    struct SLearned
+    {
+        CSensorConfig config;
+        CDiagnostics diagnostics;
+        Unit::SPointG2dD hostPos;
+        std::optional<SRead> read;
     };
 
     mutable std::mutex m_mutex;
-    Unit::SPointG2dD m_hostPos;     // guarded
-    CSensorConfig m_currentConfig;  // guarded
+    SLearned m_learned;             // guarded
     CSensorConfig m_shownConfig;    // GUI thread
     AIVER_S m_version{};            // guarded
     std::atomic<MACHINE_TYPE> m_machineType{MACHINE_UNKNOWN};
     std::atomic<int> m_modelNumber{0};
-    CDiagnostics m_diagnostics;     // guarded
     std::atomic<COMM_VELK_DEV_STATE> m_devDetectState{DEV_STATE_INITIAL};
     std::atomic<bool> m_versionReplied{false};
     uint32_t m_dumpEnds = 0;        // guarded
     uint64_t m_txTicketDone = 0;    // guarded
-    std::optional<SRead> m_read;    // guarded
     std::atomic<uint32_t> m_deviceGeneration{0};
     // Unknown model texts already logged; communication thread only.
     std::set<std::string> m_unknownModels;

@@ -30,7 +30,9 @@ CDeviceComm::CDeviceComm()
         Log()->dbgPrintf(DBG_CRITICAL, "CDeviceComm", 0, "%s", e.what());
     }
     // The handler emits in the communication thread: this slot runs queued, in the GUI thread.
-    connect(&m_sentenceHandle, &CAisSentenceHandle::signalWiFiCfgModeEnable, this, &CDeviceComm::onWiFiCfgModeEnable);
+    connect(&m_sentenceHandle, &CAisSentenceHandle::signalWiFiCfgModeEnable, this, &CDeviceComm::onWiFiCfgModeEnable);    // In the thread that started the session, before the next line is taken.
+    connect(&m_sentenceHandle, &CAisSentenceHandle::signalSessionStarted, this, &CDeviceComm::onSessionStarted,
+            Qt::DirectConnection);
 }
 
 CDeviceComm::~CDeviceComm()
@@ -114,6 +116,12 @@ uint64_t CDeviceComm::txTicketDone() const
 {
     std::lock_guard<std::mutex> lock(m_linkMutex);
     return m_link ? m_link->txTicketDone() : 0;
+}
+
+uint64_t CDeviceComm::txTicketWritten() const
+{
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    return m_link ? m_link->txTicketWritten() : 0;
 }
 
 std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
@@ -236,6 +244,10 @@ void CDeviceComm::applySysMode(bool on, CServiceComm* transport)
 void CDeviceComm::initDevConfigInfo()
 {
     m_sentenceHandle.initConfigInfo();
+}
+
+void CDeviceComm::onSessionStarted()
+{
     m_gpsInfo.initGpsInfo();
     if (m_sensorInfo)
         m_sensorInfo->reset();

@@ -73,6 +73,8 @@ public:
     bool appendToLink(const COMM::STxPackage& package, bool needConnected);
     // The link's highest ticket that has left its queue; 0 without a link.
     [[nodiscard]] uint64_t txTicketDone() const;
+    // The link's highest ticket that was written to the device; 0 without a link.
+    [[nodiscard]] uint64_t txTicketWritten() const;
     // When the last byte came from the device, once nothing has come for more than the given
     // seconds of the codec clock; none while bytes come, and without a link.
     [[nodiscard]] std::optional<std::time_t> silentSince(long long seconds) const;
@@ -117,7 +119,9 @@ public:
     // The main window's Wi-Fi job switches the link's mode.
     void switchSysMode(WiFiScope::WIFI_SYS_MODE mode);
 
-    // Resets and upkeep, in the GUI thread.
+    // Resets and upkeep, in the GUI thread. A new session: nothing learned of a device is kept
+    // (configuration, status, counts, own position, GPS record, targets), and the next device is
+    // detected from the start.
     void initDevConfigInfo();
     void initDevDiagnoseInfo();
     void updateSensorInfoPerSec();
@@ -139,6 +143,9 @@ public slots:
     void onFillAisTargetData(unsigned int mmsi);
     // Reached queued, in the GUI thread, from the sentence handler's check of each line.
     void onWiFiCfgModeEnable(int mode);
+    // The sentence handler started a session: the GPS record and the targets are the last
+    // device's. In the thread that started it.
+    void onSessionStarted();
 
 private:
     struct SATLine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/PortalTime.h"
+
 #include <cstdint>
 
 // What the Diagnostics page shows besides the configuration: the GPS fix of the own position
@@ -27,9 +29,9 @@ public:
     bool gpsFix = false;      // the last own position report has a position
     uint32_t rxCount[2] = {}; // received, channel A then B
     uint32_t txCount[2] = {}; // own transmissions, channel A then B
-    // Seconds of the codec clock; 0 for none.
-    int64_t countingSince = 0;     // since when the device is heard without a pause
-    int64_t lastHeardSecond = 0;   // the last sound sentence
-    int64_t lastTxSecond = 0;      // the last own transmission counted
-    int64_t ownPositionSecond = 0; // the last own position report, with a position or without
+    // Seconds of the codec clock.
+    Portal::Time::ClockStamp countingSince;     // since when the device is heard without a pause
+    Portal::Time::ClockStamp lastHeardSecond;   // the last sound sentence
+    Portal::Time::ClockStamp lastTxSecond;      // the last own transmission counted
+    Portal::Time::ClockStamp ownPositionSecond; // the last own position report, with a position or without
 };

@@ -18,8 +18,10 @@ void CSensorConfig::initial()
 {
     int32_t slots[StatusSlots];
     std::copy(std::begin(statusFlags), std::end(statusFlags), slots);
+    const uint32_t replies = statusReplies;
     *this = CSensorConfig();
     std::copy(std::begin(slots), std::end(slots), statusFlags);
+    statusReplies = replies;
 }
 
 void CSensorConfig::assign(const CSensorConfig* other)
@@ -77,5 +79,6 @@ bool CSensorConfig::operator==(const CSensorConfig& o) const
 {
     return !differsOnPage(o) && alrOutput == o.alrOutput &&
            std::equal(std::begin(statusFlags), std::end(statusFlags), std::begin(o.statusFlags)) &&
+           statusReplies == o.statusReplies &&
            mmsiValid == o.mmsiValid;
 }

@@ -83,7 +83,7 @@ public:
         STATUS_SILENT_MODE = 4,
     };
 
-    // As constructed, except that the CFG 8117 slots keep their values.
+    // As constructed, except that the CFG 8117 slots and their count of replies keep their values.
     void initial();
     void assign(const CSensorConfig* other);
     // Back to not reported: the CFG 8117 slots, MMSI present, serial number and firmware (and
@@ -173,6 +173,8 @@ public:
     bool gpsOnCopy = false;
     int32_t statusFlags[StatusSlots] = {StatusNotReported, StatusNotReported, StatusNotReported, StatusNotReported,
                                         StatusNotReported};
+    // Sound status replies taken into the slots: each counts, whether it changed a slot or not.
+    uint32_t statusReplies = 0;
     bool mmsiValid = false;
     uint32_t refusedValues = 0; // VALUE bits
     // VALUE bits: none until the device reports them, so nothing of an earlier device or a

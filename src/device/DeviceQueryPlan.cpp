@@ -1,5 +1,6 @@
 #include "device/DeviceQueryPlan.h"
 
+#include "device/CSensorConfig.h"
 #include "device/DeviceSentences.h"
 #include "device/DeviceSettings.h"
 
@@ -39,6 +40,22 @@ std::vector<std::string> querySet(MACHINE_TYPE model, unsigned short closing, bo
     }
     lines.push_back(DeviceSentence::systemDataQuery(closing));
     return lines;
+}
+
+uint32_t replyValues(MACHINE_TYPE model)
+{
+    using V = CSensorConfig::VALUE;
+    constexpr uint32_t Ports = V::VALUE_NMEA1_OUT_BAUD | V::VALUE_NMEA1_IN_BAUD | V::VALUE_NMEA2_OUT_BAUD
+                               | V::VALUE_NMEA2_IN_BAUD;
+    switch (model) {
+    case MACHINE_UNIT_K_42:
+        return Ports | V::VALUE_ALR;
+    case MACHINE_Q_375:
+        return Ports | V::VALUE_ALR | V::VALUE_NMEA2000_INSTANCE | V::VALUE_MSG27_CHANNEL_A
+               | V::VALUE_MSG27_CHANNEL_B;
+    default:
+        return 0;
+    }
 }
 
 } // namespace DeviceQuery

@@ -18,4 +18,8 @@ namespace DeviceQuery {
 // with the closing test number.
 [[nodiscard]] std::vector<std::string> querySet(MACHINE_TYPE model, unsigned short closing, bool automatic);
 
+// The values (CSensorConfig::VALUE bits) that the replies to the model's query set bring: the
+// configuration items and equipment properties, not the system-data text.
+[[nodiscard]] uint32_t replyValues(MACHINE_TYPE model);
+
 } // namespace DeviceQuery

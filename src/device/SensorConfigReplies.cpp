@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -85,7 +86,9 @@ void CSensorConfig::takeProperty(const EPV_S& epv)
 
 void CSensorConfig::judgeHeldProperties()
 {
-    for (std::vector<EPV_S>& held : m_heldProperties) {
+    constexpr VALUE Channels[] = {VALUE_MSG27_CHANNEL_A, VALUE_MSG27_CHANNEL_B};
+    for (size_t channel = 0; channel < std::size(Channels); ++channel) {
+        std::vector<EPV_S>& held = m_heldProperties[channel];
         for (const EPV_S& each : held) {
             if (isRead(VALUE_MMSI) && each.uniqueId == mmsi)
                 applyEPVData(each);
@@ -94,10 +97,13 @@ void CSensorConfig::judgeHeldProperties()
                 Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
                                  "reply of property %u for MMSI %09u ignored: the device's MMSI is %09u",
                                  each.propertyId, each.uniqueId, mmsi);
-            else
+            else {
                 Log()->dbgPrintf(DBG_WARNING, "updateConfigDataForStd", 0,
                                  "reply of property %u for MMSI %09u dropped: the device's MMSI could not be read",
                                  each.propertyId, each.uniqueId);
+                // The device answered: what it holds is not known.
+                markValues(Channels[channel], false);
+            }
         }
         held.clear();
     }
@@ -231,6 +237,7 @@ void CSensorConfig::applyStatusFlags(const CFG_CMD_S& cmd)
         valueDigits -= digit * divisor;
         divisor /= 10;
     }
+    ++statusReplies;
 }
 
 EPV_S CSensorConfig::getEPVData(const char* sentence)

@@ -4,21 +4,21 @@ namespace SystemChecks {
 
 namespace {
 
-bool isOwnReportCurrent(int64_t second, int64_t now)
+bool isOwnReportCurrent(const Portal::Time::ClockStamp& second, int64_t now)
 {
-    return second != 0 && now - second < OwnReportMaxAgeSeconds;
+    return second && now - *second < OwnReportMaxAgeSeconds;
 }
 
 // A device heard without a pause for a Class B's longest interval, and no sentence of the kind
 // among it, has measured its absence.
 bool absenceMeasured(const CDiagnostics& d, int64_t now)
 {
-    return d.isHeard(now) && now - d.countingSince >= OwnReportMaxAgeSeconds;
+    return d.isHeard(now) && d.countingSince && now - *d.countingSince >= OwnReportMaxAgeSeconds;
 }
 
 // An own report is current while the device is still heard: a device that went quiet says
 // nothing of what it does now, however sparse its reports.
-bool isOwnReportHeard(const CDiagnostics& d, int64_t second, int64_t now)
+bool isOwnReportHeard(const CDiagnostics& d, const Portal::Time::ClockStamp& second, int64_t now)
 {
     return d.isHeard(now) && isOwnReportCurrent(second, now);
 }
@@ -43,6 +43,7 @@ CHECK_RESULT gpsFixCheck(const CDiagnostics& d, const VudaviRirev::SGpsStatus& g
 {
     if (gps.isFixHeard(now))
         return gps.isFixCurrent(now) ? CHECK_PASSED : CHECK_FAILED;
+    // Never is older than any second.
     const bool ownNewer = d.ownPositionSecond > gps.updateTime[VudaviRirev::GPS_UPDATE_POSITION];
     if (ownNewer && isOwnReportHeard(d, d.ownPositionSecond, now))
         return d.gpsFix ? CHECK_PASSED : CHECK_FAILED;

@@ -159,7 +159,7 @@ struct SCmdProcData : SWiFiData
     int32_t mainState = WIFI_MAIN_START;
     int32_t cfgType = WIFI_CFG_QUERY;
     int32_t subState = 0;
-    int64_t jobStartTime = 0; // seconds of time(); 0 none
+    int64_t jobStartTime = 0; // the window's seconds, on the steady clock; 0 none
     int64_t stepTime = 0;
     int32_t enterTries = 0;
     int32_t pollCount = 0;

@@ -175,7 +175,7 @@ bool AisConfiguration::isDeviceShown()
 {
     const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     return m_ui->btnCommConnt->isChecked() && handle.getDevDetectState() == DEV_STATE_CONFIG_SHOWN
-           && handle.deviceGeneration() == m_shownGeneration;
+           && handle.deviceGeneration() == m_session.generation;
 }
 
 void AisConfiguration::onConntSaved()

@@ -64,9 +64,12 @@ public:
         PAGE_WIFI = 6,
     };
     static constexpr int PageCount = PAGE_WIFI + 1;
-    // How long a read of the device waits for its answer once its last query has gone: a slow
-    // device's answer, a Q-375's two dozen lines, takes a few seconds.
+    // How long an exchange with the device waits for its answer once its last query has gone: a
+    // slow device's answer, a Q-375's two dozen lines, takes a few seconds.
     static constexpr int64_t ReadAnswerLimitSeconds = 10;
+    // The status is asked for this often while Diagnostics is shown; a status reply older than
+    // this is no longer current.
+    static constexpr int64_t StatusQueryIntervalSeconds = 5;
 
     // Makes the communication facade with the window as its Qt parent.
     using CommSpacesFactory = std::function<CCommSpacesManage*(QObject* parent)>;
@@ -94,8 +97,7 @@ public:
     void updateGPSStatusDisp(bool unused);
 
     // The configuration query set of the device's model; automatic asks for the status item
-    // only. True when every sentence was queued, which starts the wait before the replies are
-    // taken over.
+    // only. True when every sentence was queued.
     bool enableDebugPortView(unsigned short closing, bool automatic);
     // The single sentences of the device layer's builders; true when queued on the device link.
     [[nodiscard]] bool sendPQLXCfgSentToCommPort(bool command, int item, CFG_DEVICE_MODEL sub, int value);
@@ -106,7 +108,7 @@ public:
     [[nodiscard]] bool sendECSSDSentToCommPort(const char* shipName, const char* callSign, int a, int b, int c, int d);
     [[nodiscard]] bool sendECVSDSentToCommPort(int shipType);
     [[nodiscard]] bool sendAIEPVSentToCommPort(int mmsi, int property, int value);
-    // Also stamps the query time, sent or not.
+    // Also stamps the probe's time, sent or not.
     [[nodiscard]] bool sendAIVER();
     [[nodiscard]] bool sendAIAIQSentToCommPort();
     [[nodiscard]] bool sendPTSTSentToCommPort(unsigned short id);
@@ -121,7 +123,8 @@ public:
     // The signal-to-noise bars of the tracked satellites, at most the GPS record's slots.
     void drawSNRBarChart();
     void updateDiagnosticsDisp();
-    // The device's status query, at most every 5 s.
+    // The device's status query, at most every StatusQueryIntervalSeconds, when no other
+    // exchange is under way.
     void autoCheckSystemStatus();
     void updateOtherVesselsDisp(bool keepStyle);
 
@@ -135,9 +138,11 @@ public:
     QButtonGroup* homeMenuGroup() const { return m_homeMenuGroup; }
     const CEnvironmentSetup& environmentSetup() const { return m_envSetup; }
     QTimer* refreshTimer() const { return m_refreshTimer; }
-    // Every pacing and hold time of the window reads these seconds.
+    // Every pacing, limit and age of the window reads these seconds.
     CSecondsSource& secondsSource() { return m_seconds; }
-    int64_t lastQueryTime() const { return m_lastQueryTime; }
+    // An exchange with the device awaits its answer: a read, or the status alone.
+    [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }
+    [[nodiscard]] bool isReading() const { return m_session.read && m_session.read->kind == EXCHANGE_READ; }
 
     // Serial data page, connection and window actions, drag and quick menus
     static constexpr int SerialLogCap = 10000000;
@@ -230,8 +235,8 @@ private:
     // enough to say.
     [[nodiscard]] std::optional<std::time_t> deviceSilentSince() const;
     void drawSkyView(ModSatelliteMap* map);
-    // At least the given seconds since a stamp; a stamp of 0 is always long ago.
-    [[nodiscard]] bool secondsSince(int64_t stamp, int64_t seconds) const;
+    // At least the given seconds since a stamp; never is always long ago.
+    [[nodiscard]] bool secondsSince(const Portal::Time::ClockStamp& stamp, int64_t seconds) const;
     // A finished line of the device layer to the device link, once the link's owner lets it;
     // an empty one is not queued.
     [[nodiscard]] bool queueSentence(const std::string& line);
@@ -240,6 +245,9 @@ private:
     [[nodiscard]] bool askLinkForNmea(const QString& title);
     // GPS status page: the texts from a snapshot of the GPS record.
     void updateSatelliteStatusTexts();
+    // A status reply is shown as it comes, whatever exchange is under way, and not known once it
+    // is older than the status query's interval.
+    void ageStatus();
     // The device is connected and its configuration shown, and no other device has answered
     // since. A question's box runs its own loop, in which the link may be lost: an answer is
     // acted on only while this still holds.
@@ -253,28 +261,66 @@ private:
         CSensorConfig shown;
         CSensorConfig written;
     };
-    // A read of the device whose answer is awaited: the take-over of what it read waits for the
-    // end of the device's answer, or for the time limit once its last query has gone.
+    // An exchange of the window with the device: a read of its configuration, or its status.
+    enum EXCHANGE_KIND : int
+    {
+        EXCHANGE_READ = 0,
+        EXCHANGE_STATUS = 1,
+    };
+    // How an exchange ended.
+    enum EXCHANGE_END : int
+    {
+        EXCHANGE_ANSWERED = 0,   // every answer it awaited came
+        EXCHANGE_TEXT_ONLY = 1,  // at its limit, with its system-data text but not every reply
+        EXCHANGE_UNANSWERED = 2, // at its limit, without the answer it needs
+        EXCHANGE_NOT_SENT = 3,   // its last query was dropped before it went out: nobody's fault
+    };
+    // An exchange whose answer is awaited: it ends when every answer it awaits has come, or at
+    // the time limit counted from its last query's going out.
     struct SDeviceRead
     {
+        EXCHANGE_KIND kind = EXCHANGE_READ;
         uint64_t lastTicket = 0;
         // The window's seconds at the first tick that found its last query gone.
         std::optional<int64_t> goneAt;
         std::optional<SProgramReadBack> program;
     };
-    // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits);
-    // false when a sentence could not be queued.
-    [[nodiscard]] bool startDeviceRead(uint32_t values, std::optional<SProgramReadBack> program);
-    // Whether the device answered the read under way: none while it is still awaited. At the
-    // time limit, answered when its system data came, though a reply did not.
-    [[nodiscard]] std::optional<bool> readOutcome();
-    // The read is over: its Program Device series, if it had one, for the outcome.
-    [[nodiscard]] std::optional<SProgramReadBack> endDeviceRead(bool answered);
+    // What the window holds of the device it shows; a new device starts a new one.
+    struct SShownDevice
+    {
+        // The device generation whose values the window holds.
+        uint32_t generation = 0;
+        std::optional<SDeviceRead> read;
+        // A read of the device was not answered: it is read again.
+        bool rereadDue = false;
+        Portal::Time::ClockStamp readEndedAt;
+        // The window has asked the device, or the one being detected, for its read.
+        bool asked = false;
+        Portal::Time::ClockStamp statusAskedAt;
+        // When the window last saw the count of status replies change.
+        Portal::Time::ClockStamp statusHeardAt;
+        uint32_t statusReplies = 0;
+        // The codec clock's last second at which the program held the device's output for a
+        // Wi-Fi job.
+        Portal::Time::ClockStamp outputHeldSecond;
+    };
+    // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits),
+    // or the status query alone; false when a sentence could not be queued. A read replaces a
+    // status exchange under way.
+    [[nodiscard]] bool startExchange(EXCHANGE_KIND kind, uint32_t values, std::optional<SProgramReadBack> program);
+    [[nodiscard]] bool startDeviceRead(uint32_t values, std::optional<SProgramReadBack> program)
+    {
+        return startExchange(EXCHANGE_READ, values, std::move(program));
+    }
+    // How the exchange under way ended; none while it is still awaited.
+    [[nodiscard]] std::optional<EXCHANGE_END> exchangeOutcome();
+    // The exchange is over: its Program Device series, if it had one, for the outcome.
+    [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
     // A read that was not answered is made again, once the query interval has passed, until
     // the device answers one.
     void readAgainIfDue();
     // Program Device's series and its read-back are under way.
-    [[nodiscard]] bool isProgramming() const { return m_read && m_read->program; }
+    [[nodiscard]] bool isProgramming() const { return m_session.read && m_session.read->program; }
     // The Program Device series whose read-back was under way when the device ended.
     void reportProgramCutOff(const QString& text);
     void reportProgramLinkLost();
@@ -282,7 +328,7 @@ private:
     // when that read was Program Device's.
     [[nodiscard]] bool forgetShownDevice();
     // Program Device's outcome, once its read-back is over.
-    void reportProgramReadBack(const SProgramReadBack& readBack, bool answered);
+    void reportProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end);
     // The refusal names these settings: the Advanced section opens when it hides one of them.
     void showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings);
 
@@ -298,23 +344,12 @@ private:
     QButtonGroup* m_homeMenuGroup = nullptr;
     QTimer* m_refreshTimer = nullptr;
     CSecondsSource m_seconds;
-    // When the last query went out; 0 while no replies await take-over.
-    int64_t m_lastQueryTime = 0;
-    int64_t m_diagQueryTime = 0;
-    // The codec clock's last second at which the program held the device's output for a Wi-Fi
-    // job; 0 never.
-    int64_t m_outputHeldSecond = 0;
+    // When the last probe for a device went out.
+    Portal::Time::ClockStamp m_probedAt;
     CDetectionWatch m_detectionWatch;
     // Why the link ended, said once the window has gone back.
     QString m_linkEndNote;
-    std::optional<SDeviceRead> m_read;
-    // A read of the device was not answered: it is read again.
-    bool m_rereadDue = false;
-    int64_t m_readEndedAt = 0;
-    // The device generation whose values the window holds.
-    uint32_t m_shownGeneration = 0;
-    // The window has asked the device shown, or the one being detected, for its read.
-    bool m_deviceAsked = false;
+    SShownDevice m_session;
     CWiFiAPExchangeSet m_apExchangeSet;
     // About dialog: made once by initForm, a Qt child of the window.
     CAboutForm* m_aboutForm = nullptr;

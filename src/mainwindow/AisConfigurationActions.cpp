@@ -3,6 +3,7 @@
 #include "codec/records/ShipTable.h"
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "support/PortalTime.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "model/tables/CTargetExchangeSet.h"
 #include "support/Singleton.h"
@@ -78,7 +79,7 @@ void AisConfiguration::onConntDeleted()
     m_detectionWatch.reset();
     const SMsgTextResource& text = m_view->msgText();
     if (lost)
-        m_view->updateLinkLostDisp(port, std::time(nullptr));
+        m_view->updateLinkLostDisp(port, Portal::Time::WallClock());
     if (!m_linkEndNote.isEmpty())
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
@@ -158,7 +159,7 @@ void AisConfiguration::onRefreshDiagnostics()
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
     // A read under way reads the device already: what its answer brought stays. Else refused
     // before anything shown is forgotten.
-    if (m_read || !askLinkForNmea(m_view->msgText().information))
+    if (isReading() || !askLinkForNmea(m_view->msgText().information))
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();

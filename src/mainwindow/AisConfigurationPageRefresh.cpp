@@ -22,7 +22,7 @@ void AisConfiguration::updateSatelliteStatusTexts()
     VudaviRirev::GPS_FIX_STATE fix = gps.fixState(now);
     // Sentences the program itself held back for a Wi-Fi job are not lost: not known, until they
     // could have come for the own vessel's lost time again.
-    if (fix == VudaviRirev::GPS_FIX_LOST && !gps.isFixHeard(now) && VudaviRirev::IsHeard(m_outputHeldSecond, now))
+    if (fix == VudaviRirev::GPS_FIX_LOST && !gps.isFixHeard(now) && VudaviRirev::IsHeard(m_session.outputHeldSecond, now))
         fix = VudaviRirev::GPS_FIX_NOT_HEARD;
     if (fix != VudaviRirev::GPS_FIX_CURRENT) {
         m_view->updateSatelliteLostDisp(gps.lastFix, Unit::WORLD_POS_DEGREE_MIN, fix == VudaviRirev::GPS_FIX_LOST);

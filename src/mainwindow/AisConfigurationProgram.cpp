@@ -148,9 +148,9 @@ void AisConfiguration::onCfgProgramDev()
     if (!isDeviceShown())
         return;
     const QString title = tr("Configuration");
-    // Replies to the last query set, a read-back among them, may still be coming: they would
-    // count for this read-back.
-    if (m_lastQueryTime != 0 || m_read) {
+    // Replies to a read under way, a read-back among them, may still be coming: they would count
+    // for this read-back. A status exchange is replaced: the read-back asks for the status too.
+    if (isReading()) {
         QMessageBox::information(this, title, m_view->msgText().readInProgress, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
@@ -212,12 +212,17 @@ void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSet
         m_view->updateAisAdvConfigDisp(true, model);
 }
 
-void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, bool answered)
+void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end)
 {
+    // Its queries never reached the device: the device is not to blame, the link is.
+    if (end == EXCHANGE_NOT_SENT) {
+        reportProgramLinkLost();
+        return;
+    }
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     QString outcome;
     MSG_BOX_S kind = MSG_BOX_WARNING;
-    if (!answered) {
+    if (end == EXCHANGE_UNANSWERED) {
         outcome = tr("The device did not answer the read-back: it may not have taken the settings.");
     } else {
         const CSensorConfig& read = handle.getShownConfig();
@@ -255,7 +260,7 @@ void AisConfiguration::reportProgramCutOff(const QString& text)
 {
     // Said once: its read-back, if still awaited, says nothing more.
     m_commSpaces->getDeviceComm().getSentenceHandle().endRead();
-    m_read.reset();
+    m_session.read.reset();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);

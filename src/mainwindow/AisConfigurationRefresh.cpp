@@ -12,24 +12,22 @@
 
 #include <QButtonGroup>
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 
 namespace {
 
 constexpr int64_t ProbeIntervalSeconds = 2;
+// The read of a device whose model is known waits this long after the probe.
 constexpr int64_t QueryIntervalSeconds = 5;
-constexpr int64_t TakeOverDelaySeconds = 3;
-constexpr int64_t StatusQueryIntervalSeconds = 5;
 // Nothing from the device for longer than this is said beside Connect.
 constexpr long long SilenceNoteSeconds = 10;
 
 } // namespace
 
-bool AisConfiguration::secondsSince(int64_t stamp, int64_t seconds) const
+bool AisConfiguration::secondsSince(const Portal::Time::ClockStamp& stamp, int64_t seconds) const
 {
-    return std::llabs(m_seconds.now() - stamp) >= seconds;
+    return !stamp || m_seconds.now() - *stamp >= seconds;
 }
 
 std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
@@ -41,21 +39,24 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 void AisConfiguration::onTimerRefresh()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
-    // Another device answered: nothing the window holds is its, and it is read before anything.
-    if (device.getSentenceHandle().deviceGeneration() != m_shownGeneration && forgetShownDevice())
-        reportProgramCutOff(tr("Another device answered while programming: the device that was read may not have "
-                               "taken the settings."));
+    // Another device answered: nothing the window holds is its, not even a value on the
+    // Configuration page, and it is read before anything.
+    if (device.getSentenceHandle().deviceGeneration() != m_session.generation) {
+        const bool programming = forgetShownDevice();
+        m_view->updateConfigurationInfo(device.getSentenceHandle().getMachineType());
+        if (programming)
+            reportProgramCutOff(tr("Another device answered while programming: the device that was read may not "
+                                   "have taken the settings."));
+    }
     // A system data that ended before the window asked this device for its read (typed, or
     // printed unasked) reads none of its replies, and would leave it never read.
-    if (!m_deviceAsked)
+    if (!m_session.asked)
         device.getSentenceHandle().dropUnaskedDumpEnd();
     const COMM_VELK_DEV_STATE state = device.getSentenceHandle().getDevDetectState();
-    // A silent device reports no status either: its lamps show none from before.
     const std::optional<std::time_t> silentSince = deviceSilentSince();
-    if (silentSince)
-        device.getSentenceHandle().forgetStatus();
+    ageStatus();
     if (device.getWiFiConfig().getSystemMode() == WiFiScope::WIFI_SYS_MODE_CONFIG)
-        m_outputHeldSecond = Portal::Time::ClockSeconds();
+        m_session.outputHeldSecond = Portal::Time::ClockSeconds();
     // A model the program does not know answers as expected: it is named, not given up on.
     const std::string model = device.getSentenceHandle().unknownModel();
     const QString unknownModel = DeviceValueText::fromDevice(model.c_str(), model.size());
@@ -64,8 +65,11 @@ void AisConfiguration::onTimerRefresh()
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
         refreshDevicePages();
-    else if (state == DEV_STATE_INITIAL || state == DEV_STATE_LINK_SAVED || state == DEV_STATE_MODEL_KNOWN)
+    else if (state == DEV_STATE_INITIAL || state == DEV_STATE_LINK_SAVED || state == DEV_STATE_MODEL_KNOWN) {
+        // The read of a device being detected ends as any other, with no page to show yet.
+        updateConfigInfoAndDisp();
         autoDetermineVELKDev();
+    }
     wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
     if (m_ui->btnCommConnt->isChecked())
         m_view->updateConntStatusDisp(silentSince,
@@ -101,16 +105,17 @@ void AisConfiguration::refreshDevicePages()
 
 void AisConfiguration::autoCheckSystemStatus()
 {
-    if (!secondsSince(m_diagQueryTime, StatusQueryIntervalSeconds))
+    // A read asks for the status too.
+    if (m_session.read || !secondsSince(m_session.statusAskedAt, StatusQueryIntervalSeconds))
         return;
-    m_diagQueryTime = m_seconds.now();
-    (void)enableDebugPortView(QUERY_CLOSING_NUMBER, true);
+    m_session.statusAskedAt = m_seconds.now();
+    (void)startExchange(EXCHANGE_STATUS, 0, std::nullopt);
 }
 
 void AisConfiguration::autoDetermineVELKDev()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_lastQueryTime, ProbeIntervalSeconds)) {
+    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds)) {
         leaveWiFiCfgMode();
         // A probe that could not be queued still waits its interval.
         (void)sendAIVER();
@@ -118,8 +123,9 @@ void AisConfiguration::autoDetermineVELKDev()
     if (handle.getDevDetectState() != DEV_STATE_MODEL_KNOWN)
         return;
     m_view->updateMachineDisp(handle.getMachineType());
-    if (handle.getDevDetectState() == DEV_STATE_MODEL_KNOWN && secondsSince(m_lastQueryTime, QueryIntervalSeconds))
-        (void)enableDebugPortView(QUERY_CLOSING_NUMBER, false);
+    // Read again once a read ended without the system data; only its answer confirms a value.
+    if (!m_session.read && secondsSince(m_probedAt, QueryIntervalSeconds))
+        (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 
 void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state)
@@ -139,19 +145,27 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state)
 
 void AisConfiguration::updateConfigInfoAndDisp()
 {
-    // A read of the device is taken over at the end of its answer, any other query a while on.
-    std::optional<bool> readAnswered;
-    if (m_read) {
-        readAnswered = readOutcome();
-        if (!readAnswered)
-            return;
-    } else if (m_lastQueryTime == 0 || !secondsSince(m_lastQueryTime, TakeOverDelaySeconds)) {
-        return;
-    }
-    m_lastQueryTime = 0;
-    // Taken out first: the boxes below run their own loops, and the ticks in them.
-    const std::optional<SProgramReadBack> program = readAnswered ? endDeviceRead(*readAnswered) : std::nullopt;
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    // An exchange ends at the device's answer, or at its limit; whatever came is shown then.
+    // Without one, what the device sent since is shown as it comes.
+    std::optional<EXCHANGE_END> end;
+    std::optional<SProgramReadBack> program;
+    if (m_session.read) {
+        end = exchangeOutcome();
+        if (!end)
+            return;
+        const bool status = m_session.read->kind == EXCHANGE_STATUS;
+        // Taken out first: the boxes below run their own loops, and the ticks in them.
+        program = endExchange(*end);
+        if (status)
+            return;
+    }
+    // A device still being detected has no page to show yet.
+    const COMM_VELK_DEV_STATE state = handle.getDevDetectState();
+    if (state != DEV_STATE_SYSTEM_DATA_END && state != DEV_STATE_CONFIG_SHOWN)
+        return;
+    if (!end && state == DEV_STATE_CONFIG_SHOWN && handle.getCurrentConfig() == handle.getShownConfig())
+        return;
     const bool changed = handle.refreshConfigInfo();
     handle.markConfigShown();
     m_ui->lblConntStatus->setText(QString());
@@ -163,7 +177,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
     checkDevPower();
     enableConfigDisp();
     if (program)
-        reportProgramReadBack(*program, *readAnswered);
+        reportProgramReadBack(*program, *end);
 }
 
 void AisConfiguration::drawSkyView(ModSatelliteMap* map)

@@ -21,7 +21,7 @@ void AisConfiguration::leaveWiFiCfgMode()
 
 bool AisConfiguration::sendAIVER()
 {
-    m_lastQueryTime = m_seconds.now();
+    m_probedAt = m_seconds.now();
     return queueSentence(DeviceSentence::versionQuery());
 }
 
@@ -52,17 +52,13 @@ bool AisConfiguration::enableDebugPortView(unsigned short closing, bool automati
         log->dbgPrintf(DBG_WARNING, "enableDebugPortView", 0, "%s", "Not sent, the Wi-Fi job holds the device's link");
         return false;
     }
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    const MACHINE_TYPE model = handle.getMachineType();
-    // Every set asks for the status first: without a sound reply its lamps are not reported.
-    handle.awaitStatusReply();
-    // The first sentence that is not queued ends the set, and no take-over waits for it.
+    const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
+    // The first sentence that is not queued ends the set.
     for (const std::string& line : DeviceQuery::querySet(model, closing, automatic)) {
         if (!queueSentence(line))
             return false;
     }
-    m_lastQueryTime = m_seconds.now();
-    m_deviceAsked = m_deviceAsked || !automatic;
+    m_session.asked = m_session.asked || !automatic;
     return true;
 }
 

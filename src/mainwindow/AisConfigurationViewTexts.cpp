@@ -182,10 +182,10 @@ void CAisConfigurationView::updateUiObjText()
                            "your MMSI number.");
     text.invalidMmsiTip = tr("InvalidMMSITip");
     text.deviceConfirmText = tr("DeviceConfirm");
-    text.deviceSilent = tr("Nothing from the device since %1 UTC.");
+    text.deviceSilent = tr("Nothing heard since %1 UTC (PC clock).");
     text.lastKnownFix = tr("Last known %1");
     // Two short lines: one would push Connect aside.
-    text.linkLost = tr("Link on %1 lost at %2 UTC.\nCheck the cable and the device's power.");
+    text.linkLost = tr("Link on %1 lost at %2 UTC (PC clock).\nCheck the cable and the device's power.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
 

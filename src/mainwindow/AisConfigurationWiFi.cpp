@@ -41,7 +41,7 @@ const QString* AisConfiguration::wifiJobRefusal() const
     // take the answer they await.
     if (isProgramming())
         return &text.programInProgress;
-    if (m_read)
+    if (isReading())
         return &text.readInProgress;
     return nullptr;
 }

@@ -194,6 +194,6 @@ private:
 
     // Look: every page's styles and images, once at construction.
     void updateUiObjPalette();
-    // GPS status page: when the time field last showed a time; 0 never.
-    int64_t m_lastUtcShownTime = 0;
+    // GPS status page: when the time field last showed a time, in the window's seconds.
+    Portal::Time::ClockStamp m_lastUtcShownTime;
 };

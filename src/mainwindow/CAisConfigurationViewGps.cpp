@@ -6,7 +6,6 @@
 #include "support/PortalQDt.h"
 #include "ui_AisConfiguration.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -39,7 +38,7 @@ void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool ti
     m_ui->lblSatelliteFixText->setText(fix);
 
     // Once shown, the time stays while the calls follow within the hold, whatever the flag says.
-    const bool held = m_lastUtcShownTime != 0 && std::llabs(now - m_lastUtcShownTime) < UtcHoldSeconds;
+    const bool held = m_lastUtcShownTime && now - *m_lastUtcShownTime < UtcHoldSeconds;
     QString time = NotShown;
     if (fixTime >= 1 && (timeValid || held)) {
         time = Portal::QDt::ConvtFmtDateTimeToStr(fixTime, Portal::QDt::TIME_ZONE_UTC, Portal::QDt::DATE_FORMAT_SHORT,

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "support/PortalTime.h"
+
 #include <cstdint>
-#include <ctime>
 #include <optional>
 
-// Whole seconds for the window's pacing and hold times: the wall clock, or a value a test sets so
-// that it never waits for real seconds.
+// Whole seconds for every wait, limit and age of the window: the steady clock, which no setting
+// of the computer's clock moves, or a value a test sets so that it never waits for real seconds.
 class CSecondsSource
 {
 public:
-    int64_t now() const { return m_fixed ? *m_fixed : int64_t(std::time(nullptr)); }
+    int64_t now() const { return m_fixed ? *m_fixed : Portal::Time::ClockSeconds(); }
     void set(int64_t seconds) { m_fixed = seconds; }
     void clear() { m_fixed.reset(); }
 

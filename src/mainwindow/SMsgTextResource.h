@@ -29,9 +29,9 @@ struct SMsgTextResource
     QString deviceConfirmText;
     QString startLogText;
     QString stopLogText;
-    QString deviceSilent; // "%1" stands for the UTC time the last byte came
+    QString deviceSilent; // "%1" stands for the UTC time the last byte came, by the computer's clock
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
-    QString linkLost;     // "%1" the port, "%2" the UTC time the link went
+    QString linkLost;     // "%1" the port, "%2" the UTC time the link went, by the computer's clock
     QString unknownModel; // "%1" the device's own text for its model
 
     // The message texts.

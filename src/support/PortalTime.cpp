@@ -12,6 +12,7 @@ namespace {
 
 std::atomic<bool> g_fakeActive{false};
 std::atomic<uint64_t> g_fakeMs{0};
+std::atomic<int64_t> g_wallStep{0};
 
 int64_t monotonicMs()
 {
@@ -61,6 +62,21 @@ void SetFakeClock(uint64_t ms)
 void ClearFakeClock()
 {
     g_fakeActive.store(false, std::memory_order_release);
+}
+
+std::time_t WallClock()
+{
+    return std::time(nullptr) + static_cast<std::time_t>(g_wallStep.load(std::memory_order_acquire));
+}
+
+void StepWallClock(int64_t seconds)
+{
+    g_wallStep.fetch_add(seconds, std::memory_order_acq_rel);
+}
+
+void ClearWallClockStep()
+{
+    g_wallStep.store(0, std::memory_order_release);
 }
 
 short GetCurYear(long& time)
@@ -151,7 +167,7 @@ std::string GetCurDateTimeStream(long time, int format)
 long ConvterYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int second, float zoneHours)
 {
     std::tm tm{};
-    if (!breakDownUtc(static_cast<long>(std::time(nullptr)), tm))
+    if (!breakDownUtc(static_cast<long>(WallClock()), tm))
         return 0;
     if (year != 0 && month != 0 && day != 0) {
         tm.tm_year = year - 1900;
@@ -174,7 +190,7 @@ int64_t UtcYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int 
 {
     if (year == 0 || month == 0 || day == 0) {
         std::tm today{};
-        if (!breakDownUtc(static_cast<long>(std::time(nullptr)), today))
+        if (!breakDownUtc(static_cast<long>(WallClock()), today))
             return 0;
         year = today.tm_year + 1900;
         month = today.tm_mon + 1;

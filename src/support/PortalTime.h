@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 
 namespace Portal::Time {
@@ -15,6 +17,17 @@ int64_t ClockSeconds();
 // Test seam: while a fake value is set, Clock() returns it.
 void SetFakeClock(uint64_t ms);
 void ClearFakeClock();
+
+// A second of ClockSeconds() at which something happened, or never: never is no second the
+// clock can reach, its first second included.
+using ClockStamp = std::optional<int64_t>;
+
+// The computer's clock, seconds since 1970: only for a time of day that is printed. It may be set
+// or stepped at any moment, so no wait, limit or age reads it.
+std::time_t WallClock();
+// Test seam: the computer's clock stepped by the seconds given, on top of earlier steps.
+void StepWallClock(int64_t seconds);
+void ClearWallClockStep();
 
 short GetCurYear(long& time);
 long GetAddTimeZoneTime(long time, float zoneHours);

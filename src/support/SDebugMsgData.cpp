@@ -5,7 +5,7 @@
 #include <utility>
 
 SDebugMsgData::SDebugMsgData()
-    : time(std::time(nullptr))
+    : time(Portal::Time::WallClock())
 {
 }
 
@@ -17,7 +17,7 @@ SDebugMsgData::SDebugMsgData(std::string classFun_, int thread_, short code_, DE
     , code(code_)
     , level(level_)
     , tick(Portal::Time::Clock())
-    , time(std::time(nullptr))
+    , time(Portal::Time::WallClock())
     , note(std::move(note_))
 {
 }

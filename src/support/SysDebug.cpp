@@ -2,6 +2,7 @@
 
 #include "support/PortalQDt.h"
 #include "support/PortalStr.h"
+#include "support/PortalTime.h"
 
 #include <QByteArray>
 #include <QDebug>
@@ -289,7 +290,7 @@ QString SysDebug::printMsg(SDebugMsgData& msg, bool console)
 QString SysDebug::compHeadMsg(std::string title, bool encode)
 {
     const QString stamp = Portal::QDt::ConvtFmtDateTimeToStr(
-        std::time(nullptr), Portal::QDt::SysTimeZoneType(), Portal::QDt::DATE_FORMAT_SHORT,
+        Portal::Time::WallClock(), Portal::QDt::SysTimeZoneType(), Portal::QDt::DATE_FORMAT_SHORT,
         Portal::QDt::TIME_FORMAT_HMS, 0);
     QString header = QStringLiteral("============================== ") + QString::fromStdString(title) +
                      QLatin1Char(' ') + stamp + QStringLiteral(" ==============================");

@@ -1,9 +1,9 @@
 #include "widgets/CMessageQueue.h"
 
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
-#include <cstdlib>
 #include <cwchar>
 
 namespace {
@@ -15,19 +15,15 @@ SysDebug* Log()
     return Pattern::Singleton<SysDebug>::Instance();
 }
 
-time_t systemTime()
-{
-    return std::time(nullptr);
-}
 
 } // namespace
 
 CMessageQueue::CMessageQueue()
-    : CMessageQueue(systemTime)
+    : CMessageQueue(Portal::Time::ClockSeconds)
 {
 }
 
-CMessageQueue::CMessageQueue(WallClock clock)
+CMessageQueue::CMessageQueue(SteadyClock clock)
     : m_clock(std::move(clock))
 {
 }
@@ -73,9 +69,7 @@ void CMessageQueue::updateDisplayEndProc(int index)
     SMessageItem* item = data(index);
     if (!item || item->displayEnded)
         return;
-    // Seconds as 32 bits, so a clock that wrapped or stepped back still gives the distance.
-    const auto apart = int32_t(uint32_t(m_clock()) - uint32_t(item->time));
-    if (std::llabs(int64_t(apart)) >= DisplaySeconds)
+    if (m_clock() - item->time >= DisplaySeconds)
         item->displayEnded = 1;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <deque>
 #include <functional>
 
@@ -12,7 +11,7 @@ struct SMessageItem
 
     uint8_t displayEnded = 0;
     uint8_t checked = 0;
-    time_t time = 0;  // wall-clock seconds when added
+    int64_t time = 0;  // seconds of the steady clock when added
     wchar_t text[TextCapacity] = {};
 };
 
@@ -21,11 +20,12 @@ struct SMessageItem
 class CMessageQueue
 {
 public:
-    // Wall-clock seconds, as time() gives them; tests set their own.
-    using WallClock = std::function<time_t()>;
+    // Seconds of a steady clock, Portal::Time::ClockSeconds unless a test sets its own: a
+    // message shows its whole time whatever the computer's clock does meanwhile.
+    using SteadyClock = std::function<int64_t()>;
 
     CMessageQueue();
-    explicit CMessageQueue(WallClock clock);
+    explicit CMessageQueue(SteadyClock clock);
 
     // Refuses, with a log line, a text of 256 characters or more.
     void addMessage(const wchar_t* text);
@@ -41,5 +41,5 @@ public:
 
 private:
     std::deque<SMessageItem> m_items;
-    WallClock m_clock;
+    SteadyClock m_clock;
 };

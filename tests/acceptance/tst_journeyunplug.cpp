@@ -59,7 +59,7 @@ private:
     bool linkLostSaid(const QString& port) const
     {
         const QRegularExpression said(QRegularExpression::escape("Link on " + port + " lost at ")
-                                      + "\\d\\d:\\d\\d:\\d\\d UTC\\.\nCheck the cable and the device's power\\.");
+                                      + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\.\nCheck the cable and the device's power\\.");
         return said.match(m_ui->lblConntStatus->text()).hasMatch();
     }
 

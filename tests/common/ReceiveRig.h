@@ -22,6 +22,8 @@ public:
     }
 
     COMM::SCommConntProfile getProfile() override { return makeProfile(getCommType()); }
+    // Takes every package, as a port whose device reads it.
+    bool commTxPackageSender(COMM::STxPackage) override { return true; }
 };
 
 inline void Wire(CLink& link, CSensorSentenceHandle& handle)

@@ -497,7 +497,7 @@ private slots:
         QFETCH(QString, results);
         constexpr int64_t Now = 500000;
         CDiagnostics d;
-        const auto stamp = [](int age) { return age < 0 ? int64_t(0) : Now - age; };
+        const auto stamp = [](int age) { return age < 0 ? Portal::Time::ClockStamp() : Now - age; };
         d.countingSince = stamp(countingAge);
         d.lastHeardSecond = stamp(heardAge);
         d.lastTxSecond = stamp(transmittedAge);
@@ -580,7 +580,8 @@ private slots:
         const CDiagnostics d = road.handle.getDiagnostics();
         QCOMPARE(d.gpsFix, fixed);
         const bool positionReported = lines.contains(OWN_POSITION);
-        QCOMPARE(d.ownPositionSecond, positionReported ? int64_t(Received / 1000) : int64_t(0));
+        QCOMPARE(d.ownPositionSecond,
+                 positionReported ? Portal::Time::ClockStamp(Received / 1000) : Portal::Time::ClockStamp());
         if (!fixed)
             return;
         const Unit::SPointG2dD host = road.handle.getHostPosition();
@@ -647,7 +648,11 @@ private slots:
         const auto current = [&road] { return road.handle.getCurrentConfig(); };
         const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
 
-        road.handle.startRead(written, written & ~C::DumpValues, 5, 10);
+        CAisSentenceHandle::SReadAsk ask;
+        ask.values = written;
+        ask.replies = written & ~C::DumpValues;
+        ask.text = true;
+        road.handle.startRead(ask, 5, 10);
         QVERIFY(!current().isRead(C::VALUE_SHIP_NAME) && !current().isRead(C::VALUE_ALR));
         QVERIFY(current().isRead(C::VALUE_CALL_SIGN | C::VALUE_MSG27_CHANNEL_A));
         QCOMPARE(current().refusedValues, written);
@@ -721,16 +726,13 @@ private slots:
         QVERIFY(!d.gpsFix);
         QCOMPARE(d.rxCount[1] + d.txCount[0], 0u);
 
+        // A new session keeps nothing of the device, its status included.
         road.receive(closed("$PQLX,R,CFG,8117,12,345,3") + TYPE1_ON_B);
         road.handle.initConfigInfo();
         QCOMPARE(road.handle.getDevDetectState(), DEV_STATE_INITIAL);
         QCOMPARE(road.handle.getMachineType(), MACHINE_UNKNOWN);
         QCOMPARE(road.handle.getModelNumber(), 0);
-        const CSensorConfig current = road.handle.getCurrentConfig();
-        CSensorConfig keptSlots;
-        std::copy(std::begin(current.statusFlags), std::end(current.statusFlags), keptSlots.statusFlags);
-        QCOMPARE(field(keptSlots, "statusFlags"), QString("3 4 5 -1 -1"));
-        QVERIFY(current == keptSlots);
+        QVERIFY(road.handle.getCurrentConfig() == CSensorConfig());
         QVERIFY(road.handle.getShownConfig() == CSensorConfig());
         QCOMPARE(text(road.handle.getVersionInfo().modelText), QString());
         d = road.handle.getDiagnostics();

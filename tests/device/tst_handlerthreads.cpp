@@ -81,7 +81,10 @@ private slots:
         int reads = 0;
         while (!done) {
             const int last = round + 2;
-            road.handle.startRead(CSensorConfig::VALUE_SHIP_NAME, 0, uint64_t(last - 1), uint64_t(last));
+            CAisSentenceHandle::SReadAsk ask;
+            ask.values = CSensorConfig::VALUE_SHIP_NAME;
+            ask.text = true;
+            road.handle.startRead(ask, uint64_t(last - 1), uint64_t(last));
             while (!done && !road.handle.isReadAnswered()) {
             }
             if (!road.handle.isReadAnswered())

@@ -432,7 +432,8 @@ private slots:
                                                                        "dropped: the system data ended without its MMSI"};
         QTest::newRow("property reply held for an MMSI refused")
             << QByteArrayList{"$AIEPV,R,AI,235104870,109,75", "MMSI:(23510487X)"} << QStringList{"lrChannels=0 0"}
-            << uint(C::VALUE_MMSI) << QStringList{mmsiRefused, "dropped: the device's MMSI could not be read"};
+            << uint(C::VALUE_MMSI | C::VALUE_MSG27_CHANNEL_A)
+            << QStringList{mmsiRefused, "dropped: the device's MMSI could not be read"};
     }
 
     void dumpReadByStructure()
@@ -636,6 +637,7 @@ private slots:
         QCOMPARE(field(cleared, "statusFlags"), QString("3 4 5 -1 -1"));
         CSensorConfig blank;
         std::copy(std::begin(config.statusFlags), std::end(config.statusFlags), blank.statusFlags);
+        blank.statusReplies = config.statusReplies;
         QVERIFY(cleared == blank);
 
         CSensorConfig diagnose = config;

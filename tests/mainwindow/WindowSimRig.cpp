@@ -80,6 +80,11 @@ bool WindowSimRig::detect(int64_t* now)
         return false;
     *now += 3;
     tickAt(*now);
+    // A reply that could not be read leaves the read to its limit.
+    if (state() != DEV_STATE_CONFIG_SHOWN) {
+        *now += AisConfiguration::ReadAnswerLimitSeconds;
+        tickAt(*now);
+    }
     return state() == DEV_STATE_CONFIG_SHOWN;
 }
 

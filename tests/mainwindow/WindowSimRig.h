@@ -45,7 +45,8 @@ public:
     // The simulator, whose link is lost, replaced by another started with the arguments; its
     // port picked and Connect pressed as for the first.
     bool replaceSim(int model, const QStringList& simArguments = {});
-    // Probe, model, query set and take-over, each at the earliest second the loop allows.
+    // Probe, model, query set and its end, each at the earliest second the loop allows: at its
+    // limit when a reply could not be read.
     bool detect(int64_t* now);
     void tickAt(int64_t seconds);
     // Window, simulator and working folder, in that order; false when the simulator did not

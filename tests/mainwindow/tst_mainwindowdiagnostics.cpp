@@ -119,6 +119,8 @@ private:
         tickAtRunSecond(-10);
         m_feed->receive(joined(replies.mid(0, 1)));
         tickAtRunSecond(-5);
+        // The read's queries go out before their answer comes.
+        QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1, (ClockStartSeconds - 5) * 1000));
         m_feed->receive(joined(replies.mid(1)));
         tickAtRunSecond(-2);
         QCOMPARE(handle().getDevDetectState(), DEV_STATE_CONFIG_SHOWN);
@@ -331,8 +333,12 @@ private slots:
             << SWithheld{"!AIVDO", 180, 181} << -1
             << Looks{{0, "--", "--", 0, "PPPPP", 'G', false}}
             << QStringList();
+        // The feed never answers the Q-375's Wi-Fi module: the program's own read of it holds the
+        // link, so no status query goes, and the status read with the device is no longer
+        // current 5 s after it came.
+        const SLook moduleRead{4, "3D", " 0.9", 10, "PNPPP", 'N', false};
         QTest::newRow("Q-375, own reports every 30 s, a sound receiver") << 2 << every30 << 70 << none << -1
-                                                                          << Looks{sound}
+                                                                          << Looks{sound, moduleRead}
             << QStringList();
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
                                                << Looks{sound}
@@ -359,7 +365,7 @@ private slots:
             << 1 << QStringList{"--gnss-sentences", "GGA"} << 80 << SWithheld{"$", 40, 55} << -1
             << Looks{{0, "Valid", " 0.9", 0, "PPPPP", 'G', false}}
             << QStringList();
-        // The last group, published by the next second's GGA, is as old as its sentences.
+        // The last group is shown, and ages, from its last message.
         QTest::newRow("GSV stopped") << 1 << QStringList() << 70 << SWithheld{"GSV", 20, 70} << -1
                                      << Looks{sound, {60, "3D", " 0.9", 0, "PPPPP", 'G', false}}
             << QStringList();
@@ -367,7 +373,7 @@ private slots:
                                      << Looks{sound, {60, "Valid", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList();
         // Refresh right after a status query: what it reads again is not known until its answer,
-        // which comes once its queries have gone, is taken over at the next tick; the own
+        // which comes once its queries have gone, is shown at the next tick; the own
         // transmissions until the next own report.
         const Looks refreshed{sound,
                               {10, "3D", " 0.9", 10, "NNPNN", 'N', false},
@@ -375,42 +381,41 @@ private slots:
                               {30, "3D", " 0.9", 10, "PPPPP", 'G', false}};
         QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed
                                                                   << QStringList();
-        // The feed never answers the Q-375's Wi-Fi module: the program's own read of it holds the
-        // link, a Refresh is refused with its reason, and nothing shown is forgotten.
+        // A Refresh while the module is read is refused with its reason, and nothing shown is
+        // forgotten; the status the feed sends beside it is shown as it comes, and ages.
         QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
-            << 2 << every30 << 40 << none << 10 << Looks{sound}
+            << 2 << every30 << 40 << none << 10
+            << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false},
+                     {17, "3D", " 0.9", 10, "PNPPP", 'N', false}}
             << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
-        // rather than lost, and all is back with the first second after the job, but for the
-        // satellites gathered before it. (The last group published came the second before.) No
-        // status query goes while the job holds the link: the lamps stay as last read until the
-        // silence is said.
+        // rather than lost, and all is back with the first second after the job, the satellites
+        // with it. No status query goes while the job holds the link: the status answered at 15
+        // is no longer current from 22.
         QTest::newRow("a Wi-Fi job of 60 s")
             << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
             << Looks{sound,
+                     {22, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
                      {60, "--", "--", 0, "PNNPN", 'N', true},
-                     {80, "3D", " 0.9", 0, "PNPPP", 'N', false},
-                     {81, "3D", " 0.9", 10, "PNPPP", 'N', false},
-                     {83, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+                     {80, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {81, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList();
-        // The status query of second 20 goes unanswered and is taken over at 23; the silence is
-        // said after 10 s, the fix lost 41 s after the last sentences, and what the own reports
-        // said with it: none of it is a failure.
+        // The status query of second 20 goes unanswered: the status answered at 15 is no longer
+        // current from 22; the silence is said after 10 s, the fix and its sky lost 41 s after the
+        // last sentences, and what the own reports said with it: none of it is a failure.
         QTest::newRow("a silent device")
             << 1 << QStringList() << 70 << SWithheld{QByteArray(), 20, 70} << -1
             << Looks{sound,
-                     {23, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {22, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {59, "3D", " 0.9", 0, "PNPPP", 'N', true},
                      {60, "Lost", "--", 0, "PNNPN", 'N', true}}
             << QStringList();
         QTest::newRow("GNSS off, a silent device")
             << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 70
             << SWithheld{QByteArray(), 20, 70} << -1
             << Looks{{0, "--", "--", 0, "PPPPP", 'G', false},
-                     {23, "--", "--", 0, "PNPPP", 'N', false},
+                     {22, "--", "--", 0, "PNPPP", 'N', false},
                      {30, "--", "--", 0, "PNPPP", 'N', true},
                      {60, "--", "--", 0, "PNNPN", 'N', true}}
             << QStringList();
@@ -419,13 +424,11 @@ private slots:
         QTest::newRow("a silent device back after six minutes")
             << 1 << QStringList{"--own-interval", "180"} << 375 << SWithheld{QByteArray(), 5, 365} << -1
             << Looks{sound,
-                     {8, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {7, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {15, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {44, "3D", " 0.9", 0, "PNPPP", 'N', true},
                      {45, "Lost", "--", 0, "PNNPN", 'N', true},
-                     {365, "3D", " 0.9", 0, "PNPPN", 'N', false},
-                     {366, "3D", " 0.9", 10, "PNPPN", 'N', false},
-                     {368, "3D", " 0.9", 10, "PPPPN", 'G', false}}
+                     {365, "3D", " 0.9", 10, "PNPPN", 'N', false},
+                     {366, "3D", " 0.9", 10, "PPPPN", 'G', false}}
             << QStringList();
     }
 
@@ -466,9 +469,14 @@ private slots:
                 if (!withheld.withholds(line, second))
                     m_feed->receive(line);
             }
+            const uint64_t ticket = m_window->commSpaces()->nextTicket();
             tickAtRunSecond(second);
-            const bool answering = !withheld.silences(second);
-            if (answering && m_window->lastQueryTime() == WindowStart + second)
+            // What the window queued goes out, answered or not; a status query this tick is
+            // answered at once by a device that answers.
+            const bool asked = m_window->commSpaces()->nextTicket() != ticket;
+            QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
+                                       (ClockStartSeconds + uint64_t(second)) * 1000));
+            if (asked && !withheld.silences(second))
                 m_feed->receive(statusReply);
             if (second == refreshAt) {
                 m_ui->btnDiagRefresh->click();

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(m_boxes->titles, QStringList{"Configuration"});
         QCOMPARE(m_boxes->texts,
                  QStringList{firstMmsiQuestion(m_window->view()->msgText().deviceConfirmText, "235000001")});
-        QCOMPARE(m_window->lastQueryTime(), programmed);
+        QVERIFY(m_window->isReading());
 
         // The read-back query set closes as the detection's did.
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 2; }, WaitMs));
@@ -125,7 +125,7 @@ private slots:
         for (int i = 0; i < series.size(); ++i)
             QVERIFY2(sent[i].startsWith(series[i]), sent[i].constData());
 
-        // The device's own answers carry the new values; the take-over 3 s on shows them.
+        // The device's own answers carry the new values; the next tick shows them.
         QVERIFY(QTest::qWaitFor(
             [&] {
                 const CSensorConfig current = handle().getCurrentConfig();
@@ -133,8 +133,8 @@ private slots:
                        && !current.differsOnPage(shown());
             },
             WaitMs));
-        m_rig.tickAt(programmed + 3);
-        QCOMPARE(m_window->lastQueryTime(), int64_t(0));
+        m_rig.tickAt(programmed + 1);
+        QVERIFY(!m_window->isExchangeUnderWay());
         QCOMPARE(m_boxes->texts.value(1), QStringLiteral("The device took the settings."));
         QVERIFY(handle().getCurrentConfig() == shown());
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("TEST,SHIP"));

@@ -601,6 +601,9 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
             m_now += 3;
             m_rig.tickAt(m_now);
+            // Its property replies cannot be read: the read ends at its limit.
+            m_now += AisConfiguration::ReadAnswerLimitSeconds;
+            m_rig.tickAt(m_now);
         }
         m_window->updateCurPageDisp(1);
         QVERIFY(showsNotRead(m_ui->chbxCfgMsg27));

@@ -131,29 +131,26 @@ private slots:
         // The link closes it by the device's mode as it last knew it.
         QVERIFY2(probe[0].startsWith("$PDBG,163,0,,,,,,*15\\"), probe[0].constData());
         QCOMPARE(probe[1], QByteArray("$AIAIQ,VER*3C\\r\\n"));
-        QCOMPARE(m_window->lastQueryTime(), Start);
         QVERIFY(QTest::qWaitFor([&] { return state() == DEV_STATE_MODEL_KNOWN; }, WaitMs));
 
-        // Model shown at once; the full query waits 5 s from the probe.
+        // Model shown at once; the read waits 5 s from the probe.
         tickAt(Start + 4);
         QCOMPARE(m_ui->lblCfgNmea1Input->text(), nmea1Input);
-        QCOMPARE(m_window->lastQueryTime(), Start);
+        QVERIFY(!m_window->isExchangeUnderWay());
         tickAt(Start + 5);
-        QCOMPARE(m_window->lastQueryTime(), Start + 5);
+        QVERIFY(m_window->isReading());
         QVERIFY(m_rig.sim().waitForLog("in", "$PTST,,,,,16*", WaitMs));
         const QList<QByteArray> sent = received("$PQLX,Q,CFG,8117");
         QCOMPARE(sent.size(), querySet.size());
         for (int i = 0; i < querySet.size(); ++i)
             QVERIFY2(sent[i].startsWith(querySet[i]), sent[i].constData());
 
+        // The replies come before the system data, which the device sends last: the read has its
+        // whole answer, and the next tick shows it.
         QVERIFY(QTest::qWaitFor([&] { return state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs));
-        // The replies are in, but taken over only 3 s after the query.
-        tickAt(Start + 7);
-        QCOMPARE(state(), DEV_STATE_SYSTEM_DATA_END);
-        QVERIFY(handle().getCurrentConfig() != handle().getShownConfig());
-        tickAt(Start + 8);
+        tickAt(Start + 6);
         QCOMPARE(state(), DEV_STATE_CONFIG_SHOWN);
-        QCOMPARE(m_window->lastQueryTime(), int64_t(0));
+        QVERIFY(!m_window->isExchangeUnderWay());
         QVERIFY(handle().getCurrentConfig() == handle().getShownConfig());
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
         // The Wi-Fi module's model waits for its module's first read once its power was confirmed.
@@ -191,10 +188,12 @@ private slots:
             QVERIFY(ticks.tickUntilRest());
         }
 
-        // A later take-over does not ask again.
-        QVERIFY(m_window->enableDebugPortView(16, false));
-        tickAt(ticks.now() + 3);
-        QCOMPARE(m_window->lastQueryTime(), int64_t(0));
+        // A later read does not ask again.
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(m_window->isReading());
+        QVERIFY(ticks.settle());
+        QVERIFY(ticks.tick());
+        QVERIFY(!m_window->isExchangeUnderWay());
         QCOMPARE(m_boxes->texts.size(), 1);
     }
 
@@ -258,7 +257,6 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return receivedCount("$AIAIQ,VER") == 3; }, WaitMs));
         QCOMPARE(receivedCount("$PDBG,163,0,"), 3);
         QCOMPARE(state(), DEV_STATE_LINK_SAVED);
-        QCOMPARE(m_window->lastQueryTime(), Start + 4);
     }
 
     void detectionGivenUp_data()
@@ -334,9 +332,9 @@ private slots:
     // Each way the window's data goes stale, against the simulated UNIT-K-42 with the Diagnostics
     // page shown, on the window's seconds and the codec clock together: Fix, "Is GPS position
     // fixed?", the Power OK lamp and the status line beside Connect, each just before and just
-    // after its limit (41 s for the fix; 10 s for the line, and for the lamps of a silent device,
-    // else the take-over of a status query without a sound reply), and all back to live once the
-    // fault ends, the lamps with the first answered query. Once the fix is lost the check shows
+    // after its limit (41 s for the fix; 10 s for the line; the lamps once no sound status reply
+    // came for the status query's interval), and all back to live once the fault ends, the lamps
+    // with the first answered query. Once the fix is lost the check shows
     // failed where the device reports having none (its receiver, or its own reports once the
     // receiver is not heard), not known where nothing readable comes.
     void staleShownAsStale_data()
@@ -349,7 +347,7 @@ private slots:
         QTest::addColumn<int>("silenceSaidAt"); // from which the status line says so
         QTest::addColumn<QString>("checkLost"); // the GPS check's mark once the fix is lost
         QTest::newRow("device silent, then data back")
-            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 11 << 11 << NotKnown;
+            << QByteArray("silence on") << QByteArray("silence off") << true << 41 << 10 << 11 << NotKnown;
         QTest::newRow("GNSS silent while AIS goes on")
             << QByteArray("gnss silent") << QByteArray("gnss fix") << false << 41 << Never << Never << CheckFailed;
         QTest::newRow("receiver without a fix: RMC V, GGA 0, GSA 1")
@@ -357,7 +355,7 @@ private slots:
         QTest::newRow("RMC V with GSA 3D")
             << QByteArray("gnss rmc-void") << QByteArray("gnss fix") << false << 1 << Never << Never << CheckFailed;
         QTest::newRow("status replies with wrong checksums")
-            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 13 << Never
+            << QByteArray("bad-checksums on") << QByteArray("bad-checksums off") << false << 41 << 10 << Never
             << NotKnown;
     }
 
@@ -394,7 +392,11 @@ private slots:
         QVERIFY(awaitFreshSecond(settle));
 
         int64_t lastFresh = 0;
+        int64_t ticked = 0;
         for (const int64_t second : StaleLooks) {
+            // The window ticks every second, as it does, and asks for the status as it does.
+            while (++ticked < second)
+                QVERIFY(tickAtSecond(ticked));
             const bool faulty = second > 0 && second <= FaultEnds;
             const bool firstAfterCommand = second == 1 || second == FaultEnds + 1;
             // The device talks: the link gets a fresh second now and then, as from a device.
@@ -435,7 +437,7 @@ private slots:
     }
 
     // The status query goes out only while the Diagnostics page shows, every 5 s or more, and
-    // its reply is taken over 3 s later.
+    // its exchange ends with its reply.
     void statusQueryOnDiagnosticsPage()
     {
         QVERIFY(connectSim(1));
@@ -446,21 +448,27 @@ private slots:
         m_window->updateCurPageDisp(3);
         QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainDiagnostics);
         tickAt(++now);
-        QCOMPARE(m_window->lastQueryTime(), now);
+        QVERIFY(m_window->isExchangeUnderWay() && !m_window->isReading());
         QVERIFY(QTest::qWaitFor([&] { return receivedCount("8117") == 2; }, WaitMs));
         const int64_t queried = now;
-        tickAt(queried + 3);
-        QCOMPARE(m_window->lastQueryTime(), int64_t(0));
+        // Its reply ends it; the next waits for the interval.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                tickAt(queried + 1);
+                return !m_window->isExchangeUnderWay();
+            },
+            WaitMs));
         tickAt(queried + 4);
-        QCOMPARE(m_window->lastQueryTime(), int64_t(0));
+        QVERIFY(!m_window->isExchangeUnderWay());
         tickAt(queried + 5);
-        QCOMPARE(m_window->lastQueryTime(), queried + 5);
+        QVERIFY(m_window->isExchangeUnderWay());
         QVERIFY(QTest::qWaitFor([&] { return receivedCount("8117") == 3; }, WaitMs));
 
         m_window->updateCurPageDisp(0);
         for (int64_t second = queried + 8; second <= queried + 20; ++second)
             tickAt(second);
-        QCOMPARE(m_window->lastQueryTime(), int64_t(0));
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QCOMPARE(receivedCount("8117"), 3);
     }
 };
 

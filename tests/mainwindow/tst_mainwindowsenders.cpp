@@ -96,11 +96,9 @@ private slots:
         QVERIFY(m_rig.sim().waitForLog("in", wire + '*', WaitMs));
     }
 
-    void versionProbeSetsTheStamp()
+    void versionProbeGoesOut()
     {
-        m_window->secondsSource().set(4242);
         QVERIFY(m_window->sendAIVER());
-        QCOMPARE(m_window->lastQueryTime(), int64_t(4242));
         QVERIFY(m_rig.sim().waitForLog("in", "$AIAIQ,VER*3C", WaitMs));
     }
 

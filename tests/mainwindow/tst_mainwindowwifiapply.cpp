@@ -751,7 +751,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
             QCOMPARE(m_ui->btnCommConnt->text(), QString("Connect"));
             const QRegularExpression lost(QRegularExpression::escape("Link on " + port + " lost at ")
-                                          + "\\d\\d:\\d\\d:\\d\\d UTC\\.\nCheck the cable and the device's power\\.");
+                                          + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\.\nCheck the cable and the device's power\\.");
             QVERIFY2(lost.match(m_ui->lblConntStatus->text()).hasMatch(), qPrintable(m_ui->lblConntStatus->text()));
         } else {
             QVERIFY(m_ticks.tickUntilRest());

@@ -6,10 +6,10 @@
 
 namespace {
 
-// A queue on a wall clock the test sets.
+// A queue on a steady clock the test sets.
 struct QueueRig
 {
-    time_t now = 1700000000;
+    int64_t now = 1700000000;
     CMessageQueue queue{[this] { return now; }};
 
     void add(const std::wstring& text) { queue.addMessage(text.c_str()); }
@@ -58,8 +58,6 @@ private slots:
         QTest::addColumn<bool>("ended");
         QTest::newRow("10 s later") << 10 << false;
         QTest::newRow("11 s later") << 11 << true;
-        QTest::newRow("clock set back 11 s") << -11 << true;
-        QTest::newRow("clock set back 10 s") << -10 << false;
     }
 
     void displayEndsAfterElevenSeconds()

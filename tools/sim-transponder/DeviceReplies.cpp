@@ -113,6 +113,28 @@ bool IsSystemDataQuery(const QByteArray& sentence)
     return sentence.mid(1) == SystemDataQuery;
 }
 
+REPLY_KIND ReplyKindOf(const QByteArray& sentence)
+{
+    const QByteArray content = sentence.mid(1);
+    if (content == "AIAIQ,VER")
+        return REPLY_VERSION;
+    if (content == "AIAIQ,EPV")
+        return REPLY_EPV;
+    if (content == SystemDataQuery)
+        return REPLY_DUMP;
+    const QByteArrayList fields = content.split(',');
+    if (fields.size() != 7 || fields[0] != "PQLX" || fields[1] != "Q" || fields[2] != "CFG")
+        return REPLY_KINDS;
+    return fields[3] == "8117" ? REPLY_STATUS : REPLY_CFG;
+}
+
+REPLY_KIND ReplyKindNamed(const QByteArray& name)
+{
+    static const QByteArrayList Names = {"version", "status", "cfg", "epv", "dump"};
+    const int index = Names.indexOf(name);
+    return index < 0 ? REPLY_KINDS : REPLY_KIND(index);
+}
+
 bool IsDumpKey(const QByteArray& key)
 {
     return DumpKeys.contains(key);

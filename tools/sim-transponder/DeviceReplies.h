@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayList>
 
+#include "Knobs.h"
+
 namespace Sim {
 
 struct SDeviceState;
@@ -16,6 +18,11 @@ QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence
 
 // Whether the sentence asks for the system data.
 bool IsSystemDataQuery(const QByteArray& sentence);
+
+// The kind of reply the query asks for; REPLY_KINDS for a sentence that is no query.
+REPLY_KIND ReplyKindOf(const QByteArray& sentence);
+// The kind of a knob's name: "version", "status", "cfg", "epv", "dump"; REPLY_KINDS for another.
+REPLY_KIND ReplyKindNamed(const QByteArray& name);
 
 // Whether the system data prints a value under the key ("MMSI", "Ship Name", "GPS_RI", ...).
 bool IsDumpKey(const QByteArray& key);

@@ -1,5 +1,6 @@
 #include "KnobConsole.h"
 
+#include "DeviceReplies.h"
 #include "GnssSentences.h"
 #include "Knobs.h"
 #include "SimLog.h"
@@ -92,6 +93,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
             return false;
         return true;
     }
+    if (words.size() == 3)
+        return setReplyKnob(words);
     if (words.size() != 2)
         return false;
     const QByteArray& argument = words[1];
@@ -120,6 +123,26 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         m_knobs.ownInterval = number;
     else
         return state >= 0 && setSwitch(name, state == 1);
+    return true;
+}
+
+bool CKnobConsole::setReplyKnob(const QByteArrayList& words)
+{
+    const REPLY_KIND kind = ReplyKindNamed(words[1]);
+    if (kind == REPLY_KINDS)
+        return false;
+    SReplyKnob& knob = m_knobs.replies[kind];
+    bool isNumber = false;
+    const int number = words[2].toInt(&isNumber);
+    const int state = onOff(words[2]);
+    if (words[0] == "reply-delay" && isNumber && number >= 0 && number <= MaxLineDelayMs)
+        knob.delayMs = number;
+    else if (words[0] == "reply-double" && state >= 0)
+        knob.doubled = state == 1;
+    else if (words[0] == "reply-hold" && state >= 0)
+        emit signalReplyHold(kind, state == 1);
+    else
+        return false;
     return true;
 }
 

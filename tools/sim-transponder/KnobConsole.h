@@ -13,8 +13,9 @@ struct SSimKnobs;
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
 // ignore-switch, no-dump-end), "rate-factor N", "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
-// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count" and "quit". When stdin ends the
-// simulator goes on without it.
+// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", and for a kind of reply
+// (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
+// "reply-double KIND on|off". When stdin ends the simulator goes on without it.
 class CKnobConsole : public QObject
 {
     Q_OBJECT
@@ -32,6 +33,8 @@ signals:
     void signalReplayDump(const QByteArray& onPrefix);
     void signalCount();
     void signalQuit();
+    // The replies of the kind are held back, or let go in the order they were made.
+    void signalReplyHold(int kind, bool on);
 
 private:
     void onReadable();
@@ -39,6 +42,8 @@ private:
     // False for a command it does not know.
     bool execute(const QByteArrayList& words);
     bool setSwitch(const QByteArray& name, bool on);
+    // "reply-delay", "reply-hold" or "reply-double", a kind of reply and its value.
+    bool setReplyKnob(const QByteArrayList& words);
 
     SSimKnobs& m_knobs;
     CLineCutter m_cutter;

@@ -27,6 +27,29 @@ enum GNSS_SENTENCE : unsigned
     GNSS_ALL = GNSS_GGA | GNSS_RMC | GNSS_GSA | GNSS_GSV,
 };
 
+// The kinds of the device's replies to the program's queries, each of which can be slowed, held
+// back or doubled on its own.
+enum REPLY_KIND : int
+{
+    REPLY_VERSION = 0, // $AIVER
+    REPLY_STATUS = 1,  // the status item, CFG 8117
+    REPLY_CFG = 2,     // every other configuration item
+    REPLY_EPV = 3,     // the equipment properties
+    REPLY_DUMP = 4,    // the system-data text
+    REPLY_KINDS = 5,
+};
+
+struct SReplyKnob
+{
+    // Each reply goes out this many milliseconds after its query came, whatever else goes out
+    // meanwhile: a latency, not a queue.
+    int delayMs = 0;
+    // The replies wait until the hold is let go, then go out in the order they were made.
+    bool held = false;
+    // Each reply line goes out twice in a row.
+    bool doubled = false;
+};
+
 // The faults and paces the simulator can be told to play, from its command line or its stdin.
 struct SSimKnobs
 {
@@ -68,6 +91,7 @@ struct SSimKnobs
     // report these raw value fields in place of their own.
     QList<QPair<QByteArray, QByteArray>> cfgValues;
     QList<QPair<QByteArray, QByteArray>> epvValues;
+    SReplyKnob replies[REPLY_KINDS];
 };
 
 constexpr int MaxRateFactor = 1000;

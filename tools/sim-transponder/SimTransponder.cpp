@@ -6,6 +6,8 @@
 #include "Sentence.h"
 #include "SimLog.h"
 
+#include <utility>
+
 namespace Sim {
 
 namespace {
@@ -160,16 +162,56 @@ void CSimTransponder::onSentence(const QByteArray& line)
     const QByteArrayList answer = AnswerQuery(m_state, sentence, m_options.knobs);
     if (IsSystemDataQuery(sentence))
         m_lastDump = answer;
-    for (const QByteArray& text : answer)
-        send(text);
-    if (!answer.isEmpty())
+    if (!answer.isEmpty()) {
+        sendReply(ReplyKindOf(sentence), answer);
         return;
+    }
     if (m_options.knobs.ignoreSettings) {
         Log::note(QStringLiteral("settings ignored"));
         return;
     }
     if (!ApplyProgramming(m_state, sentence))
         Log::note(QStringLiteral("not a sentence this device knows: not answered"));
+}
+
+void CSimTransponder::sendReply(REPLY_KIND kind, const QByteArrayList& answer)
+{
+    if (kind == REPLY_KINDS) {
+        for (const QByteArray& text : answer)
+            send(text);
+        return;
+    }
+    const SReplyKnob& knob = m_options.knobs.replies[kind];
+    QByteArrayList lines;
+    for (const QByteArray& text : answer)
+        lines += knob.doubled ? QByteArrayList{text, text} : QByteArrayList{text};
+    if (knob.held) {
+        Log::note(QStringLiteral("%1 reply lines held").arg(lines.size()));
+        m_heldReplies[kind] += lines;
+        return;
+    }
+    if (knob.delayMs <= 0) {
+        for (const QByteArray& text : lines)
+            send(text);
+        return;
+    }
+    QTimer::singleShot(knob.delayMs, this, [this, lines] {
+        for (const QByteArray& text : lines)
+            send(text);
+    });
+}
+
+void CSimTransponder::onReplyHold(int kind, bool on)
+{
+    if (kind < 0 || kind >= REPLY_KINDS)
+        return;
+    m_options.knobs.replies[kind].held = on;
+    if (on)
+        return;
+    const QByteArrayList held = std::exchange(m_heldReplies[kind], {});
+    Log::note(QStringLiteral("%1 held reply lines let go").arg(held.size()));
+    for (const QByteArray& text : held)
+        send(text);
 }
 
 void CSimTransponder::onModuleLine(const QByteArray& line)

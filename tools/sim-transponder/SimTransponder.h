@@ -63,6 +63,8 @@ public:
     // The last system data sent goes out again as it was, whatever changed since: now, or when a
     // received line begins with the prefix, before that line is answered or applied.
     void onReplayDump(const QByteArray& onPrefix);
+    // The replies of the kind wait while held; let go, those held go out in the order made.
+    void onReplyHold(int kind, bool on);
 
 private:
     bool loadModel(int model, QString* error);
@@ -72,6 +74,8 @@ private:
     // The Wi-Fi switch sentences; false for any other sentence.
     bool onSwitch(const QByteArray& sentence);
     void onTick();
+    // A query's answer, as the knobs of its kind of reply say: late, held back or doubled.
+    void sendReply(REPLY_KIND kind, const QByteArrayList& answer);
     // A sentence gets its checksum; a sentence too long for the device is not sent.
     void send(const QByteArray& text, bool logged = true);
     // A line of the Wi-Fi module: plain text, whatever it begins with and however long.
@@ -92,6 +96,7 @@ private:
     bool m_passThrough = false;
     bool m_programHeard = false;
     QByteArrayList m_lastDump;
+    QByteArrayList m_heldReplies[REPLY_KINDS];
     QByteArray m_replayOn;
 };
 

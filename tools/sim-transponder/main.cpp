@@ -285,6 +285,7 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalLongRun, &sim, &Sim::CSimTransponder::onLongRun);
     QObject::connect(&console, &Sim::CKnobConsole::signalReplayDump, &sim, &Sim::CSimTransponder::onReplayDump);
     QObject::connect(&console, &Sim::CKnobConsole::signalCount, &sim, [&sim] { reportCounts(sim); });
+    QObject::connect(&console, &Sim::CKnobConsole::signalReplyHold, &sim, &Sim::CSimTransponder::onReplyHold);
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);
     console.start();
 

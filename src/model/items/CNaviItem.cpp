@@ -1,5 +1,6 @@
 #include "model/items/CNaviItem.h"
 
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
@@ -17,7 +18,7 @@ constexpr const char* NotFound = "Not found item";
 } // namespace
 
 CNaviItem::CNaviItem()
-    : m_creationTime(std::time(nullptr))
+    : m_creationTime(Portal::Time::WallClock())
 {
     initActivatedStatus();
 }

@@ -2,14 +2,13 @@
 
 #include "model/units/NaviStrConvt.h"
 #include "model/units/StringConvt.h"
+#include "support/PortalTime.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 using VudaviRirev::Target::CSensorInfo;
 using VudaviRirev::Target::CTargetAisData;
@@ -165,7 +164,9 @@ void CTargetExchangeSet::updateExchangeSet(const CSensorInfo* registry)
         m_gridModel.deleteAll();
         return;
     }
-    const int64_t now = static_cast<int64_t>(std::time(nullptr));
+    // Ages run on the steady clock the registry forgets vessels on: a step of the computer's
+    // clock changes none.
+    const uint64_t now = Portal::Time::Clock();
     // Both walk in ascending MMSI. Adding a row leaves the grid's cursor valid; a row is
     // dropped only after the cursor has moved past it.
     CStringGridModel::ItemMap& rows = m_gridModel.itemMap();
@@ -194,14 +195,14 @@ void CTargetExchangeSet::updateExchangeSet(const CSensorInfo* registry)
     rebuild(targets, now);
 }
 
-void CTargetExchangeSet::rebuild(const CSensorInfo::TargetMap& targets, int64_t now)
+void CTargetExchangeSet::rebuild(const CSensorInfo::TargetMap& targets, uint64_t now)
 {
     m_gridModel.deleteAll();
     for (const auto& [mmsi, target] : targets)
         buildModelItem(mmsi, *target, now);
 }
 
-void CTargetExchangeSet::buildModelItem(unsigned mmsi, const CTargetMetaData& target, int64_t now)
+void CTargetExchangeSet::buildModelItem(unsigned mmsi, const CTargetMetaData& target, uint64_t now)
 {
     QStringList texts;
     buildItemString(&texts, target, now);
@@ -209,7 +210,7 @@ void CTargetExchangeSet::buildModelItem(unsigned mmsi, const CTargetMetaData& ta
     m_gridModel.addItem(mmsi, texts, noIcons);
 }
 
-void CTargetExchangeSet::updateModelItem(QList<QStandardItem*>* row, const CTargetMetaData& target, int64_t now)
+void CTargetExchangeSet::updateModelItem(QList<QStandardItem*>* row, const CTargetMetaData& target, uint64_t now)
 {
     QStringList texts;
     buildItemString(&texts, target, now);
@@ -218,10 +219,11 @@ void CTargetExchangeSet::updateModelItem(QList<QStandardItem*>* row, const CTarg
 }
 
 // An undefined column gets an empty cell, so the cells after it stay in their columns.
-void CTargetExchangeSet::buildItemString(QStringList* texts, const CTargetMetaData& target, int64_t now) const
+void CTargetExchangeSet::buildItemString(QStringList* texts, const CTargetMetaData& target, uint64_t now) const
 {
     const CTargetAisData* record = target.aisData();
-    const int64_t age = std::llabs(now - target.getUpdateTime());
+    const uint64_t heard = target.heardClockMs();
+    const int64_t age = static_cast<int64_t>(now > heard ? now - heard : 0) / Portal::Time::MsPerSecond;
     for (int i = 0; i < m_itemCount; ++i) {
         if (!defined(m_ids[i])) {
             logUndefined("buildItemString");

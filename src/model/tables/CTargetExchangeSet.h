@@ -47,10 +47,10 @@ private:
 
     void SetSortType(int count, const TG_ITEM_CELL* ids, bool withUnits);
     void SetHeaderString(bool withUnits);
-    void buildModelItem(unsigned mmsi, const CTargetMetaData& target, int64_t now);
-    void updateModelItem(QList<QStandardItem*>* row, const CTargetMetaData& target, int64_t now);
-    void buildItemString(QStringList* texts, const CTargetMetaData& target, int64_t now) const;
-    void rebuild(const VudaviRirev::Target::CSensorInfo::TargetMap& targets, int64_t now);
+    void buildModelItem(unsigned mmsi, const CTargetMetaData& target, uint64_t now);
+    void updateModelItem(QList<QStandardItem*>* row, const CTargetMetaData& target, uint64_t now);
+    void buildItemString(QStringList* texts, const CTargetMetaData& target, uint64_t now) const;
+    void rebuild(const VudaviRirev::Target::CSensorInfo::TargetMap& targets, uint64_t now);
 
     CStringGridModel m_gridModel;
     CSortFilterProxyModel m_proxyModel;

@@ -2,6 +2,7 @@
 
 #include "codec/records/CodecText.h"
 #include "codec/records/SensorRecords.h"
+#include "support/PortalTime.h"
 #include "codec/records/ShipTable.h"
 #include "model/targets/AisEta.h"
 
@@ -40,7 +41,7 @@ AIS_REF_POINT_DIMENSION dimensionOf(const GENERIC_SHIP_DATA& entry)
 
 int64_t now()
 {
-    return static_cast<int64_t>(std::time(nullptr));
+    return static_cast<int64_t>(Portal::Time::WallClock());
 }
 
 } // namespace

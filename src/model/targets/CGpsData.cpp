@@ -5,6 +5,8 @@
 #include "support/PortalTime.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace VudaviRirev {
 
@@ -123,17 +125,18 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
         if (s.gbsValid)
             s.updateTime[GPS_UPDATE_GBS] = now;
         s.positionSentence = true;
-        s.epoch = true;
+        openEpoch();
         break;
     case KIND_GSA:
-        s.gsaTime = now;
-        s.fixMode = fixModeOf(slot.fixMode);
-        s.hdop = hdopOf(slot.hdop);
-        takeUsedSatellites(slot);
+        takeGsa(slot, now);
         break;
     case KIND_GSV:
-        s.gsvTime = now;
-        updateGsvRelayData(slot.inView);
+        // The first GSV of an epoch starts its sky; the groups after it (one per
+        // constellation) add to it.
+        if (std::exchange(s.skyEpochOpen, false))
+            s.work = SGpsSatelliteBlock();
+        if (updateGsvRelayData(slot.inView))
+            publishSatellites(now);
         break;
     case KIND_RMC:
         takeCogSog(slot, now);
@@ -155,10 +158,6 @@ void CGpsData::takeSlot(int kind, const GPS_Data& slot, int64_t now)
     default:
         break;
     }
-    if (s.epoch) {
-        s.epoch = false;
-        publishSatellites();
-    }
     if (carriesTime(kind))
         takeUtcTime(slot, carriesDate(kind), now);
     if (s.positionValid)
@@ -175,7 +174,7 @@ void CGpsData::takeCogSog(const GPS_Data& slot, int64_t now)
     }
     s.sog = sogOf(slot.sogKnots);
     s.motionTime = now;
-    s.epoch = true;
+    openEpoch();
 }
 
 void CGpsData::takePosition(const GPS_Data& slot, int64_t now)
@@ -186,7 +185,41 @@ void CGpsData::takePosition(const GPS_Data& slot, int64_t now)
     s.positionValid = slot.positionValid.valid;
     s.updateTime[GPS_UPDATE_POSITION] = now;
     s.positionSentence = true;
-    s.epoch = true;
+    openEpoch();
+}
+
+void CGpsData::openEpoch()
+{
+    m_status.skyEpochOpen = true;
+    m_status.gsaEpochOpen = true;
+}
+
+// A receiver of several constellations sends a GSA for each, one of them perhaps without a fix:
+// the epoch's mode is the best of them, its used satellites all of theirs.
+void CGpsData::takeGsa(const GPS_Data& slot, int64_t now)
+{
+    SGpsStatus& s = m_status;
+    const int32_t mode = fixModeOf(slot.fixMode);
+    if (std::exchange(s.gsaEpochOpen, false)) {
+        s.fixMode = mode;
+        std::fill(std::begin(s.used), std::end(s.used), uint8_t{0});
+        s.usedCount = 0;
+    } else {
+        s.fixMode = std::max(s.fixMode, mode);
+    }
+    s.gsaTime = now;
+    s.hdop = hdopOf(slot.hdop);
+    takeUsedSatellites(slot);
+    // A GSA after the epoch's GSV marks the satellites shown already.
+    markUsed(&s.view);
+    markUsed(&s.work);
+}
+
+void CGpsData::markUsed(SGpsSatelliteBlock* block) const
+{
+    const int count = std::min<int>(block->count, GpsSatelliteRoom);
+    for (int j = 0; j < count; ++j)
+        block->inUse[j] = contains(m_status.used, m_status.usedCount, block->prn[j]);
 }
 
 // Every used PRN of the sentence, wherever it stands among the fields.
@@ -212,8 +245,7 @@ bool CGpsData::updateGsvRelayData(const GPS_SATELLITES_IN_VIEW& message)
     storeGsvRelay(message);
     if (message.sentenceNumber != message.totalSentences)
         return false;
-    for (int j = 0; j < w.count; ++j)
-        w.inUse[j] = contains(m_status.used, m_status.usedCount, w.prn[j]);
+    markUsed(&w);
     w.inView = message.satellitesInView;
     return true;
 }
@@ -245,20 +277,12 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
     }
 }
 
-// A GSV group that ended with no satellite is a sky without satellites: it is published too,
-// so the last sky view does not stay on screen.
-void CGpsData::publishSatellites()
+// Shown once a group has ended, and aged from then: a group that ended with no satellite is a
+// sky without satellites, so the last sky view does not stay on screen.
+void CGpsData::publishSatellites(int64_t now)
 {
-    SGpsStatus& s = m_status;
-    const bool groupEnded = s.work.messageCount > 0 && s.work.lastMessage == s.work.messageCount;
-    if (s.work.count < 1 && !groupEnded)
-        return;
-    s.view = s.work;
-    // As old as the sentences it came in, whenever an epoch sentence publishes it.
-    s.viewTime = s.gsvTime;
-    std::fill(std::begin(s.used), std::end(s.used), uint8_t{0});
-    s.usedCount = 0;
-    s.work = SGpsSatelliteBlock();
+    m_status.view = m_status.work;
+    m_status.viewTime = now;
 }
 
 // A fix time that steps otherwise than the codec clock makes this update's time and position

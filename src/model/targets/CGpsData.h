@@ -43,10 +43,15 @@ private:
     void takeSlot(int kind, const GPS_Data& slot, int64_t now);
     void takeCogSog(const GPS_Data& slot, int64_t now);
     void takePosition(const GPS_Data& slot, int64_t now);
+    // A position or course sentence: the next GSA and GSV begin a new epoch.
+    void openEpoch();
+    void takeGsa(const GPS_Data& slot, int64_t now);
     void takeUsedSatellites(const GPS_Data& slot);
+    // The in-use marks of the block's satellites from the epoch's GSA.
+    void markUsed(SGpsSatelliteBlock* block) const;
     bool updateGsvRelayData(const GPS_SATELLITES_IN_VIEW& message);
     void storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message);
-    void publishSatellites();
+    void publishSatellites(int64_t now);
     void takeUtcTime(const GPS_Data& slot, bool dateCarried, int64_t now);
 
     mutable std::mutex m_mutex;

@@ -317,11 +317,9 @@ void CSensorInfo::reset()
     Log()->dbgPrintf(DBG_INFO, "reset", 0, "%s", "");
     if (!m_ownVessel)
         return;
-    CTargetAisData* vessel = m_ownVessel->aisData();
-    const Unit::SPointG2dD kept = vessel->position;
-    vessel->resetData();
+    // The own position too: the next device's vessel may be another.
+    m_ownVessel->aisData()->resetData();
     m_ownNavi.aisData()->resetData();
-    vessel->setLatLonChecking(kept.lat, kept.lon);
 }
 
 // Reading ------------------------------------------------------------------------------------

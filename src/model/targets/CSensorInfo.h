@@ -69,7 +69,7 @@ public:
     // measured until the next pass. Vessels not heard for the ageing time are forgotten first.
     void updateAllTargetMeasureValue();
 
-    // Forgets the other vessels and the presence mask; the own vessel keeps only its position.
+    // Forgets the other vessels, the presence mask and all of the own vessel, its position too.
     void reset();
     void clearAllTargets();
 

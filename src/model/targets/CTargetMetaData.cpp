@@ -2,18 +2,8 @@
 
 #include "support/PortalTime.h"
 
-#include <ctime>
 
 namespace VudaviRirev::Target {
-
-namespace {
-
-int64_t now()
-{
-    return static_cast<int64_t>(std::time(nullptr));
-}
-
-} // namespace
 
 CTargetMetaData::CTargetMetaData() = default;
 CTargetMetaData::~CTargetMetaData() = default;
@@ -51,7 +41,6 @@ void CTargetMetaData::updateAisData(const SAisFillSource& source)
 
 void CTargetMetaData::stampReport()
 {
-    updateTime(now());
     m_heardClockMs = Portal::Time::Clock();
 }
 

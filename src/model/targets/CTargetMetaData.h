@@ -35,12 +35,12 @@ public:
 
     // Sets the model and creates its record when missing; the AIS model then takes the source
     // (copied out of the codec for its listener before the registry's lock was taken) and
-    // stamps the update time. Other vessels get the colour of their model.
+    // stamps the report. Other vessels get the colour of their model.
     void assignTargetModel(SENSOR_TARGET_TYPE model, bool isOther, const SAisFillSource& source);
-    // For the AIS model: stamps the update time and takes the source.
+    // For the AIS model: stamps the report and takes the source.
     void updateAisData(const SAisFillSource& source);
     // When the last report was taken, on the monotonic clock (milliseconds): what the registry
-    // ages targets by.
+    // ages targets by, and what the Other Vessels page's report age counts from.
     uint64_t heardClockMs() const { return m_heardClockMs; }
     // Copies the model, its record and the navigation state; false when from has no record of
     // its model.

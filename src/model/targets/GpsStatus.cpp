@@ -14,7 +14,7 @@ bool SGpsStatus::isFixCurrent(int64_t now) const
 
 GPS_FIX_STATE SGpsStatus::fixState(int64_t now) const
 {
-    if (updateTime[GPS_UPDATE_POSITION] == 0)
+    if (!updateTime[GPS_UPDATE_POSITION])
         return GPS_FIX_NOT_HEARD;
     return isFixCurrent(now) ? GPS_FIX_CURRENT : GPS_FIX_LOST;
 }

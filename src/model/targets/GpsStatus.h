@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/units/SPointG2dD.h"
+#include "support/PortalTime.h"
 
 #include <cstdint>
 
@@ -52,10 +53,10 @@ constexpr int64_t OwnLostSeconds = 41;
     return now - stamp >= OwnLostSeconds;
 }
 
-// Whether a stamp (0: never taken) is still current by the given second.
-[[nodiscard]] constexpr bool IsHeard(int64_t stamp, int64_t now)
+// Whether a stamp, if ever taken, is still current by the given second.
+[[nodiscard]] constexpr bool IsHeard(const Portal::Time::ClockStamp& stamp, int64_t now)
 {
-    return stamp != 0 && !IsOwnLost(stamp, now);
+    return stamp.has_value() && !IsOwnLost(*stamp, now);
 }
 
 // The last position the receiver held valid, and the UTC fix time valid with it (0 for none).
@@ -103,21 +104,24 @@ struct SGpsStatus
     bool gbsValid = false;
     bool cogSogValid = false;
     bool datumValid = false;
-    bool epoch = false; // an epoch sentence came since the last publication
+    // An epoch sentence (position, course and speed) came since the last GSV: the next GSV
+    // starts a new sky. Since the last GSA: the next GSA starts the epoch's mode and its list
+    // of used satellites.
+    bool skyEpochOpen = false;
+    bool gsaEpochOpen = false;
     int64_t utcFixTime = 0; // seconds since 1970, UTC
     int64_t utcFixClock = 0; // the codec clock's second when the UTC fix time was taken
     bool utcDateGiven = false; // its date is the receiver's, not the computer's
-    SGpsSatelliteBlock work; // the GSV group being gathered
-    SGpsSatelliteBlock view; // the last published satellites in view: what the pages draw
-    uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the GSA sentences since the last publication
+    SGpsSatelliteBlock work; // the epoch's GSV groups being gathered
+    SGpsSatelliteBlock view; // the satellites of the last ended GSV group: what the pages draw
+    uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the epoch's GSA sentences
     int8_t usedCount = 0;
-    int64_t updateTime[GPS_UPDATE_TIMES] = {}; // seconds of the codec clock
-    // Seconds of the codec clock of the last GSA, GSV, GGA and course-and-speed sentence; 0 none.
-    int64_t gsaTime = 0;
-    int64_t gsvTime = 0;
-    int64_t viewTime = 0; // the last GSV sentence of the satellites in view
-    int64_t ggaTime = 0;
-    int64_t motionTime = 0;
+    Portal::Time::ClockStamp updateTime[GPS_UPDATE_TIMES]; // seconds of the codec clock
+    // Seconds of the codec clock of the last GSA, GGA and course-and-speed sentence.
+    Portal::Time::ClockStamp gsaTime;
+    Portal::Time::ClockStamp ggaTime;
+    Portal::Time::ClockStamp motionTime;
+    Portal::Time::ClockStamp viewTime; // the view was shown: its GSV group ended
     float geoidalSeparation = 0.0f; // metres
     double latitude = 91.0;         // degrees, 91 not available
     double longitude = 181.0;       // degrees, 181 not available
@@ -125,7 +129,7 @@ struct SGpsStatus
     float sog = GpsNoSog;           // knots, 102.3 not available
     float hdop = GpsNoHdop;         // of the last GSA; 99.9 not available
     float ggaHdop = GpsNoHdop;      // of the last GGA
-    int32_t fixMode = 1;            // of the last GSA: 1 no fix, 2 2D, 3 3D
+    int32_t fixMode = 1;            // the best of the epoch's GSA: 1 no fix, 2 2D, 3 3D
     SGpsLastFix lastFix;
 };
 

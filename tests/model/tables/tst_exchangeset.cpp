@@ -200,6 +200,8 @@ private slots:
         table.report(211000300, 3.0);
         table.refresh();
         table.road.registry.reset();
+        // The own vessel, forgotten with the rest, reports again.
+        table.road.receive(positionReport(OWN, LAT, LON, 0.0f, 0.0f, true));
         table.report(211000200, 4.0);
         table.report(211000150, 1.5);
         LogCapture::take();

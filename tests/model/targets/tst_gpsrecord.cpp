@@ -64,12 +64,14 @@ private slots:
     void cleanupTestCase() { Portal::Time::ClearFakeClock(); }
 
     // A receiver's usual epoch: the satellites of the GSV group, marked by the GSA with gaps,
-    // are published by the next RMC with the position, motion and HDOP.
-    void epochPublishesSatellitesInView()
+    // are shown once the group's last message came, and stay with the next RMC.
+    void epochShowsSatellitesInView()
     {
         CGpsInfo gps;
-        feed(gps, GNSS_EPOCH.mid(0, 5));
-        QCOMPARE(int(gps.snapshot().view.count), 0); // a GSV group alone publishes nothing
+        feed(gps, GNSS_EPOCH.mid(0, 4));
+        QCOMPARE(int(gps.snapshot().view.count), 0); // a group not yet ended shows nothing
+        feed(gps, GNSS_EPOCH.mid(4, 1));
+        QCOMPARE(int(gps.snapshot().view.count), 8);
         feed(gps, GNSS_EPOCH.mid(5));
 
         const SGpsStatus s = gps.snapshot();
@@ -85,8 +87,6 @@ private slots:
         QCOMPARE(int(s.view.snr[entryOf(s, 24)]), 44);
         QCOMPARE(int(s.view.elevation[entryOf(s, 4)]), 61);
         QCOMPARE(int(s.view.azimuth[entryOf(s, 2)]), 308);
-        QCOMPARE(int(s.work.count), 0);
-        QCOMPARE(int(s.usedCount), 0);
 
         QVERIFY(qAbs(s.latitude - 48.1173) < 1e-7);
         QVERIFY(qAbs(s.longitude - 11.516666667) < 1e-7);
@@ -109,8 +109,6 @@ private slots:
         feed(gps, {"$GPGSV,3,1,09,03,10,100,30,07,,,25,11,45,200,33,19,80,010,20",
                    "$GPGSV,3,2,09,03,12,101,,22,05,300,15,27,30,050,28,30,60,120,40",
                    "$GPGSV,3,3,09,31,15,240,00,32,20,250,"});
-        QCOMPARE(int(gps.snapshot().view.count), 0);
-        feed(gps, {"$GPVTG,084.4,T,077.8,M,022.4,N,041.5,K,A"});
 
         const SGpsStatus s = gps.snapshot();
         QCOMPARE(int(s.view.count), 9);
@@ -207,13 +205,23 @@ private slots:
         }
     }
 
-    // A GSA without fix type and HDOP leaves no fix and HDOP not available, not the empty markers.
+    // A GSA without fix type and HDOP leaves no fix and HDOP not available, not the empty
+    // markers; in the epoch of another GSA (one per constellation) the epoch keeps the best mode
+    // and the used satellites of both.
     void gsaWithoutValues()
     {
+        const QByteArray fixed = "$GPGSA,A,3,04,05,,,,,,,,,,,2.5,1.3,2.1";
+        const QByteArray empty = "$GPGSA,A,,,,,,,,,,,,,,,,";
         CGpsInfo gps;
-        feed(gps, {"$GPGSA,A,3,04,05,,,,,,,,,,,2.5,1.3,2.1", "$GPGSA,A,,,,,,,,,,,,,,,,"});
-        const SGpsStatus s = gps.snapshot();
+        feed(gps, {fixed, "$GPVTG,084.4,T,077.8,M,022.4,N,041.5,K,A", empty});
+        SGpsStatus s = gps.snapshot();
         QCOMPARE(s.fixMode, 1);
+        QCOMPARE(s.hdop, 99.9f);
+        QCOMPARE(int(s.usedCount), 0);
+
+        feed(gps, {"$GPVTG,084.4,T,077.8,M,022.4,N,041.5,K,A", fixed, empty});
+        s = gps.snapshot();
+        QCOMPARE(s.fixMode, 3);
         QCOMPARE(s.hdop, 99.9f);
         QCOMPARE(int(s.usedCount), 2);
     }
@@ -331,7 +339,7 @@ private slots:
             }
             const int mode = line.indexOf("\"mode\":");
             const SGpsStatus s = gps.snapshot();
-            if (!line.startsWith("{\"class\":\"TPV\"") || mode < 0 || s.updateTime[VudaviRirev::GPS_UPDATE_POSITION] == 0)
+            if (!line.startsWith("{\"class\":\"TPV\"") || mode < 0 || !s.updateTime[VudaviRirev::GPS_UPDATE_POSITION])
                 continue;
             const bool gpsdFixed = line.mid(mode + 7, 1).toInt() >= 2;
             QVERIFY2(s.isFixCurrent(int64_t(clockMs / 1000)) == gpsdFixed, line.constData());

@@ -354,11 +354,11 @@ private slots:
         road.registry.reset();
         QCOMPARE(road.registry.targetCount(), size_t(0));
         QCOMPARE(road.registry.presenceMask(), 0u);
+        // The next device's vessel may be another: its position goes too.
         CTargetAisData own;
         QVERIFY(road.registry.copyOwnVessel(&own));
-        QCOMPARE(own.position.lat, LAT);
-        QCOMPARE(own.position.lon, LON);
-        QVERIFY(own.positionValid);
+        QCOMPARE(own.position.lat, 91.0);
+        QVERIFY(!own.positionValid);
         QCOMPARE(own.mmsi, CSensorTargetBase::NoMmsi);
         QCOMPARE(own.trueHeading, CTargetAisData::NoHeading);
         QCOMPARE(road.registry.copyOwnNavi().position.lat, 91.0);

@@ -1,5 +1,6 @@
 #include "model/geodesy/AlgorithmGeodesy.h"
 #include "model/targets/CTargetMetaData.h"
+#include "support/PortalTime.h"
 
 #include <QtTest>
 #include <ctime>
@@ -55,10 +56,11 @@ private slots:
     void modelDecidesRecordAndColour()
     {
         CTargetMetaData other;
-        const int64_t before = std::time(nullptr);
+        const uint64_t before = Portal::Time::Clock();
         other.assignTargetModel(SENSOR_TARGET_AIS, true, classAReport(211000002, 45.5f, 10.5f));
         QCOMPARE(other.color(), CTargetMetaData::AisColor);
-        QVERIFY(other.getUpdateTime() >= before && other.getUpdateTime() <= std::time(nullptr));
+        // Stamped on the steady clock, whatever the computer's clock does.
+        QVERIFY(other.heardClockMs() >= before && other.heardClockMs() <= Portal::Time::Clock());
         QCOMPARE(other.aisData()->mmsi, 211000002u);
         QCOMPARE(other.getTargetPos().lat, 45.5);
         QCOMPARE(other.getTargetOffsetCourseDeg(), 88);
