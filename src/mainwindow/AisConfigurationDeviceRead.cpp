@@ -85,6 +85,7 @@ bool AisConfiguration::forgetShownDevice()
     handle.getShownConfig().initial();
     m_shownGeneration = handle.deviceGeneration();
     device.getWiFiConfig().reset();
+    m_wifiEngine->dropRun();
     m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
     // Nothing of this device's module may reach the next one's: the form shows none of it.
     m_view->updateWiFiDisp();
