@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -73,7 +74,7 @@ public:
     bool appendToLink(const COMM::STxPackage& package, bool needConnected);
     // The link's highest ticket that has left its queue; 0 without a link.
     [[nodiscard]] uint64_t txTicketDone() const;
-    // Every line for the link takes the next ticket, queued or not, whoever sends it; GUI thread.
+    // Every line for the link takes the next ticket, queued or not, whoever sends it.
     [[nodiscard]] uint64_t takeTicket() { return ++m_lastTicket; }
     // The ticket the last line took: txTicketDone tells when it has gone.
     [[nodiscard]] uint64_t lastTicket() const { return m_lastTicket; }
@@ -166,7 +167,7 @@ private:
     mutable std::mutex m_linkMutex;
     COMM::CServiceComm* m_link = nullptr; // guarded; not owned
     COMM::COMM_TYPE m_linkType = COMM::COMM_TYPE_NONE; // guarded; read at adoption
-    uint64_t m_lastTicket = 0;                         // GUI thread
+    std::atomic<uint64_t> m_lastTicket{0};
     CWiFiConfig m_wifiConfig;
     VudaviRirev::Gps::CGpsInfo m_gpsInfo;
     VudaviRirev::CSensorService m_sensorService;

@@ -469,6 +469,25 @@ private slots:
         QCOMPARE(rig.host.waitingText, 0);
     }
 
+    // The power notice answered No while the first query runs (its box's loop goes on ticking):
+    // the run stops there, and the device is told to leave its module's mode once.
+    void powerRefusedDuringARunLeavesOnce()
+    {
+        Rig rig;
+        rig.tick();
+        rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query"}));
+        rig.module.silent = true;
+        rig.engine.setMainState(WIFI_MAIN_POWER_FAIL);
+        for (int i = 0; i < 100; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "leave"}));
+        QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_NMEA));
+        QCOMPARE(rig.state().mainState, int(WIFI_MAIN_POWER_FAIL));
+        QVERIFY(!rig.host.waiting);
+        QVERIFY(!rig.wifi.jobHoldsLink());
+    }
+
     // A slow module that keeps answering is no time-out: the run's limit counts from its last
     // answer. One that stops answering times out that limit after its last answer.
     void slowModuleIsNoTimeOut()

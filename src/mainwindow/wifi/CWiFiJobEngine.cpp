@@ -146,10 +146,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             // Released here; until the device is back in NMEA mode, its lines still go to the
             // module, and the link's owner says so.
             m_wifi.holdLinkForJob(false);
-            write([](SCmdProcData& s) {
-                s.jobStartTime = 0;
-                s.timeoutCount = 0;
-            });
+            endTiming();
             next = WIFI_MAIN_PENDING;
             continue;
         case WIFI_MAIN_PENDING:
@@ -161,6 +158,11 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         case WIFI_MAIN_POWER_FAIL:
             Step("wifiMainProc", "[wifiMainProc] Power Fail");
             m_wifi.holdLinkForJob(false);
+            // The answer may come while a run holds the device in its module's mode: the run
+            // ends there, untimed.
+            endTiming();
+            if (!backInNmea())
+                return;
             m_host.enableWiFiWaitingDisp(false);
             return;
         }
@@ -222,6 +224,14 @@ void CWiFiJobEngine::handleTimeOut()
         giveUpRun();
     else if (unsent)
         note(MSG_BOX_WARNING, m_host.msgText().warning, m_host.msgText().settingFail);
+}
+
+void CWiFiJobEngine::endTiming()
+{
+    write([](SCmdProcData& s) {
+        s.jobStartTime = 0;
+        s.timeoutCount = 0;
+    });
 }
 
 void CWiFiJobEngine::giveUpRun()

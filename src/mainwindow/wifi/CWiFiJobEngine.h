@@ -136,6 +136,8 @@ private:
     [[nodiscard]] MODE_SWITCH awaitModeSwitch();
     // The device is in NMEA mode, or taken as such after its limit; else the leave goes out once.
     [[nodiscard]] bool backInNmea();
+    // No run is timed, and its time-outs are forgotten.
+    void endTiming();
     // A run that cannot go on: nothing of the module shown as read, and that said once.
     void giveUpRun();
     // The device never answered the switch into the module's mode: the run given up.
