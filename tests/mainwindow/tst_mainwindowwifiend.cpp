@@ -264,6 +264,31 @@ private slots:
         QCOMPARE(m_held->texts, boxes);
         QObject::disconnect(&m_rig.handle(), nullptr, &m_context, nullptr);
     }
+
+    // The link lost while the read-back after a refusal runs: the refusal is said with the
+    // loss, not dropped with the run.
+    void lostLinkSaysWhatTheChainFound()
+    {
+        QVERIFY(m_rig.connectSim(2, {"--wifi-refuse", "AT+APSSID=Quayside"}));
+        m_ui = m_rig.ui();
+        m_held = std::make_shared<CHeldMsgBoxShower>();
+        window().setMsgBoxShower(m_held);
+        m_questions->reset(QMessageBox::Ok);
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
+        window().updateCurPageDisp(6);
+        m_ui->edtWifiCfgSSID->setText("Quayside");
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        for (int i = 0; i < 30 && m_rig.receivedCount("AT+WLANEN") < 2; ++i)
+            QVERIFY(m_ticks.tick());
+        QCOMPARE(wifi().snapshot().cfgType, int(WIFI_CFG_QUERY));
+        QCOMPARE(m_held->texts, QStringList());
+
+        m_ticks.release();
+        m_rig.sim().command("unplug");
+        QVERIFY(QTest::qWaitFor([this] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
+        QCOMPARE(m_held->texts, QStringList{NotTaken + "SSID (AT+APSSID): refused"});
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiEnd)
