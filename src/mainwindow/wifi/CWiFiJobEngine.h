@@ -14,12 +14,12 @@ class CWiFiJobHost;
 
 // The Wi-Fi jobs and the engine that runs them, one step per refresh tick: it brings the device
 // into Wi-Fi configuration mode, hands the tick to the current job, ends a run that has had no
-// answer of the module for 70 s and takes the device back to NMEA mode at the end. Each switch of the mode ends on the device's
-// answer, or once after its limit. What a job has to say waits until its chain has read the
-// module back and the device is in NMEA mode again: no box waits on the user while a job holds
-// the link. Its state lives in the Wi-Fi state record; it reads snapshots of it and writes
-// through the record's locked update, while the communication thread fills in the module's
-// replies. GUI thread only.
+// answer of the module for 70 s and takes the device back to NMEA mode at the end. Each switch
+// of the mode ends on the device's answer, or once after its limit. What a job has to say waits
+// until its chain has read the module back and the device is in NMEA mode again: no box waits
+// on the user while a job holds the link. Its state lives in the Wi-Fi state record; it reads
+// snapshots of it and writes through the record's locked update, while the communication
+// thread fills in the module's replies. GUI thread only.
 class CWiFiJobEngine
 {
 public:
