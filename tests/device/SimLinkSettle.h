@@ -76,7 +76,21 @@ public:
         return QTest::qWaitFor([this] { return settled(); }, timeoutMs);
     }
 
+    // As wait, but a reply the link awaits is not waited for: what it had queued has gone out,
+    // bar what waits behind that reply, and what the simulator sent has been taken in. Only the
+    // spacing is stepped past on the clock.
+    bool waitLinesOut(int timeoutMs)
+    {
+        return QTest::qWaitFor([this] { return settled(REPLY_NOT_WAITED); }, timeoutMs);
+    }
+
 private:
+    enum REPLY_WAIT : bool
+    {
+        REPLY_WAITED = true,
+        REPLY_NOT_WAITED = false,
+    };
+
     // The link may be emitting while the fixture connects. Qt hands the new connection, and the
     // captures made in this thread, to the emitting thread under its own lock, which the thread
     // sanitizer does not see; this one it does.
@@ -86,7 +100,7 @@ private:
         return lock;
     }
 
-    bool settled()
+    bool settled(REPLY_WAIT reply = REPLY_WAITED)
     {
         COMM::CServiceComm* link = m_device.getLink();
         if (!link)
@@ -106,6 +120,8 @@ private:
         const bool idle = link->isTxIdle();
         if (link->txByteCount() != uint64_t(in.size()))
             return false;
+        if (reply == REPLY_NOT_WAITED && link->getRawDataHandle()->getResponsePass().isAwaited())
+            return true;
         // Nothing on its way either way: what holds the queue is the spacing (a reply that the
         // simulator did not give times out in steps too).
         if (!idle && m_steps == STEP_CLOCK)
