@@ -376,10 +376,12 @@ private slots:
         QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed
                                                                   << QStringList();
         // The feed never answers the Q-375's Wi-Fi module: the program's own read of it holds the
-        // link, a Refresh is refused with its reason, and nothing shown is forgotten.
+        // link, a Refresh is refused with its reason, and nothing shown is forgotten. The switch
+        // into the module's mode is then given up, said once.
         QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
             << 2 << every30 << 40 << none << 10 << Looks{sound}
-            << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment."};
+            << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment.",
+                           "WiFi setting fail!\nPlease try again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, but for the
         // satellites gathered before it. (The last group published came the second before.) No
