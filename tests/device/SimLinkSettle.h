@@ -62,7 +62,16 @@ public:
         Portal::Time::SetFakeClock(Portal::Time::Clock());
     }
 
-    ~SimLinkSettle() { Portal::Time::ClearFakeClock(); }
+    ~SimLinkSettle()
+    {
+        QObject::disconnect(&m_context, nullptr, nullptr, nullptr);
+        QObject::disconnect(&m_device.getSentenceHandle(), nullptr, &m_context, nullptr);
+        QObject::disconnect(&m_device, nullptr, &m_context, nullptr);
+        // A piece being filed as the connections went is filed before the text may go: the
+        // thread sanitizer does not see Qt's own lock between the two.
+        { std::lock_guard<std::mutex> filed(m_received->mutex); }
+        Portal::Time::ClearFakeClock();
+    }
     SimLinkSettle(const SimLinkSettle&) = delete;
     SimLinkSettle& operator=(const SimLinkSettle&) = delete;
 

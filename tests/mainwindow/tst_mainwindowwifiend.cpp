@@ -14,9 +14,11 @@
 #include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
-#include <QSemaphore>
 #include <QtTest>
+#include <chrono>
+#include <future>
 #include <memory>
+#include <mutex>
 
 using namespace WiFiScope;
 
@@ -34,6 +36,12 @@ enum JOB_END : int
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
 const QString Exit = "$PDBG,163,0,";
+
+std::mutex& handover()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 // What was seen while a box stood open.
 struct SSeenOpen
@@ -135,19 +143,26 @@ private:
         // The echo is the module's last answer: the run's limit counts from the tick that sees it.
         m_ticks.step();
 
-        QSemaphore busy;
-        QSemaphore done;
-        QMetaObject::invokeMethod(
-            m_rig.device().getLink(),
-            [&busy, &done] {
-                busy.release();
-                done.tryAcquire(1, WindowSimRig::WaitMs);
-            },
-            Qt::QueuedConnection);
-        QVERIFY(busy.tryAcquire(1, WindowSimRig::WaitMs));
+        std::promise<void> busy;
+        std::promise<void> done;
+        std::future<void> doneSeen = done.get_future();
+        {
+            // Qt's queue hands the call over under a lock the thread sanitizer does not see.
+            std::lock_guard<std::mutex> posting(handover());
+            QMetaObject::invokeMethod(
+                m_rig.device().getLink(),
+                [&busy, &doneSeen] {
+                    { std::lock_guard<std::mutex> posted(handover()); }
+                    busy.set_value();
+                    doneSeen.wait_for(std::chrono::milliseconds(WindowSimRig::WaitMs));
+                },
+                Qt::QueuedConnection);
+        }
+        QVERIFY(busy.get_future().wait_for(std::chrono::milliseconds(WindowSimRig::WaitMs))
+                == std::future_status::ready);
         const int exits = m_rig.receivedCount(Exit.toLatin1());
         m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
-        done.release();
+        done.set_value();
         passSpacing();
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(Exit.toLatin1()) == exits + 1; },
                                 WindowSimRig::WaitMs));
