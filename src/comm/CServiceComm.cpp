@@ -96,10 +96,7 @@ void CServiceComm::appendToTxPackageQ(const STxPackage& package, bool atBack)
 
 void CServiceComm::onTxDataTimer()
 {
-    if (!m_releaseRequest)
-        txPackageSender();
-    else if (isOwnThread())
-        releaseTxSide();
+    txPackageSender();
 }
 
 void CServiceComm::txPackageSender()
@@ -127,12 +124,15 @@ void CServiceComm::txPackageSender()
 
 bool CServiceComm::takeDuePackage(STxPackage* package, int64_t now)
 {
-    // The reply is asked for first, outside the queue's lock: the receive handle's lock comes
-    // before it.
+    // The reply is dropped and asked for first, outside the queue's lock: the receive handle's
+    // lock comes before it.
+    if (m_replyDropAsked.exchange(false))
+        m_rawHandle->resetResponsePass();
     if (isAwaitingReply(now))
         return false;
     std::lock_guard<std::mutex> lock(m_txQueueMutex);
-    if (m_txQueue.empty() || isPacing(m_txQueue.front(), now))
+    // A reset came meanwhile: what follows it waits until its reply is dropped.
+    if (m_replyDropAsked || m_txQueue.empty() || isPacing(m_txQueue.front(), now))
         return false;
     *package = m_txQueue.front();
     m_txQueue.pop_front();
@@ -173,10 +173,17 @@ bool CServiceComm::failsCheckSame(const STxPackage& package) const
 
 void CServiceComm::clearTxPackage()
 {
+    dropQueue(REPLY_KEPT);
+}
+
+void CServiceComm::dropQueue(REPLY_DROP reply)
+{
     std::deque<STxPackage> old;
     {
         std::lock_guard<std::mutex> lock(m_txQueueMutex);
         old.swap(m_txQueue);
+        if (reply == REPLY_DROPPED_BY_OWN_THREAD)
+            m_replyDropAsked = true;
     }
     for (const STxPackage& package : old)
         noteTicketDone(package.ticket);
@@ -200,21 +207,14 @@ bool CServiceComm::isOwnThread() const
     return QThread::currentThread() == thread();
 }
 
-void CServiceComm::releaseTxSide()
-{
-    m_rawHandle->resetResponsePass();
-    clearTxPackage();
-    m_releaseRequest = false;
-}
-
 void CServiceComm::reset()
 {
     if (isOwnThread()) {
-        releaseTxSide();
+        m_rawHandle->resetResponsePass();
+        clearTxPackage();
         return;
     }
-    m_releaseRequest = true;
-    QThread::msleep(ReleaseWaitMs);
+    dropQueue(REPLY_DROPPED_BY_OWN_THREAD);
 }
 
 void CServiceComm::release()

@@ -35,7 +35,6 @@ class CServiceComm : public QObject
 
 public:
     static constexpr int TxTimerInterval = 100;
-    static constexpr unsigned long ReleaseWaitMs = 100;
 
     CServiceComm(const COMM_CONNT_SETTING& setting, RAWDATA_TYPE rawDataType);
     ~CServiceComm() override;
@@ -54,8 +53,9 @@ public:
     void txPackageSender();
     void setResponsePass(const SResponseInform& reply);
     void clearTxPackage();
-    // In the transport's own thread: drop the awaited reply and the queue at once. From any
-    // other thread: ask the next timer tick to do it, and give it 100 ms.
+    // Drops the queue and the awaited reply, in order: what was queued before the call never
+    // goes out, what is queued after it does. From another thread the queue goes at once and the
+    // awaited reply is dropped by the transport's own thread before its next package goes.
     void reset();
     void release();
 
@@ -138,11 +138,17 @@ protected:
 
 private:
     bool isOwnThread() const;
+    // What a drop of the queue does with the awaited reply.
+    enum REPLY_DROP : bool
+    {
+        REPLY_KEPT = false,
+        REPLY_DROPPED_BY_OWN_THREAD = true, // before the next package is taken
+    };
+    void dropQueue(REPLY_DROP reply);
     bool isAwaitingReply(int64_t now);
     bool isPacing(const STxPackage& package, int64_t now) const;
     // Takes the head package when its spacing has passed; false when the queue is empty or holds.
     bool takeDuePackage(STxPackage* package, int64_t now);
-    void releaseTxSide();
     // A checkSame package that is empty or equals the last package sent is dropped.
     bool failsCheckSame(const STxPackage& package) const;
     // Keeps len and the expected text within their fields.
@@ -153,7 +159,8 @@ private:
     QTimer* m_txTimer = nullptr;
     std::deque<STxPackage> m_txQueue;
     STxPackage m_lastTxPackage;
-    std::atomic<bool> m_releaseRequest{false};
+    // A reset from another thread left the awaited reply to this one; set under the queue's lock.
+    std::atomic<bool> m_replyDropAsked{false};
     std::atomic<bool> m_connected{false};
     std::unique_ptr<CRawDataHandle> m_rawHandle;
     std::atomic<RAWDATA_TYPE> m_rawDataType;

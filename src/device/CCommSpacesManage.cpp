@@ -27,7 +27,7 @@ void CCommSpacesManage::disconnectDeviceComm()
 bool CCommSpacesManage::sendCommand(const char* data, int count)
 {
     SysDebug* log = Pattern::Singleton<SysDebug>::Instance();
-    const uint64_t ticket = ++m_lastTicket;
+    const uint64_t ticket = m_deviceComm.takeTicket();
     // Cut, a sentence would go out broken.
     if (count < 0 || count > COMM::STxPackage::DataSize || (!data && count > 0)) {
         log->dbgPrintf(DBG_ERROR, "sendCommand", 0, "%d bytes refused: a package holds 0 to %d", count,

@@ -25,7 +25,7 @@ public:
     // fit a package. Each call takes the next ticket, queued or not.
     bool sendCommand(const char* data, int count);
     // The ticket that the next sendCommand takes: the link's txTicketDone tells when it has gone.
-    uint64_t nextTicket() const { return m_lastTicket + 1; }
+    uint64_t nextTicket() const { return m_deviceComm.lastTicket() + 1; }
     // A finished sentence of the NMEA dialogue, as sendCommand queues it once the link's owner
     // lets it: refused, with a log line that says why, while a Wi-Fi job holds the link.
     bool sendSentence(const std::string& line);
@@ -48,5 +48,4 @@ protected:
 
 private:
     CDeviceComm m_deviceComm;
-    uint64_t m_lastTicket = 0; // GUI thread
 };

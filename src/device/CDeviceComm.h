@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <ctime>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,10 @@ public:
     [[nodiscard]] uint64_t txTicketDone() const;
     // The link's highest ticket that was written to the device; 0 without a link.
     [[nodiscard]] uint64_t txTicketWritten() const;
+    // Every line for the link takes the next ticket, queued or not, whoever sends it.
+    [[nodiscard]] uint64_t takeTicket() { return ++m_lastTicket; }
+    // The ticket the last line took: txTicketDone tells when it has gone.
+    [[nodiscard]] uint64_t lastTicket() const { return m_lastTicket; }
     // When the last byte came from the device, once nothing has come for more than the given
     // seconds of the codec clock; none while bytes come, and without a link.
     [[nodiscard]] std::optional<std::time_t> silentSince(long long seconds) const;
@@ -82,14 +87,15 @@ public:
     // is refused, never queued behind the Wi-Fi job. The Serial Data page's typed command asks
     // nothing: it goes to whichever mode the device is in.
     [[nodiscard]] LINK_OWNER linkOwner() const;
-    // Drops what the link still has to send and the reply it awaits. Under the link lock, so
-    // the communication thread cannot forget and delete the transport meanwhile; from another
-    // thread than the link's it asks the link's timer and waits 100 ms.
+    // Drops what the link still has to send and the reply it awaits, in order: a line sent after
+    // it goes out. Under the link lock, so the communication thread cannot forget and delete the
+    // transport meanwhile.
     void resetLinkTx();
 
     // One text line to the device: cut at its first NUL, closed with CR LF in NMEA mode and LF
     // otherwise, 200 ms after the package before it. Dropped without a word when there is no
-    // link; refused with a log line when it does not fit a package.
+    // link; refused with a log line when it does not fit a package. It takes the next ticket
+    // either way.
     bool sendCommand(const std::string& text, const COMM::SResponseInform* awaited);
 
     // The Wi-Fi dialogue, in the GUI thread. Every AT line awaits "+ok" for 20 s. A sender whose
@@ -168,6 +174,7 @@ private:
     mutable std::mutex m_linkMutex;
     COMM::CServiceComm* m_link = nullptr; // guarded; not owned
     COMM::COMM_TYPE m_linkType = COMM::COMM_TYPE_NONE; // guarded; read at adoption
+    std::atomic<uint64_t> m_lastTicket{0};
     CWiFiConfig m_wifiConfig;
     VudaviRirev::Gps::CGpsInfo m_gpsInfo;
     VudaviRirev::CSensorService m_sensorService;

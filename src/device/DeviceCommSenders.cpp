@@ -53,6 +53,7 @@ std::string Decimal(int value)
 
 bool CDeviceComm::sendCommand(const std::string& text, const COMM::SResponseInform* awaited)
 {
+    const uint64_t ticket = takeTicket();
     const size_t length = std::min(text.find('\0'), text.size());
     const bool carriageReturn = m_wifiConfig.getSystemMode() == WiFiScope::WIFI_SYS_MODE_NMEA;
     const size_t lineEnd = carriageReturn ? 2 : 1;
@@ -70,6 +71,7 @@ bool CDeviceComm::sendCommand(const std::string& text, const COMM::SResponseInfo
     package.len = int32_t(end);
     package.spacing = CommandSpacingMs;
     package.created = int64_t(Portal::Time::Clock());
+    package.ticket = ticket;
     if (awaited)
         package.response = *awaited;
     return appendToLink(package, false);

@@ -161,7 +161,6 @@ struct SCmdProcData : SWiFiData
     int32_t subState = 0;
     int64_t jobStartTime = 0; // the window's seconds, on the steady clock; 0 none
     int64_t stepTime = 0;
-    int32_t enterTries = 0;
     int32_t pollCount = 0;
     int32_t timeoutCount = 0;
     int32_t sysMode = WIFI_SYS_MODE_UNKNOWN;

@@ -64,6 +64,7 @@ void AisConfiguration::onConntDeleted()
     const bool lost = m_ui->btnCommConnt->isChecked() && m_linkEndNote.isEmpty();
     const QString port = m_view->serialPortComboBox().currentText();
     const QString wifiCut = m_wifiEngine->cutByLostLink();
+    const QList<CWiFiJobEngine::SNote> wifiNotes = m_wifiEngine->takeNotes();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
     m_ui->btnCommConnt->setEnabled(true);
@@ -89,6 +90,9 @@ void AisConfiguration::onConntDeleted()
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
         showMsgBox(MSG_BOX_WARNING, text.warning, wifiCut, QMessageBox::Ok, QMessageBox::Ok);
     }
+    // What the chain had found before the loss, which its end would have said.
+    for (const CWiFiJobEngine::SNote& note : wifiNotes)
+        showMsgBox(note.kind, note.title, note.text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void AisConfiguration::onConntOpenFailed(const QString& port, const QString& reason)

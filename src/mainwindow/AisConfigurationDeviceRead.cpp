@@ -121,6 +121,7 @@ bool AisConfiguration::forgetShownDevice()
     m_session = SShownDevice();
     m_session.generation = handle.deviceGeneration();
     device.getWiFiConfig().reset();
+    m_wifiEngine->dropRun();
     m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
     // Nothing this device sent may show for the next one: the pages show the new session. The
     // Configuration page keeps what the user typed, for a device that comes back.

@@ -89,6 +89,16 @@ void CWindowWiFiHost::resetLinkTx()
     device().resetLinkTx();
 }
 
+uint64_t CWindowWiFiHost::lastTicket() const
+{
+    return device().lastTicket();
+}
+
+uint64_t CWindowWiFiHost::txTicketDone() const
+{
+    return device().txTicketDone();
+}
+
 void CWindowWiFiHost::switchSysMode(WIFI_SYS_MODE mode)
 {
     device().switchSysMode(mode);

@@ -29,6 +29,8 @@ public:
     void sendWiFiClientAPCntStatusCmd() override;
     void sendWiFiFactoryRstCmd() override;
     void resetLinkTx() override;
+    uint64_t lastTicket() const override;
+    uint64_t txTicketDone() const override;
     void switchSysMode(WiFiScope::WIFI_SYS_MODE mode) override;
 
     void enableWiFiWaitingDisp(bool on) override;

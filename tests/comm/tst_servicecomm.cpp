@@ -421,7 +421,9 @@ private slots:
         QTest::newRow("other thread") << true;
     }
 
-    // From another thread the request waits for the next tick, which then sends nothing.
+    // A reset drops what was queued before it and the awaited reply; what is queued after it
+    // goes out, in order, its own reply awaited. From another thread, the reply is dropped by
+    // the link's own thread before the package after the reset goes.
     void reset()
     {
         QFETCH(bool, fromOtherThread);
@@ -434,19 +436,19 @@ private slots:
         tickAt(*link, 1000);
         QCOMPARE(link->getRawDataHandle()->getResponsePass().timeout, 20000);
 
-        if (fromOtherThread) {
-            std::thread([&] { link->reset(); }).join();
-            QVERIFY(link->isTxRequest());
-            tickAt(*link, 30000);
-        } else {
-            link->reset();
-        }
-        QVERIFY(!link->isTxRequest());
-        QCOMPARE(link->getRawDataHandle()->getResponsePass().timeout, 0);
         STxPackage third = package("third", 0);
-        link->appendToTxPackageQ(third, true);
-        tickAt(*link, 30100);
+        third.response.timeout = 15000;
+        const auto resetThenSend = [&] {
+            link->reset();
+            link->appendToTxPackageQ(third, true);
+        };
+        if (fromOtherThread)
+            std::thread(resetThenSend).join();
+        else
+            resetThenSend();
+        tickAt(*link, 1100);
         QCOMPARE(link->sent, (QByteArrayList{"first", "third"}));
+        QCOMPARE(link->getRawDataHandle()->getResponsePass().timeout, 15000);
     }
 
     void appendsFromAnotherThreadKeepTheirOrder()

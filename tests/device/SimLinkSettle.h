@@ -62,7 +62,16 @@ public:
         Portal::Time::SetFakeClock(Portal::Time::Clock());
     }
 
-    ~SimLinkSettle() { Portal::Time::ClearFakeClock(); }
+    ~SimLinkSettle()
+    {
+        QObject::disconnect(&m_context, nullptr, nullptr, nullptr);
+        QObject::disconnect(&m_device.getSentenceHandle(), nullptr, &m_context, nullptr);
+        QObject::disconnect(&m_device, nullptr, &m_context, nullptr);
+        // A piece being filed as the connections went is filed before the text may go: the
+        // thread sanitizer does not see Qt's own lock between the two.
+        { std::lock_guard<std::mutex> filed(m_received->mutex); }
+        Portal::Time::ClearFakeClock();
+    }
     SimLinkSettle(const SimLinkSettle&) = delete;
     SimLinkSettle& operator=(const SimLinkSettle&) = delete;
 
@@ -76,7 +85,21 @@ public:
         return QTest::qWaitFor([this] { return settled(); }, timeoutMs);
     }
 
+    // As wait, but a reply the link awaits is not waited for: what it had queued has gone out,
+    // bar what waits behind that reply, and what the simulator sent has been taken in. Only the
+    // spacing is stepped past on the clock.
+    bool waitLinesOut(int timeoutMs)
+    {
+        return QTest::qWaitFor([this] { return settled(REPLY_NOT_WAITED); }, timeoutMs);
+    }
+
 private:
+    enum REPLY_WAIT : bool
+    {
+        REPLY_WAITED = true,
+        REPLY_NOT_WAITED = false,
+    };
+
     // The link may be emitting while the fixture connects. Qt hands the new connection, and the
     // captures made in this thread, to the emitting thread under its own lock, which the thread
     // sanitizer does not see; this one it does.
@@ -86,7 +109,7 @@ private:
         return lock;
     }
 
-    bool settled()
+    bool settled(REPLY_WAIT reply = REPLY_WAITED)
     {
         COMM::CServiceComm* link = m_device.getLink();
         if (!link)
@@ -106,6 +129,8 @@ private:
         const bool idle = link->isTxIdle();
         if (link->txByteCount() != uint64_t(in.size()))
             return false;
+        if (reply == REPLY_NOT_WAITED && link->getRawDataHandle()->getResponsePass().isAwaited())
+            return true;
         // Nothing on its way either way: what holds the queue is the spacing (a reply that the
         // simulator did not give times out in steps too).
         if (!idle && m_steps == STEP_CLOCK)

@@ -74,7 +74,7 @@ inline QMap<QString, QString> fields(const WiFiScope::SCmdProcData& s)
         {"queryWanted", flags(s.queryWanted)},
         {"job", QString("%1 %2 %3").arg(s.mainState).arg(s.cfgType).arg(s.subState)},
         {"times", QString("%1 %2").arg(s.jobStartTime).arg(s.stepTime)},
-        {"counts", QString("%1 %2 %3").arg(s.enterTries).arg(s.pollCount).arg(s.timeoutCount)},
+        {"counts", QString("%1 %2").arg(s.pollCount).arg(s.timeoutCount)},
         {"sysMode", QString::number(s.sysMode)},
     };
 }

@@ -218,8 +218,8 @@ private slots:
         QCOMPARE(link.sentAt, (QList<qint64>{1000, nextSentAt}));
     }
 
-    // A reset drops the awaited reply and the queue: in the link's thread at once, from another
-    // thread at the link's next timer tick. Without a link it does nothing.
+    // A reset drops the awaited reply and the queue, in order: the leave sent right after it,
+    // before the link's thread has run again, goes out. Without a link it does nothing.
     void resetLinkTx_data()
     {
         QTest::addColumn<bool>("otherThread");
@@ -236,14 +236,14 @@ private slots:
         device.sendWiFiFactoryRstCmd();
         link.sendFromTo(1000, 1440);
         QCOMPARE(link.sent, QByteArrayList{"AT+FACTDEF\n"});
-        if (otherThread) {
-            std::thread gui([&device] { device.resetLinkTx(); });
-            gui.join();
-            link.onTxDataTimer();
-        } else {
+        const auto resetThenLeave = [&device] {
             device.resetLinkTx();
-        }
-        device.sendCommand("$PDBG,163,0,,,,,,*15", nullptr);
+            device.sendCommand("$PDBG,163,0,,,,,,*15", nullptr);
+        };
+        if (otherThread)
+            std::thread(resetThenLeave).join();
+        else
+            resetThenLeave();
         link.sendFromTo(1450, 1450);
         QCOMPARE(link.sent, (QByteArrayList{"AT+FACTDEF\n", "$PDBG,163,0,,,,,,*15\n"}));
 

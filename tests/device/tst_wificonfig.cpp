@@ -38,7 +38,6 @@ void fillEverything(SCmdProcData& s)
     s.subState = 4;
     s.jobStartTime = 1700000000;
     s.stepTime = 1700000009;
-    s.enterTries = 2;
     s.pollCount = 3;
     s.timeoutCount = 1;
 }

@@ -5,7 +5,9 @@
 #include "mainwindow/wifi/CWiFiJobHost.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 // The window and the device link as the Wi-Fi jobs see them: what is sent is listed as short
 // words, the page is a few fields that filling copies from the Wi-Fi state as the page does,
@@ -25,29 +27,31 @@ public:
     int devDetectState() const override { return detectState; }
     bool hasWiFiModule() const override { return wifiModule; }
 
-    void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode) override { sent << QString("switch %1").arg(mode); }
-    void leaveWiFiCfgMode() override { sent << "leave"; }
-    void sendWiFiBasicInfoQueryCmd() override { sent << "query"; }
+    void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode) override { line(QString("switch %1").arg(mode)); }
+    void leaveWiFiCfgMode() override { line("leave"); }
+    void sendWiFiBasicInfoQueryCmd() override { line("query"); }
     void sendWiFiCfgCmd(const WiFiScope::SAPData* settings) override
     {
-        sent << "setup " + QString::fromLatin1(settings->ssid, int(strnlen(settings->ssid, sizeof settings->ssid)));
+        line("setup " + QString::fromLatin1(settings->ssid, int(strnlen(settings->ssid, sizeof settings->ssid))));
     }
     void sendWiFiModeCtrlCmd(bool enable, WiFiScope::WIFI_OPERATION_MODE mode) override
     {
-        sent << QString("mode %1 %2").arg(int(enable)).arg(mode);
+        line(QString("mode %1 %2").arg(int(enable)).arg(mode));
     }
-    void sendWiFiClientScanCmd() override { sent << "scan"; }
+    void sendWiFiClientScanCmd() override { line("scan"); }
     void sendWiFiClientAPCntCmd(const WiFiScope::SJoinRequest* target) override
     {
-        sent << "join " + QString::fromStdString(target->ssid);
+        line("join " + QString::fromStdString(target->ssid));
     }
     void sendWiFiClientAPSecurityCmd(const WiFiScope::SJoinRequest* target) override
     {
-        sent << "security " + QString::fromStdString(target->security);
+        line("security " + QString::fromStdString(target->security));
     }
-    void sendWiFiClientAPCntStatusCmd() override { sent << "link"; }
-    void sendWiFiFactoryRstCmd() override { sent << "factory"; }
+    void sendWiFiClientAPCntStatusCmd() override { line("link"); }
+    void sendWiFiFactoryRstCmd() override { line("factory"); }
     void resetLinkTx() override { sent << "resetTx"; }
+    uint64_t lastTicket() const override { return tickets; }
+    uint64_t txTicketDone() const override { return ticketDone.value_or(tickets); }
     // As the device link does, the mode is the state record's.
     void switchSysMode(WiFiScope::WIFI_SYS_MODE mode) override { m_wifi.setSystemMode(mode); }
 
@@ -92,6 +96,16 @@ public:
     QStringList boxes;
     SMsgTextResource texts;
     int64_t now = 1700000000;
+    // A ticket for every line sent; the link's highest one gone, all of them unless set.
+    uint64_t tickets = 0;
+    std::optional<uint64_t> ticketDone;
+
+protected:
+    void line(const QString& text)
+    {
+        sent << text;
+        ++tickets;
+    }
 
 private:
     CWiFiConfig& m_wifi;

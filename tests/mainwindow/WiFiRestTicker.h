@@ -58,6 +58,14 @@ public:
         return settle();
     }
 
+    // A tick whose lines go out and whose answers come in, while a reply that never comes is
+    // not waited for: a module that does not answer is stepped through its run's limit.
+    [[nodiscard]] bool tickPastSilence(int64_t seconds = 1)
+    {
+        step(seconds);
+        return m_settle && m_settle->waitLinesOut(SettleWaitMs);
+    }
+
     [[nodiscard]] bool atRest()
     {
         const WiFiScope::SCmdProcData s = m_rig.device().getWiFiConfig().snapshot();

@@ -381,13 +381,18 @@ private slots:
                               {30, "3D", " 0.9", 10, "PPPPP", 'G', false}};
         QTest::newRow("Diagnostics Refresh on a sound UNIT-K-42") << 1 << every30 << 40 << none << 10 << refreshed
                                                                   << QStringList();
-        // A Refresh while the module is read is refused with its reason, and nothing shown is
-        // forgotten; the status the feed sends beside it is shown as it comes, and ages.
+        // The feed never answers the Q-375's Wi-Fi module: the program's own read of it holds the
+        // link, a Refresh is refused with its reason, and nothing shown is forgotten; the status
+        // the feed sends beside it is shown as it comes, and ages. The switch into the module's
+        // mode is then given up, said once.
         QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
             << 2 << every30 << 40 << none << 10
             << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false},
                      {17, "3D", " 0.9", 10, "PNPPP", 'N', false}}
-            << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment."};
+            << QStringList{"Wi-Fi setting is in progress!
+Please wait a moment.",
+                           "WiFi setting fail!
+Please try again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, the satellites
         // with it. No status query goes while the job holds the link: the status answered at 15

@@ -423,7 +423,8 @@ private slots:
         }
     }
 
-    // A failed join's box stays one box, however many ticks come while it is open.
+    // A failed join's box waits for the read-back and the device's leave, and stays one box,
+    // however many ticks come while it is open.
     void boxIsNotShownAgainFromItsTicks()
     {
         CWiFiConfig module;
@@ -442,8 +443,21 @@ private slots:
         });
         engine.clientAPCntData().ssid = "Dock";
         engine.tick();
-        QCOMPARE(host.boxes, QStringList{"0 Information: Connect fail.\nPlease try again!"});
+        QCOMPARE(host.boxes, QStringList());
         QCOMPARE(module.snapshot().cfgType, int(WIFI_CFG_QUERY));
+        // The module read back, then the device out of its mode.
+        for (int i = 0; i < 10 && host.boxes.isEmpty(); ++i) {
+            module.update([](SCmdProcData& s) {
+                for (SATCommandSet::INDEX query : BASIC_INFO_QUERIES)
+                    s.queryReplied[query] = true;
+            });
+            if (host.sent.contains("leave"))
+                module.setSystemMode(WIFI_SYS_MODE_NMEA);
+            host.now += 1;
+            engine.tick();
+        }
+        QCOMPARE(host.boxes, QStringList{"0 Information: Connect fail.\nPlease try again!"});
+        QCOMPARE(host.sent.filter("leave").size(), 1);
     }
 
     // The note under the list speaks of the last scan: one that lists every network drops

@@ -521,24 +521,26 @@ private slots:
         QCOMPARE(warnings(), QStringList());
     }
 
-    // A module that takes lines but never answers: the run's time-out says what was not
-    // acknowledged, and the read-back that follows shows what the module holds.
+    // A module that takes lines but never answers: the run ends on its limit, the read-back
+    // that follows shows what the module holds, and then what was not acknowledged is said.
     void applyNeverAcknowledged()
     {
         QVERIFY(connectAndRead({}));
         m_rig.sim().command("wifi-unfinished on");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
         act(SET_IP, "192.168.10.9");
-        for (int i = 0; i <= CWiFiJobEngine::RunLimitSeconds && warnings().isEmpty(); ++i)
+        const CWiFiConfig& wifi = m_rig.device().getWiFiConfig();
+        for (int i = 0; i <= 2 * CWiFiJobEngine::RunLimitSeconds && wifi.snapshot().cfgType != WIFI_CFG_QUERY; ++i)
             QVERIFY(m_ticks.tick());
-        QCOMPARE(warnings(), QStringList{NotTaken + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
-                                                    "Apply (AT+WAPPLY): not acknowledged"});
+        QCOMPARE(wifi.snapshot().cfgType, int(WIFI_CFG_QUERY));
+        QCOMPARE(warnings(), QStringList());
         m_rig.sim().command("wifi-unfinished off");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
         QVERIFY(m_ticks.tickUntilRest());
         // It took the address, as its echo had it.
         comparePage({"ip=192.168.10.9", "ssid=AIS-SIM-0002"});
-        QCOMPARE(warnings().size(), 1);
+        QCOMPARE(warnings(), QStringList{NotTaken + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
+                                                    "Apply (AT+WAPPLY): not acknowledged"});
     }
 
     // The link lost while the module has acknowledged nothing of what Apply sent: the loss is
@@ -806,7 +808,7 @@ private slots:
         m_rig.sim().command("wifi-unfinished on");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
         for (int i = 0; i <= 3 * CWiFiJobEngine::RunLimitSeconds && warnings().isEmpty(); ++i)
-            m_ticks.step();
+            QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(warnings(), QStringList{"WiFi setting fail!\nPlease try again."});
         // Its mode not read either, the page holds no access point form; the address field,
         // hidden with it, holds no address of a link.

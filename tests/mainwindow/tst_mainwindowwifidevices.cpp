@@ -168,9 +168,9 @@ private slots:
             QVERIFY(!m_ui->wgMainMenu->isEnabled());
             m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
         }
+        // Said once the device has answered the leave.
+        QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().settingFail});
-        QVERIFY(m_ticks.tick());
-        QVERIFY(m_ticks.atRest());
 
         QVERIFY(m_ui->wgMainMenu->isEnabled());
         QVERIFY(!m_ui->btnMMWiFi->isEnabled());

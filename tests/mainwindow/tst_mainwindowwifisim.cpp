@@ -2,11 +2,13 @@
 #include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/WgSelectorSwitch.h"
 
 #include "LogCapture.h"
+#include "WiFiApListClicks.h"
 #include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
 
@@ -50,26 +52,11 @@ private:
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
     QAbstractItemModel* apList() { return m_ui->tbvwWiFiCfgClient->model(); }
 
-    // The access point list's row of an SSID; -1 when it is not listed.
-    int rowOf(const QString& ssid)
-    {
-        CWiFiAPExchangeSet probe;
-        const int column = probe.getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID);
-        for (int row = 0; row < apList()->rowCount(); ++row) {
-            if (apList()->index(row, column).data().toString() == ssid)
-                return row;
-        }
-        return -1;
-    }
+    int rowOf(const QString& ssid) { return WiFiApList::rowOf(m_ui->tbvwWiFiCfgClient, ssid); }
 
     void clickCell(int row, CWiFiAPExchangeSet::AP_ITEM_CELL cell, bool twice = false)
     {
-        CWiFiAPExchangeSet probe;
-        QTableView* table = m_ui->tbvwWiFiCfgClient;
-        const QPoint at = table->visualRect(apList()->index(row, probe.getCellSeqIndex(cell))).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-        if (twice)
-            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        WiFiApList::clickCell(m_ui->tbvwWiFiCfgClient, row, cell, twice);
     }
 
     // Client mode by its radio, answered Yes: the mode control is followed by a scan.
@@ -299,40 +286,26 @@ private slots:
         QVERIFY(LogCapture::take().join('\n').contains("[wifiClientAPCntProc] WiFi connect Fail"));
     }
 
-    // A module gone silent: the first 70 s end in a query run with the longer waiting text, the
-    // second in one warning; then the engine rests, with no new run for minutes.
-    void silentModule()
+    // A device gone silent: its switch into the module's mode goes out once and, the limit
+    // after it went out, is given up once with one warning; then the engine rests, with no new
+    // switch for minutes. The run's own limit is not waited for.
+    void silentDevice()
     {
         m_rig.sim().command("silence on");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: silence on"));
+        const int switches = m_rig.receivedCount("$PDBG,163,1,");
         QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
         const int64_t pressed = m_ticks.now();
-        bool queryRun = false;
-        while (m_boxes->texts.isEmpty() && m_ticks.now() < pressed + 200) {
-            m_ticks.step();
-            QCoreApplication::processEvents();
-            const SCmdProcData s = wifi().snapshot();
-            if (!queryRun && s.cfgType == WIFI_CFG_QUERY) {
-                queryRun = true;
-                QVERIFY(m_ticks.now() - pressed >= 70);
-                // The run that follows the first time-out shows the longer text.
-                m_ticks.step();
-                QCOMPARE(m_ui->lblWiFiWaiting->text(), window().view()->msgText().applyingWaitMinute);
-                QVERIFY(!m_ui->wgWiFiCfgWaiting->isHidden());
-            }
-        }
-        QVERIFY(queryRun);
-        QVERIFY(m_ticks.now() - pressed >= 140);
+        while (m_boxes->texts.isEmpty() && m_ticks.now() < pressed + 200)
+            QVERIFY(m_ticks.tick());
+        QVERIFY(m_ticks.now() - pressed > CAnswerWait::LimitSeconds);
+        QVERIFY(m_ticks.now() - pressed < CWiFiJobEngine::RunLimitSeconds);
         QCOMPARE(m_boxes->texts, QStringList{"WiFi setting fail!\nPlease try again."});
         QCOMPARE(m_boxes->titles, QStringList{"Warning"});
 
-        QVERIFY(m_ticks.settle());
-        const int switches = m_rig.receivedCount("$PDBG,163,1,");
-        for (const int64_t until = m_ticks.now() + 300; m_ticks.now() < until;) {
-            m_ticks.step();
-            QCoreApplication::processEvents();
-        }
-        QVERIFY(m_ticks.settle());
-        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches);
+        for (const int64_t until = m_ticks.now() + 300; m_ticks.now() < until;)
+            QVERIFY(m_ticks.tick());
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches + 1);
         QCOMPARE(m_boxes->texts.size(), 1);
         QVERIFY(m_ticks.atRest());
     }

@@ -17,7 +17,8 @@ struct Rig
 {
     struct SModule
     {
-        bool silent = false;
+        bool silent = false;        // the module answers none of its lines
+        bool ignoresSwitch = false; // the device answers no switch of its mode
         bool takesSwitches = true; // applies a mode control's on/off, mode and DHCP switches
         bool associated = true;    // the client's link status
         bool scans = true;         // answers the scan with its list
@@ -43,16 +44,27 @@ struct Rig
         host.now += 1;
     }
 
-    // Ticks until the engine rests (state 5, no job, device back in NMEA mode), at most limit.
+    // Ticks until the engine rests (state 5, no job, device back in NMEA mode and the waiting
+    // panel hidden), at most limit.
     bool tickUntilRest(int limit = 300)
     {
         for (int i = 0; i < limit; ++i) {
             tick();
             const SCmdProcData s = state();
-            if (s.mainState == WIFI_MAIN_PENDING && s.cfgType == 0 && s.sysMode == WIFI_SYS_MODE_NMEA)
+            if (s.mainState == WIFI_MAIN_PENDING && s.cfgType == 0 && s.sysMode == WIFI_SYS_MODE_NMEA
+                && !host.waiting)
                 return true;
         }
         return false;
+    }
+
+    // Ticks until the host has sent so many lines, at most limit; the seconds it took.
+    int64_t secondsUntilSent(int lines, int limit = 300)
+    {
+        const int64_t from = host.now;
+        for (int i = 0; i < limit && host.sent.size() < lines; ++i)
+            tick();
+        return host.now - from;
     }
 
     int count(const QString& word) const
@@ -63,18 +75,19 @@ struct Rig
 
     void answer()
     {
-        for (; answered < host.sent.size(); ++answered) {
-            if (!module.silent)
-                answerOne(host.sent[answered]);
-        }
+        for (; answered < host.sent.size(); ++answered)
+            answerOne(host.sent[answered]);
     }
 
     void answerOne(const QString& sent)
     {
-        if (sent == "switch 1")
-            wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
-        else if (sent == "leave")
-            wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
+        if (sent == "switch 1" || sent == "leave") {
+            if (!module.ignoresSwitch)
+                wifi.setSystemMode(sent == "leave" ? WIFI_SYS_MODE_NMEA : WIFI_SYS_MODE_CONFIG);
+            return;
+        }
+        if (module.silent)
+            return;
         const SModule m = module;
         wifi.update([&sent, m, this](SCmdProcData& s) {
             if (sent == "query") {
@@ -140,28 +153,89 @@ private slots:
         QCOMPARE(rig.host.waitingShown, 0);
     }
 
-    // Detection not complete while the device passes Wi-Fi lines: told to leave, nothing else.
-    void unfinishedDetectionOnlyLeaves()
+    // The device in its module's mode and not answering the leave, while detection is not
+    // complete or at rest: told to leave once, then taken as in NMEA mode once the limit has
+    // passed since the leave went out. Never told again and again.
+    void unansweredLeaveIsGivenUpOnce_data()
     {
-        Rig rig;
-        rig.host.detectState = 1;
-        rig.module.silent = true;
-        rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
-        for (int i = 0; i < 3; ++i)
-            rig.tick();
-        QCOMPARE(rig.host.sent, QStringList({"leave", "leave", "leave"}));
-        QCOMPARE(rig.host.waitingShown, 0);
+        QTest::addColumn<int>("detectState");
+        QTest::newRow("detection not complete") << 1;
+        QTest::newRow("at rest") << 5;
     }
 
-    void unconfirmedSwitchBacksOff()
+    void unansweredLeaveIsGivenUpOnce()
+    {
+        QFETCH(int, detectState);
+        Rig rig;
+        if (detectState == 5)
+            QVERIFY(rig.settle());
+        rig.host.detectState = detectState;
+        // A device being detected has no module known yet.
+        rig.host.wifiModule = detectState == 5;
+        rig.module.ignoresSwitch = true;
+        const int waitingShown = rig.host.waitingShown;
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+        // The leave has not left the link's queue: its limit has not begun.
+        rig.host.ticketDone = rig.host.tickets;
+        for (int i = 0; i < 3 * CAnswerWait::LimitSeconds; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"leave"}));
+        QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_CONFIG));
+        rig.host.ticketDone.reset();
+        const int64_t gone = rig.host.now;
+        while (rig.state().sysMode == WIFI_SYS_MODE_CONFIG && rig.host.now - gone < 100)
+            rig.tick();
+        QVERIFY(rig.host.now - gone > CAnswerWait::LimitSeconds);
+        QVERIFY(rig.host.now - gone <= CAnswerWait::LimitSeconds + 2);
+        for (int i = 0; i < 100; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"leave"}));
+        QCOMPARE(LogCapture::take().filter("did not answer the switch back to NMEA mode").size(), 1);
+        QCOMPARE(rig.host.waitingShown, waitingShown);
+        QVERIFY(rig.host.boxes.isEmpty());
+    }
+
+    // A device that never answers the switch into its module's mode: one switch, then, the
+    // limit after it went out, one give-up said once, the device left in NMEA mode, and the
+    // pages free as after a run that timed out twice.
+    void unansweredSwitchIsGivenUpOnce()
     {
         Rig rig;
-        rig.module.silent = true;
-        for (int i = 0; i < 8; ++i)
-            rig.tick();
-        QCOMPARE(rig.host.sent, QStringList({"switch 1", "switch 1", "switch 1", "leave", "switch 1", "switch 1",
-                                             "switch 1", "leave"}));
+        rig.module.ignoresSwitch = true;
+        rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1"}));
         QVERIFY(rig.host.waiting);
+        const int64_t givenUpAfter = rig.secondsUntilSent(2);
+        QVERIFY(givenUpAfter > CAnswerWait::LimitSeconds);
+        QVERIFY(givenUpAfter <= CAnswerWait::LimitSeconds + 2);
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "leave"}));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
+        QCOMPARE(job(rig.state()), QString("main %1 job 0").arg(WIFI_MAIN_PENDING));
+        QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_NMEA));
+        QVERIFY(!rig.host.waiting);
+        QVERIFY(rig.wifi.runGivenUp);
+        for (int i = 0; i < 600; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "leave"}));
+        QCOMPARE(rig.host.boxes.size(), 1);
+        QCOMPARE(LogCapture::take().filter("did not answer the switch into its Wi-Fi module's mode").size(), 1);
+    }
+
+    // A device whose answers come late, but within the limit: each switch goes out once.
+    void lateAnswerToTheSwitchIsTaken()
+    {
+        Rig rig;
+        rig.module.ignoresSwitch = true;
+        rig.tick();
+        for (int i = 0; i < CAnswerWait::LimitSeconds - 1; ++i)
+            rig.tick();
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+        rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query"}));
+        rig.module.ignoresSwitch = false;
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "leave"}));
+        QVERIFY(rig.host.boxes.isEmpty());
     }
 
     // The first ticks of a connection query the module by themselves and fill the pages once;
@@ -359,7 +433,8 @@ private slots:
     }
 
     // A silent module: after 70 s a fresh query run with the longer waiting text; after the
-    // second, one warning and rest, with no new run however long the ticks go on.
+    // second, one warning and rest, with no new run however long the ticks go on. Its queries
+    // are asked again only the limit after the last of them went out.
     void silentModuleWarnsOnceThenRests()
     {
         Rig rig;
@@ -367,6 +442,7 @@ private slots:
         const int64_t start = rig.host.now;
         while (rig.host.now - start < CWiFiJobEngine::RunLimitSeconds)
             rig.tick();
+        QCOMPARE(rig.count("query"), int(CWiFiJobEngine::RunLimitSeconds / (CAnswerWait::LimitSeconds + 2)) + 1);
         QCOMPARE(rig.host.waitingText, 0);
         QVERIFY(!rig.host.sent.contains("resetTx"));
         rig.tick();
@@ -379,7 +455,8 @@ private slots:
         QVERIFY(rig.host.waiting);
         QVERIFY(rig.host.boxes.isEmpty());
 
-        for (int i = 0; i < CWiFiJobEngine::RunLimitSeconds && rig.host.boxes.isEmpty(); ++i)
+        // Said once the device has answered the leave that follows the time-out.
+        for (int i = 0; i < 2 * CWiFiJobEngine::RunLimitSeconds && rig.host.boxes.isEmpty(); ++i)
             rig.tick();
         QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
         rig.host.sent.clear();
@@ -392,33 +469,67 @@ private slots:
         QCOMPARE(rig.host.waitingText, 0);
     }
 
+    // The power notice answered No while the first query runs (its box's loop goes on ticking):
+    // the run stops there, and the device is told to leave its module's mode once.
+    void powerRefusedDuringARunLeavesOnce()
+    {
+        Rig rig;
+        rig.tick();
+        rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query"}));
+        rig.module.silent = true;
+        rig.engine.setMainState(WIFI_MAIN_POWER_FAIL);
+        for (int i = 0; i < 100; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "leave"}));
+        QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_NMEA));
+        QCOMPARE(rig.state().mainState, int(WIFI_MAIN_POWER_FAIL));
+        QVERIFY(!rig.host.waiting);
+        QVERIFY(!rig.wifi.jobHoldsLink());
+    }
+
+    // A slow module that keeps answering is no time-out: the run's limit counts from its last
+    // answer. One that stops answering times out that limit after its last answer.
+    void slowModuleIsNoTimeOut()
+    {
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.silent = true;
+        rig.engine.startJob(WIFI_CFG_QUERY);
+        rig.tick();
+        rig.tick();
+        QCOMPARE(rig.count("query"), 1);
+        for (SATCommandSet::INDEX query : BASIC_INFO_QUERIES) {
+            for (int i = 0; i < CWiFiJobEngine::RunLimitSeconds / 2; ++i)
+                rig.tick();
+            if (query == SATCommandSet::AT_DHCPCEN)
+                break;
+            rig.wifi.update([query](SCmdProcData& s) { s.queryReplied[query] = true; });
+        }
+        QCOMPARE(rig.count("resetTx"), 0);
+        const int64_t lastAnswer = rig.host.now - CWiFiJobEngine::RunLimitSeconds / 2;
+        while (rig.count("resetTx") == 0 && rig.host.now - lastAnswer < 2 * CWiFiJobEngine::RunLimitSeconds)
+            rig.tick();
+        QVERIFY(rig.host.now - lastAnswer > CWiFiJobEngine::RunLimitSeconds);
+        QVERIFY(rig.host.now - lastAnswer <= CWiFiJobEngine::RunLimitSeconds + 2);
+    }
+
     // A setting job whose run ends before the device took the mode sent nothing: that is said
-    // at once, not left for the read-back to pass for it.
+    // once, not left for the read-back to pass for it. Its switch held in the link's queue, the
+    // run ends on its limit, twice.
     void unsentSettingIsSaid()
     {
         Rig rig;
         QVERIFY(rig.settle());
-        rig.module.silent = true;
+        rig.module.ignoresSwitch = true;
+        rig.host.ticketDone = rig.host.tickets;
         rig.engine.startJob(WIFI_CFG_AP_SETUP);
-        const QString queryRun = QString("main %1 job %2").arg(WIFI_MAIN_START).arg(WIFI_CFG_QUERY);
-        for (int i = 0; i < 2 * CWiFiJobEngine::RunLimitSeconds && job(rig.state()) != queryRun; ++i)
+        for (int i = 0; i < 3 * CWiFiJobEngine::RunLimitSeconds && rig.host.boxes.isEmpty(); ++i)
             rig.tick();
-        QCOMPARE(job(rig.state()), queryRun);
         QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
         QCOMPARE(rig.host.sent.filter("setup"), QStringList());
-    }
-
-    // At rest with the device still in Wi-Fi configuration mode, the leave goes out each tick.
-    void pendingRepeatsTheLeave()
-    {
-        Rig rig;
-        QVERIFY(rig.settle());
-        rig.module.silent = true;
-        rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
-        for (int i = 0; i < 3; ++i)
-            rig.tick();
-        QCOMPARE(rig.host.sent, QStringList({"leave", "leave", "leave"}));
-        QVERIFY(!rig.host.waiting);
+        QCOMPARE(rig.count("resetTx"), 2);
+        QCOMPARE(job(rig.state()), QString("main %1 job 0").arg(WIFI_MAIN_PENDING));
     }
 
     // A refusal is said for the job's own lines: one that comes late for a line the job did not
@@ -433,10 +544,10 @@ private slots:
             << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << QStringList();
         QTest::newRow("an earlier job's setting, late")
             << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << QStringList();
-        QTest::newRow("the scan's own, said as it comes")
+        QTest::newRow("the scan's own, said at its end")
             << int(WIFI_CFG_CLIENT_SCAN) << "scan" << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"}
             << QStringList{"2 Warning: Not taken:\nAT+SCAN: refused"};
-        QTest::newRow("the join's link status, said as it comes")
+        QTest::newRow("the join's link status, said at its end")
             << int(WIFI_CFG_CLIENT_CONNECT) << "link" << QByteArrayList{">AT+STALINK", "+err"}
             << QStringList{"2 Warning: Not taken:\nAT+STALINK: refused"};
     }

@@ -83,6 +83,8 @@ public:
         WiFiFakeHost::resetLinkTx();
         m_rig.device().resetLinkTx();
     }
+    uint64_t lastTicket() const override { return m_rig.device().lastTicket(); }
+    uint64_t txTicketDone() const override { return m_rig.device().txTicketDone(); }
     void switchSysMode(WIFI_SYS_MODE mode) override { m_rig.device().switchSysMode(mode); }
     void showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text) override
     {
@@ -266,8 +268,9 @@ private slots:
         QCOMPARE(m_host->boxes, QStringList());
     }
 
-    // The second time-out: the device is told to leave configuration mode before the warning
-    // waits for the user, so the device talks NMEA again while the box is open.
+    // The second time-out: the device is told to leave configuration mode, and has answered,
+    // before the warning waits for the user, so the device talks NMEA again while the box is
+    // open.
     void secondTimeOutLeavesBeforeWarning()
     {
         m_rig->sim().command("wifi-unfinished on");
@@ -289,6 +292,7 @@ private slots:
             leavesBefore = receivedCount(m_rig->sim(), "$PDBG,163,0,");
             QVERIFY(tick());
         }
+        QVERIFY(tickUntilRest());
         QCOMPARE(m_host->boxes, QStringList{"2 Warning: WiFi setting fail!\nPlease try again."});
         QCOMPARE(leavesAtBox, leavesBefore + 1);
         QVERIFY(m_host->sent.indexOf("leave") >= 0);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 using namespace WiFiScope;
 using WiFiJobLog::Log;
@@ -22,6 +23,17 @@ bool IsSettingJob(int type)
            || type == WIFI_CFG_FACTORY_RESET;
 }
 
+// How much of its answers the module has given the run: a slow module that keeps answering
+// is no time-out.
+int AnswersIn(const SCmdProcData& s)
+{
+    int answers = int(s.scanDone) + int(s.linkStatus != WIFI_LINK_NO_REPLY) + s.pollCount;
+    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index)
+        answers += int(s.queryReplied[index]) + int(s.settingAcked[index]) + int(s.settingRefused[index])
+                   + int(s.settingEchoed[index]);
+    return answers;
+}
+
 } // namespace
 
 CWiFiJobEngine::CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host)
@@ -33,6 +45,19 @@ CWiFiJobEngine::CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host)
 void CWiFiJobEngine::tick()
 {
     wifiMainProc(WIFI_MAIN_PROC_S(state().mainState));
+}
+
+QList<CWiFiJobEngine::SNote> CWiFiJobEngine::takeNotes()
+{
+    return std::exchange(m_notes, {});
+}
+
+void CWiFiJobEngine::dropRun()
+{
+    m_switchWait.stop();
+    m_queryWait.stop();
+    m_notes.clear();
+    m_due.clear();
 }
 
 void CWiFiJobEngine::startJob(WIFI_CFG_TYPE type)
@@ -52,13 +77,10 @@ void CWiFiJobEngine::setMainState(WIFI_MAIN_PROC_S mainState)
 
 void CWiFiJobEngine::wifiMainProc(WIFI_MAIN_PROC_S state)
 {
-    // A box that a step shows runs its own event loop, in which the next ticks arrive: they
-    // are skipped, or the step would show its box again from inside it, once a second.
-    if (m_stepping)
-        return;
-    m_stepping = true;
     runStep(state);
-    m_stepping = false;
+    // Taken first: a box runs its own loop, in which the next ticks arrive.
+    for (const SNote& due : std::exchange(m_due, {}))
+        m_host.showMsgBox(due.kind, due.title, due.text);
 }
 
 void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
@@ -71,7 +93,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         // A job that cannot run holds nothing.
         if (m_host.devDetectState() != DEV_STATE_CONFIG_SHOWN && sysMode == WIFI_SYS_MODE_CONFIG) {
             m_wifi.holdLinkForJob(false);
-            m_host.leaveWiFiCfgMode();
+            (void)backInNmea();
             return;
         }
         if (!m_host.hasWiFiModule()) {
@@ -91,26 +113,25 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             // A job starts on clean step data, whatever the run before it left.
             restWiFiCfgSubProc();
             const int64_t started = now();
-            write([started](SCmdProcData& s) {
-                s.jobStartTime = started;
-                s.enterTries = 0; // counted per run
-            });
+            write([started](SCmdProcData& s) { s.jobStartTime = started; });
             next = WIFI_MAIN_ENTER_CFG_MODE;
             continue;
         }
         case WIFI_MAIN_ENTER_CFG_MODE: {
-            if (sysMode == WIFI_SYS_MODE_CONFIG) {
+            // A leave still on its way is answered first: the switch in would land before it.
+            const MODE_SWITCH awaited = awaitModeSwitch();
+            if (awaited == SWITCH_AWAITED)
+                return;
+            if (awaited == SWITCH_UNANSWERED && m_switchTarget == WIFI_SYS_MODE_CONFIG) {
+                giveUpEnter();
+                next = WIFI_MAIN_RESET;
+                continue;
+            }
+            if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG) {
                 next = WIFI_MAIN_RUN_JOB;
                 continue;
             }
-            if (state().enterTries >= EnterTriesMax) {
-                m_host.leaveWiFiCfgMode();
-                write([](SCmdProcData& s) { s.enterTries = 0; });
-                return;
-            }
-            Step("wifiMainProc", "[wifiMainProc] Send cfg mode command");
-            m_host.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
-            write([](SCmdProcData& s) { ++s.enterTries; });
+            enterMode();
             return;
         }
         case WIFI_MAIN_RUN_JOB: {
@@ -125,23 +146,23 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             // Released here; until the device is back in NMEA mode, its lines still go to the
             // module, and the link's owner says so.
             m_wifi.holdLinkForJob(false);
-            write([](SCmdProcData& s) {
-                s.jobStartTime = 0;
-                s.enterTries = 0;
-                s.timeoutCount = 0;
-            });
+            endTiming();
             next = WIFI_MAIN_PENDING;
             continue;
         case WIFI_MAIN_PENDING:
-            if (sysMode != WIFI_SYS_MODE_NMEA) {
-                Step("wifiMainProc", "[wifiMainProc] Pending(leaveWiFiCfgMode())");
-                m_host.leaveWiFiCfgMode();
-            }
+            if (!backInNmea())
+                return;
             m_host.enableWiFiWaitingDisp(false);
+            m_due += std::exchange(m_notes, {});
             return;
         case WIFI_MAIN_POWER_FAIL:
             Step("wifiMainProc", "[wifiMainProc] Power Fail");
             m_wifi.holdLinkForJob(false);
+            // The answer may come while a run holds the device in its module's mode: the run
+            // ends there, untimed.
+            endTiming();
+            if (!backInNmea())
+                return;
             m_host.enableWiFiWaitingDisp(false);
             return;
         }
@@ -155,7 +176,13 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     m_host.updateWiFiPGBWaitingMsg(s.timeoutCount);
     if (s.jobStartTime == 0)
         return false;
-    const int64_t elapsed = now() - s.jobStartTime;
+    // The run's limit counts from its start, or from the module's last answer.
+    const int answers = AnswersIn(s);
+    if (answers != m_answersSeen) {
+        m_answersSeen = answers;
+        m_answeredAt = now();
+    }
+    const int64_t elapsed = now() - std::max(s.jobStartTime, m_answeredAt);
     Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld", static_cast<long long>(elapsed));
     if (elapsed < RunLimitSeconds)
         return false;
@@ -181,12 +208,11 @@ void CWiFiJobEngine::handleTimeOut()
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index)
         reached = reached || (run.settingSent[index] && run.settingEchoed[index]);
     const bool unsent = IsSettingJob(run.cfgType) && !reached;
-    // The device leaves configuration mode before the warning: its box waits for the user, and
-    // until then the device would pass nothing but the module's lines.
+    // What the job still had queued goes; the leave queued after it goes out, and the next run,
+    // or what is said, waits for the device's answer to it.
     m_host.resetLinkTx();
     restWiFiCfgSubProc();
-    m_host.leaveWiFiCfgMode();
-    m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
+    leaveMode();
     write([nextState, nextType, givenUp](SCmdProcData& s) {
         s.mainState = nextState;
         s.cfgType = nextType;
@@ -194,19 +220,103 @@ void CWiFiJobEngine::handleTimeOut()
             s.timeoutCount = 0;
     });
     reportUntaken(untaken);
-    if (givenUp) {
-        m_wifi.runGivenUp = true;
-        // The module was not read back: the page shows none of what it held before, its mode
-        // neither, which the Wi-Fi switch would otherwise send again.
-        clearSettings();
-        write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
-        if (m_wifi.infoReadOnce)
-            m_host.updateWiFiPagesDisp();
+    if (givenUp)
+        giveUpRun();
+    else if (unsent)
+        note(MSG_BOX_WARNING, m_host.msgText().warning, m_host.msgText().settingFail);
+}
+
+void CWiFiJobEngine::endTiming()
+{
+    write([](SCmdProcData& s) {
+        s.jobStartTime = 0;
+        s.timeoutCount = 0;
+    });
+}
+
+void CWiFiJobEngine::giveUpRun()
+{
+    m_wifi.runGivenUp = true;
+    // The module was not read back: the page shows none of what it held before, its mode
+    // neither, which the Wi-Fi switch would otherwise send again.
+    clearSettings();
+    write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
+    if (m_wifi.infoReadOnce)
+        m_host.updateWiFiPagesDisp();
+    const SMsgTextResource& text = m_host.msgText();
+    note(MSG_BOX_WARNING, text.warning, text.settingFail);
+}
+
+void CWiFiJobEngine::giveUpEnter()
+{
+    Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0,
+                     "The device did not answer the switch into its Wi-Fi module's mode within %lld s: given up, "
+                     "the device left in NMEA mode",
+                     static_cast<long long>(CAnswerWait::LimitSeconds));
+    // Sent in case the answer only comes late; not awaited: the device never left NMEA mode.
+    m_host.leaveWiFiCfgMode();
+    m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
+    write([](SCmdProcData& s) { s.cfgType = WIFI_CFG_NONE; });
+    giveUpRun();
+}
+
+void CWiFiJobEngine::enterMode()
+{
+    Step("wifiMainProc", "[wifiMainProc] Send cfg mode command");
+    m_host.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
+    m_switchTarget = WIFI_SYS_MODE_CONFIG;
+    m_switchWait.start(m_host.lastTicket());
+}
+
+void CWiFiJobEngine::leaveMode()
+{
+    Step("wifiMainProc", "[wifiMainProc] Pending(leaveWiFiCfgMode())");
+    m_host.leaveWiFiCfgMode();
+    m_switchTarget = WIFI_SYS_MODE_NMEA;
+    // A device that never took the module's mode has nothing to answer.
+    if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG)
+        m_switchWait.start(m_host.lastTicket());
+    else
+        m_switchWait.stop();
+}
+
+CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
+{
+    if (!m_switchWait.active())
+        return SWITCH_NONE_AWAITED;
+    const uint64_t done = m_host.txTicketDone();
+    // Its answer: the device in the mode, once the line had gone.
+    if (m_wifi.getSystemMode() == m_switchTarget && m_switchWait.gone(done)) {
+        m_switchWait.stop();
+        return SWITCH_NONE_AWAITED;
     }
-    if (givenUp || unsent) {
-        const SMsgTextResource& text = m_host.msgText();
-        m_host.showMsgBox(MSG_BOX_WARNING, text.warning, text.settingFail);
+    if (!m_switchWait.expired(done, now()))
+        return SWITCH_AWAITED;
+    m_switchWait.stop();
+    if (m_switchTarget == WIFI_SYS_MODE_NMEA) {
+        Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0,
+                         "The device did not answer the switch back to NMEA mode within %lld s: taken as in NMEA mode",
+                         static_cast<long long>(CAnswerWait::LimitSeconds));
+        m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
     }
+    return SWITCH_UNANSWERED;
+}
+
+bool CWiFiJobEngine::backInNmea()
+{
+    if (awaitModeSwitch() == SWITCH_AWAITED)
+        return false;
+    if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
+        return true;
+    leaveMode();
+    return false;
+}
+
+void CWiFiJobEngine::note(MSG_BOX_S kind, const QString& title, const QString& text)
+{
+    const SNote said{kind, title, text};
+    if (!m_notes.contains(said))
+        m_notes.append(said);
 }
 
 QStringList CWiFiJobEngine::untakenSettings() const
@@ -246,7 +356,7 @@ bool CWiFiJobEngine::reportUntaken(const QStringList& untaken)
     const SMsgTextResource& text = m_host.msgText();
     const QString said = text.wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
     Log()->dbgPrintf(DBG_WARNING, "reportUntaken", 0, "%s", said.toUtf8().constData());
-    m_host.showMsgBox(MSG_BOX_WARNING, text.warning, said);
+    note(MSG_BOX_WARNING, text.warning, said);
     return true;
 }
 

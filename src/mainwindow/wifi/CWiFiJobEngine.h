@@ -1,7 +1,10 @@
 #pragma once
 
 #include "device/WiFiTypes.h"
+#include "mainwindow/MsgBoxKind.h"
+#include "mainwindow/wifi/CAnswerWait.h"
 
+#include <QList>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -10,17 +13,18 @@ class CWiFiConfig;
 class CWiFiJobHost;
 
 // The Wi-Fi jobs and the engine that runs them, one step per refresh tick: it brings the device
-// into Wi-Fi configuration mode, hands the tick to the current job, limits each run to 70 s and
-// takes the device back to NMEA mode at the end. Its state lives in the Wi-Fi state record; it
-// reads snapshots of it and writes through the record's locked update, while the communication
+// into Wi-Fi configuration mode, hands the tick to the current job, ends a run that has had no
+// answer of the module for 70 s and takes the device back to NMEA mode at the end. Each switch
+// of the mode ends on the device's answer, or once after its limit. What a job has to say waits
+// until its chain has read the module back and the device is in NMEA mode again: no box waits
+// on the user while a job holds the link. Its state lives in the Wi-Fi state record; it reads
+// snapshots of it and writes through the record's locked update, while the communication
 // thread fills in the module's replies. GUI thread only.
 class CWiFiJobEngine
 {
 public:
     static constexpr int64_t RunLimitSeconds = 70;
-    static constexpr int64_t QueryResendSeconds = 4;
     static constexpr int64_t LinkSettleSeconds = 9;
-    static constexpr int EnterTriesMax = 3;
     static constexpr int LinkQueriesMax = 12;
     // The SSID by which the window asks the module's client to leave its access point.
     static constexpr const char* LeaveSSID = "#72904%+*K318D?";
@@ -56,17 +60,34 @@ public:
         LINK_WAIT_NAME = 8, // the join's network name taken, before its security goes
     };
 
+    // One box the jobs have to show, once the link is given back.
+    struct SNote
+    {
+        MSG_BOX_S kind = MSG_BOX_INFORMATION;
+        QString title;
+        QString text;
+
+        bool operator==(const SNote& other) const
+        {
+            return kind == other.kind && title == other.title && text == other.text;
+        }
+    };
+
     CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host);
     CWiFiJobEngine(const CWiFiJobEngine&) = delete;
     CWiFiJobEngine& operator=(const CWiFiJobEngine&) = delete;
 
-    // One refresh tick: a step in the record's main state.
+    // One refresh tick: a step in the record's main state, then the boxes that came due.
     void tick();
     // The page's actions start a job, which holds the link from here; the next tick begins it.
     void startJob(WiFiScope::WIFI_CFG_TYPE type);
     void setMainState(WiFiScope::WIFI_MAIN_PROC_S state);
 
     void wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S state);
+    // What the jobs have to say and have not said yet: for a lost link to say with its loss.
+    [[nodiscard]] QList<SNote> takeNotes();
+    // The device is gone: no switch of its mode is awaited, nothing of its jobs is said.
+    void dropRun();
     [[nodiscard]] bool wifiProcTimeOut();
     void wifiCfgType(int type, int subState);
     void restWiFiCfgSubProc();
@@ -88,6 +109,13 @@ public:
     void wifiFactoryResetProc(int subState);
 
 private:
+    // Where the awaited switch of the device's mode stands, looked at once a tick.
+    enum MODE_SWITCH : int
+    {
+        SWITCH_NONE_AWAITED = 0,
+        SWITCH_AWAITED = 1,
+        SWITCH_UNANSWERED = 2, // given up once; a leave leaves the device taken as in NMEA mode
+    };
     // How a job goes on after a step that the scan and the connect job share.
     enum STEP_GO : int
     {
@@ -101,6 +129,21 @@ private:
     // One engine step, from the main state given.
     void runStep(WiFiScope::WIFI_MAIN_PROC_S next);
     void handleTimeOut();
+    // The switch into the module's mode, its answer awaited.
+    void enterMode();
+    // The switch back to NMEA mode; its answer is awaited while the device is in the module's mode.
+    void leaveMode();
+    [[nodiscard]] MODE_SWITCH awaitModeSwitch();
+    // The device is in NMEA mode, or taken as such after its limit; else the leave goes out once.
+    [[nodiscard]] bool backInNmea();
+    // No run is timed, and its time-outs are forgotten.
+    void endTiming();
+    // A run that cannot go on: nothing of the module shown as read, and that said once.
+    void giveUpRun();
+    // The device never answered the switch into the module's mode: the run given up.
+    void giveUpEnter();
+    // To be said once the chain rests with the device in NMEA mode; the same words once.
+    void note(MSG_BOX_S kind, const QString& title, const QString& text);
     void endJob(const char* operation, const char* finishLine, WiFiScope::WIFI_MAIN_PROC_S next,
                 WiFiScope::WIFI_CFG_TYPE nextType);
     // The last step of every job but the query: its Reset line, then a run of the next job.
@@ -111,7 +154,7 @@ private:
     // What the running job sent that the module refused, or never acknowledged, one line
     // each, by name: to be said, and the module read back.
     [[nodiscard]] QStringList untakenSettings() const;
-    // The untaken settings in one box; false, and no box, when there are none.
+    // The untaken settings in one note; false, and no note, when there are none.
     bool reportUntaken(const QStringList& untaken);
     // The module acknowledged the command or refused it: either way it will say no more.
     [[nodiscard]] bool answered(SATCommandSet::INDEX command) const;
@@ -127,5 +170,14 @@ private:
     WiFiScope::SJoinRequest m_clientAPCntData;
     // The query repairs the module's mode switches once per connection, not for ever.
     bool m_modeRepaired = false;
-    bool m_stepping = false;
+    CAnswerWait m_switchWait;
+    WiFiScope::WIFI_SYS_MODE m_switchTarget = WiFiScope::WIFI_SYS_MODE_NMEA;
+    // The query's last line, whose answer ends its wait.
+    CAnswerWait m_queryWait;
+    // The module's answers in the run, and when they last grew.
+    int m_answersSeen = 0;
+    int64_t m_answeredAt = 0;
+    // Said when the chain rests; then shown after the step.
+    QList<SNote> m_notes;
+    QList<SNote> m_due;
 };

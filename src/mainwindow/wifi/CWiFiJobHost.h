@@ -31,8 +31,13 @@ public:
     virtual void sendWiFiClientAPSecurityCmd(const WiFiScope::SJoinRequest* target) = 0;
     virtual void sendWiFiClientAPCntStatusCmd() = 0;
     virtual void sendWiFiFactoryRstCmd() = 0;
-    // Drops what the device link still has to send and the reply it awaits.
+    // Drops what the device link still has to send and the reply it awaits; what is sent after
+    // it goes out.
     virtual void resetLinkTx() = 0;
+    // The ticket of the last line queued on the device link, and the link's highest ticket that
+    // has left its queue: an answer is awaited from its line's leaving.
+    [[nodiscard]] virtual uint64_t lastTicket() const = 0;
+    [[nodiscard]] virtual uint64_t txTicketDone() const = 0;
     // Puts the device link back to reading sentences.
     virtual void switchSysMode(WiFiScope::WIFI_SYS_MODE mode) = 0;
 
@@ -47,7 +52,7 @@ public:
     // The checked mode radio: access point, client, or -1 for neither.
     [[nodiscard]] virtual int chosenOpMode() const = 0;
 
-    // With the Ok button.
+    // With the Ok button. The jobs show none while they hold the link.
     virtual void showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text) = 0;
     // The translated texts of the boxes.
     [[nodiscard]] virtual const SMsgTextResource& msgText() const = 0;

@@ -89,11 +89,10 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
             Step(op, "[wifiFactoryResetProc] Wait for reboot apply");
             if (!answered(SATCommandSet::AT_APPLY) && !jobRefused())
                 return;
-            // The module restarts: the next run has to switch the device into its mode again.
-            if (state().settingAcked[SATCommandSet::AT_APPLY]) {
-                m_host.leaveWiFiCfgMode();
-                m_wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
-            }
+            // The module restarts: the next run switches the device into its mode again, once
+            // the device has answered the leave.
+            if (state().settingAcked[SATCommandSet::AT_APPLY])
+                leaveMode();
             subState = APPLY_END;
             continue;
         case APPLY_END:

@@ -176,7 +176,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
                 // Leaving is asked for by joining the leave SSID, which is bound to fail.
                 if (m_clientAPCntData.ssid != LeaveSSID) {
                     const SMsgTextResource& text = m_host.msgText();
-                    m_host.showMsgBox(MSG_BOX_INFORMATION, text.information, text.connectFail);
+                    note(MSG_BOX_INFORMATION, text.information, text.connectFail);
                 }
             }
             subState = LINK_SHOW;

@@ -19,28 +19,27 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
             clearSettings();
             subState = QUERY_SEND;
             continue;
-        case QUERY_SEND: {
+        case QUERY_SEND:
             Step(op, "[wifiQueryProc] Send query command");
             m_host.sendWiFiBasicInfoQueryCmd();
-            const int64_t sent = now();
-            write([sent](SCmdProcData& s) { s.stepTime = sent; });
+            m_queryWait.start(m_host.lastTicket());
             subState = QUERY_WAIT;
             continue;
-        }
-        case QUERY_WAIT: {
+        case QUERY_WAIT:
             if (m_wifi.isQueryDataReady()) {
+                m_queryWait.stop();
                 subState = QUERY_SHOW;
                 continue;
             }
-            const int64_t sent = state().stepTime;
-            if (sent == 0 || now() - sent > QueryResendSeconds) {
+            // Asked again only once the last query has gone unanswered for the limit: the
+            // queries go one at a time, each on the answer to the one before.
+            if (!m_queryWait.active() || m_queryWait.expired(m_host.txTicketDone(), now())) {
                 Step(op, "[wifiQueryProc] Resend query command");
                 setSubState(QUERY_SEND);
                 return;
             }
             Step(op, "[wifiQueryProc] Wait for query data");
             return;
-        }
         case QUERY_SHOW:
             Step(op, "[wifiQueryProc] Update wifi home page");
             if (m_wifi.infoReadOnce)

@@ -1,0 +1,310 @@
+#include "comm/CServiceComm.h"
+#include "device/CCommSpacesManage.h"
+#include "device/CWiFiAPExchangeSet.h"
+#include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
+#include "resources/ResourceCollections.h"
+#include "support/PortalTime.h"
+#include "ui_AisConfiguration.h"
+
+#include "HeldMsgBoxShower.h"
+#include "LogCapture.h"
+#include "WiFiApListClicks.h"
+#include "WiFiRestTicker.h"
+#include "WindowSimRig.h"
+
+#include <QtTest>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <mutex>
+
+using namespace WiFiScope;
+
+namespace {
+
+enum JOB_END : int
+{
+    END_REFUSED_SETTING,
+    END_REFUSED_MODE,
+    END_REFUSED_JOIN,
+    END_FAILED_JOIN,
+    END_REFUSED_FACTORY_RESET,
+    END_TIMED_OUT_THREAD_LATE,
+};
+
+const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
+const QString Exit = "$PDBG,163,0,";
+
+std::mutex& handover()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// What was seen while a box stood open.
+struct SSeenOpen
+{
+    bool exitAfterJob = false; // the device told to leave after the job's last module line
+    bool nmea = false;         // the window back in NMEA mode, the link its dialogue's
+    bool output = false;       // the device's normal output reached the window meanwhile
+};
+
+} // namespace
+
+// However a Wi-Fi job ends, it has finished with the device before it says so: its read-back
+// done, the device told to leave its module's mode and answering in NMEA mode again. Each box
+// is held open as by a user who walks away, and the device's output must reach the window
+// meanwhile. The window on the simulated Q-375, driven as a user would, ticked on its seconds.
+class TestMainWindowWiFiEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
+    std::unique_ptr<BoxAnswerer> m_questions;
+    std::unique_ptr<PromptAnswerer> m_prompt;
+    std::shared_ptr<CHeldMsgBoxShower> m_held;
+    QList<SSeenOpen> m_seen;
+    QObject m_context;
+    QByteArray m_received;
+    Ui::AisConfiguration* m_ui = nullptr;
+
+    AisConfiguration& window() { return m_rig.window(); }
+    CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
+    QAbstractItemModel* apList() { return m_ui->tbvwWiFiCfgClient->model(); }
+
+    int rowOf(const QString& ssid) { return WiFiApList::rowOf(m_ui->tbvwWiFiCfgClient, ssid); }
+
+    void clickCell(int row, CWiFiAPExchangeSet::AP_ITEM_CELL cell, bool twice = false)
+    {
+        WiFiApList::clickCell(m_ui->tbvwWiFiCfgClient, row, cell, twice);
+    }
+
+    // The index of the last line the simulator received that starts with one of the texts.
+    int lastReceived(const QList<QByteArray>& starts)
+    {
+        const QList<QByteArray> lines = m_rig.received(QByteArray());
+        for (int index = lines.size() - 1; index >= 0; --index) {
+            for (const QByteArray& start : starts) {
+                if (lines[index].startsWith(start))
+                    return index;
+            }
+        }
+        return -1;
+    }
+
+    void lookWhileOpen()
+    {
+        SSeenOpen seen;
+        seen.exitAfterJob = lastReceived({Exit.toLatin1()}) > lastReceived({"AT+"});
+        seen.nmea = wifi().getSystemMode() == WIFI_SYS_MODE_NMEA
+                    && m_rig.device().linkOwner() == CDeviceComm::LINK_OWNER_NMEA;
+        m_received.clear();
+        seen.output = QTest::qWaitFor(
+            [this] { return m_received.contains("$GPRMC") && m_received.contains("!AIVDO"); }, WindowSimRig::WaitMs);
+        m_seen << seen;
+    }
+
+    // Client mode by its radio, answered Yes: the mode control, then a scan, and nothing said.
+    void chooseClientMode()
+    {
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(apList()->rowCount(), 4);
+        QCOMPARE(m_held->texts, QStringList());
+    }
+
+    // The link's spacing passed on the codec clock, which the settling keeps still.
+    static void passSpacing()
+    {
+        Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
+    }
+
+    // The module goes on echoing but answers no more; the Apply's first line goes out, and the
+    // run's limit runs out while the communication thread is busy elsewhere for a moment. The
+    // module answers again for the read-back.
+    void timeOutWhileThreadLate()
+    {
+        m_rig.sim().command("wifi-unfinished on");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        m_ui->edtWifiCfgSSID->setText("Quayside");
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        QVERIFY(m_ticks.tick());
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        // The setting goes and is echoed; its answer never comes, and the apply behind it waits.
+        m_ticks.step();
+        passSpacing();
+        QVERIFY(m_rig.sim().waitForLog("out", ">AT+APSSID=Quayside"));
+        QVERIFY(QTest::qWaitFor([this] { return wifi().snapshot().settingEchoed[SATCommandSet::AT_APSSID]; },
+                                WindowSimRig::WaitMs));
+        // The echo is the module's last answer: the run's limit counts from the tick that sees it.
+        m_ticks.step();
+
+        std::promise<void> busy;
+        std::promise<void> done;
+        std::future<void> doneSeen = done.get_future();
+        {
+            // Qt's queue hands the call over under a lock the thread sanitizer does not see.
+            std::lock_guard<std::mutex> posting(handover());
+            QMetaObject::invokeMethod(
+                m_rig.device().getLink(),
+                [&busy, &doneSeen] {
+                    { std::lock_guard<std::mutex> posted(handover()); }
+                    busy.set_value();
+                    doneSeen.wait_for(std::chrono::milliseconds(WindowSimRig::WaitMs));
+                },
+                Qt::QueuedConnection);
+        }
+        QVERIFY(busy.get_future().wait_for(std::chrono::milliseconds(WindowSimRig::WaitMs))
+                == std::future_status::ready);
+        const int exits = m_rig.receivedCount(Exit.toLatin1());
+        m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
+        done.set_value();
+        passSpacing();
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(Exit.toLatin1()) == exits + 1; },
+                                WindowSimRig::WaitMs));
+        QCOMPARE(m_rig.receivedCount("AT+WAPPLY"), 0);
+        QCOMPARE(m_held->texts, QStringList());
+        m_rig.sim().command("wifi-unfinished off");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
+    }
+
+    void act(int end)
+    {
+        switch (end) {
+        case END_REFUSED_SETTING:
+            m_ui->edtWifiCfgSSID->setText("Quayside");
+            QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+            break;
+        case END_REFUSED_MODE:
+            m_ui->rdbWiFiClient->click();
+            break;
+        case END_REFUSED_JOIN:
+            chooseClientMode();
+            clickCell(rowOf("Harbour Cafe"), CWiFiAPExchangeSet::AP_ITEM_SSID, true);
+            break;
+        case END_FAILED_JOIN: {
+            chooseClientMode();
+            const int row = rowOf("Terrace Marina");
+            clickCell(row, CWiFiAPExchangeSet::AP_ITEM_SSID);
+            m_prompt->text = "not-the-passphrase";
+            clickCell(row, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
+            break;
+        }
+        case END_REFUSED_FACTORY_RESET:
+            m_ui->btnWiFiAdvConfigDisp->click();
+            QTest::mouseClick(m_ui->btnWiFiFactoryReset, Qt::LeftButton);
+            break;
+        case END_TIMED_OUT_THREAD_LATE:
+            timeOutWhileThreadLate();
+            break;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Resources::registerCollections();
+        LogCapture::start();
+        m_questions = std::make_unique<BoxAnswerer>();
+        m_prompt = std::make_unique<PromptAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_ticks.release();
+        QVERIFY(m_rig.stop());
+    }
+
+    void givesTheLinkBackBeforeItSpeaks_data()
+    {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("a refused setting")
+            << int(END_REFUSED_SETTING) << QStringList{"--wifi-refuse", "AT+APSSID=Quayside"}
+            << QStringList{NotTaken + "SSID (AT+APSSID): refused"};
+        QTest::newRow("a refused mode") << int(END_REFUSED_MODE) << QStringList{"--wifi-refuse", "AT+OPMODE=1"}
+                                        << QStringList{NotTaken + "Operation mode (AT+OPMODE): refused"};
+        QTest::newRow("a refused join") << int(END_REFUSED_JOIN) << QStringList{"--wifi-refuse", "AT+STA=Harbour Cafe"}
+                                        << QStringList{NotTaken + "Network to join (AT+STA): refused"};
+        QTest::newRow("a failed join") << int(END_FAILED_JOIN) << QStringList()
+                                       << QStringList{"Connect fail.\nPlease try again!"};
+        QTest::newRow("a refused factory reset")
+            << int(END_REFUSED_FACTORY_RESET) << QStringList{"--wifi-refuse", "AT+FACTDEF"}
+            << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
+        QTest::newRow("a time-out while the communication thread is late")
+            << int(END_TIMED_OUT_THREAD_LATE) << QStringList()
+            << QStringList{NotTaken + "SSID (AT+APSSID): not acknowledged"};
+    }
+
+    void givesTheLinkBackBeforeItSpeaks()
+    {
+        QFETCH(int, end);
+        QFETCH(QStringList, simArguments);
+        QFETCH(QStringList, boxes);
+        m_questions->reset(QMessageBox::Ok);
+        m_seen.clear();
+        QVERIFY(m_rig.connectSim(2, simArguments));
+        m_ui = m_rig.ui();
+        m_held = std::make_shared<CHeldMsgBoxShower>();
+        m_held->whileOpen = [this] { lookWhileOpen(); };
+        window().setMsgBoxShower(m_held);
+        // The device's raw text as the window is handed it, in this thread.
+        QObject::connect(&m_rig.handle(), &CSensorSentenceHandle::signalRxLogMsg, &m_context,
+                         [this](void*, const QString& text) { m_received += text.toLatin1(); });
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
+        window().updateCurPageDisp(6);
+        QCOMPARE(m_held->texts, QStringList());
+        // Each question before a job is answered Yes.
+        m_questions->reset(QMessageBox::Yes);
+
+        act(end);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_held->texts, boxes);
+        QCOMPARE(m_seen.size(), boxes.size());
+        for (const SSeenOpen& seen : m_seen) {
+            QVERIFY(seen.exitAfterJob);
+            QVERIFY(seen.nmea);
+            QVERIFY(seen.output);
+        }
+        // Said once, the device left alone.
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_held->texts, boxes);
+        QObject::disconnect(&m_rig.handle(), nullptr, &m_context, nullptr);
+    }
+
+    // The link lost while the read-back after a refusal runs: the refusal is said with the
+    // loss, not dropped with the run.
+    void lostLinkSaysWhatTheChainFound()
+    {
+        QVERIFY(m_rig.connectSim(2, {"--wifi-refuse", "AT+APSSID=Quayside"}));
+        m_ui = m_rig.ui();
+        m_held = std::make_shared<CHeldMsgBoxShower>();
+        window().setMsgBoxShower(m_held);
+        m_questions->reset(QMessageBox::Ok);
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
+        window().updateCurPageDisp(6);
+        m_ui->edtWifiCfgSSID->setText("Quayside");
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        for (int i = 0; i < 30 && m_rig.receivedCount("AT+WLANEN") < 2; ++i)
+            QVERIFY(m_ticks.tick());
+        QCOMPARE(wifi().snapshot().cfgType, int(WIFI_CFG_QUERY));
+        QCOMPARE(m_held->texts, QStringList());
+
+        m_ticks.release();
+        m_rig.sim().command("unplug");
+        QVERIFY(QTest::qWaitFor([this] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
+        QCOMPARE(m_held->texts, QStringList{NotTaken + "SSID (AT+APSSID): refused"});
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiFiEnd)
+#include "tst_mainwindowwifiend.moc"
