@@ -30,7 +30,8 @@ CDeviceComm::CDeviceComm()
         Log()->dbgPrintf(DBG_CRITICAL, "CDeviceComm", 0, "%s", e.what());
     }
     // The handler emits in the communication thread: this slot runs queued, in the GUI thread.
-    connect(&m_sentenceHandle, &CAisSentenceHandle::signalWiFiCfgModeEnable, this, &CDeviceComm::onWiFiCfgModeEnable);    // In the thread that started the session, before the next line is taken.
+    connect(&m_sentenceHandle, &CAisSentenceHandle::signalWiFiCfgModeEnable, this, &CDeviceComm::onWiFiCfgModeEnable);
+    // In the thread that started the session, before the next line is taken.
     connect(&m_sentenceHandle, &CAisSentenceHandle::signalSessionStarted, this, &CDeviceComm::onSessionStarted,
             Qt::DirectConnection);
 }
