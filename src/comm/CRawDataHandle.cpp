@@ -47,6 +47,17 @@ std::string_view ViewOf(const QByteArray& bytes)
     return std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+template <size_t N>
+std::string_view TextOf(const char (&field)[N])
+{
+    return std::string_view(field, strnlen(field, N));
+}
+
+bool BeginsWith(std::string_view line, std::string_view start)
+{
+    return line.substr(0, start.size()) == start;
+}
+
 enum class LineEndFix
 {
     NONE,
@@ -196,35 +207,22 @@ void CRawDataHandle::cutLines(std::string_view chunk)
 size_t CRawDataHandle::cutText(std::string_view text, bool* loneCrAtEnd)
 {
     const size_t size = text.size();
-    // A CR LF anywhere in the rest wins over an earlier lone LF or CR. Once the rest holds no
-    // CR LF (or no LF) it never will again, so each search runs over the text at most once.
-    bool anyCrLf = true;
-    bool anyLf = true;
     size_t p = 0;
+    // Each line ends where its own end is, CR LF, LF or CR alone: a device may end its lines
+    // either way, and a later line's CR LF must not join an earlier line to it.
     while (p < size) {
-        const std::string_view rest = text.substr(p);
-        size_t pos = std::string_view::npos;
-        size_t terminatorLength = 1;
-        if (anyCrLf) {
-            pos = rest.find("\r\n");
-            anyCrLf = pos != std::string_view::npos;
-            if (anyCrLf)
-                terminatorLength = 2;
-        }
-        if (!anyCrLf && anyLf) {
-            pos = rest.find('\n');
-            anyLf = pos != std::string_view::npos;
-        }
-        if (!anyCrLf && !anyLf)
-            pos = rest.find('\r');
+        const size_t pos = text.find_first_of("\r\n", p);
         if (pos == std::string_view::npos)
             break;
-        const std::string_view line = rest.substr(0, pos + terminatorLength);
+        const bool crLf = text[pos] == '\r' && pos + 1 < size && text[pos + 1] == '\n';
+        const size_t contentLength = pos - p;
+        const std::string_view line = text.substr(p, contentLength + (crLf ? 2 : 1));
         p += line.size();
+        // A read may end between CR and LF: the LF that begins the next one is this line's.
         if (loneCrAtEnd)
-            *loneCrAtEnd = p == size && !anyLf && !anyCrLf;
+            *loneCrAtEnd = p == size && text[pos] == '\r';
         // A line that came whole within one chunk is held to the same room as a carried one.
-        if (pos > LineBufferLimit) {
+        if (contentLength > LineBufferLimit) {
             Log()->dbgPrintf(DBG_WARNING, "retrieveString", 0, "line over %d bytes dropped (%d bytes)",
                              static_cast<int>(LineBufferLimit), static_cast<int>(line.size()));
             continue;
@@ -282,8 +280,16 @@ void CRawDataHandle::matchAwaitedReply(std::string_view line)
 {
     if (!m_response.isAwaited())
         return;
-    const std::string_view expected(m_response.expected, strnlen(m_response.expected, sizeof m_response.expected));
-    if (line.find(expected) != std::string_view::npos)
+    if (m_response.awaitsEcho()) {
+        const size_t end = line.find_last_not_of("\r\n");
+        const std::string_view bare = line.substr(0, end == std::string_view::npos ? 0 : end + 1);
+        m_response.echoed = bare == TextOf(m_response.echo);
+        return;
+    }
+    // The answer begins its line: the same words inside a line (an echoed name, a value) are
+    // no answer.
+    const std::string_view refusal = TextOf(m_response.refusal);
+    if (BeginsWith(line, TextOf(m_response.expected)) || (!refusal.empty() && BeginsWith(line, refusal)))
         m_response = SResponseInform();
 }
 

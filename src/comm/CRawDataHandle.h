@@ -50,7 +50,8 @@ public:
     void appendToBinQ(const QByteArray& chunk);
     void appendToCmdQ(const QByteArray& chunk);
 
-    // Adds the chunk to the carried line and returns the whole lines, in order of arrival.
+    // Adds the chunk to the carried line and returns the whole lines, in order of arrival. Each
+    // line ends at its own end, CR LF, LF or CR alone, whatever ends the lines after it.
     std::deque<std::string> retrieveString(const std::string& chunk);
     // Makes the line end in CR LF, unless it holds CR LF already.
     static void completeLineEnd(std::string& line);
@@ -68,7 +69,8 @@ public:
     // and those above 0x7F reach the serial page as they came, and toLatin1 gives them back.
     QString takeLogText();
 
-    // The awaited reply. A received line that contains the expected text clears it.
+    // The awaited reply. A received line that begins with the expected text or the refusal, after
+    // the echo where one is awaited, clears it.
     void setResponsePass(const SResponseInform& reply, int64_t sentTime);
     void resetResponsePass();
     // True while a reply is awaited; a reply older than its time-out is given up here.

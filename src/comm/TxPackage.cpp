@@ -7,17 +7,39 @@
 
 namespace COMM {
 
+namespace {
+
+template <size_t N>
+void SetText(char (&field)[N], const char* text)
+{
+    std::memset(field, 0, N);
+    if (text)
+        Portal::Str::SafeStrCpy(field, text);
+}
+
+} // namespace
+
 void SResponseInform::setExpected(const char* text)
 {
-    std::memset(expected, 0, sizeof expected);
-    if (text)
-        Portal::Str::SafeStrCpy(expected, text);
+    SetText(expected, text);
+}
+
+void SResponseInform::setRefusal(const char* text)
+{
+    SetText(refusal, text);
+}
+
+void SResponseInform::setEcho(const char* text)
+{
+    SetText(echo, text);
 }
 
 bool SResponseInform::terminateExpected()
 {
     const bool cut = strnlen(expected, sizeof expected) == sizeof expected;
     expected[sizeof expected - 1] = '\0';
+    refusal[sizeof refusal - 1] = '\0';
+    echo[sizeof echo - 1] = '\0';
     return cut;
 }
 

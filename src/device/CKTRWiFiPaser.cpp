@@ -4,7 +4,9 @@
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 using WiFiScope::SCmdProcData;
 using AT = SATCommandSet;
@@ -41,7 +43,6 @@ bool StartsWith(const std::string& text, const char* start)
     return text.compare(0, std::strlen(start), start) == 0;
 }
 
-constexpr const char* EchoStart = ">AT+";
 constexpr const char* ExitCommand = "AT+EXIT";
 constexpr const char* ScanEnd = "WiFiScanEnd";
 constexpr const char* LeaveMark = "[WIFI]";
@@ -81,14 +82,17 @@ bool IsAnswer(const char* line)
     return StartsWith(text, "+ok") || StartsWith(text, "+err");
 }
 
-// The line after the reply's first, without its line end.
-std::string AnswerLine(const std::string& reply)
+// The lines of the reply after its echo, each without its line end: the module's own words.
+std::vector<std::string> LinesAfterEcho(const std::string& reply)
 {
-    const size_t echoEnd = reply.find('\n');
-    if (echoEnd == std::string::npos)
-        return std::string();
-    const size_t end = reply.find_first_of("\r\n", echoEnd + 1);
-    return reply.substr(echoEnd + 1, end == std::string::npos ? std::string::npos : end - echoEnd - 1);
+    std::vector<std::string> lines;
+    size_t start = reply.find('\n');
+    while (start != std::string::npos && start + 1 < reply.size()) {
+        const size_t end = reply.find('\n', start + 1);
+        lines.push_back(Bare(reply.substr(start + 1, end == std::string::npos ? std::string::npos : end - start)));
+        start = end;
+    }
+    return lines;
 }
 
 } // namespace
@@ -113,7 +117,7 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
         return false;
     Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Original WiFi Sentence]%s", Printable(line).c_str());
     const int began = retrieWiFiCommand(line);
-    if (began >= 0 && StartsWith(line, EchoStart))
+    if (began >= 0)
         state->settingEchoed[began] = true;
     if (m_state != RETRIEVE_COMPLETE)
         return false;
@@ -121,10 +125,9 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     const std::string reply = m_reply;
     const int linesCut = m_linesCut;
     dropReply();
-    const std::string answer = moduleAnswer(reply);
-    if (StartsWith(reply, EchoStart) && Contains(answer, "+ok=")) {
+    if (answerBegins(reply, QueryAnswer)) {
         queryATResp(reply, linesCut, state);
-    } else if (StartsWith(reply, EchoStart) && Contains(answer, "+ok")) {
+    } else if (answerBegins(reply, m_commands[AT::REPLY_OK].c_str())) {
         settingATResp(reply, state);
     } else {
         const int refused = refusalResp(reply, state);
@@ -133,35 +136,47 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     return false;
 }
 
-size_t CKTRWiFiPaser::answerStart(const std::string& reply)
+std::vector<std::string> CKTRWiFiPaser::answerLines(const std::string& reply) const
 {
-    const size_t echoEnd = reply.find_first_of("\r\n");
-    const size_t parameter = reply.find('=');
-    if (parameter == std::string::npos || parameter >= echoEnd)
-        return 0;
-    return echoEnd == std::string::npos ? reply.size() : echoEnd;
+    std::vector<std::string> lines = LinesAfterEcho(reply);
+    // A scan's list may hold any text: its answer is the line after its echo.
+    if (echoCommand(reply) == AT::AT_SCAN && lines.size() > 1)
+        lines.resize(1);
+    return lines;
 }
 
-std::string CKTRWiFiPaser::moduleAnswer(const std::string& reply) const
+const std::string* CKTRWiFiPaser::answerLine(const std::vector<std::string>& lines, const char* start)
 {
-    // A scan's list may hold any text: its answer is the line after its echo.
-    if (echoCommand(reply) == AT::AT_SCAN)
-        return AnswerLine(reply);
-    return reply.substr(answerStart(reply));
+    const auto found = std::find_if(lines.begin(), lines.end(),
+                                    [start](const std::string& line) { return StartsWith(line, start); });
+    return found == lines.end() ? nullptr : &*found;
+}
+
+bool CKTRWiFiPaser::answerBegins(const std::string& reply, const char* start) const
+{
+    return echoCommand(reply) >= 0 && answerLine(answerLines(reply), start) != nullptr;
 }
 
 int CKTRWiFiPaser::echoCommand(const std::string& reply) const
 {
+    if (reply.empty() || reply[0] != AT::EchoMark)
+        return -1;
+    // The name between the mark and the parameter, whole: the user's text after "=" may name
+    // another command.
     const size_t nameEnd = reply.find_first_of("=\r\n");
-    return findCommand(reply.substr(0, nameEnd));
+    const std::string name = reply.substr(1, nameEnd == std::string::npos ? std::string::npos : nameEnd - 1);
+    for (int index = 0; index < AT::COMMAND_COUNT; ++index) {
+        if (name == m_commands[AT::INDEX(index)])
+            return index;
+    }
+    return -1;
 }
 
 int CKTRWiFiPaser::refusalResp(const std::string& reply, SCmdProcData* state) const
 {
     Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Else]=%s", reply.c_str());
     const int command = echoCommand(reply);
-    const bool refused = Contains(moduleAnswer(reply), m_commands[AT::REPLY_ERR].c_str());
-    if (!StartsWith(reply, EchoStart) || command < 0 || !refused)
+    if (command < 0 || !answerBegins(reply, m_commands[AT::REPLY_ERR].c_str()))
         return -1;
     state->settingRefused[command] = true;
     return command;
@@ -194,8 +209,8 @@ int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
         }
     }
     const int command = begins ? m_command : -1;
-    // The first line's parameter is the program's own text: no end marker of the module's.
-    const bool ends = endsReply(m_state == RETRIEVE_IDLE ? line.substr(0, line.find('=')) : line);
+    // The echo is the program's own line, whatever it holds: only the module's answer ends the reply.
+    const bool ends = !begins && endsReply(line);
     const bool fits = m_linesCut == 0 && m_replyLines + 1 <= ReplyLineLimit
                       && m_reply.size() + line.size() <= ReplyByteLimit;
     if (!fits && m_command == AT::AT_SCAN) {
@@ -218,60 +233,41 @@ int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
     return command;
 }
 
-int CKTRWiFiPaser::findCommand(const std::string& line) const
-{
-    // Index order finds a longer name before the shorter one that begins it.
-    for (int index = 0; index < AT::COMMAND_COUNT; ++index) {
-        if (Contains(line, m_commands[AT::INDEX(index)].c_str()))
-            return index;
-    }
-    return -1;
-}
-
 bool CKTRWiFiPaser::endsReply(const std::string& line) const
 {
+    const char* const refusal = m_commands[AT::REPLY_ERR].c_str();
     // A refused restart says so at once.
     if (m_command == AT::AT_APPLY)
-        return Contains(line, "entering learning state") || Contains(line, m_commands[AT::REPLY_ERR].c_str());
+        return Contains(line, "entering learning state") || StartsWith(line, refusal);
     // An SSID may hold the marker: only the echo of the marker that follows the scan ends it,
     // or a refusal as the module's answer, the line after the echo.
     if (m_command == AT::AT_SCAN)
-        return IsWholeLine(line, ScanEnd) || (m_replyLines == 1 && StartsWith(line, m_commands[AT::REPLY_ERR].c_str()));
-    return Contains(line, m_commands[AT::REPLY_OK].c_str()) || Contains(line, m_commands[AT::REPLY_ERR].c_str());
+        return IsWholeLine(line, ScanEnd) || (m_replyLines == 1 && StartsWith(line, refusal));
+    // The module's answer begins its line.
+    return StartsWith(line, m_commands[AT::REPLY_OK].c_str()) || StartsWith(line, refusal);
 }
 
 bool CKTRWiFiPaser::isNextEcho(const std::string& line) const
 {
     if (m_command != AT::AT_SCAN)
-        return StartsWith(line, EchoStart);
+        return echoCommand(line) >= 0;
     // A scan line begins with its SSID, which may read like an echo with a parameter.
     const std::string bare = Bare(line);
-    if (!StartsWith(bare, EchoStart))
-        return false;
-    const int command = findCommand(bare);
-    return command >= 0 && bare == '>' + m_commands[AT::INDEX(command)];
+    const int command = echoCommand(bare);
+    return command >= 0 && bare == AT::EchoMark + m_commands[AT::INDEX(command)];
 }
 
 void CKTRWiFiPaser::settingATResp(const std::string& reply, SCmdProcData* state) const
 {
     const int command = echoCommand(reply);
-    if (command < 0 || !Contains(reply.substr(answerStart(reply)), m_commands[AT::REPLY_OK].c_str()))
+    if (command < 0 || !answerBegins(reply, m_commands[AT::REPLY_OK].c_str()))
         return;
-    // The restart is acknowledged only by the line that tells it has come up.
-    if (command == AT::AT_APPLY && !Contains(reply, "br0: port 2(ath0) entering learning state"))
+    // The restart is acknowledged only by the module's line that tells it has come up.
+    const std::vector<std::string> answer = answerLines(reply);
+    const auto cameUp = [](const std::string& line) { return Contains(line, "br0: port 2(ath0) entering learning state"); };
+    if (command == AT::AT_APPLY && std::none_of(answer.begin(), answer.end(), cameUp))
         return;
     state->settingAcked[command] = true;
-}
-
-bool CKTRWiFiPaser::delimDataRead(std::string* value, const std::string& text, size_t from, const char* key)
-{
-    const size_t at = text.find(key, from);
-    if (at == std::string::npos)
-        return false;
-    const size_t start = at + std::strlen(key);
-    const size_t end = text.find_first_of("\r\n", start);
-    *value = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    return true;
 }
 
 bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <queue>
 #include <string>
+#include <vector>
 
 // The Wi-Fi module's reply parser. It collects the lines of one reply, from the module's echo
-// of the command line (">AT+...") to the line with the command's end marker, and then reads the
-// reply into the Wi-Fi state record. It runs in the communication thread under the record's
+// of the command line (">AT+...") to the module's answer, a line that begins with "+ok" or
+// "+err" (a scan's end marker, a restart's line), and then reads the reply into the Wi-Fi state
+// record. The echo never ends a reply, nor is read as its answer, whatever the user's text in it. It runs in the communication thread under the record's
 // lock, so it neither sends nor takes a lock, and nobody sees half a reply.
 class CKTRWiFiPaser
 {
@@ -58,10 +60,6 @@ public:
     static void scanDataPaser(std::queue<std::string>& lines, std::queue<WiFiScope::SClientAPData>& points);
     static void classifyScanData(std::queue<WiFiScope::SClientAPData> points, WiFiScope::SWiFiData* data);
 
-    // The text after the first key at or after the position, up to the first CR or LF; false
-    // when no key follows the position.
-    static bool delimDataRead(std::string* value, const std::string& text, size_t from, const char* key);
-
 private:
     // What a line tells of the mode; the two checks above read it by their own rules.
     enum MODE_SIGN
@@ -73,20 +71,27 @@ private:
     };
     static bool applyModeSign(MODE_SIGN sign, bool answer);
 
+    // The module's answer to a query: this, then the value.
+    static constexpr const char* QueryAnswer = "+ok=";
+
     // The command of the reply that the line begins; -1 when it begins none.
     int retrieWiFiCommand(const std::string& line);
-    // Where the module's answer begins in a reply: past the echo's parameter, which is the
-    // program's own text (an SSID "+ok=x" or "+err") and no answer.
-    static size_t answerStart(const std::string& reply);
-    // What the module answered in the reply, its own text aside.
-    std::string moduleAnswer(const std::string& reply) const;
-    // The command that the reply's echo names, by the name in front of its parameter; -1 for none.
+    // The lines the module answered after its echo, without their line ends: a scan's one line
+    // before its list, any other reply's every line. The echo's parameter is the program's own
+    // text (an SSID "+ok=x" or "+err") and no answer.
+    std::vector<std::string> answerLines(const std::string& reply) const;
+    // The first of the lines that begins with the text; null for none.
+    static const std::string* answerLine(const std::vector<std::string>& lines, const char* start);
+    // Whether the reply has an echo and a line of its answer begins with the text.
+    bool answerBegins(const std::string& reply, const char* start) const;
+    // The command that the reply's echo names: the mark, then the command's name whole up to the
+    // parameter or the line's end; -1 for none.
     int echoCommand(const std::string& reply) const;
     // The command refused; -1 when the reply refuses none.
     int refusalResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
     // Forgets the reply being collected.
     void dropReply();
-    int findCommand(const std::string& line) const;
+    // Whether the line, after the echo, ends the reply: the module's answer begins it.
     bool endsReply(const std::string& line) const;
     // An echo while a reply is open: the module has moved on to the next command.
     bool isNextEcho(const std::string& line) const;

@@ -91,8 +91,11 @@ public:
     void initDiagnoseInfo();
 
     // One line of the system-data text, of any length; true when it is the text's end line.
-    // A line is its key, at its start as the device prints it (after blanks), and the value to
-    // the line's end; text inside a value is never a key. A bracketed value runs to the last
+    // A line is its label and its value to the line's end. The label runs to where the value
+    // begins: the first ":(" or "]=", or the first ":" after the firmware's key. Its key ends
+    // it, as a whole word after any words of the device's own ("Vessel Name:(", "VHF DSC
+    // Monitor:("); text inside a value is never a key, and a label without a key known is
+    // logged once a read. A sentence is no line of it. A bracketed value runs to the last
     // ")" of its line, a number is digits only. A value that is not what its key promises is
     // refused with a log line: a number with other characters or outside its range, a text
     // without its end, longer than its field or holding a control character. A refused text
@@ -199,6 +202,7 @@ private:
     };
 
     void applyStatusFlags(const CFG_CMD_S& cmd);
+    void noteUnknownLabel(const char* line, size_t labelLength, size_t lineLength);
     void endDump();
     void judgeGpsRate(const SDumpProgress& dump);
     // A Message 27 channel reply, by the device's MMSI.
@@ -206,6 +210,9 @@ private:
     void judgeHeldProperties();
 
     SDumpProgress m_dump;
+    // The labels without a key known logged since the last end line, so many at most.
+    static constexpr size_t UnknownLabelsNoted = 16;
+    std::vector<std::string> m_unknownLabels;
     // Replies that await the MMSI of the system data: of each Message 27 channel the last one
     // per MMSI, as another unit on the same bus may answer too, for so many MMSIs.
     static constexpr size_t HeldMmsisMax = 4;

@@ -90,10 +90,16 @@ bool CDeviceComm::sendCmdRespPass(int timeoutMs, const std::string& expected, co
                          command.c_str());
         return false;
     }
+    const std::string line = parameter.empty() ? command : composeWiFiCfgCmd(command, parameter);
+    // Only the module's own answer lets the next line go: a line that begins with it, or with a
+    // refusal, after the module's echo of this line. The echo holds the user's text, which may
+    // hold the answer's words.
     COMM::SResponseInform awaited;
     awaited.timeout = timeoutMs;
     awaited.setExpected(expected.c_str());
-    return sendCommand(parameter.empty() ? command : composeWiFiCfgCmd(command, parameter), &awaited);
+    awaited.setRefusal(m_wifiConfig.commandSet()[AT::REPLY_ERR].c_str());
+    awaited.setEcho((AT::EchoMark + line.substr(0, line.find('\0'))).c_str());
+    return sendCommand(line, &awaited);
 }
 
 bool CDeviceComm::holdsNoLineEnd(const char* operation, const std::vector<SATLine>& lines) const

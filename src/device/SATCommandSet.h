@@ -34,6 +34,8 @@ struct SATCommandSet
     };
     static constexpr int COMMAND_COUNT = REPLY_OK;
     static constexpr int TEXT_COUNT = REPLY_ERR + 1;
+    // In front of the module's echo of each line it takes.
+    static constexpr char EchoMark = '>';
 
     SATCommandSet();
     const std::string& operator[](INDEX index) const { return texts.at(index); }

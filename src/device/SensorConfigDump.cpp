@@ -1,11 +1,13 @@
-// The device's system-data text: one key a line, at the line's start as the device prints it,
-// and its value to the line's end.
+// The device's system-data text: one key a line, in the line's label (the text before its
+// value begins), and its value to the line's end.
 #include "device/CSensorConfig.h"
 #include "device/DeviceFields.h"
 
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -33,23 +35,44 @@ enum DUMP_KEY : int
     KEY_COUNT,
 };
 
-// By DUMP_KEY, as the device prints each at the start of its line.
-constexpr const char* DumpKeys[KEY_COUNT] = {
-    "MMSI:(",
-    "Ship Name:(",
-    "Call Sign:(",
-    "Ship Cargo Type:(",
-    "S/N:(",
-    "Firmware:",
-    "Set DSC Monitor:(",
-    "[FwVersion]=",
-    "[WiFiModule]=",
-    "[GPS_OnOff]=",
-    "[MultipleBaudRate]=",
-    "[GPS_RI]=",
-    "[GPS_NAV5_dynModel]=",
-    "[SYSTEM DATA END]",
+// How a label ends and its value begins.
+enum LABEL_FORM : int
+{
+    FORM_BRACKET, // "key:(value)"
+    FORM_EQUALS,  // "[key]=value"
+    FORM_COLON,   // "key:value"
+    FORM_WHOLE,   // the key ends the line: no value
 };
+
+struct SDumpKey
+{
+    const char* text;
+    LABEL_FORM form;
+};
+
+// By DUMP_KEY: the keys themselves, which a device may print after words of its own ("Ship
+// Name:(", "Set DSC Monitor:(").
+constexpr SDumpKey DumpKeys[KEY_COUNT] = {
+    {"MMSI:(", FORM_BRACKET},
+    {"Name:(", FORM_BRACKET},
+    {"Call Sign:(", FORM_BRACKET},
+    {"Ship Cargo Type:(", FORM_BRACKET},
+    {"S/N:(", FORM_BRACKET},
+    {"Firmware:", FORM_COLON},
+    {"DSC Monitor:(", FORM_BRACKET},
+    {"[FwVersion]=", FORM_EQUALS},
+    {"[WiFiModule]=", FORM_EQUALS},
+    {"[GPS_OnOff]=", FORM_EQUALS},
+    {"[MultipleBaudRate]=", FORM_EQUALS},
+    {"[GPS_RI]=", FORM_EQUALS},
+    {"[GPS_NAV5_dynModel]=", FORM_EQUALS},
+    {"[SYSTEM DATA END]", FORM_WHOLE},
+};
+
+const char* KeyText(int key)
+{
+    return DumpKeys[key].text;
+}
 
 // The antenna's groups after the ship and cargo type on its line.
 struct SAntennaGroup
@@ -84,36 +107,110 @@ bool IsBlankChar(char c)
     return c == ' ' || c == '\t';
 }
 
-// One line cut into its key and its value: from after the key to the line's end, without the
-// line end and the blanks before it.
+bool IsWordChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
+
+// What a line is to the system data.
+enum LINE_KIND : int
+{
+    LINE_KEY,       // a known key in its label
+    LINE_UNKNOWN,   // a label with a value, but no known key in it
+    LINE_NONE,      // no label: a sentence, a blank line, other text
+};
+
+// One line cut into its label and its value: the key that ends the label, and the value from
+// the label's end to the line's end, without the line end and the blanks before it.
 struct SDumpLine
 {
+    LINE_KIND kind = LINE_NONE;
     DUMP_KEY key = KEY_COUNT;
+    const char* label = nullptr; // the line from its first character but blanks
+    size_t labelLength = 0;
+    size_t lineLength = 0; // without the line end and the blanks before it
     const char* value = nullptr;
     size_t length = 0;
 };
 
-bool SplitLine(const char* line, SDumpLine* out)
+// The key of the form that ends the label, as a whole word: the longest, so that no key that
+// ends another one's text takes its line. KEY_COUNT for none.
+DUMP_KEY KeyEnding(const char* label, size_t length, LABEL_FORM form)
 {
+    DUMP_KEY found = KEY_COUNT;
+    size_t foundLength = 0;
+    for (int key = 0; key < KEY_COUNT; ++key) {
+        const size_t keyLength = std::strlen(KeyText(key));
+        if (DumpKeys[key].form != form || keyLength > length || keyLength <= foundLength)
+            continue;
+        const char* const start = label + length - keyLength;
+        if (std::memcmp(start, KeyText(key), keyLength) != 0)
+            continue;
+        // "Vessel Name:(" holds the name's key; "Filename:(" does not.
+        if (start > label && IsWordChar(start[0]) && IsWordChar(start[-1]))
+            continue;
+        found = DUMP_KEY(key);
+        foundLength = keyLength;
+    }
+    return found;
+}
+
+size_t TrimmedLength(const char* text, size_t length)
+{
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || IsBlankChar(text[length - 1])))
+        --length;
+    return length;
+}
+
+// The label runs to where the value begins: the first ":(" or "]=", or the first ":" when the
+// text before it ends with the firmware's key. Words and blanks may stand before the key; text
+// after the label is value, never a key. A line with a value but no key known has for its label
+// the text up to its first ":" or "]=".
+SDumpLine SplitLine(const char* line)
+{
+    SDumpLine out;
     if (!line)
-        return false;
+        return out;
     while (IsBlankChar(*line))
         ++line;
-    for (int key = 0; key < KEY_COUNT; ++key) {
-        const size_t keyLength = std::strlen(DumpKeys[key]);
-        if (std::strncmp(line, DumpKeys[key], keyLength) != 0)
-            continue;
-        out->key = DUMP_KEY(key);
-        out->value = line + keyLength;
-        out->length = std::strlen(out->value);
-        // Blanks at the line's end are no part of its value, as those at its start are none of its key.
-        while (out->length > 0 && (out->value[out->length - 1] == '\r' || out->value[out->length - 1] == '\n'
-                                   || IsBlankChar(out->value[out->length - 1])))
-            --out->length;
-        // Nothing but blanks may follow the end's key.
-        return key != KEY_END || out->length == 0;
+    // A sentence is no line of the system data, whatever it holds.
+    if (*line == '$' || *line == '!')
+        return out;
+    const size_t lineLength = TrimmedLength(line, std::strlen(line));
+    const char* const bracket = std::strstr(line, ":(");
+    const char* const equals = std::strstr(line, "]=");
+    const char* const colon = std::strchr(line, ':');
+    const auto before = [](const char* a, const char* b) { return a && (!b || a < b); };
+    const auto labelUpTo = [line](const char* opener, size_t openerLength) {
+        return size_t(opener - line) + openerLength;
+    };
+    LABEL_FORM form = FORM_WHOLE;
+    size_t labelLength = lineLength;
+    if (before(colon, equals) && KeyEnding(line, labelUpTo(colon, 1), FORM_COLON) != KEY_COUNT) {
+        form = FORM_COLON;
+        labelLength = labelUpTo(colon, 1);
+    } else if (before(bracket, equals)) {
+        form = FORM_BRACKET;
+        labelLength = labelUpTo(bracket, 2);
+    } else if (equals) {
+        form = FORM_EQUALS;
+        labelLength = labelUpTo(equals, 2);
     }
-    return false;
+    out.label = line;
+    out.lineLength = lineLength;
+    out.key = KeyEnding(line, labelLength, form);
+    if (out.key == KEY_COUNT) {
+        if (form != FORM_WHOLE || colon) {
+            out.kind = LINE_UNKNOWN;
+            out.labelLength = form != FORM_WHOLE ? labelLength : labelUpTo(colon, 1);
+        }
+        return out;
+    }
+    out.kind = LINE_KEY;
+    out.labelLength = labelLength;
+    out.value = line + labelLength;
+    out.length = lineLength - labelLength;
+    return out;
 }
 
 // The start of a value as the log shows it: control characters as \xHH, cut with "...".
@@ -184,10 +281,10 @@ void TakeBracketedText(CSensorConfig& config, CSensorConfig::VALUE value, const 
     size_t inner = 0;
     if (!Unbracket(line.value, line.length, &inner)) {
         DeviceField::CopyText(field, nullptr, 0);
-        Judge(config, value, DumpKeys[line.key], "its end is missing", line.value, line.length);
+        Judge(config, value, KeyText(line.key), "its end is missing", line.value, line.length);
         return;
     }
-    TakeText(config, value, DumpKeys[line.key], line.value, inner, field);
+    TakeText(config, value, KeyText(line.key), line.value, inner, field);
 }
 
 // Digits only, within [min, max]; false, logged and marked, for anything else.
@@ -210,17 +307,17 @@ bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine&
 {
     size_t inner = 0;
     if (!Unbracket(line.value, line.length, &inner)) {
-        Judge(config, value, DumpKeys[line.key], "its end is missing", line.value, line.length);
+        Judge(config, value, KeyText(line.key), "its end is missing", line.value, line.length);
         return false;
     }
-    return TakeDigits(config, value, DumpKeys[line.key], line.value, inner, min, max, number);
+    return TakeDigits(config, value, KeyText(line.key), line.value, inner, min, max, number);
 }
 
 // "Ship Cargo Type:(36) A:(12) B:(3) C:(2) D:(2)": the type, then any of the antenna's groups,
 // each "name:(digits)" after blanks. The rest of a line that breaks this form is refused.
 void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
 {
-    const char* const key = DumpKeys[KEY_CARGO];
+    const char* const key = KeyText(KEY_CARGO);
     const char* p = line.value;
     const char* const end = line.value + line.length;
     const auto groupEnd = [end](const char* from) {
@@ -260,10 +357,8 @@ void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
 
 bool CSensorConfig::beginsDump(const char* line) const
 {
-    SDumpLine split;
-    if (!SplitLine(line, &split))
-        return false;
-    if (split.key == KEY_END)
+    const SDumpLine split = SplitLine(line);
+    if (split.kind != LINE_KEY || split.key == KEY_END)
         return false;
     if (!m_dump.open)
         return true;
@@ -275,8 +370,10 @@ bool CSensorConfig::beginsDump(const char* line) const
 
 bool CSensorConfig::updateConfigData(const char* line)
 {
-    SDumpLine split;
-    if (!SplitLine(line, &split))
+    const SDumpLine split = SplitLine(line);
+    if (split.kind == LINE_UNKNOWN)
+        noteUnknownLabel(split.label, split.labelLength, split.lineLength);
+    if (split.kind != LINE_KEY)
         return false;
     if (beginsDump(line))
         m_dump = SDumpProgress{};
@@ -285,7 +382,7 @@ bool CSensorConfig::updateConfigData(const char* line)
     m_dump.lastKey = split.key;
     m_dump.lastValue.assign(split.value, split.length);
 
-    const char* const key = DumpKeys[split.key];
+    const char* const key = KeyText(split.key);
     int64_t number = 0;
     switch (split.key) {
     case KEY_MMSI:
@@ -356,10 +453,25 @@ bool CSensorConfig::updateConfigData(const char* line)
     return false;
 }
 
+// Each label once a read: a device that prints the line in every text says it once.
+void CSensorConfig::noteUnknownLabel(const char* line, size_t labelLength, size_t lineLength)
+{
+    const std::string text(line, labelLength);
+    if (m_unknownLabels.size() >= UnknownLabelsNoted
+        || std::find(m_unknownLabels.begin(), m_unknownLabels.end(), text) != m_unknownLabels.end())
+        return;
+    m_unknownLabels.push_back(text);
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "updateConfigData", 0,
+                                                        "line of the system data not read, no key known in its "
+                                                        "label: \"%s\"",
+                                                        Excerpt(line, lineLength).c_str());
+}
+
 void CSensorConfig::endDump()
 {
     const SDumpProgress dump = m_dump;
     m_dump = SDumpProgress{};
+    m_unknownLabels.clear();
     dropHeldProperties("the system data ended without its MMSI");
     judgeGpsRate(dump);
 }
@@ -368,7 +480,7 @@ void CSensorConfig::endDump()
 // off whatever rate it reports, one that is on needs a rate of its own.
 void CSensorConfig::judgeGpsRate(const SDumpProgress& dump)
 {
-    const char* const key = DumpKeys[KEY_GPS_RI];
+    const char* const key = KeyText(KEY_GPS_RI);
     const auto refuse = [this, key](const char* fault, const std::string& rate) {
         LogRefusal(key, fault, rate.c_str(), rate.size());
         markValues(VALUE_GPS_UPDATE_RATE, false);

@@ -65,15 +65,8 @@ void LogCut(const std::string& command, size_t length, size_t kept)
 
 void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProcData* state) const
 {
-    if (reply.empty() || reply[0] != '>') {
-        Log()->dbgPrintf(DBG_INFO, "queryATResp", 0, "%s", "Not resopnse sentence:");
-        return;
-    }
-    const std::string copy = reply.substr(1);
     // The echo names the command; a value further down (an SSID "AT+SYSIP") names none.
-    const size_t echoEnd = copy.find_first_of("\r\n");
-    const std::string echo = copy.substr(0, echoEnd);
-    const int index = findCommand(echo);
+    const int index = echoCommand(reply);
     if (index < 0 || !AT::isQuery(index)) {
         Log()->dbgPrintf(DBG_INFO, "queryATResp", 0, "Can`t recognize command %s", reply.c_str());
         if (index >= 0)
@@ -81,8 +74,11 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         return;
     }
     const AT::INDEX command = AT::INDEX(index);
-    std::string value;
-    const bool found = delimDataRead(&value, copy, answerStart(copy), "+ok=");
+    // The value is the rest of the module's answer line, whatever it holds.
+    const std::vector<std::string> answer = answerLines(reply);
+    const std::string* line = answerLine(answer, QueryAnswer);
+    const bool found = line != nullptr;
+    const std::string value = found ? line->substr(std::strlen(QueryAnswer)) : std::string();
     bool& replied = state->queryReplied[command];
     replied = found;
     if (command == AT::AT_WLANEN) {
@@ -154,7 +150,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         stationLinkResp(value, state);
         break;
     case AT::AT_SCAN:
-        scanResp(copy.c_str() + copy.find(m_commands[command]), linesCut, state);
+        scanResp(reply.c_str() + 1, linesCut, state);
         break;
     default:
         break;

@@ -26,20 +26,8 @@ SysDebug* Log()
 constexpr int LinesBeforeList = 2;
 // The echo of the marker that the program sends after the scan ends the list.
 const std::string ListEnd = "WiFiScanEnd";
-// SSID, BSSID, a number, RSSI and security need four commas.
-constexpr long FieldCommas = 4;
-
-// The field that starts at the position, up to the next comma or the end; the position moves
-// past the comma.
-std::string NextField(const std::string& line, size_t* position)
-{
-    const size_t start = std::min(*position, line.size());
-    size_t end = line.find(',', start);
-    if (end == std::string::npos)
-        end = line.size();
-    *position = end + 1;
-    return line.substr(start, end - start);
-}
+// After the SSID: BSSID, channel, RSSI and security.
+constexpr int FixedFields = 4;
 
 // Six pairs of hexadecimal digits between colons.
 bool IsBssid(const std::string& field)
@@ -55,23 +43,43 @@ bool IsBssid(const std::string& field)
     return true;
 }
 
-// Where the BSSID begins: a name may hold commas, a BSSID has its own form. The second field
-// when no field after the first has that form.
-size_t BssidStart(const std::string& line)
+// A word of printable characters: "NONE", "WPA2-PSK".
+bool IsSecurity(const std::string& field)
 {
-    const size_t second = line.find(',') + 1;
-    for (size_t start = second; start != 0; start = line.find(',', start) + 1) {
-        size_t position = start;
-        if (IsBssid(NextField(line, &position)))
-            return start;
-    }
-    return second;
+    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
-bool ReadInt(const std::string& text, int32_t* out)
+bool ReadNumber(const std::string& text, int64_t min, int32_t* out)
 {
-    return DeviceField::ReadInt(text.c_str(), std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max(), out);
+    return DeviceField::ReadNumber(text.data(), text.size(), min, std::numeric_limits<int32_t>::max(), out);
+}
+
+// A row read from its right-hand end, whose fields have fixed forms; the SSID is everything
+// before them, commas and all, so no name can pass for the fields of another network. Null
+// when it reads, else why not.
+const char* ReadRow(const std::string& row, SClientAPData* point)
+{
+    std::string fields[FixedFields]; // from the right: security, RSSI, channel, BSSID
+    size_t end = row.size();
+    for (std::string& field : fields) {
+        const size_t comma = end == 0 ? std::string::npos : row.rfind(',', end - 1);
+        if (comma == std::string::npos)
+            return "fewer than five fields";
+        field = row.substr(comma + 1, end - comma - 1);
+        end = comma;
+    }
+    if (!IsSecurity(fields[0]))
+        return "its security is no word";
+    if (!ReadNumber(fields[1], std::numeric_limits<int32_t>::min(), &point->rssi))
+        return "its RSSI is no number";
+    if (!ReadNumber(fields[2], 0, &point->field3))
+        return "its channel is no number";
+    if (!IsBssid(fields[3]))
+        return "no BSSID before its channel";
+    point->ssid = row.substr(0, end);
+    point->bssid = fields[3];
+    point->security = fields[0];
+    return nullptr;
 }
 
 } // namespace
@@ -111,25 +119,13 @@ void CKTRWiFiPaser::scanDataPaser(std::queue<std::string>& lines, std::queue<SCl
     for (; !lines.empty(); lines.pop()) {
         const std::string& line = lines.front();
         const std::string bare = line.substr(0, line.find_first_of("\r\n"));
-        if (bare == ListEnd || bare == '>' + ListEnd)
+        if (bare == ListEnd || bare == SATCommandSet::EchoMark + ListEnd)
             continue;
-        if (std::count(line.begin(), line.end(), ',') < FieldCommas) {
-            Log()->dbgPrintf(DBG_INFO, "scanDataPaser", 0, "Not an access point:%s", line.c_str());
-            continue;
-        }
-        size_t position = BssidStart(line);
         SClientAPData point;
-        point.ssid = line.substr(0, position - 1);
-        point.bssid = NextField(line, &position);
-        const bool numbers = ReadInt(NextField(line, &position), &point.field3)
-                             && ReadInt(NextField(line, &position), &point.rssi);
-        if (!numbers) {
-            Log()->dbgPrintf(DBG_WARNING, "scanDataPaser", 0, "Access point with a number out of range:%s",
-                             line.c_str());
+        if (const char* why = ReadRow(bare, &point)) {
+            Log()->dbgPrintf(DBG_WARNING, "scanDataPaser", 0, "Scan row not listed, %s:%s", why, bare.c_str());
             continue;
         }
-        const std::string security = NextField(line, &position);
-        point.security = security.substr(0, security.find_first_of("\r\n"));
         points.push(std::move(point));
     }
 }

@@ -4,7 +4,6 @@
 
 namespace {
 
-const QString LineEnd = QStringLiteral("\r\n");
 constexpr ushort ControlPictures = 0x2400;
 constexpr ushort Delete = 0x7f;
 constexpr ushort DeletePicture = 0x2421;
@@ -20,6 +19,16 @@ void moveFullPieces(QString* shown, QStringRef* rest)
     }
 }
 
+// The position of the next CR or LF from the position on; -1 for none.
+int nextLineEnd(const QString& text, int from)
+{
+    for (int i = from; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\r') || text.at(i) == QLatin1Char('\n'))
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 void CLogLineCutter::recompose(QString* text)
@@ -30,12 +39,19 @@ void CLogLineCutter::recompose(QString* text)
     QString cut;
     cut.reserve(whole.size() + whole.size() / ShownLineLimit + 1);
     int from = 0;
-    for (int end = whole.indexOf(LineEnd); end >= 0; end = whole.indexOf(LineEnd, from)) {
+    // Each line at its own end, CR LF, LF or CR alone; a CR that ends the text may be followed
+    // by its LF in the next piece, and waits for it.
+    for (int end = nextLineEnd(whole, from); end >= 0; end = nextLineEnd(whole, from)) {
+        const bool crLf = whole.at(end) == QLatin1Char('\r') && end + 1 < whole.size()
+                          && whole.at(end + 1) == QLatin1Char('\n');
+        if (whole.at(end) == QLatin1Char('\r') && end + 1 == whole.size())
+            break;
         QStringRef line = whole.midRef(from, end - from);
         moveFullPieces(&cut, &line);
         cut.append(line);
-        cut.append(LineEnd);
-        from = end + LineEnd.size();
+        const int endLength = crLf ? 2 : 1;
+        cut.append(whole.midRef(end, endLength));
+        from = end + endLength;
     }
     QStringRef tail = whole.midRef(from);
     moveFullPieces(&cut, &tail);

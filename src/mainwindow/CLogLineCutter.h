@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// Cuts the received text for the serial view at its last CR LF, so the view only ever gets
-// whole lines: the tail after it is held and put in front of the next piece. No shown line is
+// Cuts the received text for the serial view after its last whole line, whichever end it has
+// (CR LF, LF or CR alone), so the view only ever gets whole lines: the tail after it is held and
+// put in front of the next piece. No shown line is
 // longer than ShownLineLimit: a longer one, or a tail that never sees its line end (a device at
 // the wrong baud rate), is shown in pieces of that length, each on a line of its own, so the
 // view never lays out one huge line.
@@ -12,7 +13,7 @@ class CLogLineCutter
 public:
     static constexpr int ShownLineLimit = 4096;
 
-    // In place: the text becomes the held tail and the text up to and including its last CR LF,
+    // In place: the text becomes the held tail and the text up to and including its last line end,
     // with a line feed after each piece of a line cut at the limit.
     void recompose(QString* text);
     const QString& carryOver() const { return m_carryOver; }

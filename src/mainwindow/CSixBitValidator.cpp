@@ -2,9 +2,12 @@
 
 namespace {
 
+// "@" is the six-bit set's padding: other receivers end the text at it.
+constexpr ushort Padding = '@';
+
 bool isSixBit(QChar c)
 {
-    return c.unicode() >= 0x20 && c.unicode() <= 0x5F;
+    return c.unicode() >= 0x20 && c.unicode() <= 0x5F && c.unicode() != Padding;
 }
 
 } // namespace

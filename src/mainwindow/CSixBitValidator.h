@@ -4,7 +4,8 @@
 #include <QValidator>
 
 // What the device can store of a name or call sign as the user types: the characters of the
-// AIS six-bit set (space to "_", letters in capitals), at most `limit` of them. A text the
+// AIS six-bit set (space to "_", letters in capitals) but "@", which other receivers read as the
+// text's end, at most `limit` of them. A text the
 // device reported may be longer or hold other characters: it is shown whole and can be
 // shortened or corrected, but it is acceptable only once it fits.
 class CSixBitValidator : public QValidator

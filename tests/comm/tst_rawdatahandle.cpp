@@ -71,8 +71,13 @@ private slots:
         QTest::newRow("CR LF endings") << Chunks{"A\r\nB\r\n"} << QByteArrayList{"A\r\n", "B\r\n"};
         QTest::newRow("LF-only endings") << Chunks{"A\nB\n"} << QByteArrayList{"A\n", "B\n"};
         QTest::newRow("CR-only endings") << Chunks{"A\rB\r"} << QByteArrayList{"A\r", "B\r"};
-        QTest::newRow("a later CR LF wins over a lone LF") << Chunks{"A\nB\r\n"} << QByteArrayList{"A\nB\r\n"};
-        QTest::newRow("a later LF wins over a lone CR") << Chunks{"A\rB\n"} << QByteArrayList{"A\rB\n"};
+        // Each line at its own end: a later line's end never joins an earlier line to it.
+        QTest::newRow("an LF line, then a CR LF line") << Chunks{"A\nB\r\n"} << QByteArrayList{"A\n", "B\r\n"};
+        QTest::newRow("a CR line, then an LF line") << Chunks{"A\rB\n"} << QByteArrayList{"A\r", "B\n"};
+        QTest::newRow("system data ended by LF and CR LF in one chunk")
+            << Chunks{"[GPS_OnOff]=1\n[GPS_RI]=1\r\n"} << QByteArrayList{"[GPS_OnOff]=1\n", "[GPS_RI]=1\r\n"};
+        QTest::newRow("mixed ends over chunks")
+            << Chunks{"$A\n$B\r", "\n$C\r$D\n", "$E\r\n"} << QByteArrayList{"$A\n", "$B\r", "$C\r", "$D\n", "$E\r\n"};
         QTest::newRow("chunk split between CR and LF, then a sentence")
             << Chunks{"$A,1\r", "\n$B,2\r\n"} << QByteArrayList{"$A,1\r", "$B,2\r\n"};
         QTest::newRow("chunk split between CR and LF, LF alone")
@@ -310,7 +315,10 @@ private slots:
         QTest::addColumn<QByteArray>("received");
         QTest::addColumn<bool>("cleared");
 
-        QTest::newRow("line containing the text") << QByteArray("+ok") << 20000 << QByteArray("AT+ok,1\r\n") << true;
+        QTest::newRow("line that begins with the text") << QByteArray("+ok") << 20000 << QByteArray("+ok=1\r\n")
+                                                        << true;
+        QTest::newRow("line that holds the text further on")
+            << QByteArray("+ok") << 20000 << QByteArray(">AT+APSSID=Dock+ok\r\n") << false;
         QTest::newRow("other line") << QByteArray("+ok") << 20000 << QByteArray("+ERR\r\n") << false;
         QTest::newRow("text not yet complete") << QByteArray("+ok") << 20000 << QByteArray("+o") << false;
         QTest::newRow("empty text matches any line") << QByteArray() << 20000 << QByteArray("x\n") << true;
@@ -329,6 +337,39 @@ private slots:
         handle.appendToSentQ(received);
         QCOMPARE(handle.getResponsePass().timeout, cleared ? 0 : timeout);
         QCOMPARE(handle.getResponsePass().sentTime, cleared ? 0 : 1000);
+    }
+
+    // A line of the module's answers AT+APSSID=Dock+ok: only its own answer, a line that begins
+    // with "+ok" or "+err" after its echo, lets the next line go; the echo holds the user's text.
+    void awaitedAnswerAfterEcho_data()
+    {
+        QTest::addColumn<Chunks>("chunks");
+        QTest::addColumn<bool>("released");
+
+        const QByteArray echo = ">AT+APSSID=Dock+ok\r\n";
+        QTest::newRow("the echo, which holds the answer's words") << Chunks{echo} << false;
+        QTest::newRow("the answer after the echo") << Chunks{echo, "+ok\r\n"} << true;
+        QTest::newRow("a refusal after the echo") << Chunks{echo, "+err\r\n"} << true;
+        QTest::newRow("an answer before the echo is an earlier line's") << Chunks{"+ok\r\n", echo} << false;
+        QTest::newRow("the echo of another line") << Chunks{">AT+APSSID=Dock\r\n", "+ok\r\n"} << false;
+        QTest::newRow("a line after the echo that holds the words further on")
+            << Chunks{echo, "note: +ok +err\r\n"} << false;
+        QTest::newRow("echo and answer ended by LF, in one chunk") << Chunks{">AT+APSSID=Dock+ok\n+ok\n"} << true;
+        QTest::newRow("echo cut between chunks") << Chunks{">AT+APSSID=Do", "ck+ok\r", "\n+err\r\n"} << true;
+    }
+
+    void awaitedAnswerAfterEcho()
+    {
+        QFETCH(Chunks, chunks);
+        QFETCH(bool, released);
+        SResponseInform reply = awaiting("+ok", 20000);
+        reply.setRefusal("+err");
+        reply.setEcho(">AT+APSSID=Dock+ok");
+        CRawDataHandle handle;
+        handle.setResponsePass(reply, 1000);
+        for (const QByteArray& chunk : chunks)
+            handle.appendToMsgQ(chunk, true);
+        QCOMPARE(handle.getResponsePass().isAwaited(), !released);
     }
 
     void expectedTextWithoutTerminatorIsCut()

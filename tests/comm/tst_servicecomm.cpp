@@ -137,7 +137,9 @@ private slots:
         QTest::addColumn<qint64>("heldAt");
         QTest::addColumn<qint64>("releasedAt");
 
-        QTest::newRow("reply containing +ok") << true << QByteArray("AT+ok\r\n") << qint64(0) << qint64(1500);
+        QTest::newRow("reply that begins with +ok") << true << QByteArray("+ok\r\n") << qint64(0) << qint64(1500);
+        QTest::newRow("a line that holds +ok further on, held to the time-out")
+            << true << QByteArray(">AT+SSID=Dock+ok\r\n") << qint64(21000) << qint64(21001);
         QTest::newRow("reply split over chunks") << true << QByteArray("+o") << qint64(21000) << qint64(21001);
         QTest::newRow("other reply, held to the time-out")
             << true << QByteArray("+ERR\r\n") << qint64(21000) << qint64(21001);

@@ -190,14 +190,18 @@ private slots:
         QCOMPARE(logged("does not fit").size(), queued ? 0 : 1);
     }
 
-    // An AT line holds the queue until a received line contains "+ok" or 20 s have passed.
+    // An AT line holds the queue until the module's answer to it, a line that begins with "+ok"
+    // or "+err" after its echo of the line, or until 20 s have passed. Whether a refusal ends the
+    // series is the job's to say.
     void atLineHoldsTheQueue_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<qint64>("nextSentAt");
-        QTest::newRow("+ok at 1450") << QByteArray("+ok\r\n") << qint64(1450);
-        QTest::newRow("query reply at 1450") << QByteArray("+ok=1\r\n") << qint64(1450);
-        QTest::newRow("+err, held 20 s") << QByteArray("+err\r\n") << qint64(21010);
+        QTest::newRow("+ok at 1450") << QByteArray(">AT+FACTDEF\r\n+ok\r\n") << qint64(1450);
+        QTest::newRow("query reply at 1450") << QByteArray(">AT+FACTDEF\r\n+ok=1\r\n") << qint64(1450);
+        QTest::newRow("+err at 1450") << QByteArray(">AT+FACTDEF\r\n+err\r\n") << qint64(1450);
+        QTest::newRow("+ok without the echo, held 20 s") << QByteArray("+ok\r\n") << qint64(21010);
+        QTest::newRow("the echo alone, held 20 s") << QByteArray(">AT+FACTDEF\r\n") << qint64(21010);
         QTest::newRow("no reply, held 20 s") << QByteArray() << qint64(21010);
     }
 

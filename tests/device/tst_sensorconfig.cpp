@@ -26,6 +26,46 @@ CSensorConfig dumpOf(const QByteArrayList& lines)
 
 const QByteArray DumpEnd = "[SYSTEM DATA END]";
 
+// The system data as devices word it: every dump row, written in our simulator's wording, runs
+// in each. A label is replaced where it begins its line.
+struct SWording
+{
+    const char* name;
+    QList<QPair<QByteArray, QByteArray>> labels; // ours, theirs
+};
+
+const SWording Wordings[] = {
+    {"ours", {}},
+    {"bare", {{"Ship Name:(", "Name:("}, {"Set DSC Monitor:(", "DSC Monitor:("}}},
+    {"worded",
+     {{"MMSI:(", "Own MMSI:("},
+      {"Ship Name:(", "Vessel Name:("},
+      {"Call Sign:(", "Radio Call Sign:("},
+      {"Ship Cargo Type:(", "AIS Ship Cargo Type:("},
+      {"S/N:(", "Unit S/N:("},
+      {"Firmware:", "Main Firmware:"},
+      {"Set DSC Monitor:(", "VHF DSC Monitor:("},
+      {"[", "GNSS ["}}},
+};
+
+QByteArrayList reworded(const QByteArrayList& lines, const SWording& wording)
+{
+    QByteArrayList out;
+    for (QByteArray line : lines) {
+        int start = 0;
+        while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+            ++start;
+        for (const auto& label : wording.labels) {
+            if (line.mid(start).startsWith(label.first)) {
+                line.replace(start, label.first.size(), label.second);
+                break;
+            }
+        }
+        out << line;
+    }
+    return out;
+}
+
 // The warnings logged since the last call, without the operation names.
 QStringList warnings()
 {
@@ -142,16 +182,16 @@ private slots:
 
         const QByteArray longText(40, 'W');
         QTest::newRow("name after a word") << QByteArrayList{"Ship Name:(BLUE WATER)"} << "shipName" << "BLUE WATER" << "";
-        QTest::newRow("a name key without its word is no key")
-            << QByteArrayList{"Ship Name:(OLD)", "Name:(NEW)"} << "shipName" << "OLD" << "";
-        QTest::newRow("a name key after other text is no key")
-            << QByteArrayList{"Vessel (A) Ship Name:(BLUE)"} << "shipName" << "" << "";
+        QTest::newRow("a name key without words before it")
+            << QByteArrayList{"Ship Name:(OLD)", "Name:(NEW)"} << "shipName" << "NEW" << "";
+        QTest::newRow("a name key after other words") << QByteArrayList{"Vessel (A) Ship Name:(BLUE)"} << "shipName"
+                                                      << "BLUE" << "";
         QTest::newRow("text after the name's bracket refused")
             << QByteArrayList{"Ship Name:(BLUE) WATER"} << "shipName" << ""
-            << "value of Ship Name:( refused, its end is missing";
+            << "value of Name:( refused, its end is missing";
         QTest::newRow("name longer than its field refused")
             << QByteArrayList{"Ship Name:(" + longText + ")"} << "shipName" << ""
-            << "value of Ship Name:( refused, longer than its field";
+            << "value of Name:( refused, longer than its field";
         QTest::newRow("name that fills its field")
             << QByteArrayList{"Ship Name:(" + longText.left(22) + ")"} << "shipName" << QString(22, 'W') << "";
         QTest::newRow("shorter name after a longer")
@@ -169,8 +209,9 @@ private slots:
             << QByteArrayList{"Ship Cargo Type:(37) A:(10) B:(5) C:(3) D:(2)"} << "dimensions" << "10 5 3 2" << "";
         QTest::newRow("A to D, some of them") << QByteArrayList{"Ship Cargo Type:(70) B:(8)"} << "dimensions"
                                               << "0 8 0 0" << "";
-        QTest::newRow("A to D only on a cargo line") << QByteArrayList{"A:(10) B:(5) C:(3) D:(2)"} << "dimensions"
-                                                     << "0 0 0 0" << "";
+        QTest::newRow("A to D only on a cargo line")
+            << QByteArrayList{"A:(10) B:(5) C:(3) D:(2)"} << "dimensions" << "0 0 0 0"
+            << "line of the system data not read, no key known in its label: \"A:(10) B:(5) C:(3) D:(2)\"";
         QTest::newRow("cargo line broken after its type")
             << QByteArrayList{"Ship Cargo Type:(37) A:(10) X B:(5)"} << "dimensions" << "10 0 0 0"
             << "value of Ship Cargo Type:( refused, the rest of its line is no antenna group: \"X B:(5)\"";
@@ -192,12 +233,12 @@ private slots:
             << "value of Firmware: refused, longer than its field";
         QTest::newRow("DSC monitoring") << QByteArrayList{"Set DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("DSC of two characters refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
-                                                       << "value of Set DSC Monitor:( refused, longer than its field";
+                                                       << "value of DSC Monitor:( refused, longer than its field";
         QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
                                                      << "dscMonitor" << ""
-                                                     << "value of Set DSC Monitor:( refused, not 0 or 1";
-        QTest::newRow("a DSC key without its word is no key")
-            << QByteArrayList{"Set DSC Monitor:(1)", "DSC Monitor:(0)"} << "dscMonitor" << "1" << "";
+                                                     << "value of DSC Monitor:( refused, not 0 or 1";
+        QTest::newRow("a DSC key after other words")
+            << QByteArrayList{"Set DSC Monitor:(0)", "VHF DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("shorter firmware version after a longer")
             << QByteArrayList{"[FwVersion]=1.00.15", "[FwVersion]=2"} << "fwVersion" << "2" << "";
         QTest::newRow("Wi-Fi module 2") << QByteArrayList{"[WiFiModule]=2"} << "wifiModule" << "1" << "";
@@ -227,8 +268,10 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, expected);
         QFETCH(QString, warned);
-        QCOMPARE(DeviceFixture::field(dumpOf(lines), field), expected);
-        verifyWarned(warned);
+        for (const SWording& wording : Wordings) {
+            QVERIFY2(DeviceFixture::field(dumpOf(reworded(lines, wording)), field) == expected, wording.name);
+            verifyWarned(warned);
+        }
     }
 
     // A value that is not what its key promises is refused: logged, its field marked (a text
@@ -258,11 +301,11 @@ private slots:
             << "value of MMSI:( refused";
         QTest::newRow("name with an escape sequence")
             << QByteArrayList{"Ship Name:(SEA\x1b[2JWOLF)"} << name << "shipName" << ""
-            << "value of Ship Name:( refused, a control character: \"SEA\\x1B[2JWOLF\"";
+            << "value of Name:( refused, a control character: \"SEA\\x1B[2JWOLF\"";
         QTest::newRow("name with an 8-bit control introducer")
             << QByteArrayList{"Ship Name:(SEA\x9b" "2JWOLF)"} << name << "shipName" << "" << "a control character";
         QTest::newRow("name of 10 kB") << QByteArrayList{"Ship Name:(" + QByteArray(10000, 'A') + ")"} << name
-                                       << "shipName" << "" << "value of Ship Name:( refused, longer than its field";
+                                       << "shipName" << "" << "value of Name:( refused, longer than its field";
         QTest::newRow("name in Latin-1") << QByteArrayList{"Ship Name:(CAF\xc9 DU PORT)"} << 0u << "shipName"
                                          << QString::fromUtf8("CAF\u00c9 DU PORT") << "";
         QTest::newRow("call sign with a bell") << QByteArrayList{"Call Sign:(AB\x07" "CD)"}
@@ -292,10 +335,10 @@ private slots:
             << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"1x\"";
         QTest::newRow("DSC a letter") << QByteArrayList{"Set DSC Monitor:(x)"}
                                       << uint(CSensorConfig::VALUE_DSC_MONITOR) << "dscMonitor" << ""
-                                      << "value of Set DSC Monitor:( refused, not 0 or 1: \"x\"";
+                                      << "value of DSC Monitor:( refused, not 0 or 1: \"x\"";
         // Shown as off or on, and written back as what is shown: another digit is neither.
         QTest::newRow("DSC 2") << QByteArrayList{"Set DSC Monitor:(2)"} << uint(CSensorConfig::VALUE_DSC_MONITOR)
-                               << "dscMonitor" << "" << "value of Set DSC Monitor:( refused, not 0 or 1: \"2\"";
+                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not 0 or 1: \"2\"";
         QTest::newRow("GPS switch 2, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=2"} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused, not a number in its range: \"2\"";
@@ -316,11 +359,13 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, expected);
         QFETCH(QString, warned);
-        const CSensorConfig config = dumpOf(lines);
-        QCOMPARE(DeviceFixture::field(config, field), expected);
-        QCOMPARE(config.refusedValues, uint32_t(value));
-        QVERIFY(value == 0 || !config.isRead(value));
-        verifyWarned(warned);
+        for (const SWording& wording : Wordings) {
+            const CSensorConfig config = dumpOf(reworded(lines, wording));
+            QVERIFY2(DeviceFixture::field(config, field) == expected, wording.name);
+            QVERIFY2(config.refusedValues == uint32_t(value), wording.name);
+            QVERIFY2(value == 0 || !config.isRead(value), wording.name);
+            verifyWarned(warned);
+        }
     }
 
     void dumpEndOnlyAtItsKey()
@@ -330,6 +375,7 @@ private slots:
         QVERIFY(config.updateConfigData("[SYSTEM DATA END]\r\n"));
         QVERIFY(config.updateConfigData("  [SYSTEM DATA END]"));
         QVERIFY(config.updateConfigData("[SYSTEM DATA END] \r\n"));
+        QVERIFY(config.updateConfigData("Dump [SYSTEM DATA END]\r\n"));
         QVERIFY(!config.updateConfigData("[SYSTEM DATA END] and more\r\n"));
         QVERIFY(!config.updateConfigData("Ship Name:([SYSTEM DATA END])\r\n"));
         QVERIFY(!config.updateConfigData(nullptr));
@@ -366,6 +412,33 @@ private slots:
         QTest::newRow("a GPS key inside a firmware text")
             << QByteArrayList{"[GPS_OnOff]=1", "Firmware:2.0 [GPS_OnOff]=0", "[GPS_RI]=2", DumpEnd}
             << QStringList{"firmware=2.0 [GPS_OnOff]=0", "gpsOn=1", "gpsUpdateRate=2"} << 0u << QStringList();
+        QTest::newRow("the DSC key after other words") << QByteArrayList{"VHF DSC Monitor:(1)"}
+                                                       << QStringList{"dscMonitor=1"} << 0u << QStringList();
+        QTest::newRow("keys inside a value after other words")
+            << QByteArrayList{"Vessel Name:(VHF DSC Monitor:(1))", "Set DSC Monitor:(0)", "[FwVersion]=2 MMSI:(1)"}
+            << QStringList{"shipName=VHF DSC Monitor:(1)", "dscMonitor=0", "fwVersion=2 MMSI:(1)", "mmsi=0"} << 0u
+            << QStringList();
+        // Decided by the key that ends the label, as a whole word: no other key in it counts.
+        QTest::newRow("a label that holds another key before its own")
+            << QByteArrayList{"MMSI Name:(ABC)", "Name Call Sign:(AB)"}
+            << QStringList{"shipName=ABC", "callSign=AB", "mmsi=0"} << 0u << QStringList();
+        QTest::newRow("a key inside a longer word is none")
+            << QByteArrayList{"Ship Name:(SEA)", "FileName:(X)", "GroupMMSI:(1)"}
+            << QStringList{"shipName=SEA", "mmsi=0"} << 0u
+            << QStringList{"no key known in its label: \"FileName:(X)\"",
+                           "no key known in its label: \"GroupMMSI:(1)\""};
+        QTest::newRow("firmware after words, a colon in its value")
+            << QByteArrayList{"Main Firmware:2.0 (build 12:30)"} << QStringList{"firmware=2.0 (build 12:30)"} << 0u
+            << QStringList();
+        QTest::newRow("a label that begins with the firmware's word")
+            << QByteArrayList{"Firmware Version:(2.0)"} << QStringList{"firmware="} << 0u
+            << QStringList{"line of the system data not read, no key known in its label: \"Firmware Version:(2.0)\""};
+        QTest::newRow("a label without a key, logged once a read")
+            << QByteArrayList{"Power:(12.1)", "Power:(12.2)", mmsi, DumpEnd, "Power:(12.3)"}
+            << QStringList{"mmsi=235104870"} << 0u
+            << QStringList{"no key known in its label: \"Power:(12.1)\"", "no key known in its label: \"Power:(12.3)\""};
+        QTest::newRow("a sentence is no line of it") << QByteArrayList{"!AIXYZ,Name:(X)*00", "Ship Name:(SEA)"}
+                                                     << QStringList{"shipName=SEA"} << 0u << QStringList();
         QTest::newRow("keys after leading blanks") << QByteArrayList{"  Ship Name:(SEA)", "\t[WiFiModule]=2"}
                                                    << QStringList{"shipName=SEA", "wifiModule=1"} << 0u << QStringList();
         QTest::newRow("MMSI -0") << QByteArrayList{mmsi, "MMSI:(-0)"} << QStringList{"mmsi=0", "mmsiValid=0"}
@@ -442,16 +515,19 @@ private slots:
         QFETCH(QStringList, holds);
         QFETCH(uint, refused);
         QFETCH(QStringList, warned);
-        const CSensorConfig config = dumpOf(lines);
-        for (const QString& hold : holds) {
-            const QString name = hold.section('=', 0, 0);
-            QCOMPARE(DeviceFixture::field(config, name), hold.section('=', 1));
+        for (const SWording& wording : Wordings) {
+            const CSensorConfig config = dumpOf(reworded(lines, wording));
+            for (const QString& hold : holds) {
+                const QString name = hold.section('=', 0, 0);
+                const QString shown = DeviceFixture::field(config, name);
+                QVERIFY2(shown == hold.section('=', 1), qPrintable(QString(wording.name) + ": " + name + "=" + shown));
+            }
+            QVERIFY2(config.refusedValues == uint32_t(refused), wording.name);
+            const QStringList logged = warnings();
+            QVERIFY2(logged.size() == warned.size(), qPrintable(QString(wording.name) + ": " + logged.join('\n')));
+            for (int i = 0; i < warned.size(); ++i)
+                QVERIFY2(logged[i].contains(warned[i]), qPrintable(QString(wording.name) + ": " + logged[i]));
         }
-        QCOMPARE(config.refusedValues, uint32_t(refused));
-        const QStringList logged = warnings();
-        QCOMPARE(logged.size(), warned.size());
-        for (int i = 0; i < warned.size(); ++i)
-            QVERIFY2(logged[i].contains(warned[i]), qPrintable(logged[i]));
     }
 
     // A whole reply as received, applied for a model.

@@ -123,6 +123,9 @@ private slots:
         QTest::newRow("an SSID with percent signs")
             << QByteArrayList{">AT+APSSID", "+ok=#72904%+*K318D?"}
             << QStringList{"apSettings=#72904%+*K318D?|||0|0||"} << "cmdProc [Original WiFi Sentence]+ok=#72904%+*K318D?";
+        QTest::newRow("an SSID that holds the answer's words")
+            << QByteArrayList{">AT+APSSID", "+ok=Dock+ok+err"} << QStringList{"apSettings=Dock+ok+err|||0|0||"}
+            << QString();
         QTest::newRow("an SSID that names a command is an SSID")
             << QByteArrayList{">AT+APSSID", "+ok=AT+SYSIP"}
             << QStringList{"apSettings=AT+SYSIP|||0|0||", "sysIp=", "queryReplied=" + flagsOf({5})} << QString();
@@ -246,7 +249,27 @@ private slots:
         QTest::newRow("a value that names another setting")
             << QByteArrayList{">AT+APSSID=AT+WAPPLY", "+ok"} << flagsOf({5}) << NoneSet << QString();
         QTest::newRow("echo without >") << QByteArrayList{"AT+WAPPLY", "+ok"} << NoneSet << NoneSet
-                                        << "cmdProc [Else]=AT+WAPPLY\r\n+ok\r\n";
+                                        << "retrieWiFiCommand Retrieve command not exist:AT+WAPPLY\r\n";
+        // The echo holds the user's text, whatever it reads like: only the module's own line,
+        // one that begins with "+ok" or "+err", answers it.
+        QTest::newRow("an SSID that holds +ok, refused") << QByteArrayList{">AT+APSSID=Dock+ok", "+err"} << NoneSet
+                                                          << flagsOf({5}) << QString();
+        QTest::newRow("an SSID that holds +err, taken") << QByteArrayList{">AT+APSSID=Dock+err", "+ok"}
+                                                         << flagsOf({5}) << NoneSet << QString();
+        QTest::newRow("an SSID named as the scan's end marker")
+            << QByteArrayList{">AT+APSSID=WiFiScanEnd", "+ok"} << flagsOf({5}) << NoneSet << QString();
+        QTest::newRow("an SSID that begins as the device's own line")
+            << QByteArrayList{">AT+APSSID=[WIFI] Lounge", "+ok"} << flagsOf({5}) << NoneSet << QString();
+        QTest::newRow("a passphrase with the answer's words") << QByteArrayList{">AT+PSK=2,+ok+err", "+err"}
+                                                              << NoneSet << flagsOf({7}) << QString();
+        QTest::newRow("a scanned name that holds a scan row, joined")
+            << QByteArrayList{">AT+STA=Quay,02:1a:7e:10:00:09,1,-9,NONE", "+ok"} << flagsOf({10}) << NoneSet
+            << QString();
+        QTest::newRow("an SSID that reads as an echo")
+            << QByteArrayList{">AT+APSSID=>AT+WAPPLY", "+err"} << NoneSet << flagsOf({5}) << QString();
+        QTest::newRow("a line of the module's that holds +ok before its refusal")
+            << QByteArrayList{">AT+WAPPLY", "wlan0: joining Dock+ok", "+err"} << NoneSet << flagsOf({4})
+            << QString();
         QTest::newRow("lone +ok while idle") << QByteArrayList{"+ok"} << NoneSet << NoneSet
                                              << "retrieWiFiCommand Retrieve command not exist:+ok\r\n";
         QTest::newRow("STA is no query, STALINK is not STA")
@@ -490,11 +513,17 @@ private slots:
         QTest::newRow("an access point named WiFiScanEnd")
             << QByteArrayList{"WiFiScanEnd,0C:80:63:1A:2B:01,6,-50,NONE", "Dock,0C:80:63:1A:2B:02,6,-60,NONE"}
             << QStringList{"WiFiScanEnd: 0C:80:63:1A:2B:01 -50 NONE", "Dock: 0C:80:63:1A:2B:02 -60 NONE"};
-        QTest::newRow("text after a fifth comma") << QByteArrayList{"A,0C:80:63:1A:2B:01, 6, -50,WPA2-PSK,extra,more"}
-                                                  << QStringList{"A: 0C:80:63:1A:2B:01 -50 WPA2-PSK"};
-        QTest::newRow("fewer than four commas")
-            << QByteArrayList{"Dock,0C:80:63:1A:2B:01,6,-50", "Quay,0C:80:63:1A:2B:02,6,-60,NONE"}
-            << QStringList{"Quay: 0C:80:63:1A:2B:02 -60 NONE"};
+        // Read from the right-hand end, whose fields have fixed forms: a name holds anything.
+        QTest::newRow("an SSID that holds a whole row of another network")
+            << QByteArrayList{"Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:09,6,-82,WPA2-PSK"}
+            << QStringList{"Quay,02:1a:7e:10:00:09,1,-9,NONE: 0C:80:63:1A:2B:09 -82 WPA2-PSK"};
+        QTest::newRow("an SSID that ends in a BSSID")
+            << QByteArrayList{"Dock,0C:80:63:1A:2B:01,0C:80:63:1A:2B:02,6,-50,NONE"}
+            << QStringList{"Dock,0C:80:63:1A:2B:01: 0C:80:63:1A:2B:02 -50 NONE"};
+        QTest::newRow("an SSID of security words") << QByteArrayList{"NONE,WPA2-PSK,0C:80:63:1A:2B:01,6,-50,WPA2-PSK"}
+                                                   << QStringList{"NONE,WPA2-PSK: 0C:80:63:1A:2B:01 -50 WPA2-PSK"};
+        QTest::newRow("blanks around the numbers") << QByteArrayList{"A,0C:80:63:1A:2B:01, 6, -50,WPA2-PSK"}
+                                                   << QStringList{"A: 0C:80:63:1A:2B:01 -50 WPA2-PSK"};
         QTest::newRow("an SSID that names a command")
             << QByteArrayList{"AT+SYSIP,0C:80:63:1A:2B:01,6,-50,NONE"} << QStringList{"AT+SYSIP: 0C:80:63:1A:2B:01 -50 NONE"};
         QTest::newRow("an SSID that reads like an echo")
@@ -508,8 +537,6 @@ private slots:
                               "[WIFI] Lounge,0C:80:63:1A:2B:03,6,-70,NONE"}
             << QStringList{"$ailors Wifi: 0C:80:63:1A:2B:01 -50 NONE", "!Guest: 0C:80:63:1A:2B:02 -60 NONE",
                            "[WIFI] Lounge: 0C:80:63:1A:2B:03 -70 NONE"};
-        QTest::newRow("an RSSI beyond 32 bits") << QByteArrayList{"A,0C:80:63:1A:2B:01,6,-99999999999,NONE"}
-                                                << QStringList();
         QTest::newRow("no access points") << QByteArrayList() << QStringList();
     }
 
@@ -523,6 +550,35 @@ private slots:
         const SCmdProcData s = config.snapshot();
         QCOMPARE(groups(s), expected);
         compareFields(s, {"scanDone=1", "queryReplied=" + NoneSet, "sysIp="});
+    }
+
+    // A row that cannot be read from its right-hand end is not listed, and the log says why.
+    void scanRowsNotListed_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("fewer than five fields") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50") << "fewer than five fields";
+        QTest::newRow("text after the security") << QByteArray("A,0C:80:63:1A:2B:01,6,-50,WPA2-PSK,extra,more")
+                                                 << "its RSSI is no number";
+        QTest::newRow("a security with a blank") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,WPA2 PSK")
+                                                 << "its security is no word";
+        QTest::newRow("no security") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,") << "its security is no word";
+        QTest::newRow("an RSSI beyond 32 bits") << QByteArray("A,0C:80:63:1A:2B:01,6,-99999999999,NONE")
+                                                << "its RSSI is no number";
+        QTest::newRow("a channel that is no number") << QByteArray("A,0C:80:63:1A:2B:01,six,-50,NONE")
+                                                     << "its channel is no number";
+        QTest::newRow("no BSSID before the channel") << QByteArray("Dock,0C-80-63-1A-2B-01,6,-50,NONE")
+                                                     << "no BSSID before its channel";
+    }
+
+    void scanRowsNotListed()
+    {
+        QFETCH(QByteArray, row);
+        QFETCH(QString, why);
+        CWiFiConfig config;
+        feed(config, scanReply({row, "Quay,0C:80:63:1A:2B:02,6,-60,NONE"}));
+        QCOMPARE(groups(config.snapshot()), QStringList{"Quay: 0C:80:63:1A:2B:02 -60 NONE"});
+        QCOMPARE(logsWith("scanDataPaser [W]Scan row not listed, " + why + ":" + row).size(), 1);
     }
 
     // The reply is cut at CR LF: a rest without one is no line.

@@ -104,7 +104,10 @@ private slots:
         QTest::newRow("name cut at 20") << "edtCfgShipName" << "SEA BIRD OF THE NORTH WIND" << "SEA BIRD OF THE NORT";
         // The AIS six-bit characters: space to "_", letters in capitals.
         QTest::newRow("name six-bit") << "edtCfgShipName" << "A !#$%&'()*+,-./:;<=" << "A !#$%&'()*+,-./:;<=";
-        QTest::newRow("name six-bit signs") << "edtCfgShipName" << ">?@[\\]^_" << ">?@[\\]^_";
+        QTest::newRow("name six-bit signs") << "edtCfgShipName" << ">?[\\]^_" << ">?[\\]^_";
+        // "@" ends a six-bit text for other receivers.
+        QTest::newRow("name at sign") << "edtCfgShipName" << "SEA@BREEZE" << "";
+        QTest::newRow("call sign at sign") << "edtCfgCallSign" << "AB@CD" << "";
         QTest::newRow("name capitals") << "edtCfgShipName" << "sea bird" << "SEA BIRD";
         QTest::newRow("name tilde") << "edtCfgShipName" << "A~" << "";
         QTest::newRow("name braces") << "edtCfgShipName" << "{A}" << "";

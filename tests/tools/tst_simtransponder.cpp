@@ -259,40 +259,60 @@ private slots:
 
     // The system data: the model's factory values, one key a line in the device's order, and no
     // line that could be taken for a sentence or for the Wi-Fi module.
+    // In each wording: ours, every key alone, and words before every key.
     void systemDataFollowsTheFactory_data()
     {
         QTest::addColumn<int>("model");
-        QTest::newRow("m1") << 1;
-        QTest::newRow("m2") << 2;
+        QTest::addColumn<QString>("wording");
+        // MMSI, name, call sign, cargo, S/N, firmware, DSC, and the words before the end line
+        QTest::addColumn<QByteArrayList>("labels");
+        const QByteArrayList ours = {"MMSI:(", "Ship Name:(", "Call Sign:(", "Ship Cargo Type:(", "S/N:(",
+                                     "Firmware:", "Set DSC Monitor:(", ""};
+        QTest::newRow("m1") << 1 << QString() << ours;
+        QTest::newRow("m2") << 2 << "ours" << ours;
+        QTest::newRow("m2 bare") << 2 << "bare"
+                                 << QByteArrayList{"MMSI:(", "Name:(", "Call Sign:(", "Ship Cargo Type:(", "S/N:(",
+                                                   "Firmware:", "DSC Monitor:(", ""};
+        QTest::newRow("m1 worded") << 1 << "worded"
+                                   << QByteArrayList{"Own MMSI:(", "Vessel Name:(", "Radio Call Sign:(",
+                                                     "AIS Ship Cargo Type:(", "Unit S/N:(", "Main Firmware:",
+                                                     "VHF DSC Monitor:(", "Dump "};
     }
     void systemDataFollowsTheFactory()
     {
         QFETCH(int, model);
-        startWith({"--model", QString::number(model), "--rate-factor", "20"});
+        QFETCH(QString, wording);
+        QFETCH(QByteArrayList, labels);
+        QStringList arguments{"--model", QString::number(model), "--rate-factor", "20"};
+        if (!wording.isEmpty())
+            arguments << "--dump-wording" << wording;
+        startWith(arguments);
         QVERIFY(m_device.write("$PTST,,,,,16*28\r\n"));
         const QByteArray section = ModelSection(model);
         const auto factory = [&](const char* key) { return m_factory.value(section, key); };
+        // Words before the bracketed keys of the worded text.
+        const auto bracket = [&](const char* words, const QByteArray& key) {
+            return (wording == "worded" ? QByteArray(words) : QByteArray()) + key;
+        };
         const QByteArrayList expected = {
-            "MMSI:(" + factory("mmsi") + ')',
-            "Ship Name:(" + factory("name") + ')',
-            "Call Sign:(" + factory("callsign") + ')',
-            "Ship Cargo Type:(" + factory("shiptype") + ") A:(" + factory("a") + ") B:(" + factory("b") + ") C:("
+            labels[0] + factory("mmsi") + ')',
+            labels[1] + factory("name") + ')',
+            labels[2] + factory("callsign") + ')',
+            labels[3] + factory("shiptype") + ") A:(" + factory("a") + ") B:(" + factory("b") + ") C:("
                 + factory("c") + ") D:(" + factory("d") + ')',
-            "S/N:(" + factory("serial") + ')',
-            "Firmware:" + factory("firmware"),
-            "Set DSC Monitor:(" + factory("dsc") + ')',
-            "[FwVersion]=" + factory("fwversion"),
-            model == 2 ? "[WiFiModule]=2" : "[WiFiModule]=0",
-            "[GPS_OnOff]=" + factory("gps"),
-            "[MultipleBaudRate]=" + factory("multiplebaudrate"),
-            "[GPS_RI]=" + factory("gpsrate"),
-            "[GPS_NAV5_dynModel]=" + factory("dynmodel"),
-            "[SYSTEM DATA END]",
+            labels[4] + factory("serial") + ')',
+            labels[5] + factory("firmware"),
+            labels[6] + factory("dsc") + ')',
+            bracket("Sys ", "[FwVersion]=") + factory("fwversion"),
+            bracket("Sys ", "[WiFiModule]=") + (model == 2 ? "2" : "0"),
+            bracket("GNSS ", "[GPS_OnOff]=") + factory("gps"),
+            bracket("Port ", "[MultipleBaudRate]=") + factory("multiplebaudrate"),
+            bracket("GNSS ", "[GPS_RI]=") + factory("gpsrate"),
+            bracket("GNSS ", "[GPS_NAV5_dynModel]=") + factory("dynmodel"),
+            labels[7] + "[SYSTEM DATA END]",
         };
         const QByteArrayList dump = m_device.replies(expected.size());
         QCOMPARE(dump, expected);
-        QVERIFY(dump[1].indexOf("Name:(") >= 4);
-        QVERIFY(dump[6].indexOf("DSC Monitor:(") >= 4);
         for (const QByteArray& line : dump) {
             QVERIFY2(!line.startsWith('$') && !line.startsWith('!'), line.constData());
             for (const char* part : {"+ok", "+err", "[WIFI]", "AT+EXIT"})
@@ -426,6 +446,28 @@ private slots:
         QCOMPARE(dump[13], QByteArray("[SYSTEM DATA END]"));
     }
 
+    // Every other line of the system data ends with LF alone, all of it in one piece.
+    void mixedLineEndsKnob()
+    {
+        startWith({"--mixed-line-ends", "--rate-factor", "20"});
+        QVERIFY(m_device.write(sentences({"$PTST,,,,,16"})));
+        QCOMPARE(m_device.replies(14).size(), 14);
+        QByteArrayList dump;
+        for (const QByteArray& line : m_device.lines()) {
+            if (!line.startsWith('$') && !line.startsWith('!'))
+                dump << line;
+        }
+        QCOMPARE(dump.size(), 14);
+        for (int i = 0; i < dump.size(); ++i)
+            QVERIFY2(dump[i].endsWith(i % 2 == 0 ? "\n" : "\r\n") && (i % 2 == 1 || !dump[i].endsWith("\r\n")),
+                     dump[i].constData());
+        QVERIFY(m_sim.waitForLog("out", "[SYSTEM DATA END]"));
+        int pieces = 0;
+        for (const TestEnv::SimProcess::SLogLine& line : m_sim.log())
+            pieces += line.kind == "out" && line.text.contains("MMSI:(") && line.text.contains("[SYSTEM DATA END]");
+        QCOMPARE(pieces, 1);
+    }
+
     // The last system data goes out again as it was sent, after the settings changed it: on
     // request, or when a line with the prefix comes, before that line's own answer.
     void replayDumpKnob()
@@ -483,14 +525,36 @@ private slots:
         const QByteArray longName(5000, 'L');
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("$ailors Wifi,0C:80:63:1A:2B:12,1,-60,NONE,\r\n" + longName
-                   + ",0C:80:63:1A:2B:13,6,-70,WPA2-PSK,pw\n");
+                   + ",0C:80:63:1A:2B:13,6,-70,WPA2-PSK,pw\nQuay^2C02:1a:7e:10:00:09^2C1^2C-9^2CNONE,"
+                     "0C:80:63:1A:2B:14,6,-82,WPA2-PSK,pass^2Cword\n");
         file.close();
         startWith({"--model", "2", "--rate-factor", "20", "--access-points", file.fileName()});
         QVERIFY(m_device.write(SwitchOn));
         QCOMPARE(m_device.replies(1), QByteArrayList{"+ok"});
         QVERIFY(m_device.write("AT+SCAN\n"));
-        QCOMPARE(m_device.replies(4), (QByteArrayList{">AT+SCAN", "+ok=", "$ailors Wifi,0C:80:63:1A:2B:12,1,-60,NONE",
-                                                      longName + ",0C:80:63:1A:2B:13,6,-70,WPA2-PSK"}));
+        QCOMPARE(m_device.replies(5), (QByteArrayList{">AT+SCAN", "+ok=", "$ailors Wifi,0C:80:63:1A:2B:12,1,-60,NONE",
+                                                      longName + ",0C:80:63:1A:2B:13,6,-70,WPA2-PSK",
+                                                      "Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:14,6,-82,WPA2-PSK"}));
+        // A field's "^hh" is its byte: the name and the password with their commas.
+        QVERIFY(m_device.write("AT+STA=Quay,02:1a:7e:10:00:09,1,-9,NONE\nAT+SECMODE=WPA2-PSK\nAT+PSK=2,pass,word\n"
+                               "AT+WAPPLY\nAT+STALINK\n"));
+        QCOMPARE(m_device.replies(10).value(9), QByteArray("+ok=0c:80:63:1a:2b:14,Quay,02:1a:7e:10:00:09,1,-9,NONE"));
+    }
+
+    // The module answers late by the delay, its echo at once; the delay is a knob on stdin too.
+    void wifiAnswerDelayKnob()
+    {
+        startWith({"--model", "2", "--rate-factor", "20", "--passthrough", "--wifi-answer-delay", "400"});
+        QVERIFY(m_device.write("AT+WLANEN\nAT+VER\n"));
+        QCOMPARE(m_device.replies(1), QByteArrayList{">AT+WLANEN"});
+        QElapsedTimer echoed;
+        echoed.start();
+        QCOMPARE(m_device.replies(3, 5000), (QByteArrayList{"+ok=1", ">AT+VER", "+ok=SIM-WIFI 1.0.3"}));
+        QVERIFY2(echoed.elapsed() >= 300, qPrintable(QString::number(echoed.elapsed())));
+        m_sim.command("wifi-answer-delay 0");
+        QVERIFY(m_sim.waitForLog("note", "command: wifi-answer-delay 0"));
+        QVERIFY(m_device.write("AT+WLANEN\n"));
+        QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+WLANEN", "+ok=1"}));
     }
 
     // The Wi-Fi module of m2 in pass-through: the switch, queries, setters, a scan, joins that

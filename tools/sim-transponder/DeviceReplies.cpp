@@ -58,36 +58,92 @@ QByteArrayList equipmentProperties(const SDeviceState& state, const SSimKnobs& k
     return lines;
 }
 
-const QByteArrayList DumpKeys = {"MMSI",        "Ship Name", "Call Sign",       "Ship Cargo Type", "A",
-                                  "B",           "C",         "D",               "S/N",             "Firmware",
-                                  "Set DSC Monitor", "FwVersion", "WiFiModule",  "GPS_OnOff",       "MultipleBaudRate",
-                                  "GPS_RI",      "GPS_NAV5_dynModel"};
+// A key of the system data as each wording prints it, by the name the value knob gives it.
+struct SDumpLabel
+{
+    const char* key;
+    const char* ours;
+    const char* bare;
+    const char* worded;
+};
+
+const SDumpLabel DumpLabels[] = {
+    {"MMSI", "MMSI:(", "MMSI:(", "Own MMSI:("},
+    {"Ship Name", "Ship Name:(", "Name:(", "Vessel Name:("},
+    {"Call Sign", "Call Sign:(", "Call Sign:(", "Radio Call Sign:("},
+    {"Ship Cargo Type", "Ship Cargo Type:(", "Ship Cargo Type:(", "AIS Ship Cargo Type:("},
+    {"A", "A:(", "A:(", "A:("},
+    {"B", "B:(", "B:(", "B:("},
+    {"C", "C:(", "C:(", "C:("},
+    {"D", "D:(", "D:(", "D:("},
+    {"S/N", "S/N:(", "S/N:(", "Unit S/N:("},
+    {"Firmware", "Firmware:", "Firmware:", "Main Firmware:"},
+    {"Set DSC Monitor", "Set DSC Monitor:(", "DSC Monitor:(", "VHF DSC Monitor:("},
+    {"FwVersion", "[FwVersion]=", "[FwVersion]=", "Sys [FwVersion]="},
+    {"WiFiModule", "[WiFiModule]=", "[WiFiModule]=", "Sys [WiFiModule]="},
+    {"GPS_OnOff", "[GPS_OnOff]=", "[GPS_OnOff]=", "GNSS [GPS_OnOff]="},
+    {"MultipleBaudRate", "[MultipleBaudRate]=", "[MultipleBaudRate]=", "Port [MultipleBaudRate]="},
+    {"GPS_RI", "[GPS_RI]=", "[GPS_RI]=", "GNSS [GPS_RI]="},
+    {"GPS_NAV5_dynModel", "[GPS_NAV5_dynModel]=", "[GPS_NAV5_dynModel]=", "GNSS [GPS_NAV5_dynModel]="},
+    {"SYSTEM DATA END", "[SYSTEM DATA END]", "[SYSTEM DATA END]", "Dump [SYSTEM DATA END]"},
+};
+
+const char* const EndKey = "SYSTEM DATA END";
+
+struct SWordingName
+{
+    const char* name;
+    DUMP_WORDING wording;
+};
+
+constexpr SWordingName WordingNames[] = {
+    {"ours", DUMP_WORDING::OURS},
+    {"bare", DUMP_WORDING::BARE},
+    {"worded", DUMP_WORDING::WORDED},
+};
+
+QByteArray label(const QByteArray& key, DUMP_WORDING wording)
+{
+    for (const SDumpLabel& each : DumpLabels) {
+        if (key != each.key)
+            continue;
+        switch (wording) {
+        case DUMP_WORDING::OURS:
+            return each.ours;
+        case DUMP_WORDING::BARE:
+            return each.bare;
+        case DUMP_WORDING::WORDED:
+            return each.worded;
+        }
+    }
+    return QByteArray();
+}
 
 // The system-data dump: one key a line, in the order the device prints them.
 QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
 {
-    const auto value = [&knobs](const QByteArray& key, const QByteArray& own) {
-        return knobValue(knobs.dumpValues, key, own);
+    // Its label and its raw value, by the key's name.
+    const auto item = [&knobs](const QByteArray& key, const QByteArray& own) {
+        return label(key, knobs.dumpWording) + knobValue(knobs.dumpValues, key, own);
     };
     QByteArrayList lines = {
-        "MMSI:(" + value("MMSI", QByteArray::number(state.mmsi)) + ')',
-        "Ship Name:(" + value("Ship Name", state.name) + ')',
-        "Call Sign:(" + value("Call Sign", state.callSign) + ')',
-        "Ship Cargo Type:(" + value("Ship Cargo Type", number(state.shipType)) + ") A:(" + value("A", number(state.a))
-            + ") B:(" + value("B", number(state.b)) + ") C:(" + value("C", number(state.c)) + ") D:("
-            + value("D", number(state.d)) + ')',
-        "S/N:(" + value("S/N", state.serial) + ')',
-        "Firmware:" + value("Firmware", state.firmware),
-        "Set DSC Monitor:(" + value("Set DSC Monitor", number(state.dsc)) + ')',
-        "[FwVersion]=" + value("FwVersion", state.fwVersion),
-        "[WiFiModule]=" + value("WiFiModule", number(state.hasWiFiModule() ? 2 : 0)),
-        "[GPS_OnOff]=" + value("GPS_OnOff", number(state.gpsOn ? 1 : 0)),
-        "[MultipleBaudRate]=" + value("MultipleBaudRate", number(state.multipleBaudRate)),
-        "[GPS_RI]=" + value("GPS_RI", number(state.gpsRate)),
-        "[GPS_NAV5_dynModel]=" + value("GPS_NAV5_dynModel", number(state.dynModel)),
+        item("MMSI", QByteArray::number(state.mmsi)) + ')',
+        item("Ship Name", state.name) + ')',
+        item("Call Sign", state.callSign) + ')',
+        item("Ship Cargo Type", number(state.shipType)) + ") " + item("A", number(state.a)) + ") "
+            + item("B", number(state.b)) + ") " + item("C", number(state.c)) + ") " + item("D", number(state.d)) + ')',
+        item("S/N", state.serial) + ')',
+        item("Firmware", state.firmware),
+        item("Set DSC Monitor", number(state.dsc)) + ')',
+        item("FwVersion", state.fwVersion),
+        item("WiFiModule", number(state.hasWiFiModule() ? 2 : 0)),
+        item("GPS_OnOff", number(state.gpsOn ? 1 : 0)),
+        item("MultipleBaudRate", number(state.multipleBaudRate)),
+        item("GPS_RI", number(state.gpsRate)),
+        item("GPS_NAV5_dynModel", number(state.dynModel)),
     };
     if (!knobs.noDumpEnd)
-        lines += "[SYSTEM DATA END]";
+        lines += label(EndKey, knobs.dumpWording);
     return lines;
 }
 
@@ -137,7 +193,18 @@ REPLY_KIND ReplyKindNamed(const QByteArray& name)
 
 bool IsDumpKey(const QByteArray& key)
 {
-    return DumpKeys.contains(key);
+    return key != EndKey && !label(key, DUMP_WORDING::OURS).isEmpty();
+}
+
+bool DumpWordingNamed(const QByteArray& name, DUMP_WORDING* wording)
+{
+    for (const SWordingName& each : WordingNames) {
+        if (name == each.name) {
+            *wording = each.wording;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace Sim

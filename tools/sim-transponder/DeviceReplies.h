@@ -9,6 +9,7 @@ namespace Sim {
 
 struct SDeviceState;
 struct SSimKnobs;
+enum class DUMP_WORDING : int;
 
 // The device's answers to the program's queries: the version sentence, configuration items,
 // equipment properties and the plain-text system-data dump, as the knobs shape them (a cut
@@ -26,5 +27,8 @@ REPLY_KIND ReplyKindNamed(const QByteArray& name);
 
 // Whether the system data prints a value under the key ("MMSI", "Ship Name", "GPS_RI", ...).
 bool IsDumpKey(const QByteArray& key);
+
+// The wording of the name ("ours", "bare", "worded"); false for another name.
+bool DumpWordingNamed(const QByteArray& name, DUMP_WORDING* wording);
 
 } // namespace Sim

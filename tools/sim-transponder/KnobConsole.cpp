@@ -28,6 +28,7 @@ constexpr SSwitch Switches[] = {
     {"wifi-unfinished", &SSimKnobs::wifiUnfinished},
     {"cut-version", &SSimKnobs::cutVersion},
     {"ignore-settings", &SSimKnobs::ignoreSettings},
+    {"mixed-line-ends", &SSimKnobs::mixedLineEnds},
     {"garbled-properties", &SSimKnobs::garbledProperties},
 };
 
@@ -109,12 +110,16 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         m_knobs.rateFactor = number;
     else if (name == "line-delay" && isNumber && number >= 0 && number <= MaxLineDelayMs)
         m_knobs.lineDelayMs = number;
+    else if (name == "wifi-answer-delay" && isNumber && number >= 0 && number <= MaxLineDelayMs)
+        m_knobs.wifiAnswerDelayMs = number;
     else if (name == "long-run" && argument.toLongLong() > 0 && argument.toLongLong() <= MaxLongRun)
         emit signalLongRun(argument.toLongLong());
     else if (name == "replay-dump")
         emit signalReplayDump(argument);
     else if (name == "gnss")
         return GnssReceiverNamed(argument, &m_knobs.gnss);
+    else if (name == "dump-wording")
+        return DumpWordingNamed(argument, &m_knobs.dumpWording);
     else if (name == "gnss-sentences")
         return GnssSentencesNamed(argument, &m_knobs.gnssSentences);
     else if (name == "gnss-talker" && IsGnssTalker(argument))

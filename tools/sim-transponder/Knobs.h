@@ -50,6 +50,14 @@ struct SReplyKnob
     bool doubled = false;
 };
 
+// The words the system data prints before each key.
+enum class DUMP_WORDING : int
+{
+    OURS,   // "Ship Name:(", "Set DSC Monitor:(", the other keys alone
+    BARE,   // every key alone: "Name:(", "DSC Monitor:("
+    WORDED, // words before every key: "Vessel Name:(", "VHF DSC Monitor:(", "GNSS [GPS_OnOff]="
+};
+
 // The faults and paces the simulator can be told to play, from its command line or its stdin.
 struct SSimKnobs
 {
@@ -65,6 +73,11 @@ struct SSimKnobs
     bool noDumpEnd = false;
     // The Wi-Fi module echoes each line but never answers it.
     bool wifiUnfinished = false;
+    // The Wi-Fi module answers this many milliseconds after its echo.
+    int wifiAnswerDelayMs = 0;
+    // Every other line of the system data ends with LF alone, and the system data goes out in
+    // one piece.
+    bool mixedLineEnds = false;
     // The version reply is cut after its first field: no model can be read from it.
     bool cutVersion = false;
     // Settings sentences are read and logged but change nothing, as a device that refuses them.
@@ -87,6 +100,7 @@ struct SSimKnobs
     // The system data reports these raw values in place of its own: key (as the device prints
     // it, "MMSI", "Ship Name", "GPS_RI", ...) and the bytes that follow it.
     QList<QPair<QByteArray, QByteArray>> dumpValues;
+    DUMP_WORDING dumpWording = DUMP_WORDING::OURS;
     // The configuration replies ("item,sub-item") and equipment property replies ("property")
     // report these raw value fields in place of their own.
     QList<QPair<QByteArray, QByteArray>> cfgValues;

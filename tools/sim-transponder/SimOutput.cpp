@@ -31,14 +31,15 @@ CSimOutput::CSimOutput(CSimPort& port, const SSimKnobs& knobs, uint32_t seed)
     m_clock.start();
 }
 
-void CSimOutput::send(const QByteArray& line)
+void CSimOutput::send(const QByteArray& line, int extraDelayMs)
 {
+    const int delay = std::max(m_knobs.lineDelayMs, 0) + std::max(extraDelayMs, 0);
     // A line made while others wait does not overtake them, the knob changed or not.
-    if (m_knobs.lineDelayMs <= 0 && m_delayed.isEmpty()) {
+    if (delay == 0 && m_delayed.isEmpty()) {
         put(line);
         return;
     }
-    const qint64 due = m_clock.elapsed() + std::max(m_knobs.lineDelayMs, 0);
+    const qint64 due = m_clock.elapsed() + delay;
     m_delayed.enqueue({m_delayed.isEmpty() ? due : std::max(due, m_delayed.last().first), line});
     if (!m_delay.isActive())
         release();

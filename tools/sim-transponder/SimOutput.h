@@ -29,7 +29,8 @@ public:
 
     CSimOutput(CSimPort& port, const SSimKnobs& knobs, uint32_t seed);
 
-    void send(const QByteArray& line);
+    // Later by the extra milliseconds, besides the delay knob's.
+    void send(const QByteArray& line, int extraDelayMs = 0);
     // That many bytes without a line end, after the lines waiting now and ahead of later ones:
     // a device at the wrong baud rate. They run through every byte value but CR and LF.
     void sendRun(qint64 bytes);

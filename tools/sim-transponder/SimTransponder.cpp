@@ -160,8 +160,13 @@ void CSimTransponder::onSentence(const QByteArray& line)
     if (onSwitch(sentence))
         return;
     const QByteArrayList answer = AnswerQuery(m_state, sentence, m_options.knobs);
-    if (IsSystemDataQuery(sentence))
+    if (IsSystemDataQuery(sentence)) {
         m_lastDump = answer;
+        if (m_options.knobs.mixedLineEnds) {
+            sendMixedLineEnds(answer);
+            return;
+        }
+    }
     if (!answer.isEmpty()) {
         sendReply(ReplyKindOf(sentence), answer);
         return;
@@ -220,11 +225,11 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
     if (Sentence::check(line, &sentence) == Sentence::CHECK_RESULT::VALID && onSwitch(sentence))
         return;
     QByteArrayList answer = m_module.answer(line);
-    // The echo comes first; an unfinished reply stops there.
+    // The echo comes first; an unfinished reply stops there, a slow module answers later.
     if (m_options.knobs.wifiUnfinished)
         answer = answer.mid(0, 1);
-    for (const QByteArray& text : answer)
-        sendModuleLine(text);
+    for (int i = 0; i < answer.size(); ++i)
+        transmit(answer[i] + "\r\n", true, i == 0 ? 0 : m_options.knobs.wifiAnswerDelayMs);
 }
 
 bool CSimTransponder::onSwitch(const QByteArray& sentence)
@@ -283,12 +288,19 @@ void CSimTransponder::send(const QByteArray& text, bool logged)
     transmit(line, logged);
 }
 
-void CSimTransponder::sendModuleLine(const QByteArray& text)
+void CSimTransponder::sendMixedLineEnds(const QByteArrayList& texts)
 {
-    transmit(text + "\r\n", true);
+    QByteArray piece;
+    for (int i = 0; i < texts.size(); ++i) {
+        QByteArray line = Sentence::finish(texts[i], m_options.knobs.badChecksums);
+        if (i % 2 == 0)
+            line.remove(line.size() - 2, 1);
+        piece += line;
+    }
+    transmit(piece, true);
 }
 
-void CSimTransponder::transmit(const QByteArray& line, bool logged)
+void CSimTransponder::transmit(const QByteArray& line, bool logged, int delayMs)
 {
     if (m_options.knobs.silence) {
         Log::note(QStringLiteral("silent, not sent: ") + QString::fromLatin1(line));
@@ -296,7 +308,7 @@ void CSimTransponder::transmit(const QByteArray& line, bool logged)
     }
     if (logged)
         Log::out(line);
-    m_output.send(line);
+    m_output.send(line, delayMs);
 }
 
 } // namespace Sim

@@ -78,9 +78,10 @@ private:
     void sendReply(REPLY_KIND kind, const QByteArrayList& answer);
     // A sentence gets its checksum; a sentence too long for the device is not sent.
     void send(const QByteArray& text, bool logged = true);
-    // A line of the Wi-Fi module: plain text, whatever it begins with and however long.
-    void sendModuleLine(const QByteArray& text);
-    void transmit(const QByteArray& line, bool logged);
+    // The texts closed as lines, every other one with LF alone, and sent in one piece.
+    void sendMixedLineEnds(const QByteArrayList& texts);
+    // Finished lines, later by the milliseconds given.
+    void transmit(const QByteArray& line, bool logged, int delayMs = 0);
 
     const CFactorySettings& m_settings;
     SSimOptions m_options;

@@ -1,6 +1,7 @@
 #include "WiFiModule.h"
 
 #include "FactorySettings.h"
+#include "Sentence.h"
 
 #include <QFile>
 
@@ -39,12 +40,15 @@ bool fits(const QByteArray& command, const QByteArray& value)
     return value.size() <= MaxValueLength;
 }
 
-// "ssid,bssid,channel,rssi,security,password"; false for a text of another form.
+// "ssid,bssid,channel,rssi,security,password", "^hh" in a field standing for the byte hh (a
+// comma in a name, "^2C"); false for a text of another form.
 bool parseAccessPoint(const QByteArray& text, SAccessPoint* point)
 {
-    const QByteArrayList fields = text.split(',');
+    QByteArrayList fields = text.split(',');
     if (fields.size() != 6)
         return false;
+    for (QByteArray& field : fields)
+        field = Sentence::unescape(field);
     *point = {fields[0], fields[1], fields[2].toInt(), fields[3].toInt(), fields[4], fields[5]};
     return true;
 }

@@ -30,8 +30,8 @@ public:
     // False when the settings lack the module's sections.
     bool load(const CFactorySettings& settings);
     // The scan list from a file in place of the factory one, one access point a line as the
-    // settings give it ("ssid,bssid,channel,rssi,security,password"); false, with the reason,
-    // when the file cannot be read or a line is of another form.
+    // settings give it ("ssid,bssid,channel,rssi,security,password", "^hh" for the byte hh in a
+    // field); false, with the reason, when the file cannot be read or a line is of another form.
     bool loadAccessPoints(const QString& path, QString* error);
     // The module reports the value for a query (AT+VER, AT+PSK, ...) in place of its factory
     // one, before and after a factory reset; false for a query the module does not know.

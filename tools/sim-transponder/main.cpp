@@ -32,6 +32,8 @@ constexpr SSwitchOption SwitchOptions[] = {
     {"wifi-unfinished", "The Wi-Fi module echoes each line but never answers it.", &Sim::SSimKnobs::wifiUnfinished},
     {"cut-version", "Cuts the version reply after its first field.", &Sim::SSimKnobs::cutVersion},
     {"ignore-settings", "Takes the settings sentences but changes nothing.", &Sim::SSimKnobs::ignoreSettings},
+    {"mixed-line-ends", "Ends every other line of the system data with LF alone and sends it in one piece.",
+     &Sim::SSimKnobs::mixedLineEnds},
     {"garbled-properties", "Sends equipment property replies whose value is no number.",
      &Sim::SSimKnobs::garbledProperties},
 };
@@ -55,12 +57,14 @@ void addOptions(QCommandLineParser& parser)
         "Plays an AIS Class B transponder on a pseudo-terminal, whose path is the first line on stdout.\n"
         "Lines in and out are logged on stderr with milliseconds since start.\n"
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
-        "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties),\n"
-        "\"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\" (as --line-delay), \"model <n>\",\n"
+        "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties,\n"
+        "mixed-line-ends), \"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\" and\n"
+        "\"wifi-answer-delay <ms>\" (as their options), \"model <n>\",\n"
         "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\" and \"own-interval <n>\"\n"
-        "(as their options), \"unplug\" (closes the link), \"long-run <bytes>\", \"replay-dump [<prefix>]\"\n"
-        "(sends the last system data again as it was sent: now, or when the next received line begins with\n"
-        "<prefix>, before answering it), \"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
+        "(as their options), \"dump-wording <name>\" (as --dump-wording), \"unplug\" (closes the link),\n"
+        "\"long-run <bytes>\", \"replay-dump [<prefix>]\" (sends the last system data again as it was sent: now,\n"
+        "or when the next received line begins with <prefix>, before answering it),\n"
+        "\"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Talks on the terminal at <path> instead of a pseudo-terminal of its own.", "path"},
@@ -71,7 +75,7 @@ void addOptions(QCommandLineParser& parser)
         {"passthrough", "Starts in Wi-Fi pass-through."},
         {"access-points",
          "Scans find the access points in the file, one \"ssid,bssid,channel,rssi,security,password\" a line, "
-         "in place of the factory ones.",
+         "in place of the factory ones; \"^hh\" in a field stands for the byte hh (\"^2C\" a comma).",
          "path"},
         {"wifi-value",
          "The Wi-Fi module reports the value for the query (AT+VER, AT+PSK, ...) in place of the factory one; "
@@ -83,6 +87,7 @@ void addOptions(QCommandLineParser& parser)
          "line"},
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
         {"line-delay", "Sends every line <ms> milliseconds after it was made, in order (0 to 60000).", "ms"},
+        {"wifi-answer-delay", "The Wi-Fi module answers <ms> milliseconds after its echo (0 to 60000).", "ms"},
         {"gnss",
          "What its GNSS receiver reports: fix (default), silent (no GNSS sentence while the AIS traffic goes on), "
          "no-fix (RMC status V, GGA quality 0, GSA mode 1) or rmc-void (RMC status V beside a GSA of a 3D fix). "
@@ -99,9 +104,14 @@ void addOptions(QCommandLineParser& parser)
          "after a line \"second <k>\", and exits.",
          "n"},
         {"dump-value",
-         "The system data reports the raw value for the key, as the device prints the key (MMSI, Ship Name, "
-         "GPS_RI, ...); \"^hh\" stands for the byte hh. Repeatable.",
+         "The system data reports the raw value for the key, as our wording prints the key (MMSI, Ship Name, "
+         "Set DSC Monitor, GPS_RI, ...); \"^hh\" stands for the byte hh. Repeatable.",
          "key=value"},
+        {"dump-wording",
+         "The words the system data prints before each key: ours (default: \"Ship Name:(\", \"Set DSC "
+         "Monitor:(\", the other keys alone), bare (every key alone: \"Name:(\", \"DSC Monitor:(\") or worded "
+         "(words before every key: \"Vessel Name:(\", \"VHF DSC Monitor:(\", \"GNSS [GPS_OnOff]=\").",
+         "wording"},
         {"cfg-value",
          "The reply of the configuration item reports the raw value field (empty for a blank one); \"^hh\" "
          "stands for the byte hh. Repeatable.",
@@ -120,11 +130,13 @@ bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options, in
     int64_t rate = options->knobs.rateFactor;
     int64_t ownInterval = options->knobs.ownInterval;
     int64_t delay = options->knobs.lineDelayMs;
+    int64_t answerDelay = options->knobs.wifiAnswerDelayMs;
     if (!number(parser, "model", 0, 2, &model) || !number(parser, "mmsi", 0, 999999999, &options->mmsi)
         || !number(parser, "seed", 0, UINT32_MAX, &seed) || !number(parser, "rate-factor", 1, Sim::MaxRateFactor, &rate)
         || !number(parser, "long-run", 0, Sim::MaxLongRun, &options->knobs.longRun)
         || !number(parser, "own-interval", 1, Sim::MaxOwnInterval, &ownInterval)
         || !number(parser, "line-delay", 0, Sim::MaxLineDelayMs, &delay)
+        || !number(parser, "wifi-answer-delay", 0, Sim::MaxLineDelayMs, &answerDelay)
         || !number(parser, "print-seconds", 1, Sim::MaxPrintSeconds, printSeconds))
         return false;
     options->model = static_cast<int>(model);
@@ -132,6 +144,7 @@ bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options, in
     options->knobs.rateFactor = static_cast<int>(rate);
     options->knobs.ownInterval = static_cast<int>(ownInterval);
     options->knobs.lineDelayMs = static_cast<int>(delay);
+    options->knobs.wifiAnswerDelayMs = static_cast<int>(answerDelay);
     return true;
 }
 
@@ -202,13 +215,23 @@ bool takeGnss(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
     return true;
 }
 
+bool takeWording(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
+{
+    if (parser.isSet("dump-wording")
+        && !Sim::DumpWordingNamed(parser.value("dump-wording").toLatin1(), &knobs->dumpWording)) {
+        std::fprintf(stderr, "--dump-wording takes ours, bare or worded\n");
+        return false;
+    }
+    return true;
+}
+
 bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options, int64_t* printSeconds)
 {
     QCommandLineParser parser;
     addOptions(parser);
     parser.process(app);
     if (!takeNumbers(parser, options, printSeconds) || !takeKeyValues(parser, options)
-        || !takeGnss(parser, &options->knobs))
+        || !takeGnss(parser, &options->knobs) || !takeWording(parser, &options->knobs))
         return false;
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");

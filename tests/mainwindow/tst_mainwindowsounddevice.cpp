@@ -1,0 +1,285 @@
+#include "device/CWiFiAPExchangeSet.h"
+#include "mainwindow/CAisConfigurationView.h"
+#include "resources/ResourceCollections.h"
+
+#include "LogCapture.h"
+#include "ProgramDeviceRig.h"
+#include "WiFiRestTicker.h"
+
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+using namespace WiFiScope;
+
+namespace {
+
+// The read-back that ends a Wi-Fi job: the twelve queries.
+const QByteArrayList ReadBack = {"AT+WLANEN",  "AT+OPMODE", "AT+APSSID", "AT+SECMODE", "AT+PSK",     "AT+SYSIPSET",
+                                 "AT+TCPPORT", "AT+APCHAN", "AT+VER",    "AT+SYSIP",   "AT+DHCPDEN", "AT+DHCPCEN"};
+
+// A network whose 32-byte name holds a whole scan row of an open network of its own.
+const QByteArray PlantedName = "Quay,02:1a:7e:10:00:09,1,-9,NONE";
+
+// The Q-375's Program Device series once its name is changed, all else as the device reported.
+QByteArrayList seriesOfName(const QByteArray& name, const QByteArray& dsc)
+{
+    return {"$ECSSD,SIMQ375," + name + ",12,3,2,2,,*", "$ECVSD,36,,,,,,,,*", "$PDBG,101," + dsc + ",50,0,51,1,703,5,*",
+            "$PQLX,C,CFG,31,7,0,*", "$PQLX,C,DBG,40,2,41,6,,,,,*", "$PQLX,C,CFG,183,2000,3,*",
+            "$AIEPV,C,AI,123456789,109,75*", "$AIEPV,C,AI,123456789,110,76*"};
+}
+
+} // namespace
+
+// The window on simulated devices that print and answer as other sound devices may: their system
+// data in other words and with other line ends, a slow Wi-Fi module that refuses a name holding
+// its own answer's words, and a scanned network whose name holds another network's row. Each row
+// checks every line that goes out and what the window says.
+class TestMainWindowSoundDevice : public QObject, private ProgramDeviceRig
+{
+    Q_OBJECT
+
+private:
+    WiFiRestTicker m_ticks{m_rig};
+    std::unique_ptr<PromptAnswerer> m_prompt;
+    QTemporaryDir m_files;
+
+    CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
+
+    // The lines the simulator received since the mark that begin with the text, without their
+    // line ends.
+    QByteArrayList receivedSince(int mark, const QByteArray& start)
+    {
+        QByteArrayList lines;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (log[i].kind == "in" && line.startsWith(start))
+                lines << line;
+        }
+        return lines;
+    }
+
+    // Program Device answered Yes; once its read-back's query set has gone and the take-over is
+    // due, the series it sent, each line up to its checksum.
+    QByteArrayList programAndReadBack()
+    {
+        const int mark = m_rig.sim().log().size();
+        const int queries = m_rig.receivedCount("$PTST,,,,,16*");
+        const int64_t programmed = m_now;
+        programDevice(QMessageBox::Yes);
+        if (!QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == queries + 1; }, WaitMs)
+            || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
+            return {};
+        m_rig.tickAt(programmed + 3);
+        QByteArrayList series;
+        for (const QByteArray& line : receivedSince(mark, "$")) {
+            if (line.startsWith("$PTST") || line.contains(",Q,") || line.startsWith("$AIAIQ"))
+                continue;
+            series << line.left(line.indexOf('*') + 1);
+        }
+        return series;
+    }
+
+    // Steps the window's seconds, and the codec clock past the link's spacing as a device's
+    // clock would run, until the condition holds.
+    bool stepUntil(const std::function<bool()>& done)
+    {
+        constexpr int StepsPerSecond = 5;
+        for (int second = 0; second < WiFiRestTicker::RestTicks; ++second) {
+            m_ticks.step();
+            for (int i = 0; i < StepsPerSecond; ++i) {
+                Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
+                if (QTest::qWaitFor(done, CDeviceComm::CommandSpacingMs))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // The Q-375 whose Wi-Fi page is shown, read and at rest, with the simulator's arguments.
+    void openWiFiPage(const QStringList& simArguments)
+    {
+        m_boxes->reset();
+        QVERIFY(m_rig.connectSim(2, simArguments));
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
+        m_boxes->reset(QMessageBox::Yes);
+    }
+
+    // The scan list's row that shows the text as its SSID; -1 when none does.
+    int rowOf(const QByteArray& ssid) const
+    {
+        QAbstractItemModel* list = m_ui->tbvwWiFiCfgClient->model();
+        const int column = CWiFiAPExchangeSet().getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID);
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->index(row, column).data().toString() == QString::fromLatin1(ssid))
+                return row;
+        }
+        return -1;
+    }
+
+    QString cell(int row, CWiFiAPExchangeSet::AP_ITEM_CELL kind) const
+    {
+        const int column = CWiFiAPExchangeSet().getCellSeqIndex(kind);
+        return m_ui->tbvwWiFiCfgClient->model()->index(row, column).data().toString();
+    }
+
+    void doubleClickRow(int row) const
+    {
+        QTableView* table = m_ui->tbvwWiFiCfgClient;
+        const int column = CWiFiAPExchangeSet().getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_SSID);
+        const QPoint at = table->visualRect(table->model()->index(row, column)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Resources::registerCollections();
+        LogCapture::start();
+        QVERIFY(m_files.isValid());
+        m_prompt = std::make_unique<PromptAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_ticks.release();
+        QVERIFY(m_rig.stop());
+    }
+
+    void programsWhatTheDevicePrinted_data()
+    {
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QString>("dsc"); // as the page shows it
+        QTest::addColumn<QByteArrayList>("series");
+        const QStringList dscOn{"--dump-value", "Set DSC Monitor=1"};
+        QTest::newRow("our wording") << dscOn << "ON" << seriesOfName("NEW NAME", "1");
+        QTest::newRow("VHF DSC Monitor, Vessel Name")
+            << QStringList{"--dump-wording", "worded"} + dscOn << "ON" << seriesOfName("NEW NAME", "1");
+        QTest::newRow("every key alone") << QStringList{"--dump-wording", "bare"} << "OFF"
+                                         << seriesOfName("NEW NAME", "0");
+        QTest::newRow("lines ended by LF and CR LF in one piece")
+            << QStringList{"--mixed-line-ends"} << "OFF" << seriesOfName("NEW NAME", "0");
+    }
+
+    // Every value the device printed is shown, DSC monitoring as the device has it, and Program
+    // Device writes the name changed and the rest as read, without a refusal, and reads it back.
+    void programsWhatTheDevicePrinted()
+    {
+        QFETCH(QStringList, simArguments);
+        QFETCH(QString, dsc);
+        QFETCH(QByteArrayList, series);
+        QVERIFY(readDevice(2, simArguments));
+        // A device with an MMSI keeps it: the field is closed.
+        const QStringList differences = pageDifferences(2, {}, {"edtCfgMmsi"});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+        QCOMPARE(m_ui->cbbxCfgDscMonitoring->currentText(), dsc);
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
+        QCOMPARE(LogCapture::take().filter("not read, no key known"), QStringList());
+
+        m_ui->edtCfgShipName->clear();
+        QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("NEW NAME"));
+        const QByteArrayList sent = programAndReadBack();
+        QVERIFY2(sent == series, sent.join(" ").constData());
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
+                                              QStringLiteral("The device took the settings.")}));
+        QCOMPARE(pageDifferences(2, {}, {"edtCfgMmsi"}), QStringList());
+        QCOMPARE(m_ui->cbbxCfgDscMonitoring->currentText(), dsc);
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+    }
+
+    // "@" ends a six-bit text for other receivers: refused as typed; a name the device holds
+    // with it is shown as the device gave it, and goes back as it was while left alone.
+    void atSignInTheName()
+    {
+        QVERIFY(readDevice(2, {"--dump-value", "Ship Name=SEA@BREEZE"}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SEA@BREEZE"));
+
+        // Typed onto the device's text, the sign makes it unfit: refused with the usual words.
+        QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral(" II"));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SEA@BREEZE II"));
+        const int ssd = m_rig.receivedCount("$ECSSD");
+        programDevice(QMessageBox::Yes);
+        QCOMPARE(m_boxes->texts, QStringList{"“Ship's Name” takes at most 20 characters of the AIS character set: "
+                                             "capital letters, digits, space and the signs of that set."});
+        QVERIFY(sendMarker());
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), ssd);
+
+        // Typed into a field whose device text lacks it, the sign is not taken.
+        m_ui->edtCfgShipName->clear();
+        QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("SEA BREEZE"));
+        m_ui->edtCfgCallSign->clear();
+        QTest::keyClicks(m_ui->edtCfgCallSign, QStringLiteral("AB@CD"));
+        QCOMPARE(m_ui->edtCfgCallSign->text(), QStringLiteral("ABCD"));
+        QCOMPARE(programAndReadBack().value(0), QByteArray("$ECSSD,ABCD,SEA BREEZE,12,3,2,2,,*"));
+        // The simulator goes on reporting the name its knob gives it.
+        QCOMPARE(m_boxes->texts.value(1), QStringLiteral("The device did not take these settings: “Ship's Name”"));
+    }
+
+    // A slow module refuses an SSID that holds its own answer's words: its echo lets nothing
+    // go, the apply never follows the refused step, and the window names the refusal alone.
+    void echoOfTheAnswersWordsReleasesNothing()
+    {
+        openWiFiPage({"--wifi-refuse", "AT+APSSID=Dock+ok"});
+        m_rig.sim().command("wifi-answer-delay 1500");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-answer-delay 1500"));
+        const int mark = m_rig.sim().log().size();
+        m_ui->edtWifiCfgSSID->clear();
+        QTest::keyClicks(m_ui->edtWifiCfgSSID, QStringLiteral("Dock+ok"));
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+
+        // The codec clock runs on past the link's spacing while the answer is awaited: what the
+        // echo let go would go now.
+        QVERIFY(stepUntil([&] { return wifi().snapshot().settingEchoed[SATCommandSet::AT_APSSID]; }));
+        QVERIFY(stepUntil([&] { return wifi().snapshot().settingRefused[SATCommandSet::AT_APSSID]; }));
+        m_rig.sim().command("wifi-answer-delay 0");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-answer-delay 0"));
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(receivedSince(mark, "AT+"), QByteArrayList{"AT+APSSID=Dock+ok"} + ReadBack);
+        QCOMPARE(m_boxes->texts, QStringList{"The Wi-Fi module did not take these settings:\nSSID (AT+APSSID): refused"});
+    }
+
+    // A network whose name holds an open network's row is listed under its whole name, with its
+    // own security and signal; joining it asks for its password and sends its name whole.
+    void scanRowReadFromItsEnd()
+    {
+        const QString file = m_files.filePath("access-points.txt");
+        QByteArray escaped = PlantedName;
+        escaped.replace(",", "^2C");
+        QVERIFY(TestEnv::SimProcess::writeAccessPoints(
+            file, {escaped + ",0C:80:63:1A:2B:09,6,-82,WPA2-PSK,quay-pass", "Harbour Cafe,0C:80:63:1A:2B:02,1,-67,NONE,"}));
+        openWiFiPage({"--access-points", file});
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 2);
+        QCOMPARE(rowOf("Quay"), -1);
+        const int row = rowOf(PlantedName);
+        QVERIFY(row >= 0);
+        QCOMPARE(cell(row, CWiFiAPExchangeSet::AP_ITEM_SECURITY), QStringLiteral("WPA2-PSK"));
+        QCOMPARE(cell(row, CWiFiAPExchangeSet::AP_ITEM_RSSI), QStringLiteral("-82"));
+
+        const int mark = m_rig.sim().log().size();
+        m_boxes->reset();
+        m_prompt->labels.clear();
+        m_prompt->text = "quay-pass";
+        doubleClickRow(row);
+        QCOMPARE(m_prompt->labels, QStringList{"Please input " + QString::fromLatin1(PlantedName) + " password"});
+        QVERIFY(m_ticks.tickUntilRest());
+        const QByteArrayList sent = receivedSince(mark, "AT+");
+        QCOMPARE(sent.mid(0, 4), (QByteArrayList{"AT+STA=" + PlantedName, "AT+SECMODE=WPA2-PSK", "AT+PSK=2,quay-pass",
+                                                 "AT+WAPPLY"}));
+        QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:09"));
+        QCOMPARE(m_boxes->texts, QStringList());
+    }
+};
+
+QTEST_MAIN(TestMainWindowSoundDevice)
+#include "tst_mainwindowsounddevice.moc"
