@@ -14,13 +14,17 @@
 #include "WindowDeviceFeed.h"
 #include "WindowSimRig.h"
 
+#include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
-#include <QTextDocument>
 #include <QHeaderView>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <ctime>
@@ -48,6 +52,87 @@ QString atTheEdge(const QWidget* widget, const QWidget* group)
     const bool clear = inGroup.left() >= 3 && inGroup.right() < group->width() - 3
                        && inGroup.bottom() < group->height() - 3;
     return clear ? QString() : widget->objectName() + QStringLiteral(" at the edge");
+}
+
+// Where a satellite number's glyphs lie in the scene: at the baseline its item lays it out on.
+QPainterPath numberInk(const QGraphicsTextItem& number)
+{
+    const QTextBlock block = number.document()->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    const QPointF baseline =
+        number.scenePos() + block.layout()->position() + QPointF(line.x(), line.y() + line.ascent());
+    QPainterPath ink;
+    ink.addText(baseline, number.font(), number.toPlainText());
+    return ink;
+}
+
+// The two-digit number whose glyphs are widest in the font.
+int widestTwoDigits(const QFont& font)
+{
+    int widest = 10;
+    qreal width = 0;
+    for (int number = 10; number < 100; ++number) {
+        QPainterPath ink;
+        ink.addText(QPointF(), font, QString::number(number));
+        if (ink.boundingRect().width() > width) {
+            width = ink.boundingRect().width();
+            widest = number;
+        }
+    }
+    return widest;
+}
+
+// The satellite numbers the sky view shows, in the order of their slots.
+QList<QGraphicsTextItem*> shownNumbers(const ModSatelliteMap& map)
+{
+    QList<QGraphicsTextItem*> numbers;
+    for (QGraphicsItem* item : map.items(Qt::AscendingOrder)) {
+        auto* number = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (number && !item->parentItem() && item->isVisible())
+            numbers << number;
+    }
+    return numbers;
+}
+
+// Satellites of the sky view that the user cannot read whole: a number past its disc, or a disc
+// or number under a compass item.
+QStringList hiddenSatellites(const ModSatelliteMap& map)
+{
+    QStringList faults;
+    QList<QGraphicsItem*> satellites;
+    QList<std::pair<const QGraphicsEllipseItem*, const QGraphicsTextItem*>> pairs;
+    const QGraphicsEllipseItem* disc = nullptr;
+    // A satellite's number is added right after its disc.
+    for (QGraphicsItem* item : map.items(Qt::AscendingOrder)) {
+        if (item->parentItem() || !item->isVisible())
+            continue;
+        if (const auto* symbol = qgraphicsitem_cast<QGraphicsEllipseItem*>(item)) {
+            disc = symbol;
+            satellites << item;
+        } else if (const auto* number = qgraphicsitem_cast<QGraphicsTextItem*>(item); number && disc) {
+            pairs.append({disc, number});
+            satellites << item;
+        }
+    }
+    for (const auto& [symbol, number] : pairs) {
+        const QString name = QStringLiteral("%1 at %2,%3")
+                                 .arg(number->toPlainText())
+                                 .arg(symbol->scenePos().x())
+                                 .arg(symbol->scenePos().y());
+        QPainterPath round;
+        round.addEllipse(symbol->mapRectToScene(symbol->rect()));
+        const QPainterPath ink = numberInk(*number);
+        if (!round.contains(ink))
+            faults << name + QStringLiteral(" runs past its disc");
+        // The topmost item where the satellite is drawn is one of the satellites.
+        const auto covered = [&](const QRectF& drawn) {
+            const QList<QGraphicsItem*> stack = map.items(drawn, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            return !stack.isEmpty() && !satellites.contains(stack.first());
+        };
+        if (covered(symbol->sceneBoundingRect()) || covered(ink.boundingRect()))
+            faults << name + QStringLiteral(" lies under a compass item");
+    }
+    return faults;
 }
 
 const char* const PageNames[AisConfiguration::PageCount] = {
@@ -424,8 +509,9 @@ private slots:
         QTest::newRow("GPS Status, a square") << 2 << "gpvwSatelliteMap" << true;
     }
 
-    // The whole sky shows in its view: satellites on the horizon at the four compass points and
-    // in the zenith lie inside it, no scroll bar shows, and the map takes most of the smaller side.
+    // The whole sky shows in its view: satellites on the horizon under the four compass letters
+    // and in the zenith lie inside it, no scroll bar shows, and the map takes most of the smaller
+    // side. Each satellite reads whole: above the compass, the widest number inside its disc.
     void skyViewShowsWhole()
     {
         QFETCH(int, page);
@@ -438,10 +524,14 @@ private slots:
         QVERIFY(shown && shown->isVisible());
         auto* map = qobject_cast<ModSatelliteMap*>(shown->scene());
         QVERIFY(map);
+        map->updateSatelliteSymbol(0, 10, 90, 0, 40, true);
+        QCOMPARE(shownNumbers(*map).size(), 1);
+        const int widest = widestTwoDigits(shownNumbers(*map).first()->font());
         const QPoint sky[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}}; // azimuth, elevation
         for (int slot = 0; slot < int(std::size(sky)); ++slot)
-            map->updateSatelliteSymbol(slot, 10 + slot, sky[slot].y(), sky[slot].x(), 40, true);
+            map->updateSatelliteSymbol(slot, widest, sky[slot].y(), sky[slot].x(), 40, true);
         QApplication::processEvents();
+        const QStringList hidden = hiddenSatellites(*map);
 
         QVERIFY(!shown->verticalScrollBar()->isVisible());
         QVERIFY(!shown->horizontalScrollBar()->isVisible());
@@ -469,6 +559,7 @@ private slots:
         }
         map->clearSatelliteIdItems();
         m_ui->wgHomeWiFi->show();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("room %1x%2: ").arg(room.width()).arg(room.height())
                                                + outside.join(QStringLiteral("; "))));
         const int side = std::min(room.width(), room.height());
