@@ -266,6 +266,11 @@ void CAisConfigurationView::initWiFiDisp()
     table->horizontalHeader()->setVisible(false);
     table->horizontalHeader()->setHighlightSections(true);
     table->setItemDelegate(&m_itemDelegate);
+    // The list fills its own background, under its frame, instead of its viewport: at a
+    // fractional scale the viewport's fill, rounded outward, would cover the frame's last line.
+    table->viewport()->setAutoFillBackground(false);
+    table->setBackgroundRole(QPalette::Base);
+    table->setAutoFillBackground(true);
 }
 
 // The theme's sheet draws a selector's frame and arrow, but the application's style lays out its

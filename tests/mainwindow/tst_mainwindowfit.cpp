@@ -342,7 +342,8 @@ private slots:
         QStringList faults = PageLayout::cutOrOutside(*shown, LayoutExceptions);
         for (const QWidget* bar : {ui->wgComm, ui->wgMainMenu})
             faults << PageLayout::cutOrOutside(*bar, LayoutExceptions);
-        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown);
+        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown)
+               << PageLayout::clippedFrames(*shown, window.grab().toImage());
         if (page == AisConfiguration::PAGE_HOME)
             faults << unevenHomeLinks(*ui);
         if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING)
