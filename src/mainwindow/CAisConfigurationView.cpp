@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRegExpValidator>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -291,6 +292,20 @@ void CAisConfigurationView::fitSelectorsToEntries()
         const int needed = QApplication::style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width();
         box->setMinimumWidth(std::max(needed, box->minimumSizeHint().width()));
     }
+}
+
+void CAisConfigurationView::alignWiFiStatusValues()
+{
+    const std::initializer_list<QLabel*> titles{m_ui->lblWiFiStatusSSIDTitle, m_ui->lblWiFiIStatusPAddrTitle,
+                                               m_ui->lblWiFiStatusVersionTitle};
+    int widest = 0;
+    for (QLabel* title : titles) {
+        // The sheet's font is the one drawn.
+        title->ensurePolished();
+        widest = std::max(widest, title->sizeHint().width());
+    }
+    for (QLabel* title : titles)
+        title->setMinimumWidth(widest);
 }
 
 void CAisConfigurationView::switchHomeMenuDisp(bool home)

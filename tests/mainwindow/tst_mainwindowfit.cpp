@@ -6,6 +6,7 @@
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
 #include "widgets/WgHistogram.h"
+#include "widgets/WgSelectorSwitch.h"
 
 #include "PageLayout.h"
 #include "StandInPortLister.h"
@@ -239,6 +240,38 @@ private:
         return faults;
     }
 
+    // The values of the Wi-Fi status rows shown start in one column, and the advanced section's
+    // on/off switch and Reset end in one.
+    static QStringList unevenWiFiColumns(AisConfiguration& window)
+    {
+        const Ui::AisConfiguration& ui = *window.form();
+        const auto placed = [](const QWidget* widget) {
+            return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+        };
+        QStringList faults;
+        QList<const QLabel*> values;
+        for (const QLabel* value : {ui.lblWiFiStatusSSIDValue, ui.lblWiFiStatusIPAddrValue,
+                                    ui.lblWiFiStatusVersionValue}) {
+            if (value->isVisible())
+                values << value;
+        }
+        for (const QLabel* value : values) {
+            if (placed(value).left() != placed(values.first()).left())
+                faults << QStringLiteral("%1 starts at %2, %3 at %4")
+                              .arg(value->objectName())
+                              .arg(placed(value).left())
+                              .arg(values.first()->objectName())
+                              .arg(placed(values.first()).left());
+        }
+        const QWidget* onOff = window.view()->wifiEnableSwitch();
+        const QWidget* reset = ui.btnWiFiFactoryReset;
+        if (reset->isVisible() && placed(onOff).right() != placed(reset).right())
+            faults << QStringLiteral("the Wi-Fi switch ends at %1, btnWiFiFactoryReset at %2")
+                          .arg(placed(onOff).right())
+                          .arg(placed(reset).right());
+        return faults;
+    }
+
     // The Wi-Fi status box shows no empty line above its rows.
     static QStringList emptyStatusLine(const Ui::AisConfiguration& ui)
     {
@@ -347,7 +380,7 @@ private slots:
         if (page == AisConfiguration::PAGE_HOME)
             faults << unevenHomeLinks(*ui);
         if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING)
-            faults << emptyStatusLine(*ui);
+            faults << emptyStatusLine(*ui) << unevenWiFiColumns(window);
         // One line each: Qt Test cuts a long message.
         for (const QString& fault : faults)
             qWarning().noquote() << fault;
