@@ -40,6 +40,14 @@ void setSingleRowSelection(QTableView* table, bool sorting)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
+// A hidden widget that keeps its room in its layout, or gives it up.
+void keepRoomWhenHidden(QWidget* widget, bool keep)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    widget->setSizePolicy(policy);
+}
+
 void setVesselTableHeader(QTableView* table)
 {
     table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
@@ -315,6 +323,8 @@ void CAisConfigurationView::switchHomeMenuDisp(bool home)
     m_ui->wgMainMenu->setVisible(!home);
 }
 
+// Closed, the section keeps the room of every setting the model has, so that opening or
+// closing it moves nothing beside it.
 void CAisConfigurationView::updateAisAdvConfigDisp(bool show, MACHINE_TYPE type)
 {
     m_ui->btnCfgAdvancedConfDisp->setText(show ? m_msgText.advHideText : m_msgText.advMoreText);
@@ -322,13 +332,17 @@ void CAisConfigurationView::updateAisAdvConfigDisp(bool show, MACHINE_TYPE type)
                             m_ui->cbbxCfgDscMonitoring, m_ui->lblCfgGpsUpdateRate,
                             m_ui->cbbxCfgGpsUpdateRate, m_ui->lblCfgGpsMode,
                             m_ui->cbbxCfgGpsMode, m_ui->lblCfgAlrSentence,
-                            m_ui->cbbxCfgAlrSentence})
+                            m_ui->cbbxCfgAlrSentence}) {
+        keepRoomWhenHidden(widget, true);
         widget->setVisible(show);
+    }
     // The NMEA 2000 instance and Message 27 exist on the Q-375 only.
-    const bool modelItems = show && type == MACHINE_Q_375;
-    m_ui->lblCfgNMEADevInst->setVisible(modelItems);
-    m_ui->cbbxCfgNMEADevInst->setVisible(modelItems);
-    m_ui->chbxCfgMsg27->setVisible(modelItems);
+    const bool modelHas = type == MACHINE_Q_375;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->lblCfgNMEADevInst, m_ui->cbbxCfgNMEADevInst,
+                                                           m_ui->chbxCfgMsg27}) {
+        keepRoomWhenHidden(widget, modelHas);
+        widget->setVisible(show && modelHas);
+    }
     updateMsg27NoteDisp();
 }
 

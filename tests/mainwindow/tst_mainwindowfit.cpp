@@ -55,6 +55,45 @@ QString atTheEdge(const QWidget* widget, const QWidget* group)
     return clear ? QString() : widget->objectName() + QStringLiteral(" at the edge");
 }
 
+// Where each visible widget of the page stands in the window, leaving out the section's own.
+QHash<const QWidget*, QRect> placesOutside(const QWidget& page, const QWidget& section)
+{
+    QHash<const QWidget*, QRect> places;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget != &section && !section.isAncestorOf(widget))
+            places.insert(widget, QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
+    }
+    return places;
+}
+
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The widgets that stand elsewhere, or show or hide, in the second of two pictures of a page.
+QStringList moved(const QHash<const QWidget*, QRect>& before, const QHash<const QWidget*, QRect>& after,
+                  const QString& when)
+{
+    const auto text = [](const QRect& rect) {
+        return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+    QStringList faults;
+    for (auto place = before.cbegin(); place != before.cend(); ++place) {
+        if (!after.contains(place.key()))
+            faults << QStringLiteral("%1: %2 hid it").arg(nameOf(place.key()), when);
+        else if (after.value(place.key()) != place.value())
+            faults << QStringLiteral("%1: %2 moved it from %3 to %4")
+                          .arg(nameOf(place.key()), when, text(place.value()), text(after.value(place.key())));
+    }
+    for (auto place = after.cbegin(); place != after.cend(); ++place) {
+        if (!before.contains(place.key()))
+            faults << QStringLiteral("%1: %2 showed it").arg(nameOf(place.key()), when);
+    }
+    return faults;
+}
+
 // Where a satellite number's glyphs lie in the scene: at the baseline its item lays it out on.
 QPainterPath numberInk(const QGraphicsTextItem& number)
 {
@@ -364,15 +403,31 @@ private slots:
             useWiFiMode(WIFI_SHOWN(wifi));
         if (QTest::currentTestFailed())
             return;
-        if (page == AisConfiguration::PAGE_CONFIGURATION && !ui->lblCfgTransceiver->isVisible())
+        QStringList faults;
+        if (page == AisConfiguration::PAGE_CONFIGURATION) {
+            // Opening and closing the advanced settings moves nothing outside their section.
+            const QWidget& section = *ui->wgCfgAdvConfig;
+            if (ui->lblCfgTransceiver->isVisible())
+                ui->btnCfgAdvancedConfDisp->click();
+            QApplication::processEvents();
+            const auto closed = placesOutside(*ui->tabMainConfiguration, section);
             ui->btnCfgAdvancedConfDisp->click();
+            QApplication::processEvents();
+            const auto open = placesOutside(*ui->tabMainConfiguration, section);
+            faults << moved(closed, open, QStringLiteral("\"More...\""));
+            ui->btnCfgAdvancedConfDisp->click();
+            QApplication::processEvents();
+            faults << moved(open, placesOutside(*ui->tabMainConfiguration, section), QStringLiteral("\"Hide...\""));
+            ui->btnCfgAdvancedConfDisp->click();
+            QVERIFY(ui->lblCfgTransceiver->isVisible());
+        }
         if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING && !ui->btnWiFiFactoryReset->isVisible())
             ui->btnWiFiAdvConfigDisp->click();
         QApplication::processEvents();
         QWidget* shown = page == AisConfiguration::PAGE_HOME ? ui->wgMainContent : ui->tbwgMain->currentWidget();
         QVERIFY(shown->isVisible());
 
-        QStringList faults = PageLayout::cutOrOutside(*shown, LayoutExceptions);
+        faults << PageLayout::cutOrOutside(*shown, LayoutExceptions);
         for (const QWidget* bar : {ui->wgComm, ui->wgMainMenu})
             faults << PageLayout::cutOrOutside(*bar, LayoutExceptions);
         faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown)
