@@ -9,11 +9,13 @@
 #include "widgets/ModSatelliteMap.h"
 #include "widgets/WgSelectorSwitch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegExpValidator>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -215,6 +217,11 @@ void CAisConfigurationView::initConfigurationDisp()
     m_ui->lblCfgMsg27Note->setVisible(false);
     m_ui->lblCfgNMEADevInst->setVisible(false);
     m_ui->cbbxCfgNMEADevInst->setVisible(false);
+
+    // The selector keeps its fixed width, narrower than its longest entries: the chosen entry
+    // reads whole in its tip.
+    QComboBox* vesselType = m_ui->cbbxCfgVesselType;
+    QObject::connect(vesselType, &QComboBox::currentTextChanged, vesselType, &QWidget::setToolTip);
 }
 
 void CAisConfigurationView::initGpsStatusDisp()
@@ -287,8 +294,14 @@ void CAisConfigurationView::initWiFiDisp()
 void CAisConfigurationView::fitSelectorsToEntries()
 {
     for (QComboBox* box : m_ui->tbwgMain->findChildren<QComboBox*>()) {
-        if (box->minimumWidth() == box->maximumWidth())
+        if (box->minimumWidth() == box->maximumWidth()) {
+            // The list, as its items are drawn, beside its scroll bar.
+            QAbstractItemView* list = box->view();
+            list->ensurePolished();
+            list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                                  + 2 * list->frameWidth());
             continue;
+        }
         // The sheet's font is the one drawn.
         box->ensurePolished();
         int widest = 0;

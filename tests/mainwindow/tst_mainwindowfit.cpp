@@ -696,6 +696,39 @@ private slots:
         QVERIFY(m_window->rect().contains(QRect(line->mapTo(m_window.get(), QPoint()), line->size())));
     }
 
+    // The vessel type selector keeps the form's fixed size, narrower than its longest entries:
+    // its open list shows every entry whole, and its tip the chosen entry's whole text.
+    void vesselTypeListShowsWhole()
+    {
+        showPage(1);
+        QComboBox* box = m_ui->cbbxCfgVesselType;
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->size(), QSize(250, 30));
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // An entry's text stands inside its row's focus frame margins.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        QStringList cut;
+        for (int row = 0; row < box->count(); ++row) {
+            const int needed = list->fontMetrics().horizontalAdvance(box->itemText(row));
+            if (needed > room)
+                cut << QStringLiteral("\"%1\" needs %2, has %3").arg(box->itemText(row)).arg(needed).arg(room);
+        }
+        const bool scrollsSideways = list->horizontalScrollBar()->isVisible();
+        box->hidePopup();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY(!scrollsSideways);
+
+        const int chosen = box->currentIndex();
+        for (int row : {box->count() - 1, 3, 0}) {
+            box->setCurrentIndex(row);
+            QCOMPARE(box->toolTip(), box->itemText(row));
+        }
+        box->setCurrentIndex(chosen);
+    }
+
     // The ship dimension drawing is a centred, unscaled background: the label shows all of it only
     // when the image is no larger than the label.
     void dimensionDrawingShowsWhole()
