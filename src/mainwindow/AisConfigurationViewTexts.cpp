@@ -217,6 +217,7 @@ void CAisConfigurationView::updateUiObjText()
 
     updateWiFiText();
     fitSelectorsToEntries();
+    alignWiFiStatusValues();
 }
 
 void CAisConfigurationView::updateConfigurationListText()

@@ -9,10 +9,13 @@
 #include "widgets/ModSatelliteMap.h"
 #include "widgets/WgSelectorSwitch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QRegExpValidator>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -37,6 +40,14 @@ void setSingleRowSelection(QTableView* table, bool sorting)
     table->setAlternatingRowColors(true);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+// A hidden widget that keeps its room in its layout, or gives it up.
+void keepRoomWhenHidden(QWidget* widget, bool keep)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    widget->setSizePolicy(policy);
 }
 
 void setVesselTableHeader(QTableView* table)
@@ -206,6 +217,11 @@ void CAisConfigurationView::initConfigurationDisp()
     m_ui->lblCfgMsg27Note->setVisible(false);
     m_ui->lblCfgNMEADevInst->setVisible(false);
     m_ui->cbbxCfgNMEADevInst->setVisible(false);
+
+    // The selector keeps its fixed width, narrower than its longest entries: the chosen entry
+    // reads whole in its tip.
+    QComboBox* vesselType = m_ui->cbbxCfgVesselType;
+    QObject::connect(vesselType, &QComboBox::currentTextChanged, vesselType, &QWidget::setToolTip);
 }
 
 void CAisConfigurationView::initGpsStatusDisp()
@@ -266,6 +282,11 @@ void CAisConfigurationView::initWiFiDisp()
     table->horizontalHeader()->setVisible(false);
     table->horizontalHeader()->setHighlightSections(true);
     table->setItemDelegate(&m_itemDelegate);
+    // The list fills its own background, under its frame, instead of its viewport: at a
+    // fractional scale the viewport's fill, rounded outward, would cover the frame's last line.
+    table->viewport()->setAutoFillBackground(false);
+    table->setBackgroundRole(QPalette::Base);
+    table->setAutoFillBackground(true);
 }
 
 // The theme's sheet draws a selector's frame and arrow, but the application's style lays out its
@@ -273,8 +294,14 @@ void CAisConfigurationView::initWiFiDisp()
 void CAisConfigurationView::fitSelectorsToEntries()
 {
     for (QComboBox* box : m_ui->tbwgMain->findChildren<QComboBox*>()) {
-        if (box->minimumWidth() == box->maximumWidth())
+        if (box->minimumWidth() == box->maximumWidth()) {
+            // The list, as its items are drawn, beside its scroll bar.
+            QAbstractItemView* list = box->view();
+            list->ensurePolished();
+            list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
+                                  + 2 * list->frameWidth());
             continue;
+        }
         // The sheet's font is the one drawn.
         box->ensurePolished();
         int widest = 0;
@@ -288,6 +315,20 @@ void CAisConfigurationView::fitSelectorsToEntries()
     }
 }
 
+void CAisConfigurationView::alignWiFiStatusValues()
+{
+    const std::initializer_list<QLabel*> titles{m_ui->lblWiFiStatusSSIDTitle, m_ui->lblWiFiIStatusPAddrTitle,
+                                               m_ui->lblWiFiStatusVersionTitle};
+    int widest = 0;
+    for (QLabel* title : titles) {
+        // The sheet's font is the one drawn.
+        title->ensurePolished();
+        widest = std::max(widest, title->sizeHint().width());
+    }
+    for (QLabel* title : titles)
+        title->setMinimumWidth(widest);
+}
+
 void CAisConfigurationView::switchHomeMenuDisp(bool home)
 {
     m_ui->tbwgMain->setVisible(!home);
@@ -295,6 +336,8 @@ void CAisConfigurationView::switchHomeMenuDisp(bool home)
     m_ui->wgMainMenu->setVisible(!home);
 }
 
+// Closed, the section keeps the room of every setting the model has, so that opening or
+// closing it moves nothing beside it.
 void CAisConfigurationView::updateAisAdvConfigDisp(bool show, MACHINE_TYPE type)
 {
     m_ui->btnCfgAdvancedConfDisp->setText(show ? m_msgText.advHideText : m_msgText.advMoreText);
@@ -302,13 +345,17 @@ void CAisConfigurationView::updateAisAdvConfigDisp(bool show, MACHINE_TYPE type)
                             m_ui->cbbxCfgDscMonitoring, m_ui->lblCfgGpsUpdateRate,
                             m_ui->cbbxCfgGpsUpdateRate, m_ui->lblCfgGpsMode,
                             m_ui->cbbxCfgGpsMode, m_ui->lblCfgAlrSentence,
-                            m_ui->cbbxCfgAlrSentence})
+                            m_ui->cbbxCfgAlrSentence}) {
+        keepRoomWhenHidden(widget, true);
         widget->setVisible(show);
+    }
     // The NMEA 2000 instance and Message 27 exist on the Q-375 only.
-    const bool modelItems = show && type == MACHINE_Q_375;
-    m_ui->lblCfgNMEADevInst->setVisible(modelItems);
-    m_ui->cbbxCfgNMEADevInst->setVisible(modelItems);
-    m_ui->chbxCfgMsg27->setVisible(modelItems);
+    const bool modelHas = type == MACHINE_Q_375;
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->lblCfgNMEADevInst, m_ui->cbbxCfgNMEADevInst,
+                                                           m_ui->chbxCfgMsg27}) {
+        keepRoomWhenHidden(widget, modelHas);
+        widget->setVisible(show && modelHas);
+    }
     updateMsg27NoteDisp();
 }
 

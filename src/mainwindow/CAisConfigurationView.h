@@ -161,8 +161,10 @@ private:
     void updateConfigurationListText();
     void updateWiFiText();
     // Each page selector whose width the form leaves open is at least as wide as its longest
-    // entry needs.
+    // entry needs; one whose width the form fixes opens its list that wide.
     void fitSelectorsToEntries();
+    // The values of the Wi-Fi status rows start in one column, after the widest title.
+    void alignWiFiStatusValues();
     // UTC time of day, "hh:mm:ss", where the window says since when: the GPS Status page's
     // times are UTC too, so all read on one clock.
     static QString clockText(int64_t seconds);

@@ -50,6 +50,17 @@ void setPushButtonStyle(QWidget* button)
     button->setCursor(Qt::PointingHandCursor);
 }
 
+// A push button held back looks it, checked or not: grey text on a pale face. Its own sheet wins
+// over the checked look that it inherits.
+void setHeldBackLook(QWidget* button)
+{
+    SWidgetColor heldBack;
+    heldBack.text = tableColor(31);
+    heldBack.background = tableColor(40);
+    button->setStyleSheet(QtObjPalette::compStyleSheetBlock(button->objectName(), "QPushButton", nullptr, ":disabled",
+                                                            false, QtObjPalette::getWgColorStyleStr(&heldBack, false)));
+}
+
 void setLabelIcons(Labels labels, const std::string& path)
 {
     for (QLabel* label : labels)
@@ -71,6 +82,8 @@ void CAisConfigurationView::updateUiObjPalette()
     ObjPalette::setAboutIconStyle(ui.btnThemeFunAbout);
     ObjPalette::setHelpIconStyle(ui.btnThemeFunHelp);
     ObjPalette::setConntStatusLabelStyle(ui.lblConntStatus, true);
+    // Connect is held back while a Wi-Fi job holds the link.
+    setHeldBackLook(ui.btnCommConnt);
     ObjPalette::setMainWidgetWhiteStyle(ui.wgMain);
     ObjPalette::setMainMenuStyle(ui.btnMMHome, QString::fromStdString(images().getMainMenuIconPath(0)));
     for (QWidget* button : Widgets{ui.btnMMConfiguration, ui.btnMMGPSStatus, ui.btnMMDiagnostics,

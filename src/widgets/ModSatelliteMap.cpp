@@ -5,8 +5,8 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
-#include <QGraphicsItemGroup>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int SymbolSize = 16;
+constexpr int NumberPoints = 9;
 constexpr int LetterSquare = 15;
 constexpr int OuterRingRadius = 60;
 constexpr int InnerRingRadius = 25;
@@ -44,7 +45,6 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
     , m_innerRing(new QGraphicsEllipseItem)
     , m_verticalLine(new QGraphicsLineItem)
     , m_horizontalLine(new QGraphicsLineItem)
-    , m_markers(new QGraphicsItemGroup)
 {
     m_colors.updateColor();
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -56,9 +56,6 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
         m_letters[letter] = new QGraphicsTextItem;
     }
     addItem(m_background);
-    // Above the satellites, which stand at the default height of 0.
-    m_markers->setZValue(1);
-    addItem(m_markers);
     clearSatelliteIdItems();
     initSatelliteSymbols();
 }
@@ -69,17 +66,19 @@ void ModSatelliteMap::initSatelliteSymbols()
     m_innerRing->setParentItem(m_background);
     m_verticalLine->setParentItem(m_background);
     m_horizontalLine->setParentItem(m_background);
-    // Each letter after its square, so that it lies above it.
+    // Each letter after its square, so that it lies above it; the satellites, added to the scene
+    // after the background, lie above both.
     for (int letter = 0; letter < LETTER_COUNT; ++letter) {
-        m_letterSquares[letter]->setParentItem(m_markers);
-        m_letters[letter]->setParentItem(m_markers);
+        m_letterSquares[letter]->setParentItem(m_background);
+        m_letters[letter]->setParentItem(m_background);
     }
+    const QFont numbers = numberFont();
     for (int slot = 0; slot < SlotCount; ++slot) {
         m_symbols[slot]->setStartAngle(0);
         m_symbols[slot]->setSpanAngle(360 * 16);
         m_symbols[slot]->setRect(0, 0, SymbolSize, SymbolSize);
         addItem(m_symbols[slot]);
-        m_labels[slot]->setFont(QFont(QString::fromStdString(m_fontFamily), 9));
+        m_labels[slot]->setFont(numbers);
         addItem(m_labels[slot]);
     }
 }
@@ -88,7 +87,6 @@ void ModSatelliteMap::initSizeInfo(int size)
 {
     setSceneRect(m_margin, m_margin, size - 2 * m_margin, size - 2 * m_margin);
     m_background->setPos(m_margin, m_margin);
-    m_markers->setPos(m_background->pos());
     updateUiObjPalette();
 }
 
@@ -104,6 +102,23 @@ void ModSatelliteMap::fitView(const QGraphicsView& view)
 int ModSatelliteMap::sceneSize() const
 {
     return int(sceneRect().width());
+}
+
+QFont ModSatelliteMap::numberFont() const
+{
+    QFont font(QString::fromStdString(m_fontFamily), NumberPoints);
+    const QFontMetricsF metrics(font);
+    qreal digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    // The disc's width at the top and bottom of the digits, which the centring may put half a
+    // pixel off its middle.
+    const qreal radius = SymbolSize / 2.0;
+    const qreal halfHeight = metrics.capHeight() / 2 + 0.5;
+    const qreal across = 2 * std::sqrt(std::max(0.0, radius * radius - halfHeight * halfHeight));
+    if (2 * digit > across)
+        font.setStretch(std::max(int(QFont::UltraCondensed), int(100 * across / (2 * digit))));
+    return font;
 }
 
 void ModSatelliteMap::updateUiObjPalette()

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+class QFont;
 class QGraphicsEllipseItem;
-class QGraphicsItemGroup;
 class QGraphicsLineItem;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
@@ -16,7 +16,8 @@ class QGraphicsView;
 
 // The sky view: a compass over the map image and up to 24 satellites placed by azimuth and
 // elevation, each a small disc with its number, coloured by whether it is used in the fix. The
-// compass letters stay readable above the satellites.
+// satellites lie above the compass: a letter may hide behind a satellite on the horizon, never a
+// satellite behind a letter.
 // Every item is made once, at construction, and owned by the scene.
 class ModSatelliteMap : public QGraphicsScene
 {
@@ -53,6 +54,8 @@ private:
     bool isSlot(const char* operation, int slot) const;
     // Width of the scene rectangle, cut to whole pixels.
     int sceneSize() const;
+    // The numbers' font, condensed where needed so that the widest two digits fit inside a disc.
+    QFont numberFont() const;
 
     QGraphicsPixmapItem* m_background;
     std::string m_fontFamily;
@@ -65,8 +68,6 @@ private:
     QGraphicsEllipseItem* m_innerRing;
     QGraphicsLineItem* m_verticalLine;
     QGraphicsLineItem* m_horizontalLine;
-    // Holds the compass letters above the satellites, in the map's coordinates.
-    QGraphicsItemGroup* m_markers;
     std::array<QGraphicsRectItem*, LETTER_COUNT> m_letterSquares;
     std::array<QGraphicsTextItem*, LETTER_COUNT> m_letters;
 };

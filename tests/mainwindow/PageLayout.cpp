@@ -1,11 +1,13 @@
 #include "PageLayout.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -17,6 +19,7 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
+#include <QtMath>
 #include <algorithm>
 
 namespace PageLayout {
@@ -343,6 +346,47 @@ QStringList shortRows(const QWidget& root)
             faults << QStringLiteral("%1: rows end %2 px short of its width")
                           .arg(table->objectName())
                           .arg(room - width);
+    }
+    return faults;
+}
+
+QStringList clippedFrames(const QWidget& root, const QImage& window)
+{
+    enum SIDE { SIDE_TOP, SIDE_BOTTOM, SIDE_LEFT, SIDE_RIGHT };
+    static const char* const SideNames[] = {"top", "bottom", "left", "right"};
+    const qreal scale = window.devicePixelRatioF();
+    const QRect picture = window.rect();
+    QStringList faults;
+    for (const QAbstractScrollArea* frame : root.findChildren<QAbstractScrollArea*>()) {
+        const int line = frame->frameWidth();
+        if (!frame->isVisible() || line <= 0)
+            continue;
+        const QRect placed = inWindow(*frame);
+        for (SIDE side : {SIDE_TOP, SIDE_BOTTOM, SIDE_LEFT, SIDE_RIGHT}) {
+            const bool across = side == SIDE_TOP || side == SIDE_BOTTOM;
+            // Along the side: its middle. Across it: where its line starts and ends, in the
+            // picture's pixels, and which way is inward.
+            const int along = qFloor(scale * (across ? placed.center().x() : placed.center().y()));
+            const int outer = side == SIDE_TOP ? placed.top() : side == SIDE_BOTTOM ? placed.bottom() + 1
+                              : side == SIDE_LEFT ? placed.left() : placed.right() + 1;
+            const int inward = side == SIDE_TOP || side == SIDE_LEFT ? 1 : -1;
+            const qreal start = scale * outer;
+            const qreal end = scale * (outer + inward * line);
+            const int first = qFloor(std::min(start, end));
+            const int last = qCeil(std::max(start, end)) - 1;
+            const auto pixel = [&](int at) {
+                const QPoint point = across ? QPoint(along, at) : QPoint(at, along);
+                return picture.contains(point) ? window.pixel(point) : QRgb(0);
+            };
+            const QRgb inside = pixel(inward > 0 ? last + 2 : first - 2);
+            const QRgb outside = pixel(inward > 0 ? first - 2 : last + 2);
+            bool shows = false;
+            for (int at = first; at <= last && !shows; ++at)
+                shows = pixel(at) != inside && pixel(at) != outside;
+            if (!shows)
+                faults << QStringLiteral("%1: the %2 side of its frame does not show")
+                              .arg(nameOf(*frame), QLatin1String(SideNames[side]));
+        }
     }
     return faults;
 }

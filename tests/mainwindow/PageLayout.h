@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <vector>
 
+class QImage;
 class QWidget;
 
 // How a page's widgets sit, measured with each widget's own font and style: whatever the fonts
@@ -40,5 +41,11 @@ QStringList unevenForms(const QWidget& root);
 
 // Tables whose columns leave part of the rows' width empty.
 QStringList shortRows(const QWidget& root);
+
+// Lists, tables and text views under the root whose frame does not show on every side in the
+// picture of their window, taken at the window's scale: at a fractional scale the viewport,
+// rounded outward, can paint over the frame's last line. A side shows when, at its middle, a
+// pixel of its line differs from both what lies inside it and what lies outside.
+QStringList clippedFrames(const QWidget& root, const QImage& window);
 
 } // namespace PageLayout

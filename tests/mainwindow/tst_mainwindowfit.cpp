@@ -6,6 +6,7 @@
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
 #include "widgets/WgHistogram.h"
+#include "widgets/WgSelectorSwitch.h"
 
 #include "PageLayout.h"
 #include "StandInPortLister.h"
@@ -14,13 +15,17 @@
 #include "WindowDeviceFeed.h"
 #include "WindowSimRig.h"
 
+#include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
-#include <QTextDocument>
 #include <QHeaderView>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <ctime>
@@ -48,6 +53,126 @@ QString atTheEdge(const QWidget* widget, const QWidget* group)
     const bool clear = inGroup.left() >= 3 && inGroup.right() < group->width() - 3
                        && inGroup.bottom() < group->height() - 3;
     return clear ? QString() : widget->objectName() + QStringLiteral(" at the edge");
+}
+
+// Where each visible widget of the page stands in the window, leaving out the section's own.
+QHash<const QWidget*, QRect> placesOutside(const QWidget& page, const QWidget& section)
+{
+    QHash<const QWidget*, QRect> places;
+    for (const QWidget* widget : page.findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget != &section && !section.isAncestorOf(widget))
+            places.insert(widget, QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
+    }
+    return places;
+}
+
+QString nameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The widgets that stand elsewhere, or show or hide, in the second of two pictures of a page.
+QStringList moved(const QHash<const QWidget*, QRect>& before, const QHash<const QWidget*, QRect>& after,
+                  const QString& when)
+{
+    const auto text = [](const QRect& rect) {
+        return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+    QStringList faults;
+    for (auto place = before.cbegin(); place != before.cend(); ++place) {
+        if (!after.contains(place.key()))
+            faults << QStringLiteral("%1: %2 hid it").arg(nameOf(place.key()), when);
+        else if (after.value(place.key()) != place.value())
+            faults << QStringLiteral("%1: %2 moved it from %3 to %4")
+                          .arg(nameOf(place.key()), when, text(place.value()), text(after.value(place.key())));
+    }
+    for (auto place = after.cbegin(); place != after.cend(); ++place) {
+        if (!before.contains(place.key()))
+            faults << QStringLiteral("%1: %2 showed it").arg(nameOf(place.key()), when);
+    }
+    return faults;
+}
+
+// Where a satellite number's glyphs lie in the scene: at the baseline its item lays it out on.
+QPainterPath numberInk(const QGraphicsTextItem& number)
+{
+    const QTextBlock block = number.document()->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    const QPointF baseline =
+        number.scenePos() + block.layout()->position() + QPointF(line.x(), line.y() + line.ascent());
+    QPainterPath ink;
+    ink.addText(baseline, number.font(), number.toPlainText());
+    return ink;
+}
+
+// The two-digit number whose glyphs are widest in the font.
+int widestTwoDigits(const QFont& font)
+{
+    int widest = 10;
+    qreal width = 0;
+    for (int number = 10; number < 100; ++number) {
+        QPainterPath ink;
+        ink.addText(QPointF(), font, QString::number(number));
+        if (ink.boundingRect().width() > width) {
+            width = ink.boundingRect().width();
+            widest = number;
+        }
+    }
+    return widest;
+}
+
+// The satellite numbers the sky view shows, in the order of their slots.
+QList<QGraphicsTextItem*> shownNumbers(const ModSatelliteMap& map)
+{
+    QList<QGraphicsTextItem*> numbers;
+    for (QGraphicsItem* item : map.items(Qt::AscendingOrder)) {
+        auto* number = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        if (number && !item->parentItem() && item->isVisible())
+            numbers << number;
+    }
+    return numbers;
+}
+
+// Satellites of the sky view that the user cannot read whole: a number past its disc, or a disc
+// or number under a compass item.
+QStringList hiddenSatellites(const ModSatelliteMap& map)
+{
+    QStringList faults;
+    QList<QGraphicsItem*> satellites;
+    QList<std::pair<const QGraphicsEllipseItem*, const QGraphicsTextItem*>> pairs;
+    const QGraphicsEllipseItem* disc = nullptr;
+    // A satellite's number is added right after its disc.
+    for (QGraphicsItem* item : map.items(Qt::AscendingOrder)) {
+        if (item->parentItem() || !item->isVisible())
+            continue;
+        if (const auto* symbol = qgraphicsitem_cast<QGraphicsEllipseItem*>(item)) {
+            disc = symbol;
+            satellites << item;
+        } else if (const auto* number = qgraphicsitem_cast<QGraphicsTextItem*>(item); number && disc) {
+            pairs.append({disc, number});
+            satellites << item;
+        }
+    }
+    for (const auto& [symbol, number] : pairs) {
+        const QString name = QStringLiteral("%1 at %2,%3")
+                                 .arg(number->toPlainText())
+                                 .arg(symbol->scenePos().x())
+                                 .arg(symbol->scenePos().y());
+        QPainterPath round;
+        round.addEllipse(symbol->mapRectToScene(symbol->rect()));
+        const QPainterPath ink = numberInk(*number);
+        if (!round.contains(ink))
+            faults << name + QStringLiteral(" runs past its disc");
+        // The topmost item where the satellite is drawn is one of the satellites.
+        const auto covered = [&](const QRectF& drawn) {
+            const QList<QGraphicsItem*> stack = map.items(drawn, Qt::IntersectsItemShape, Qt::DescendingOrder);
+            return !stack.isEmpty() && !satellites.contains(stack.first());
+        };
+        if (covered(symbol->sceneBoundingRect()) || covered(ink.boundingRect()))
+            faults << name + QStringLiteral(" lies under a compass item");
+    }
+    return faults;
 }
 
 const char* const PageNames[AisConfiguration::PageCount] = {
@@ -154,6 +279,38 @@ private:
         return faults;
     }
 
+    // The values of the Wi-Fi status rows shown start in one column, and the advanced section's
+    // on/off switch and Reset end in one.
+    static QStringList unevenWiFiColumns(AisConfiguration& window)
+    {
+        const Ui::AisConfiguration& ui = *window.form();
+        const auto placed = [](const QWidget* widget) {
+            return QRect(widget->mapTo(widget->window(), QPoint()), widget->size());
+        };
+        QStringList faults;
+        QList<const QLabel*> values;
+        for (const QLabel* value : {ui.lblWiFiStatusSSIDValue, ui.lblWiFiStatusIPAddrValue,
+                                    ui.lblWiFiStatusVersionValue}) {
+            if (value->isVisible())
+                values << value;
+        }
+        for (const QLabel* value : values) {
+            if (placed(value).left() != placed(values.first()).left())
+                faults << QStringLiteral("%1 starts at %2, %3 at %4")
+                              .arg(value->objectName())
+                              .arg(placed(value).left())
+                              .arg(values.first()->objectName())
+                              .arg(placed(values.first()).left());
+        }
+        const QWidget* onOff = window.view()->wifiEnableSwitch();
+        const QWidget* reset = ui.btnWiFiFactoryReset;
+        if (reset->isVisible() && placed(onOff).right() != placed(reset).right())
+            faults << QStringLiteral("the Wi-Fi switch ends at %1, btnWiFiFactoryReset at %2")
+                          .arg(placed(onOff).right())
+                          .arg(placed(reset).right());
+        return faults;
+    }
+
     // The Wi-Fi status box shows no empty line above its rows.
     static QStringList emptyStatusLine(const Ui::AisConfiguration& ui)
     {
@@ -246,22 +403,39 @@ private slots:
             useWiFiMode(WIFI_SHOWN(wifi));
         if (QTest::currentTestFailed())
             return;
-        if (page == AisConfiguration::PAGE_CONFIGURATION && !ui->lblCfgTransceiver->isVisible())
+        QStringList faults;
+        if (page == AisConfiguration::PAGE_CONFIGURATION) {
+            // Opening and closing the advanced settings moves nothing outside their section.
+            const QWidget& section = *ui->wgCfgAdvConfig;
+            if (ui->lblCfgTransceiver->isVisible())
+                ui->btnCfgAdvancedConfDisp->click();
+            QApplication::processEvents();
+            const auto closed = placesOutside(*ui->tabMainConfiguration, section);
             ui->btnCfgAdvancedConfDisp->click();
+            QApplication::processEvents();
+            const auto open = placesOutside(*ui->tabMainConfiguration, section);
+            faults << moved(closed, open, QStringLiteral("\"More...\""));
+            ui->btnCfgAdvancedConfDisp->click();
+            QApplication::processEvents();
+            faults << moved(open, placesOutside(*ui->tabMainConfiguration, section), QStringLiteral("\"Hide...\""));
+            ui->btnCfgAdvancedConfDisp->click();
+            QVERIFY(ui->lblCfgTransceiver->isVisible());
+        }
         if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING && !ui->btnWiFiFactoryReset->isVisible())
             ui->btnWiFiAdvConfigDisp->click();
         QApplication::processEvents();
         QWidget* shown = page == AisConfiguration::PAGE_HOME ? ui->wgMainContent : ui->tbwgMain->currentWidget();
         QVERIFY(shown->isVisible());
 
-        QStringList faults = PageLayout::cutOrOutside(*shown, LayoutExceptions);
+        faults << PageLayout::cutOrOutside(*shown, LayoutExceptions);
         for (const QWidget* bar : {ui->wgComm, ui->wgMainMenu})
             faults << PageLayout::cutOrOutside(*bar, LayoutExceptions);
-        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown);
+        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown)
+               << PageLayout::clippedFrames(*shown, window.grab().toImage());
         if (page == AisConfiguration::PAGE_HOME)
             faults << unevenHomeLinks(*ui);
         if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING)
-            faults << emptyStatusLine(*ui);
+            faults << emptyStatusLine(*ui) << unevenWiFiColumns(window);
         // One line each: Qt Test cuts a long message.
         for (const QString& fault : faults)
             qWarning().noquote() << fault;
@@ -424,8 +598,9 @@ private slots:
         QTest::newRow("GPS Status, a square") << 2 << "gpvwSatelliteMap" << true;
     }
 
-    // The whole sky shows in its view: satellites on the horizon at the four compass points and
-    // in the zenith lie inside it, no scroll bar shows, and the map takes most of the smaller side.
+    // The whole sky shows in its view: satellites on the horizon under the four compass letters
+    // and in the zenith lie inside it, no scroll bar shows, and the map takes most of the smaller
+    // side. Each satellite reads whole: above the compass, the widest number inside its disc.
     void skyViewShowsWhole()
     {
         QFETCH(int, page);
@@ -438,10 +613,14 @@ private slots:
         QVERIFY(shown && shown->isVisible());
         auto* map = qobject_cast<ModSatelliteMap*>(shown->scene());
         QVERIFY(map);
+        map->updateSatelliteSymbol(0, 10, 90, 0, 40, true);
+        QCOMPARE(shownNumbers(*map).size(), 1);
+        const int widest = widestTwoDigits(shownNumbers(*map).first()->font());
         const QPoint sky[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}}; // azimuth, elevation
         for (int slot = 0; slot < int(std::size(sky)); ++slot)
-            map->updateSatelliteSymbol(slot, 10 + slot, sky[slot].y(), sky[slot].x(), 40, true);
+            map->updateSatelliteSymbol(slot, widest, sky[slot].y(), sky[slot].x(), 40, true);
         QApplication::processEvents();
+        const QStringList hidden = hiddenSatellites(*map);
 
         QVERIFY(!shown->verticalScrollBar()->isVisible());
         QVERIFY(!shown->horizontalScrollBar()->isVisible());
@@ -469,6 +648,7 @@ private slots:
         }
         map->clearSatelliteIdItems();
         m_ui->wgHomeWiFi->show();
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral("; "))));
         QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("room %1x%2: ").arg(room.width()).arg(room.height())
                                                + outside.join(QStringLiteral("; "))));
         const int side = std::min(room.width(), room.height());
@@ -514,6 +694,39 @@ private slots:
         // The layout gives the label its room as its events come.
         QTRY_COMPARE_WITH_TIMEOUT(cut(), QString(), 2000);
         QVERIFY(m_window->rect().contains(QRect(line->mapTo(m_window.get(), QPoint()), line->size())));
+    }
+
+    // The vessel type selector keeps the form's fixed size, narrower than its longest entries:
+    // its open list shows every entry whole, and its tip the chosen entry's whole text.
+    void vesselTypeListShowsWhole()
+    {
+        showPage(1);
+        QComboBox* box = m_ui->cbbxCfgVesselType;
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->size(), QSize(250, 30));
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // An entry's text stands inside its row's focus frame margins.
+        const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const int room = list->viewport()->width() - 2 * margin;
+        QStringList cut;
+        for (int row = 0; row < box->count(); ++row) {
+            const int needed = list->fontMetrics().horizontalAdvance(box->itemText(row));
+            if (needed > room)
+                cut << QStringLiteral("\"%1\" needs %2, has %3").arg(box->itemText(row)).arg(needed).arg(room);
+        }
+        const bool scrollsSideways = list->horizontalScrollBar()->isVisible();
+        box->hidePopup();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY(!scrollsSideways);
+
+        const int chosen = box->currentIndex();
+        for (int row : {box->count() - 1, 3, 0}) {
+            box->setCurrentIndex(row);
+            QCOMPARE(box->toolTip(), box->itemText(row));
+        }
+        box->setCurrentIndex(chosen);
     }
 
     // The ship dimension drawing is a centred, unscaled background: the label shows all of it only

@@ -163,6 +163,26 @@ private slots:
         QCOMPARE(asImage(shown->pixmap(Qt::ReturnByValue)), expected.convertToFormat(QImage::Format_ARGB32));
     }
 
+    // Held back, as while a Wi-Fi job holds the link, Disconnect no longer shows the connected
+    // look of a button that works: it looks as held back as Connect does.
+    void heldBackConnectLooksDisabled()
+    {
+        QPushButton* button = m_ui->btnCommConnt;
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        const auto look = [button](bool checked, bool enabled) {
+            button->setChecked(checked);
+            button->setEnabled(enabled);
+            return asImage(button->grab());
+        };
+        const QImage connected = look(true, true);
+        const QImage heldBack = look(true, false);
+        QVERIFY(heldBack != connected);
+        QCOMPARE(heldBack, look(false, false));
+        QVERIFY(heldBack != look(false, true));
+        look(false, true);
+    }
+
     // Unchecked, the label tells in red that the device waits to be connected.
     void connectionStatusFollowsConnect()
     {

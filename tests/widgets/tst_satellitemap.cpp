@@ -129,33 +129,6 @@ private slots:
         QVERIFY(itemsOf<QGraphicsTextItem>(map, true, true).isEmpty());
     }
 
-    // Satellites on the horizon at the four compass points leave the letters readable: each
-    // letter and its square stand above every satellite disc or number that overlaps them.
-    void lettersAboveSatellites()
-    {
-        ModSatelliteMap map(nullptr, Margin, skyMapPath());
-        map.initSizeInfo(320);
-        for (int point = 0; point < 4; ++point)
-            map.updateSatelliteSymbol(point, 10 + point, 0, 90 * point, 40, true);
-        QList<QGraphicsItem*> satellites;
-        for (QGraphicsEllipseItem* symbol : shownSymbols(map))
-            satellites << symbol;
-        for (QGraphicsTextItem* number : itemsOf<QGraphicsTextItem>(map, true, true))
-            satellites << number;
-
-        const QList<QGraphicsTextItem*> letters = itemsOf<QGraphicsTextItem>(map, false);
-        QCOMPARE(letters.size(), 4);
-        for (QGraphicsTextItem* letter : letters) {
-            const QList<QGraphicsItem*> stack =
-                map.items(letter->sceneBoundingRect(), Qt::IntersectsItemShape, Qt::DescendingOrder);
-            int firstSatellite = -1;
-            for (int at = 0; at < stack.size() && firstSatellite < 0; ++at)
-                firstSatellite = satellites.contains(stack[at]) ? at : -1;
-            QVERIFY2(firstSatellite >= 0, qPrintable(letter->toPlainText() + " is covered by no satellite"));
-            QVERIFY2(stack.indexOf(letter) < firstSatellite, qPrintable(letter->toPlainText()));
-        }
-    }
-
     void size_data()
     {
         QTest::addColumn<int>("size");

@@ -4,6 +4,7 @@
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
+#include "widgets/ModSatelliteMap.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -11,10 +12,14 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QTableView>
+#include <QToolTip>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -96,16 +101,27 @@ bool CScreenshotTour::connectDevice(int timeoutMs)
     return read;
 }
 
-void CScreenshotTour::save(QWidget& widget, const QString& name)
+void CScreenshotTour::store(const QPixmap& shot, const QString& name)
 {
     ++m_shots;
     const QString path = m_folder.filePath(name + QStringLiteral(".png"));
-    if (widget.grab().save(path)) {
+    if (shot.save(path)) {
         ++m_saved;
         say(QStringLiteral("saved %1").arg(path));
     } else {
         say(QStringLiteral("could not save %1").arg(path));
     }
+}
+
+void CScreenshotTour::save(QWidget& widget, const QString& name)
+{
+    store(widget.grab(), name);
+}
+
+void CScreenshotTour::saveScreen(const QString& name)
+{
+    const QRect frame = m_window.frameGeometry();
+    store(m_window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()), name);
 }
 
 void CScreenshotTour::openPage(int page)
@@ -140,23 +156,29 @@ void CScreenshotTour::showFullest(int page)
     }
 }
 
+int CScreenshotTour::longestEntry(const QComboBox& box)
+{
+    int longest = -1;
+    int widest = -1;
+    for (int item = 0; item < box.count(); ++item) {
+        const int width = box.fontMetrics().horizontalAdvance(box.itemText(item));
+        if (width > widest) {
+            widest = width;
+            longest = item;
+        }
+    }
+    return longest;
+}
+
 // Each selector shows the entry that needs the most room. The vessel type keeps the device's:
-// the form fixes it narrower than its longest types.
+// the form fixes it narrower than its longest types, and its own shots show them.
 void CScreenshotTour::chooseLongestEntries(QWidget& page)
 {
     QStringList chosen;
     for (QComboBox* box : page.findChildren<QComboBox*>()) {
         if (!box->isVisible() || box == m_window.form()->cbbxCfgVesselType)
             continue;
-        int longest = -1;
-        int widest = -1;
-        for (int item = 0; item < box->count(); ++item) {
-            const int width = box->fontMetrics().horizontalAdvance(box->itemText(item));
-            if (width > widest) {
-                widest = width;
-                longest = item;
-            }
-        }
+        const int longest = longestEntry(*box);
         if (longest >= 0) {
             box->setCurrentIndex(longest);
             chosen << box->currentText();
@@ -206,6 +228,61 @@ void CScreenshotTour::shootAbout()
     about->close();
 }
 
+void CScreenshotTour::shootVesselTypes()
+{
+    QComboBox& box = *m_window.form()->cbbxCfgVesselType;
+    openPage(AisConfiguration::PAGE_CONFIGURATION);
+    settle(PageSettleMs);
+    const int shown = box.currentIndex();
+    box.setCurrentIndex(longestEntry(box));
+    say(QStringLiteral("vessel type: \"%1\" chosen, its tip shown").arg(box.currentText()));
+    // As the pointer resting on the selector asks for it.
+    const QPoint inside = box.rect().center();
+    QHelpEvent hover(QEvent::ToolTip, inside, box.mapToGlobal(inside));
+    QApplication::sendEvent(&box, &hover);
+    settle(PageSettleMs);
+    saveScreen(QStringLiteral("10-vessel-type-tip"));
+    QToolTip::hideText();
+    box.showPopup();
+    settle(PageSettleMs);
+    saveScreen(QStringLiteral("11-vessel-type-list"));
+    box.hidePopup();
+    box.setCurrentIndex(shown);
+}
+
+void CScreenshotTour::shootConfigurationClosed()
+{
+    Ui::AisConfiguration& ui = *m_window.form();
+    openPage(AisConfiguration::PAGE_CONFIGURATION);
+    settle(PageSettleMs);
+    if (!ui.lblCfgTransceiver->isHidden())
+        ui.btnCfgAdvancedConfDisp->click();
+    settle(PageSettleMs);
+    save(m_window, QStringLiteral("14-configuration-closed"));
+    ui.btnCfgAdvancedConfDisp->click();
+}
+
+void CScreenshotTour::shootSkyCompass()
+{
+    openPage(AisConfiguration::PAGE_GPS_STATUS);
+    settle(PageSettleMs);
+    // The refresh would draw the device's sky again.
+    m_window.refreshTimer()->stop();
+    ModSatelliteMap& sky = *m_window.view()->satelliteMap();
+    sky.clearSatelliteIdItems();
+    const struct
+    {
+        int number, azimuth;
+        bool inUse;
+    } low[] = {{12, 0, true}, {17, 90, false}, {19, 180, true}, {24, 270, false}};
+    for (int slot = 0; slot < int(std::size(low)); ++slot)
+        sky.updateSatelliteSymbol(slot, low[slot].number, 5, low[slot].azimuth, 30, low[slot].inUse);
+    say(QStringLiteral("GPS Status: satellites 12, 17, 19 and 24 placed at elevation 5 under N, E, S and W"));
+    settle(PageSettleMs);
+    save(m_window, QStringLiteral("13-sky-compass"));
+    m_window.refreshTimer()->start();
+}
+
 void CScreenshotTour::shootWiFiScan(int timeoutMs)
 {
     if (!hasWiFi())
@@ -218,7 +295,10 @@ void CScreenshotTour::shootWiFiScan(int timeoutMs)
     if (!ui.rdbWiFiClient->isChecked()) {
         say(QStringLiteral("Wi-Fi: client mode chosen"));
         ui.rdbWiFiClient->click();
-        settle(PageSettleMs);
+        if (waitFor([&ui] { return ui.wgWiFiCfgWaiting->isVisible(); }, timeoutMs))
+            save(m_window, QStringLiteral("12-wifi-job"));
+        else
+            say(QStringLiteral("Wi-Fi: the mode change showed no waiting panel"));
         waitFor(jobDone, timeoutMs);
     }
     const QAbstractItemModel* list = ui.tbvwWiFiCfgClient->model();

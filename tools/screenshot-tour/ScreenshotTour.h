@@ -8,6 +8,8 @@
 #include <memory>
 
 class AisConfiguration;
+class QComboBox;
+class QPixmap;
 class QWidget;
 
 // The window as a user meets it: it picks the simulator's port, connects, waits until the
@@ -27,7 +29,15 @@ public:
     void settle(int milliseconds);
     void shootPages();
     void shootAbout();
-    // The Wi-Fi page in client mode, with its scan list; nothing on a model without Wi-Fi.
+    // The vessel type selector at its longest entry, with its tip, then with its list open.
+    void shootVesselTypes();
+    // The Configuration page with its Advanced section closed, to lay beside the open one.
+    void shootConfigurationClosed();
+    // The GPS Status sky view with two-digit satellites low under its four compass letters, the
+    // device's own held back for the shot.
+    void shootSkyCompass();
+    // The Wi-Fi page in client mode, with its scan list, and while the mode change runs;
+    // nothing on a model without Wi-Fi.
     void shootWiFiScan(int timeoutMs);
     // True when every shot the model has was saved.
     bool allSaved() const { return m_saved == m_shots; }
@@ -38,8 +48,13 @@ private:
     // What the page can show at its fullest: its advanced settings and its longest entries.
     void showFullest(int page);
     void chooseLongestEntries(QWidget& page);
+    // The entry whose text needs the most room; -1 for an empty selector.
+    static int longestEntry(const QComboBox& box);
     bool waitFor(const std::function<bool()>& condition, int timeoutMs);
+    void store(const QPixmap& shot, const QString& name);
     void save(QWidget& widget, const QString& name);
+    // What the screen shows over the window, its tips and open lists included.
+    void saveScreen(const QString& name);
     void answerBoxes();
 
     AisConfiguration& m_window;

@@ -47,6 +47,9 @@ int main(int argc, char* argv[])
     tour.settle(TrafficMs);
     tour.shootPages();
     tour.shootAbout();
+    tour.shootVesselTypes();
+    tour.shootConfigurationClosed();
+    tour.shootSkyCompass();
     tour.shootWiFiScan(ScanTimeoutMs);
     return read && tour.allSaved() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
