@@ -389,10 +389,8 @@ private slots:
             << 2 << every30 << 40 << none << 10
             << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false},
                      {17, "3D", " 0.9", 10, "PNPPP", 'N', false}}
-            << QStringList{"Wi-Fi setting is in progress!
-Please wait a moment.",
-                           "WiFi setting fail!
-Please try again."};
+            << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment.",
+                           "WiFi setting fail!\nPlease try again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, the satellites
         // with it. No status query goes while the job holds the link: the status answered at 15
