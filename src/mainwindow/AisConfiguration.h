@@ -257,7 +257,7 @@ private:
     // read-back.
     struct SProgramReadBack
     {
-        MACHINE_TYPE model;
+        MACHINE_TYPE model = MACHINE_UNKNOWN;
         CSensorConfig shown;
         CSensorConfig written;
     };
