@@ -307,10 +307,10 @@ private:
     // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits),
     // or the status query alone; false when a sentence could not be queued. A read replaces a
     // status exchange under way.
-    [[nodiscard]] bool startExchange(EXCHANGE_KIND kind, uint32_t values, std::optional<SProgramReadBack> program);
-    [[nodiscard]] bool startDeviceRead(uint32_t values, std::optional<SProgramReadBack> program)
+    [[nodiscard]] bool startExchange(EXCHANGE_KIND kind, uint32_t values, const std::optional<SProgramReadBack>& program);
+    [[nodiscard]] bool startDeviceRead(uint32_t values, const std::optional<SProgramReadBack>& program)
     {
-        return startExchange(EXCHANGE_READ, values, std::move(program));
+        return startExchange(EXCHANGE_READ, values, program);
     }
     // How the exchange under way ended; none while it is still awaited.
     [[nodiscard]] std::optional<EXCHANGE_END> exchangeOutcome();

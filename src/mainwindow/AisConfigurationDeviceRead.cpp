@@ -18,7 +18,7 @@ constexpr int64_t ReadAgainSeconds = 5;
 
 } // namespace
 
-bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, std::optional<SProgramReadBack> program)
+bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const std::optional<SProgramReadBack>& program)
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const MACHINE_TYPE model = handle.getMachineType();
@@ -36,7 +36,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, std::o
         ask.text = true;
     }
     handle.startRead(ask, first, first + queries - 1);
-    m_session.read = SDeviceRead{kind, first + queries - 1, std::nullopt, std::move(program)};
+    m_session.read = SDeviceRead{kind, first + queries - 1, std::nullopt, program};
     if (enableDebugPortView(QUERY_CLOSING_NUMBER, statusOnly))
         return true;
     // The link is gone: no answer can come.
