@@ -335,11 +335,13 @@ private slots:
             << QStringList();
         // The feed never answers the Q-375's Wi-Fi module: the program's own read of it holds the
         // link, so no status query goes, and the status read with the device is no longer
-        // current 5 s after it came.
+        // current 5 s after it came. The switch into the module's mode is given up, said once,
+        // and the status is queried again.
         const SLook moduleRead{4, "3D", " 0.9", 10, "PNPPP", 'N', false};
-        QTest::newRow("Q-375, own reports every 30 s, a sound receiver") << 2 << every30 << 70 << none << -1
-                                                                          << Looks{sound, moduleRead}
-            << QStringList();
+        QTest::newRow("Q-375, own reports every 30 s, a sound receiver")
+            << 2 << every30 << 70 << none << -1
+            << Looks{sound, moduleRead, {13, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+            << QStringList{"WiFi setting fail!\nPlease try again."};
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
                                                << Looks{sound}
             << QStringList();
@@ -387,8 +389,7 @@ private slots:
         // mode is then given up, said once.
         QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
             << 2 << every30 << 40 << none << 10
-            << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false},
-                     {17, "3D", " 0.9", 10, "PNPPP", 'N', false}}
+            << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment.",
                            "WiFi setting fail!\nPlease try again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
