@@ -75,31 +75,25 @@ public:
     SimLinkSettle(const SimLinkSettle&) = delete;
     SimLinkSettle& operator=(const SimLinkSettle&) = delete;
 
-    bool wait(int timeoutMs)
+    // Whether the simulator answers late: a test that knows it answers nothing more lets an
+    // awaited reply time out in one step of the clock.
+    enum LATE_REPLIES : bool
     {
-        if (!QTest::qWaitFor([this] { return settled(); }, timeoutMs))
+        LATE_REPLIES_MAY_COME = false,
+        NO_LATE_REPLIES = true,
+    };
+
+    bool wait(int timeoutMs, LATE_REPLIES late = LATE_REPLIES_MAY_COME)
+    {
+        if (!QTest::qWaitFor([this, late] { return settled(late); }, timeoutMs))
             return false;
         // Handled in the communication thread, the answers may have posted work here, which may
         // queue more to send.
         QCoreApplication::sendPostedEvents();
-        return QTest::qWaitFor([this] { return settled(); }, timeoutMs);
-    }
-
-    // As wait, but a reply the link awaits is not waited for: what it had queued has gone out,
-    // bar what waits behind that reply, and what the simulator sent has been taken in. Only the
-    // spacing is stepped past on the clock.
-    bool waitLinesOut(int timeoutMs)
-    {
-        return QTest::qWaitFor([this] { return settled(REPLY_NOT_WAITED); }, timeoutMs);
+        return QTest::qWaitFor([this, late] { return settled(late); }, timeoutMs);
     }
 
 private:
-    enum REPLY_WAIT : bool
-    {
-        REPLY_WAITED = true,
-        REPLY_NOT_WAITED = false,
-    };
-
     // The link may be emitting while the fixture connects. Qt hands the new connection, and the
     // captures made in this thread, to the emitting thread under its own lock, which the thread
     // sanitizer does not see; this one it does.
@@ -109,7 +103,7 @@ private:
         return lock;
     }
 
-    bool settled(REPLY_WAIT reply = REPLY_WAITED)
+    bool settled(LATE_REPLIES late)
     {
         COMM::CServiceComm* link = m_device.getLink();
         if (!link)
@@ -129,12 +123,13 @@ private:
         const bool idle = link->isTxIdle();
         if (link->txByteCount() != uint64_t(in.size()))
             return false;
-        if (reply == REPLY_NOT_WAITED && link->getRawDataHandle()->getResponsePass().isAwaited())
-            return true;
-        // Nothing on its way either way: what holds the queue is the spacing (a reply that the
-        // simulator did not give times out in steps too).
-        if (!idle && m_steps == STEP_CLOCK)
-            Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
+        // Nothing on its way either way: what holds the queue is the spacing, or a reply that
+        // the simulator did not give, which times out in steps too.
+        if (!idle && m_steps == STEP_CLOCK) {
+            const bool neverAnswered = late == NO_LATE_REPLIES && link->getRawDataHandle()->getResponsePass().isAwaited();
+            Portal::Time::SetFakeClock(Portal::Time::Clock()
+                                       + (neverAnswered ? CDeviceComm::ReplyTimeoutMs : CDeviceComm::CommandSpacingMs));
+        }
         return idle;
     }
 

@@ -58,12 +58,12 @@ public:
         return settle();
     }
 
-    // A tick whose lines go out and whose answers come in, while a reply that never comes is
-    // not waited for: a module that does not answer is stepped through its run's limit.
-    [[nodiscard]] bool tickPastSilence(int64_t seconds = 1)
+    // A tick for a simulator that answers nothing late: a reply it did not give is not waited
+    // for, so a silent module is stepped through its run's limit.
+    [[nodiscard]] bool tickPastSilence()
     {
-        step(seconds);
-        return m_settle && m_settle->waitLinesOut(SettleWaitMs);
+        step();
+        return m_settle && m_settle->wait(SettleWaitMs, DeviceFixture::SimLinkSettle::NO_LATE_REPLIES);
     }
 
     [[nodiscard]] bool atRest()

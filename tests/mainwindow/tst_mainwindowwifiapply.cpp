@@ -531,7 +531,7 @@ private slots:
         act(SET_IP, "192.168.10.9");
         const CWiFiConfig& wifi = m_rig.device().getWiFiConfig();
         for (int i = 0; i <= 2 * CWiFiJobEngine::RunLimitSeconds && wifi.snapshot().cfgType != WIFI_CFG_QUERY; ++i)
-            QVERIFY(m_ticks.tick());
+            QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(wifi.snapshot().cfgType, int(WIFI_CFG_QUERY));
         QCOMPARE(warnings(), QStringList());
         m_rig.sim().command("wifi-unfinished off");
