@@ -38,6 +38,9 @@ std::vector<std::string> querySet(MACHINE_TYPE model, unsigned short closing, bo
         lines.push_back(DeviceSentence::propertyQuery());
         lines.push_back(query(CFG_ITEM_Q_375_ALR));
     }
+    // Nothing on the port says when another device is put behind it: every read asks who
+    // answers, so that another device's answer is never taken for the one that was read.
+    lines.push_back(DeviceSentence::versionQuery());
     lines.push_back(DeviceSentence::systemDataQuery(closing));
     return lines;
 }

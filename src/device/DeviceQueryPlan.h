@@ -14,8 +14,8 @@ namespace DeviceQuery {
 
 // The query set, in the order it is sent: the status item, and unless automatic (the
 // Diagnostics page's periodic query asks for the status only) the model's own item, the port
-// item, for the Q-375 its equipment properties and its ALR item, and last the system-data text
-// with the closing test number.
+// item, for the Q-375 its equipment properties and its ALR item, the version query, and last the
+// system-data text with the closing test number.
 [[nodiscard]] std::vector<std::string> querySet(MACHINE_TYPE model, unsigned short closing, bool automatic);
 
 // The values (CSensorConfig::VALUE bits) that the replies to the model's query set bring: the

@@ -186,15 +186,15 @@ private slots:
         QTest::addColumn<QByteArrayList>("texts");
         QTest::newRow("UNIT-K-42") << int(MACHINE_UNIT_K_42) << false << 16
                                    << QByteArrayList{"$PQLX,Q,CFG,8117,,,", "$PQLX,Q,CFG,108,,,",
-                                                     "$PQLX,Q,CFG,183,,,", "$PTST,,,,,16"};
+                                                     "$PQLX,Q,CFG,183,,,", "$AIAIQ,VER", "$PTST,,,,,16"};
         QTest::newRow("Q-375") << int(MACHINE_Q_375) << false << 16
                                << QByteArrayList{"$PQLX,Q,CFG,8117,,,", "$PQLX,Q,CFG,600,,,", "$PQLX,Q,CFG,183,,,",
-                                                 "!AIAIQ,EPV",          "$PQLX,Q,CFG,31,,,", "$PTST,,,,,16"};
+                                                 "!AIAIQ,EPV",          "$PQLX,Q,CFG,31,,,", "$AIAIQ,VER", "$PTST,,,,,16"};
         QTest::newRow("automatic: the status only")
             << int(MACHINE_Q_375) << true << 16 << QByteArrayList{"$PQLX,Q,CFG,8117,,,"};
         QTest::newRow("closing number") << int(MACHINE_UNIT_K_42) << false << 77
                                         << QByteArrayList{"$PQLX,Q,CFG,8117,,,", "$PQLX,Q,CFG,108,,,",
-                                                          "$PQLX,Q,CFG,183,,,", "$PTST,,,,,77"};
+                                                          "$PQLX,Q,CFG,183,,,", "$AIAIQ,VER", "$PTST,,,,,77"};
     }
 
     void querySet()

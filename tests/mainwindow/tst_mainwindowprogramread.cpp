@@ -44,7 +44,8 @@ QByteArrayList unitK42Series(const QByteArray& settings)
 {
     return {"$ECSSD,SIMK042,SIM SEAGULL,8,4,2,3,,", "$ECVSD,37,,,,,,,,",   "$PDBG,101," + settings + ",",
             "$PQLX,C,CFG,108,6,0,",                 "$PDBG,42,5,40,2,39,6,38,5,", "$PQLX,Q,CFG,8117,,,",
-            "$PQLX,Q,CFG,108,,,",                   "$PQLX,Q,CFG,183,,,",   "$PTST,,,,,16"};
+            "$PQLX,Q,CFG,108,,,",                   "$PQLX,Q,CFG,183,,,",   "$AIAIQ,VER",
+            "$PTST,,,,,16"};
 }
 
 // What Program Device sends to the factory Q-375 with the name, ALR value, instance and property
@@ -57,7 +58,7 @@ QByteArrayList q375Series(const QByteArray& name, const QByteArray& alr, const Q
                           "$PQLX,C,DBG,40,2,41,6,,,,,",             "$PQLX,C,CFG,183,2000," + instance + ","}
            + properties
            + QByteArrayList{"$PQLX,Q,CFG,8117,,,", "$PQLX,Q,CFG,600,,,", "$PQLX,Q,CFG,183,,,", "!AIAIQ,EPV",
-                            "$PQLX,Q,CFG,31,,,",   "$PTST,,,,,16"};
+                            "$PQLX,Q,CFG,31,,,",   "$AIAIQ,VER",         "$PTST,,,,,16"};
 }
 
 // The scenarios of one device at a time and of the device's own answer.
@@ -450,7 +451,7 @@ private slots:
                                        "$PDBG,101,1,50,0,51,2,703,4,",      "$PQLX,C,CFG,108,6,0,",
                                        "$PDBG,42,5,40,2,39,6,38,5,",        "$PQLX,Q,CFG,8117,,,",
                                        "$PQLX,Q,CFG,108,,,",                "$PQLX,Q,CFG,183,,,",
-                                       "$PTST,,,,,16"};
+                                       "$AIAIQ,VER",                        "$PTST,,,,,16"};
         QByteArrayList bracketed = k42Series;
         bracketed[0] = "$ECSSD,SIMK042,SEA (II) EXPRESS,9,4,2,3,,";
         QByteArrayList probes;

@@ -108,12 +108,12 @@ private slots:
         QTest::addColumn<QString>("nmea1Input");
         QTest::newRow("UNIT-K-42") << 1
                                    << QList<QByteArray>{"$PQLX,Q,CFG,8117,,,*", "$PQLX,Q,CFG,108,,,*",
-                                                        "$PQLX,Q,CFG,183,,,*", "$PTST,,,,,16*"}
+                                                        "$PQLX,Q,CFG,183,,,*", "$AIAIQ,VER*", "$PTST,,,,,16*"}
                                    << "NMEA 1 Input";
         QTest::newRow("Q-375") << 2
                                << QList<QByteArray>{"$PQLX,Q,CFG,8117,,,*", "$PQLX,Q,CFG,600,,,*",
                                                     "$PQLX,Q,CFG,183,,,*", "!AIAIQ,EPV*",
-                                                    "$PQLX,Q,CFG,31,,,*", "$PTST,,,,,16*"}
+                                                    "$PQLX,Q,CFG,31,,,*", "$AIAIQ,VER*", "$PTST,,,,,16*"}
                                << "NMEA 1";
     }
 
