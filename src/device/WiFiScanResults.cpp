@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using WiFiScope::SClientAPData;
 using WiFiScope::SClientAPInfoStruct;
@@ -27,7 +29,7 @@ constexpr int LinesBeforeList = 2;
 // The echo of the marker that the program sends after the scan ends the list.
 const std::string ListEnd = "WiFiScanEnd";
 // After the SSID: BSSID, channel, RSSI and security.
-constexpr int FixedFields = 4;
+constexpr size_t FixedFields = 4;
 
 // Six pairs of hexadecimal digits between colons.
 bool IsBssid(const std::string& field)
@@ -43,10 +45,10 @@ bool IsBssid(const std::string& field)
     return true;
 }
 
-// A word of printable characters: "NONE", "WPA2-PSK".
+// Printable text: "NONE", "WPA2-PSK", "WPA2 PSK".
 bool IsSecurity(const std::string& field)
 {
-    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 0x7f; });
 }
 
 bool ReadNumber(const std::string& text, int64_t min, int32_t* out)
@@ -54,32 +56,62 @@ bool ReadNumber(const std::string& text, int64_t min, int32_t* out)
     return DeviceField::ReadNumber(text.data(), text.size(), min, std::numeric_limits<int32_t>::max(), out);
 }
 
-// A row read from its right-hand end, whose fields have fixed forms; the SSID is everything
-// before them, commas and all, so no name can pass for the fields of another network. Null
-// when it reads, else why not.
+// The row's fields at its commas, with the place in the row where each begins.
+std::vector<std::pair<size_t, std::string>> FieldsOf(const std::string& row)
+{
+    std::vector<std::pair<size_t, std::string>> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = row.find(',', start);
+        fields.emplace_back(start, row.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            return fields;
+        start = comma + 1;
+    }
+}
+
+// The fixed fields that begin at the BSSID's place into the point; null when they read, else why
+// not.
+const char* ReadFixedFields(const std::vector<std::pair<size_t, std::string>>& fields, size_t bssid,
+                            SClientAPData* point)
+{
+    const std::string security = DeviceField::Trimmed(fields[bssid + 3].second);
+    if (!IsSecurity(security))
+        return "its security is no word";
+    if (!ReadNumber(fields[bssid + 2].second, std::numeric_limits<int32_t>::min(), &point->rssi))
+        return "its RSSI is no number";
+    if (!ReadNumber(fields[bssid + 1].second, 0, &point->field3))
+        return "its channel is no number";
+    if (!IsBssid(DeviceField::Trimmed(fields[bssid].second)))
+        return "no BSSID before its channel";
+    point->bssid = DeviceField::Trimmed(fields[bssid].second);
+    point->security = security;
+    return nullptr;
+}
+
+// A row read by its fixed fields (BSSID, channel, RSSI, security) from its right-hand end: the
+// last BSSID that a channel, an RSSI and a security follow. The SSID is everything before it,
+// commas and all, so no name can pass for the fields of another network; fields the module
+// prints after the security are its own and are left alone. Null when it reads, else why not,
+// as the row's last four fields tell it.
 const char* ReadRow(const std::string& row, SClientAPData* point)
 {
-    std::string fields[FixedFields]; // from the right: security, RSSI, channel, BSSID
-    size_t end = row.size();
-    for (std::string& field : fields) {
-        const size_t comma = end == 0 ? std::string::npos : row.rfind(',', end - 1);
-        if (comma == std::string::npos)
-            return "fewer than five fields";
-        field = row.substr(comma + 1, end - comma - 1);
-        end = comma;
+    const std::vector<std::pair<size_t, std::string>> fields = FieldsOf(row);
+    if (fields.size() < FixedFields + 1)
+        return "fewer than five fields";
+    const char* why = nullptr;
+    for (size_t bssid = fields.size() - FixedFields; bssid > 0; --bssid) {
+        SClientAPData read;
+        const char* fault = ReadFixedFields(fields, bssid, &read);
+        if (!why)
+            why = fault;
+        if (fault)
+            continue;
+        read.ssid = row.substr(0, fields[bssid].first - 1);
+        *point = std::move(read);
+        return nullptr;
     }
-    if (!IsSecurity(fields[0]))
-        return "its security is no word";
-    if (!ReadNumber(fields[1], std::numeric_limits<int32_t>::min(), &point->rssi))
-        return "its RSSI is no number";
-    if (!ReadNumber(fields[2], 0, &point->field3))
-        return "its channel is no number";
-    if (!IsBssid(fields[3]))
-        return "no BSSID before its channel";
-    point->ssid = row.substr(0, end);
-    point->bssid = fields[3];
-    point->security = fields[0];
-    return nullptr;
+    return why;
 }
 
 } // namespace
