@@ -26,6 +26,8 @@ void AisConfiguration::onEnableLogSwitch()
     QTextBrowser* view = m_ui->txbwSerialRx;
     const SMsgTextResource& text = m_view->msgText();
     if (button->text() == text.startLogText) {
+        // What comes next follows a gap: a line held from before it has lost its end.
+        m_logLineCutter = CLogLineCutter();
         button->setText(text.stopLogText);
         view->setReadOnly(true);
         view->setEnabled(false);
