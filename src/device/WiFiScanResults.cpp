@@ -30,6 +30,8 @@ constexpr int LinesBeforeList = 2;
 const std::string ListEnd = "WiFiScanEnd";
 // After the SSID: BSSID, channel, RSSI and security.
 constexpr size_t FixedFields = 4;
+// Fields of the module's own that may follow the security: fewer than FixedFields.
+constexpr size_t ModuleFieldsMax = FixedFields - 1;
 
 // Six pairs of hexadecimal digits between colons.
 bool IsBssid(const std::string& field)
@@ -70,11 +72,23 @@ std::vector<std::pair<size_t, std::string>> FieldsOf(const std::string& row)
     }
 }
 
-// The fixed fields that begin at the BSSID's place into the point; null when they read, else why
-// not.
-const char* ReadFixedFields(const std::vector<std::pair<size_t, std::string>>& fields, size_t bssid,
-                            SClientAPData* point)
+// A row read by its fixed fields (BSSID, channel, RSSI, security) from its right-hand end. Its
+// BSSID is its last field of that form that three fields follow; the SSID is everything before
+// it, commas and all. A module may print fields of its own after the security, but fewer than a
+// network's fixed fields: a name that holds another network's row then never passes for it,
+// even where this module's own fields are not read. Null when the row reads, else why not.
+const char* ReadRow(const std::string& row, SClientAPData* point)
 {
+    const std::vector<std::pair<size_t, std::string>> fields = FieldsOf(row);
+    if (fields.size() < FixedFields + 1)
+        return "fewer than five fields";
+    size_t bssid = fields.size() - FixedFields;
+    while (bssid > 0 && !IsBssid(DeviceField::Trimmed(fields[bssid].second)))
+        --bssid;
+    if (bssid == 0)
+        return "no BSSID before its channel";
+    if (fields.size() - bssid - FixedFields > ModuleFieldsMax)
+        return "more fields after its security than a module adds";
     const std::string security = DeviceField::Trimmed(fields[bssid + 3].second);
     if (!IsSecurity(security))
         return "its security is no word";
@@ -82,36 +96,10 @@ const char* ReadFixedFields(const std::vector<std::pair<size_t, std::string>>& f
         return "its RSSI is no number";
     if (!ReadNumber(fields[bssid + 1].second, 0, &point->field3))
         return "its channel is no number";
-    if (!IsBssid(DeviceField::Trimmed(fields[bssid].second)))
-        return "no BSSID before its channel";
+    point->ssid = row.substr(0, fields[bssid].first - 1);
     point->bssid = DeviceField::Trimmed(fields[bssid].second);
     point->security = security;
     return nullptr;
-}
-
-// A row read by its fixed fields (BSSID, channel, RSSI, security) from its right-hand end: the
-// last BSSID that a channel, an RSSI and a security follow. The SSID is everything before it,
-// commas and all, so no name can pass for the fields of another network; fields the module
-// prints after the security are its own and are left alone. Null when it reads, else why not,
-// as the row's last four fields tell it.
-const char* ReadRow(const std::string& row, SClientAPData* point)
-{
-    const std::vector<std::pair<size_t, std::string>> fields = FieldsOf(row);
-    if (fields.size() < FixedFields + 1)
-        return "fewer than five fields";
-    const char* why = nullptr;
-    for (size_t bssid = fields.size() - FixedFields; bssid > 0; --bssid) {
-        SClientAPData read;
-        const char* fault = ReadFixedFields(fields, bssid, &read);
-        if (!why)
-            why = fault;
-        if (fault)
-            continue;
-        read.ssid = row.substr(0, fields[bssid].first - 1);
-        *point = std::move(read);
-        return nullptr;
-    }
-    return why;
 }
 
 } // namespace

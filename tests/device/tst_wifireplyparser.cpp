@@ -570,6 +570,14 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("why");
         QTest::newRow("fewer than five fields") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50") << "fewer than five fields";
+        // A name that holds an open network's row, where the module's own fields are not read:
+        // the row is not listed, never listed as the network in its name.
+        QTest::newRow("a name that holds a row, the RSSI in another form")
+            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:09,6,-82dBm,WPA2-PSK")
+            << "its RSSI is no number";
+        QTest::newRow("a name that holds a row, the BSSID in another form")
+            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C-80-63-1A-2B-09,6,-82,WPA2-PSK")
+            << "more fields after its security than a module adds";
         QTest::newRow("a security with a control character")
             << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,WPA2\x1b[2J") << "its security is no word";
         QTest::newRow("no security") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,") << "its security is no word";
