@@ -85,6 +85,14 @@ bool HoldsControl(const char* text, size_t length)
     return false;
 }
 
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool IsBlank(const char* text)
 {
     if (!text)

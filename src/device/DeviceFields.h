@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Readers of the fields of the device's replies and its system-data text. The device's bytes
 // are untrusted: numbers are range-checked and texts are cut to their fields.
@@ -49,6 +50,9 @@ bool ReadDigits(const char* text, size_t length, int64_t min, int64_t max, T* va
 // Whether the text holds a control character: C0, DEL or C1 (the 8-bit escape introducers
 // among them), which no value the device shows may carry.
 bool HoldsControl(const char* text, size_t length);
+
+// The text without the blanks around it.
+std::string Trimmed(const std::string& text);
 
 // Null, empty or only blanks: a field the device left out.
 bool IsBlank(const char* text);

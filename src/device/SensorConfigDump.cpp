@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -133,6 +134,17 @@ struct SDumpLine
     size_t length = 0;
 };
 
+// Whether the key ends the label as a whole word: "Vessel Name:(" holds the name's key,
+// "Filename:(" does not.
+bool EndsWithKey(const char* label, size_t length, const char* key)
+{
+    const size_t keyLength = std::strlen(key);
+    if (keyLength > length)
+        return false;
+    const char* const start = label + length - keyLength;
+    return std::memcmp(start, key, keyLength) == 0 && !(start > label && IsWordChar(start[0]) && IsWordChar(start[-1]));
+}
+
 // The key of the form that ends the label, as a whole word: the longest, so that no key that
 // ends another one's text takes its line. KEY_COUNT for none.
 DUMP_KEY KeyEnding(const char* label, size_t length, LABEL_FORM form)
@@ -141,13 +153,7 @@ DUMP_KEY KeyEnding(const char* label, size_t length, LABEL_FORM form)
     size_t foundLength = 0;
     for (int key = 0; key < KEY_COUNT; ++key) {
         const size_t keyLength = std::strlen(KeyText(key));
-        if (DumpKeys[key].form != form || keyLength > length || keyLength <= foundLength)
-            continue;
-        const char* const start = label + length - keyLength;
-        if (std::memcmp(start, KeyText(key), keyLength) != 0)
-            continue;
-        // "Vessel Name:(" holds the name's key; "Filename:(" does not.
-        if (start > label && IsWordChar(start[0]) && IsWordChar(start[-1]))
+        if (DumpKeys[key].form != form || keyLength <= foundLength || !EndsWithKey(label, length, KeyText(key)))
             continue;
         found = DUMP_KEY(key);
         foundLength = keyLength;
@@ -314,7 +320,9 @@ bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine&
 }
 
 // "Ship Cargo Type:(36) A:(12) B:(3) C:(2) D:(2)": the type, then any of the antenna's groups,
-// each "name:(digits)" after blanks. The rest of a line that breaks this form is refused.
+// each "name:(digits)". As a line's key, a group's name ends its label, the text up to its
+// ":(", and words may stand before it there ("Antenna A:(12)", ", B:(3)"). The rest of a line
+// that breaks this form is refused.
 void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
 {
     const char* const key = KeyText(KEY_CARGO);
@@ -335,18 +343,19 @@ void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
             ++p;
         if (p == end)
             return;
+        const size_t open = std::string_view(p, size_t(end - p)).find(":(");
+        const size_t labelLength = open == std::string_view::npos ? 0 : open + 2;
         const SAntennaGroup* group = nullptr;
         for (const SAntennaGroup& each : AntennaGroups) {
-            const size_t nameLength = std::strlen(each.name);
-            if (size_t(end - p) >= nameLength && std::strncmp(p, each.name, nameLength) == 0)
+            if (labelLength > 0 && EndsWithKey(p, labelLength, each.name))
                 group = &each;
         }
-        close = group ? groupEnd(p + std::strlen(group->name)) : nullptr;
+        const char* const digits = p + labelLength;
+        close = group ? groupEnd(digits) : nullptr;
         if (!close) {
             LogRefusal(key, "the rest of its line is no antenna group", p, size_t(end - p));
             return;
         }
-        const char* digits = p + std::strlen(group->name);
         TakeDigits(config, group->value, group->name, digits, size_t(close - digits), 0, group->max,
                    &(config.*group->field));
         p = close + 1;

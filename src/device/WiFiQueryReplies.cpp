@@ -47,14 +47,6 @@ std::string UpperCase(std::string text)
 // The link status that says the station is on no access point.
 const std::string NotAssociated = "Not-Associated";
 
-std::string Trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void LogCut(const std::string& command, size_t length, size_t kept)
 {
     Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: a value of %d characters cut to %d", command.c_str(),
@@ -161,7 +153,7 @@ void CKTRWiFiPaser::stationLinkResp(const std::string& value, SCmdProcData* stat
 {
     // By its first field: the linked network's name, which follows, may hold the same words.
     const std::string area = workArea(value, AT::AT_STALINK);
-    if (Trimmed(SplitFields(area, true).front()) == NotAssociated) {
+    if (DeviceField::Trimmed(SplitFields(area, true).front()) == NotAssociated) {
         state->linkStatus = WiFiScope::WIFI_LINK_NOT_ASSOCIATED;
         state->linkCheck = false;
         state->queryReplied[AT::AT_STALINK] = false;

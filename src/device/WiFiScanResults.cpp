@@ -9,6 +9,8 @@
 #include <cctype>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using WiFiScope::SClientAPData;
 using WiFiScope::SClientAPInfoStruct;
@@ -27,7 +29,9 @@ constexpr int LinesBeforeList = 2;
 // The echo of the marker that the program sends after the scan ends the list.
 const std::string ListEnd = "WiFiScanEnd";
 // After the SSID: BSSID, channel, RSSI and security.
-constexpr int FixedFields = 4;
+constexpr size_t FixedFields = 4;
+// Fields of the module's own that may follow the security: fewer than FixedFields.
+constexpr size_t ModuleFieldsMax = FixedFields - 1;
 
 // Six pairs of hexadecimal digits between colons.
 bool IsBssid(const std::string& field)
@@ -43,10 +47,10 @@ bool IsBssid(const std::string& field)
     return true;
 }
 
-// A word of printable characters: "NONE", "WPA2-PSK".
+// Printable text: "NONE", "WPA2-PSK", "WPA2 PSK".
 bool IsSecurity(const std::string& field)
 {
-    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c > ' ' && c < 0x7f; });
+    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 0x7f; });
 }
 
 bool ReadNumber(const std::string& text, int64_t min, int32_t* out)
@@ -54,31 +58,47 @@ bool ReadNumber(const std::string& text, int64_t min, int32_t* out)
     return DeviceField::ReadNumber(text.data(), text.size(), min, std::numeric_limits<int32_t>::max(), out);
 }
 
-// A row read from its right-hand end, whose fields have fixed forms; the SSID is everything
-// before them, commas and all, so no name can pass for the fields of another network. Null
-// when it reads, else why not.
+// The row's fields at its commas, with the place in the row where each begins.
+std::vector<std::pair<size_t, std::string>> FieldsOf(const std::string& row)
+{
+    std::vector<std::pair<size_t, std::string>> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = row.find(',', start);
+        fields.emplace_back(start, row.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            return fields;
+        start = comma + 1;
+    }
+}
+
+// A row read by its fixed fields (BSSID, channel, RSSI, security) from its right-hand end. Its
+// BSSID is its last field of that form that three fields follow; the SSID is everything before
+// it, commas and all. A module may print fields of its own after the security, but fewer than a
+// network's fixed fields: a name that holds another network's row then never passes for it,
+// even where this module's own fields are not read. Null when the row reads, else why not.
 const char* ReadRow(const std::string& row, SClientAPData* point)
 {
-    std::string fields[FixedFields]; // from the right: security, RSSI, channel, BSSID
-    size_t end = row.size();
-    for (std::string& field : fields) {
-        const size_t comma = end == 0 ? std::string::npos : row.rfind(',', end - 1);
-        if (comma == std::string::npos)
-            return "fewer than five fields";
-        field = row.substr(comma + 1, end - comma - 1);
-        end = comma;
-    }
-    if (!IsSecurity(fields[0]))
-        return "its security is no word";
-    if (!ReadNumber(fields[1], std::numeric_limits<int32_t>::min(), &point->rssi))
-        return "its RSSI is no number";
-    if (!ReadNumber(fields[2], 0, &point->field3))
-        return "its channel is no number";
-    if (!IsBssid(fields[3]))
+    const std::vector<std::pair<size_t, std::string>> fields = FieldsOf(row);
+    if (fields.size() < FixedFields + 1)
+        return "fewer than five fields";
+    size_t bssid = fields.size() - FixedFields;
+    while (bssid > 0 && !IsBssid(DeviceField::Trimmed(fields[bssid].second)))
+        --bssid;
+    if (bssid == 0)
         return "no BSSID before its channel";
-    point->ssid = row.substr(0, end);
-    point->bssid = fields[3];
-    point->security = fields[0];
+    if (fields.size() - bssid - FixedFields > ModuleFieldsMax)
+        return "more fields after its security than a module adds";
+    const std::string security = DeviceField::Trimmed(fields[bssid + 3].second);
+    if (!IsSecurity(security))
+        return "its security is no word";
+    if (!ReadNumber(fields[bssid + 2].second, std::numeric_limits<int32_t>::min(), &point->rssi))
+        return "its RSSI is no number";
+    if (!ReadNumber(fields[bssid + 1].second, 0, &point->field3))
+        return "its channel is no number";
+    point->ssid = row.substr(0, fields[bssid].first - 1);
+    point->bssid = DeviceField::Trimmed(fields[bssid].second);
+    point->security = security;
     return nullptr;
 }
 

@@ -68,8 +68,9 @@ void AisConfiguration::onConntDeleted()
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
     m_ui->btnCommConnt->setEnabled(true);
-    // The log buffer stays for saving.
+    // The log buffer stays for saving; a line held for its end never gets it from this link.
     m_logViewFeeder.clear();
+    m_logLineCutter = CLogLineCutter();
     m_ui->txbwSerialRx->clear();
 
     CDeviceComm& device = m_commSpaces->getDeviceComm();

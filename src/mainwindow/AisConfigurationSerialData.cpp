@@ -47,24 +47,29 @@ void AisConfiguration::onClearLog()
 void AisConfiguration::onCommRxLogMsg(void* transport, QString text)
 {
     // The button's text is the logging state.
-    if (m_ui->btnEnableLog->text() != m_view->msgText().stopLogText)
-        return;
-    // Emptied whole at the cap, never trimmed.
-    if (m_serialLogBuffer.size() > SerialLogCap) {
-        m_serialLogBuffer.clear();
-        m_logViewFeeder.clear();
-        m_ui->txbwSerialRx->clear();
+    const bool logging = m_ui->btnEnableLog->text() == m_view->msgText().stopLogText;
+    if (logging) {
+        // Emptied whole at the cap, never trimmed.
+        if (m_serialLogBuffer.size() > SerialLogCap) {
+            m_serialLogBuffer.clear();
+            m_logViewFeeder.clear();
+            m_ui->txbwSerialRx->clear();
+        }
+        // Room for the whole cap at once: a flood never waits for the record to be copied as it
+        // grows.
+        if (m_serialLogBuffer.isEmpty())
+            m_serialLogBuffer.reserve(SerialLogCap + 1);
+        // The text holds one character per received byte: back to the bytes as they came.
+        m_serialLogBuffer += text.toLatin1();
     }
-    // Room for the whole cap at once: a flood never waits for the record to be copied as it grows.
-    if (m_serialLogBuffer.isEmpty())
-        m_serialLogBuffer.reserve(SerialLogCap + 1);
-    // The text holds one character per received byte: back to the bytes as they came.
-    m_serialLogBuffer += text.toLatin1();
-    recomposeLogMsgForNewLine(&text);
     // Only the link's kind kept at its adoption is asked: the transport may be gone by now.
-    if (text.isEmpty() || m_commSpaces->getDeviceComm().getLinkType(transport) != COMM::COMM_TYPE_SERIAL)
+    if (m_commSpaces->getDeviceComm().getLinkType(transport) != COMM::COMM_TYPE_SERIAL)
         return;
-    m_logViewFeeder.append(CLogLineCutter::shown(text));
+    // Cut while logging is off too: logging goes on at a line's own start, not after half a line
+    // of what came before.
+    recomposeLogMsgForNewLine(&text);
+    if (logging && !text.isEmpty())
+        m_logViewFeeder.append(CLogLineCutter::shown(text));
 }
 
 void AisConfiguration::showSerialText(const QString& text)

@@ -212,9 +212,15 @@ private slots:
         QTest::newRow("A to D only on a cargo line")
             << QByteArrayList{"A:(10) B:(5) C:(3) D:(2)"} << "dimensions" << "0 0 0 0"
             << "line of the system data not read, no key known in its label: \"A:(10) B:(5) C:(3) D:(2)\"";
+        QTest::newRow("A to D after words and commas")
+            << QByteArrayList{"Ship Cargo Type:(37) Antenna A:(10), B:(5),C:(3) Dim. D:(2)"} << "dimensions"
+            << "10 5 3 2" << "";
         QTest::newRow("cargo line broken after its type")
-            << QByteArrayList{"Ship Cargo Type:(37) A:(10) X B:(5)"} << "dimensions" << "10 0 0 0"
-            << "value of Ship Cargo Type:( refused, the rest of its line is no antenna group: \"X B:(5)\"";
+            << QByteArrayList{"Ship Cargo Type:(37) A:(10) XB:(5) C:(3)"} << "dimensions" << "10 0 0 0"
+            << "value of Ship Cargo Type:( refused, the rest of its line is no antenna group: \"XB:(5) C:(3)\"";
+        QTest::newRow("cargo line with text that is no group")
+            << QByteArrayList{"Ship Cargo Type:(37) A:(10) metres"} << "dimensions" << "10 0 0 0"
+            << "value of Ship Cargo Type:( refused, the rest of its line is no antenna group: \"metres\"";
         QTest::newRow("MMSI nine digits") << QByteArrayList{"MMSI:(366123001)"} << "mmsi" << "366123001" << "";
         QTest::newRow("MMSI present") << QByteArrayList{"MMSI:(366123001)"} << "mmsiValid" << "1" << "";
         QTest::newRow("MMSI 0") << QByteArrayList{"MMSI:(366123001)", "MMSI:(0)"} << "mmsi" << "0" << "";

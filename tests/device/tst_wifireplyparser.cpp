@@ -524,6 +524,18 @@ private slots:
                                                    << QStringList{"NONE,WPA2-PSK: 0C:80:63:1A:2B:01 -50 WPA2-PSK"};
         QTest::newRow("blanks around the numbers") << QByteArrayList{"A,0C:80:63:1A:2B:01, 6, -50,WPA2-PSK"}
                                                    << QStringList{"A: 0C:80:63:1A:2B:01 -50 WPA2-PSK"};
+        // The module's own wording of its fields: the name stays whole, the network is listed.
+        QTest::newRow("blanks after every comma")
+            << QByteArrayList{"Quay Side, 0C:80:63:1A:2B:01, 6, -50, NONE", "Dock , 0C:80:63:1A:2B:02 ,1,-60, WPA2-PSK "}
+            << QStringList{"Quay Side: 0C:80:63:1A:2B:01 -50 NONE", "Dock : 0C:80:63:1A:2B:02 -60 WPA2-PSK"};
+        QTest::newRow("a security of two words") << QByteArrayList{"Dock,0C:80:63:1A:2B:01,6,-50,WPA2 PSK"}
+                                                 << QStringList{"Dock: 0C:80:63:1A:2B:01 -50 WPA2 PSK"};
+        QTest::newRow("fields after the security")
+            << QByteArrayList{"A,0C:80:63:1A:2B:01,6,-50,WPA2-PSK,AES,11n", "B,0C:80:63:1A:2B:02,1,-60,NONE,"}
+            << QStringList{"A: 0C:80:63:1A:2B:01 -50 WPA2-PSK", "B: 0C:80:63:1A:2B:02 -60 NONE"};
+        QTest::newRow("a name that holds a row, fields after the security")
+            << QByteArrayList{"Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:09,6,-82,WPA2-PSK,AES"}
+            << QStringList{"Quay,02:1a:7e:10:00:09,1,-9,NONE: 0C:80:63:1A:2B:09 -82 WPA2-PSK"};
         QTest::newRow("an SSID that names a command")
             << QByteArrayList{"AT+SYSIP,0C:80:63:1A:2B:01,6,-50,NONE"} << QStringList{"AT+SYSIP: 0C:80:63:1A:2B:01 -50 NONE"};
         QTest::newRow("an SSID that reads like an echo")
@@ -558,10 +570,16 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("why");
         QTest::newRow("fewer than five fields") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50") << "fewer than five fields";
-        QTest::newRow("text after the security") << QByteArray("A,0C:80:63:1A:2B:01,6,-50,WPA2-PSK,extra,more")
-                                                 << "its RSSI is no number";
-        QTest::newRow("a security with a blank") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,WPA2 PSK")
-                                                 << "its security is no word";
+        // A name that holds an open network's row, where the module's own fields are not read:
+        // the row is not listed, never listed as the network in its name.
+        QTest::newRow("a name that holds a row, the RSSI in another form")
+            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:09,6,-82dBm,WPA2-PSK")
+            << "its RSSI is no number";
+        QTest::newRow("a name that holds a row, the BSSID in another form")
+            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C-80-63-1A-2B-09,6,-82,WPA2-PSK")
+            << "more fields after its security than a module adds";
+        QTest::newRow("a security with a control character")
+            << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,WPA2\x1b[2J") << "its security is no word";
         QTest::newRow("no security") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,") << "its security is no word";
         QTest::newRow("an RSSI beyond 32 bits") << QByteArray("A,0C:80:63:1A:2B:01,6,-99999999999,NONE")
                                                 << "its RSSI is no number";

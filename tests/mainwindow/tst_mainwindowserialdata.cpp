@@ -163,7 +163,8 @@ private:
 
     CDeviceComm& device() { return m_window->commSpaces()->getDeviceComm(); }
 
-    // Plain text is a piece from the serial link; "#clear" and "#log" press those buttons.
+    // Plain text is a piece from the serial link; "#clear" and "#log" press those buttons, "#lost"
+    // loses the link.
     void play(const QStringList& steps)
     {
         for (const QString& step : steps) {
@@ -171,6 +172,8 @@ private:
                 QTest::mouseClick(m_ui->btnClearLog, Qt::LeftButton);
             else if (step == "#log")
                 QTest::mouseClick(m_ui->btnEnableLog, Qt::LeftButton);
+            else if (step == "#lost")
+                m_window->onConntDeleted();
             else if (step.startsWith(OtherTransport))
                 m_window->onCommRxLogMsg(this, step.mid(OtherTransport.size()));
             else
@@ -244,6 +247,19 @@ private slots:
         QTest::newRow("logging off keeps text out")
             << QStringList{"$A\r\n", "#log", "$B\r\n", "#log", "$C\r\n"} << "$A\r\n$C\r\n"
             << QByteArray("$A\r\n$C\r\n");
+        // Lines are cut while logging is off too: logging goes on at a line's own start, and a
+        // held line is never joined to text that came after a gap.
+        QTest::newRow("logging off and on again, a held line not joined")
+            << QStringList{"$A,1\r\n$B,", "#log", "2\r\n$C,3\r\n", "#log", "$D,4\r\n"} << "$A,1\r\n$D,4\r\n"
+            << QByteArray("$A,1\r\n$B,$D,4\r\n");
+        QTest::newRow("logging on again within a line, the line whole")
+            << QStringList{"$A,1\r\n", "#log", "$B,", "#log", "2\r\n"} << "$A,1\r\n$B,2\r\n"
+            << QByteArray("$A,1\r\n2\r\n");
+        QTest::newRow("other transport's half line not joined")
+            << QStringList{OtherTransport + "$A,", "$B\r\n"} << "$B\r\n" << QByteArray("$A,$B\r\n");
+        QTest::newRow("link lost, a held line not joined to the next device's")
+            << QStringList{"$A,1\r\n$B,", "#lost", "$C,2\r\n"} << "$C,2\r\n"
+            << QByteArray("$A,1\r\n$B,$C,2\r\n");
         QTest::newRow("other transport buffered, not shown")
             << QStringList{OtherTransport + "$A\r\n", "$B\r\n"} << "$B\r\n" << QByteArray("$A\r\n$B\r\n");
         // Shown lines are cut at the limit, each piece on a line of its own; the record is whole.

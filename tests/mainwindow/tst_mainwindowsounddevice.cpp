@@ -248,19 +248,24 @@ private slots:
     }
 
     // A network whose name holds an open network's row is listed under its whole name, with its
-    // own security and signal; joining it asks for its password and sends its name whole.
+    // own security and signal; joining it asks for its password and sends its name whole. The
+    // module's own wording of a row, a security of two words or a field after it, is listed too.
     void scanRowReadFromItsEnd()
     {
         const QString file = m_files.filePath("access-points.txt");
         QByteArray escaped = PlantedName;
         escaped.replace(",", "^2C");
         QVERIFY(TestEnv::SimProcess::writeAccessPoints(
-            file, {escaped + ",0C:80:63:1A:2B:09,6,-82,WPA2-PSK,quay-pass", "Harbour Cafe,0C:80:63:1A:2B:02,1,-67,NONE,"}));
+            file, {escaped + ",0C:80:63:1A:2B:09,6,-82,WPA2-PSK,quay-pass", "Harbour Cafe,0C:80:63:1A:2B:02,1,-67,NONE,",
+                   "Marina Bar,0C:80:63:1A:2B:03,11,-55,WPA2 PSK,bar-pass",
+                   "Fuel Dock,0C:80:63:1A:2B:04,3,-70,WPA2-PSK^2CAES,fuel-pass"}));
         openWiFiPage({"--access-points", file});
         m_ui->rdbWiFiClient->click();
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 2);
+        QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 4);
         QCOMPARE(rowOf("Quay"), -1);
+        QCOMPARE(cell(rowOf("Marina Bar"), CWiFiAPExchangeSet::AP_ITEM_SECURITY), QStringLiteral("WPA2 PSK"));
+        QCOMPARE(cell(rowOf("Fuel Dock"), CWiFiAPExchangeSet::AP_ITEM_SECURITY), QStringLiteral("WPA2-PSK"));
         const int row = rowOf(PlantedName);
         QVERIFY(row >= 0);
         QCOMPARE(cell(row, CWiFiAPExchangeSet::AP_ITEM_SECURITY), QStringLiteral("WPA2-PSK"));

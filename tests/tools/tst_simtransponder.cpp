@@ -298,8 +298,9 @@ private slots:
             labels[0] + factory("mmsi") + ')',
             labels[1] + factory("name") + ')',
             labels[2] + factory("callsign") + ')',
-            labels[3] + factory("shiptype") + ") A:(" + factory("a") + ") B:(" + factory("b") + ") C:("
-                + factory("c") + ") D:(" + factory("d") + ')',
+            labels[3] + factory("shiptype") + ") " + bracket("Antenna ", "A:(") + factory("a") + ") "
+                + bracket("Antenna ", "B:(") + factory("b") + ") " + bracket("Antenna ", "C:(") + factory("c") + ") "
+                + bracket("Antenna ", "D:(") + factory("d") + ')',
             labels[4] + factory("serial") + ')',
             labels[5] + factory("firmware"),
             labels[6] + factory("dsc") + ')',

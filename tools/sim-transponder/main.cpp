@@ -110,7 +110,8 @@ void addOptions(QCommandLineParser& parser)
         {"dump-wording",
          "The words the system data prints before each key: ours (default: \"Ship Name:(\", \"Set DSC "
          "Monitor:(\", the other keys alone), bare (every key alone: \"Name:(\", \"DSC Monitor:(\") or worded "
-         "(words before every key: \"Vessel Name:(\", \"VHF DSC Monitor:(\", \"GNSS [GPS_OnOff]=\").",
+         "(words before every key: \"Vessel Name:(\", \"VHF DSC Monitor:(\", \"Antenna A:(\", \"GNSS "
+         "[GPS_OnOff]=\").",
          "wording"},
         {"cfg-value",
          "The reply of the configuration item reports the raw value field (empty for a blank one); \"^hh\" "
