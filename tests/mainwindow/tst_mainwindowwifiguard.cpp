@@ -1,5 +1,6 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
@@ -38,6 +39,12 @@ private:
     AisConfiguration& window() { return m_rig.window(); }
 
     void openPage(int page) { window().mainMenuGroup()->button(page)->click(); }
+
+    bool command(const QByteArray& line)
+    {
+        m_rig.sim().command(line);
+        return m_rig.sim().waitForLog("note", "command: " + line);
+    }
 
 private slots:
     void initTestCase()
@@ -95,6 +102,44 @@ private slots:
                             key == Qt::Key_Backtab ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
             QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainSerialData);
         }
+    }
+
+    // Diagnostics asks for the status; the user opens the Wi-Fi page before the device has
+    // answered and programs the module. The switch into the module's mode would go out behind
+    // the status query, and the status reply, coming after it, would read as the device leaving
+    // that mode again.
+    void jobWaitsForTheStatusReply()
+    {
+        m_boxes->reset(QMessageBox::Ok);
+        QVERIFY(m_rig.connectSim(2));
+        m_ui = m_rig.ui();
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_ticks.tickUntilRest());
+        const int switches = m_rig.receivedCount("$PDBG,163,1,");
+        QVERIFY(command("reply-hold status on"));
+        openPage(AisConfiguration::PAGE_DIAGNOSTICS);
+        QVERIFY(m_ticks.tick(AisConfiguration::StatusQueryIntervalSeconds));
+        QVERIFY(window().isExchangeUnderWay());
+        m_boxes->reset(QMessageBox::Ok);
+
+        openPage(AisConfiguration::PAGE_WIFI);
+        m_ui->edtWifiCfgSSID->setText("Quayside");
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        QVERIFY(m_ticks.tick());
+        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().readInProgress});
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches);
+
+        // Answered, the device takes the job.
+        QVERIFY(command("reply-hold status off"));
+        for (int i = 0; i < 5 && window().isExchangeUnderWay(); ++i)
+            QVERIFY(m_ticks.tick());
+        QVERIFY(!window().isExchangeUnderWay());
+        m_boxes->reset(QMessageBox::Ok);
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_boxes->texts, QStringList());
+        QCOMPARE(m_rig.receivedCount("AT+APSSID=Quayside"), 1);
+        QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
     }
 };
 
