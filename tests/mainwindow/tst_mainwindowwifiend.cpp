@@ -32,6 +32,7 @@ enum JOB_END : int
     END_FAILED_JOIN,
     END_REFUSED_FACTORY_RESET,
     END_TIMED_OUT_THREAD_LATE,
+    END_LOST_APPLY,
 };
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
@@ -176,6 +177,7 @@ private:
     {
         switch (end) {
         case END_REFUSED_SETTING:
+        case END_LOST_APPLY:
             m_ui->edtWifiCfgSSID->setText("Quayside");
             QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
             break;
@@ -239,6 +241,10 @@ private slots:
         QTest::newRow("a time-out while the communication thread is late")
             << int(END_TIMED_OUT_THREAD_LATE) << QStringList()
             << QStringList{NotTaken + "SSID (AT+APSSID): not acknowledged"};
+        // The settings taken, the apply that makes them count lost on its way: no answer at all.
+        QTest::newRow("an apply that never reaches the module")
+            << int(END_LOST_APPLY) << QStringList{"--wifi-lose", "AT+WAPPLY"}
+            << QStringList{NotTaken + "Apply (AT+WAPPLY): not acknowledged"};
     }
 
     void givesTheLinkBackBeforeItSpeaks()
