@@ -202,13 +202,10 @@ void CWiFiJobEngine::handleTimeOut()
     const WIFI_MAIN_PROC_S nextState = givenUp ? WIFI_MAIN_RESET : WIFI_MAIN_START;
     const WIFI_CFG_TYPE nextType = givenUp ? WIFI_CFG_NONE : WIFI_CFG_QUERY;
     const QStringList untaken = untakenSettings();
-    // A setting job that ran out before a line of it went out (the device never took the mode):
-    // the read-back that follows must not pass for it having been applied.
-    const uint64_t written = m_host.txTicketWritten();
-    bool reached = false;
-    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index)
-        reached = reached || (run.settingSent[index] && run.settingWentOut(index, written));
-    const bool unsent = IsSettingJob(run.cfgType) && !reached;
+    // A job the user asked that ran out has failed, whatever the read-back that follows shows:
+    // said by what the module left untaken, or else said so. Its list, its link or its settings
+    // would otherwise pass for done.
+    const bool failedUnsaid = run.cfgType != WIFI_CFG_QUERY && untaken.isEmpty();
     // What the job still had queued goes; the leave queued after it goes out, and the next run,
     // or what is said, waits for the device's answer to it.
     m_host.resetLinkTx();
@@ -223,7 +220,7 @@ void CWiFiJobEngine::handleTimeOut()
     reportUntaken(untaken);
     if (givenUp)
         giveUpRun();
-    else if (unsent)
+    else if (failedUnsaid)
         note(MSG_BOX_WARNING, m_host.msgText().warning, m_host.msgText().settingFail);
 }
 
