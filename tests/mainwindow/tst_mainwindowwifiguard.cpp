@@ -141,6 +141,35 @@ private slots:
         QCOMPARE(m_rig.receivedCount("AT+APSSID=Quayside"), 1);
         QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
     }
+
+    // The power notice open as the cable comes out, then answered No: the answer was about a
+    // device that is gone. The next device's notice is asked again, and its Ok counts.
+    void powerNoticeAnsweredAfterLinkLost()
+    {
+        m_boxes.reset();
+        const auto boxesBack = qScopeGuard([this] {
+            if (!m_boxes)
+                m_boxes = std::make_unique<BoxAnswerer>();
+        });
+        QVERIFY(m_rig.connectSim(2));
+        m_ui = m_rig.ui();
+        {
+            LinkLostAnswerer user(m_rig, QMessageBox::No);
+            int64_t now = WindowSimRig::Start;
+            (void)m_rig.detect(&now);
+            QVERIFY(user.answered);
+            QCOMPARE(user.later, QStringList());
+        }
+        QVERIFY(!m_ui->btnCommConnt->isChecked());
+
+        m_boxes = std::make_unique<BoxAnswerer>();
+        QVERIFY(m_rig.replaceSim(2));
+        QVERIFY(m_ticks.detectFrom(WindowSimRig::Start + 100));
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
+        QVERIFY(!m_ui->btnMMWiFi->isHidden());
+        QVERIFY(m_ui->btnMMWiFi->isEnabled());
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiGuard)
