@@ -124,8 +124,11 @@ bool CDeviceComm::sendATSeries(const char* operation, const std::vector<SATLine>
         for (const SATLine& line : lines)
             s.settingSent[line.command] |= !line.parameter.empty() || !AT::isQuery(line.command);
     });
-    for (const SATLine& line : lines)
+    for (const SATLine& line : lines) {
         sendCmdRespPass(ReplyTimeoutMs, commands[AT::REPLY_OK], commands[line.command], line.parameter);
+        const uint64_t ticket = lastTicket();
+        m_wifiConfig.update([&line, ticket](WiFiScope::SCmdProcData& s) { s.settingTicket[line.command] = ticket; });
+    }
     return true;
 }
 

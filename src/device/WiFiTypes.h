@@ -149,9 +149,10 @@ struct SCmdProcData : SWiFiData
     bool settingRefused[SATCommandSet::COMMAND_COUNT] = {}; // each line answered "+err"
     // The settings that the job's senders queued: each is to be acknowledged or refused.
     bool settingSent[SATCommandSet::COMMAND_COUNT] = {};
-    // The module echoed the command line: it reached the module. A line queued and not echoed
-    // may never have gone out.
+    // The module echoed the command line: it reached the module.
     bool settingEchoed[SATCommandSet::COMMAND_COUNT] = {};
+    // The device link's ticket of each setting's line; 0 until it is queued.
+    uint64_t settingTicket[SATCommandSet::COMMAND_COUNT] = {};
     bool scanDone = false;
     int32_t linkStatus = WIFI_LINK_NO_REPLY; // a WIFI_LINK_STATUS
     bool linkCheck = true;  // cleared by a "Not-Associated" reply
@@ -170,6 +171,13 @@ struct SCmdProcData : SWiFiData
     bool askedByJob(int command) const
     {
         return settingSent[command] || (SATCommandSet::isQuery(command) && !queryWanted[command]);
+    }
+    // The setting's line left for the module: echoed by it, or written to the device while the
+    // link had written up to the ticket given. One queued behind a refusal, or cut off with the
+    // link, never went out.
+    bool settingWentOut(int command, uint64_t ticketWritten) const
+    {
+        return settingEchoed[command] || (settingTicket[command] != 0 && settingTicket[command] <= ticketWritten);
     }
     // A line the job asked was refused.
     bool jobLineRefused() const

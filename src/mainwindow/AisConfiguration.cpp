@@ -12,6 +12,7 @@
 #include "widgets/ModSatelliteMap.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSettings>
 #include <QSignalMapper>
 #include <QTimer>
@@ -99,6 +100,13 @@ AisConfiguration::~AisConfiguration()
 
 bool AisConfiguration::eventFilter(QObject* watched, QEvent* event)
 {
+    // The menu alone turns the pages: it holds back the ones that may not open now, which the
+    // page stack's own Ctrl+Tab would open past it.
+    if (watched == m_ui->tbwgMain && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+               && key->modifiers().testFlag(Qt::ControlModifier);
+    }
     if (watched != m_ui->gpvwHomeSatelliteMap)
         return QMainWindow::eventFilter(watched, event);
     // The view's own resize handling must run too: it lays out its room for the new size, which

@@ -376,7 +376,7 @@ private:
     // the link and shows its panel.
     [[nodiscard]] bool postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
     // Why a Wi-Fi job may not take the device's link now: another job holds it, or the NMEA
-    // dialogue, whose series or read its switch would cut half way. None when it may.
+    // dialogue, whose series, read or status query its switch would cut half way. None when it may.
     [[nodiscard]] const QString* wifiJobRefusal() const;
     // False, with a box that says why, while a Wi-Fi job may not take the link: asked before
     // an action's own questions.

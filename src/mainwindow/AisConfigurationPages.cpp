@@ -84,6 +84,7 @@ void AisConfiguration::initUiObj()
         setOtherVesselsColumnWidth(m_ui->tbvwOtherVessels);
     }
     m_ui->gpvwHomeSatelliteMap->installEventFilter(this);
+    m_ui->tbwgMain->installEventFilter(this);
 
     m_ui->tbvwWiFiCfgClient->setModel(m_apExchangeSet.proxyModel());
     setWiFiCfgClientColumnWidth(m_ui->tbvwWiFiCfgClient);

@@ -38,10 +38,11 @@ const QString* AisConfiguration::wifiJobRefusal() const
     if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA)
         return &text.settingInProgress;
     // The job's switch into the module's mode would go out behind the sentences queued, and
-    // take the answer they await.
+    // take the answer they await: a reply that came after it, a status reply among them, would
+    // read as the device leaving that mode again.
     if (isProgramming())
         return &text.programInProgress;
-    if (isReading())
+    if (isExchangeUnderWay())
         return &text.readInProgress;
     return nullptr;
 }

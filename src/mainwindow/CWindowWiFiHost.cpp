@@ -99,6 +99,11 @@ uint64_t CWindowWiFiHost::txTicketDone() const
     return device().txTicketDone();
 }
 
+uint64_t CWindowWiFiHost::txTicketWritten() const
+{
+    return device().txTicketWritten();
+}
+
 void CWindowWiFiHost::switchSysMode(WIFI_SYS_MODE mode)
 {
     device().switchSysMode(mode);

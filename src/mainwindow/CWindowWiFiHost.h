@@ -31,6 +31,7 @@ public:
     void resetLinkTx() override;
     uint64_t lastTicket() const override;
     uint64_t txTicketDone() const override;
+    uint64_t txTicketWritten() const override;
     void switchSysMode(WiFiScope::WIFI_SYS_MODE mode) override;
 
     void enableWiFiWaitingDisp(bool on) override;

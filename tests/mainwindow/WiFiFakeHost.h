@@ -52,6 +52,7 @@ public:
     void resetLinkTx() override { sent << "resetTx"; }
     uint64_t lastTicket() const override { return tickets; }
     uint64_t txTicketDone() const override { return ticketDone.value_or(tickets); }
+    uint64_t txTicketWritten() const override { return txTicketDone(); }
     // As the device link does, the mode is the state record's.
     void switchSysMode(WiFiScope::WIFI_SYS_MODE mode) override { m_wifi.setSystemMode(mode); }
 

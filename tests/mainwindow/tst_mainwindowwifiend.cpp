@@ -32,6 +32,8 @@ enum JOB_END : int
     END_FAILED_JOIN,
     END_REFUSED_FACTORY_RESET,
     END_TIMED_OUT_THREAD_LATE,
+    END_LOST_APPLY,
+    END_SCAN_TIMED_OUT,
 };
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
@@ -172,10 +174,27 @@ private:
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
     }
 
+    // Client mode, then a scan the module echoes and never answers: the run's limit passes. The
+    // module answers again for the read-back.
+    void scanTimesOut()
+    {
+        chooseClientMode();
+        m_rig.sim().command("wifi-unfinished on");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
+        for (int second = 0; second <= CWiFiJobEngine::RunLimitSeconds + 5 && wifi().snapshot().timeoutCount == 0;
+             ++second)
+            QVERIFY(m_ticks.tickPastSilence());
+        QCOMPARE(wifi().snapshot().timeoutCount, 1);
+        m_rig.sim().command("wifi-unfinished off");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
+    }
+
     void act(int end)
     {
         switch (end) {
         case END_REFUSED_SETTING:
+        case END_LOST_APPLY:
             m_ui->edtWifiCfgSSID->setText("Quayside");
             QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
             break;
@@ -200,6 +219,9 @@ private:
             break;
         case END_TIMED_OUT_THREAD_LATE:
             timeOutWhileThreadLate();
+            break;
+        case END_SCAN_TIMED_OUT:
+            scanTimesOut();
             break;
         }
     }
@@ -239,6 +261,13 @@ private slots:
         QTest::newRow("a time-out while the communication thread is late")
             << int(END_TIMED_OUT_THREAD_LATE) << QStringList()
             << QStringList{NotTaken + "SSID (AT+APSSID): not acknowledged"};
+        // The settings taken, the apply that makes them count lost on its way: no answer at all.
+        QTest::newRow("an apply that never reaches the module")
+            << int(END_LOST_APPLY) << QStringList{"--wifi-lose", "AT+WAPPLY"}
+            << QStringList{NotTaken + "Apply (AT+WAPPLY): not acknowledged"};
+        // No fresh list came: the one shown is the last scan's, and that is said.
+        QTest::newRow("a scan timed out") << int(END_SCAN_TIMED_OUT) << QStringList()
+                                          << QStringList{"WiFi setting fail!\nPlease try again."};
     }
 
     void givesTheLinkBackBeforeItSpeaks()

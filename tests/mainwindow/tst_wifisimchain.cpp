@@ -85,6 +85,7 @@ public:
     }
     uint64_t lastTicket() const override { return m_rig.device().lastTicket(); }
     uint64_t txTicketDone() const override { return m_rig.device().txTicketDone(); }
+    uint64_t txTicketWritten() const override { return m_rig.device().txTicketWritten(); }
     void switchSysMode(WIFI_SYS_MODE mode) override { m_rig.device().switchSysMode(mode); }
     void showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text) override
     {

@@ -46,6 +46,8 @@ bool CSimTransponder::prepare(QString* error)
     }
     for (const QByteArray& line : m_options.wifiRefused)
         m_module.refuse(line);
+    for (const QByteArray& line : m_options.wifiLost)
+        m_module.lose(line);
     m_startUtc = QDateTime::currentDateTimeUtc();
     return true;
 }
@@ -225,6 +227,8 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
     if (Sentence::check(line, &sentence) == Sentence::CHECK_RESULT::VALID && onSwitch(sentence))
         return;
     QByteArrayList answer = m_module.answer(line);
+    if (answer.isEmpty())
+        Log::note(QStringLiteral("lost on its way to the Wi-Fi module: ") + QString::fromLatin1(line));
     // The echo comes first; an unfinished reply stops there, a slow module answers later.
     if (m_options.knobs.wifiUnfinished)
         answer = answer.mid(0, 1);

@@ -33,6 +33,8 @@ struct SSimOptions
     QList<QPair<QByteArray, QByteArray>> wifiValues;
     // The lines its Wi-Fi module answers with "+err".
     QByteArrayList wifiRefused;
+    // The lines that never reach its Wi-Fi module.
+    QByteArrayList wifiLost;
     SSimKnobs knobs;
 };
 

@@ -110,6 +110,8 @@ bool CWiFiModule::overrideValue(const QByteArray& command, const QByteArray& val
 
 QByteArrayList CWiFiModule::answer(const QByteArray& line)
 {
+    if (m_lost.contains(line))
+        return {};
     QByteArrayList lines = {'>' + line};
     if (line == ScanEnd)
         return lines;

@@ -39,6 +39,8 @@ public:
     // The module answers "+err" to the line, a command with its parameter or a bare one, and
     // does nothing else with it.
     void refuse(const QByteArray& line) { m_refused.append(line); }
+    // The line never reaches the module: it is neither echoed nor answered, nor acted on.
+    void lose(const QByteArray& line) { m_lost.append(line); }
     QByteArrayList answer(const QByteArray& line);
 
 private:
@@ -55,6 +57,7 @@ private:
     QList<SETTING> m_settings;
     QList<SAccessPoint> m_accessPoints;
     QByteArrayList m_refused;
+    QByteArrayList m_lost;
     bool m_factoryPending = false;
     // A join runs from "AT+STA" to "AT+WAPPLY"; the security and password in between are its.
     bool m_joining = false;

@@ -85,6 +85,10 @@ void addOptions(QCommandLineParser& parser)
          "The Wi-Fi module answers \"+err\" to the line (\"AT+APSSID=Quayside\", \"AT+FACTDEF\"); \"^hh\" stands "
          "for the byte hh. Repeatable.",
          "line"},
+        {"wifi-lose",
+         "The line never reaches the Wi-Fi module: no echo, no answer, nothing done (\"AT+WAPPLY\"); \"^hh\" "
+         "stands for the byte hh. Repeatable.",
+         "line"},
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
         {"line-delay", "Sends every line <ms> milliseconds after it was made, in order (0 to 60000).", "ms"},
         {"wifi-answer-delay", "The Wi-Fi module answers <ms> milliseconds after its echo (0 to 60000).", "ms"},
@@ -239,6 +243,8 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options, int64_
     options->accessPoints = parser.value("access-points");
     for (const QString& line : parser.values(QStringLiteral("wifi-refuse")))
         options->wifiRefused.append(Sim::Sentence::unescape(line.toLatin1()));
+    for (const QString& line : parser.values(QStringLiteral("wifi-lose")))
+        options->wifiLost.append(Sim::Sentence::unescape(line.toLatin1()));
     for (const SSwitchOption& option : SwitchOptions)
         options->knobs.*option.knob = parser.isSet(QString::fromLatin1(option.name));
     return true;

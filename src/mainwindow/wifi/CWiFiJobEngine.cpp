@@ -202,12 +202,10 @@ void CWiFiJobEngine::handleTimeOut()
     const WIFI_MAIN_PROC_S nextState = givenUp ? WIFI_MAIN_RESET : WIFI_MAIN_START;
     const WIFI_CFG_TYPE nextType = givenUp ? WIFI_CFG_NONE : WIFI_CFG_QUERY;
     const QStringList untaken = untakenSettings();
-    // A setting job that ran out before a line of it reached the module (the device never took
-    // the mode): the read-back that follows must not pass for it having been applied.
-    bool reached = false;
-    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index)
-        reached = reached || (run.settingSent[index] && run.settingEchoed[index]);
-    const bool unsent = IsSettingJob(run.cfgType) && !reached;
+    // A job the user asked that ran out has failed, whatever the read-back that follows shows:
+    // said by what the module left untaken, or else said so. Its list, its link or its settings
+    // would otherwise pass for done.
+    const bool failedUnsaid = run.cfgType != WIFI_CFG_QUERY && untaken.isEmpty();
     // What the job still had queued goes; the leave queued after it goes out, and the next run,
     // or what is said, waits for the device's answer to it.
     m_host.resetLinkTx();
@@ -222,7 +220,7 @@ void CWiFiJobEngine::handleTimeOut()
     reportUntaken(untaken);
     if (givenUp)
         giveUpRun();
-    else if (unsent)
+    else if (failedUnsaid)
         note(MSG_BOX_WARNING, m_host.msgText().warning, m_host.msgText().settingFail);
 }
 
@@ -322,16 +320,16 @@ void CWiFiJobEngine::note(MSG_BOX_S kind, const QString& title, const QString& t
 QStringList CWiFiJobEngine::untakenSettings() const
 {
     const SCmdProcData s = state();
+    const uint64_t written = m_host.txTicketWritten();
     const SMsgTextResource& text = m_host.msgText();
     QStringList untaken;
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
         // A refusal is the job's for a line it asked. A read-back query's is the read-back's,
         // which asks again; one for a line the job did not send answers an earlier job, late.
-        // Unacknowledged is only a line that reached the module: one queued behind a refusal,
-        // or cut off with the link, never went out.
+        // Unacknowledged is only a line that went out, whether the module echoed it or not.
         const bool refused = s.settingRefused[index] && s.askedByJob(index);
-        const bool unacknowledged =
-            s.settingSent[index] && s.settingEchoed[index] && !s.settingAcked[index] && !s.settingRefused[index];
+        const bool unacknowledged = s.settingSent[index] && s.settingWentOut(index, written)
+                                    && !s.settingAcked[index] && !s.settingRefused[index];
         if (!refused && !unacknowledged)
             continue;
         const QString command = QString::fromStdString(m_wifi.commandSet()[SATCommandSet::INDEX(index)]);
@@ -411,6 +409,7 @@ void CWiFiJobEngine::restWiFiCfgSubProc()
         std::fill(std::begin(s.settingRefused), std::end(s.settingRefused), false);
         std::fill(std::begin(s.settingSent), std::end(s.settingSent), false);
         std::fill(std::begin(s.settingEchoed), std::end(s.settingEchoed), false);
+        std::fill(std::begin(s.settingTicket), std::end(s.settingTicket), 0);
         s.scanDone = false;
         s.linkCheck = true;
     });

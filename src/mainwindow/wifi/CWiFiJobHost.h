@@ -38,6 +38,8 @@ public:
     // has left its queue: an answer is awaited from its line's leaving.
     [[nodiscard]] virtual uint64_t lastTicket() const = 0;
     [[nodiscard]] virtual uint64_t txTicketDone() const = 0;
+    // The link's highest ticket written to the device: a line dropped from its queue is not.
+    [[nodiscard]] virtual uint64_t txTicketWritten() const = 0;
     // Puts the device link back to reading sentences.
     virtual void switchSysMode(WiFiScope::WIFI_SYS_MODE mode) = 0;
 
