@@ -2,6 +2,8 @@
 #              [SCALES <factors...>])
 # One Qt Test executable, registered with CTest, run offscreen in a working directory of its own.
 # Each of SCALES registers it once more as <name>@<factor>, run at that QT_SCALE_FACTOR.
+# A TIMEOUT above the default marks a long test: CTest starts it first (its COST), so that it does
+# not run alone at the end of a run on a clean build tree, which has no times of its own yet.
 # The target "all_tests" builds every test and what the tests run (scripts/test.sh builds only
 # that). Tests labelled "threads" also run under ThreadSanitizer: the target "thread_tests"
 # builds just those.
@@ -37,7 +39,7 @@ function(ais_add_test name)
         if(run MATCHES "@(.+)$")
             list(APPEND runEnvironment "QT_SCALE_FACTOR=${CMAKE_MATCH_1}")
         endif()
-        set_tests_properties(${run} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${runEnvironment}")
+        set_tests_properties(${run} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT} ENVIRONMENT "${runEnvironment}")
         if(ARG_LABELS)
             set_tests_properties(${run} PROPERTIES LABELS "${ARG_LABELS}")
         endif()
