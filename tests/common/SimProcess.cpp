@@ -108,6 +108,14 @@ QByteArray SimProcess::unescaped(const QByteArray& text)
     return bytes;
 }
 
+int SimProcess::loggedCount(const QByteArray& kind, const QByteArray& part)
+{
+    int count = 0;
+    for (const SLogLine& line : log())
+        count += line.kind == kind && line.text.contains(part) ? 1 : 0;
+    return count;
+}
+
 bool SimProcess::waitForLog(const QByteArray& kind, const QByteArray& part, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -44,6 +44,8 @@ public:
     QByteArray loggedBytes(const QByteArray& kind);
     // A log line's text as the bytes it stands for.
     static QByteArray unescaped(const QByteArray& text);
+    // How many of its log's lines of the kind contain the part.
+    int loggedCount(const QByteArray& kind, const QByteArray& part);
     // Waits until its log holds a line of the kind whose text contains the part.
     bool waitForLog(const QByteArray& kind, const QByteArray& part, int timeoutMs = 5000);
 

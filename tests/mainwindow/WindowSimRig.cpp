@@ -123,10 +123,7 @@ QList<QByteArray> WindowSimRig::received(const QByteArray& from)
 
 int WindowSimRig::receivedCount(const QByteArray& part)
 {
-    int count = 0;
-    for (const TestEnv::SimProcess::SLogLine& line : m_sim->log())
-        count += line.kind == "in" && line.text.contains(part) ? 1 : 0;
-    return count;
+    return m_sim->loggedCount("in", part);
 }
 
 CDeviceComm& WindowSimRig::device()

@@ -35,13 +35,7 @@ class TestMainWindowSwap : public QObject, public ProgramDeviceRig
     Q_OBJECT
 
 private:
-    int outCount(const QByteArray& part)
-    {
-        int count = 0;
-        for (const TestEnv::SimProcess::SLogLine& line : m_rig.sim().log())
-            count += line.kind == "out" && line.text.contains(part) ? 1 : 0;
-        return count;
-    }
+    int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
 
     bool otherDeviceShown()
     {

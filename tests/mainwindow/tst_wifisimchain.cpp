@@ -104,10 +104,7 @@ private:
 // The lines the simulator received that hold the text.
 int receivedCount(TestEnv::SimProcess& sim, const QByteArray& part)
 {
-    int count = 0;
-    for (const TestEnv::SimProcess::SLogLine& line : sim.log())
-        count += line.kind == "in" && line.text.contains(part) ? 1 : 0;
-    return count;
+    return sim.loggedCount("in", part);
 }
 
 QString field(const char* text, size_t size)
