@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-// Whole seconds for every wait, limit and age of the window: the steady clock, which no setting
-// of the computer's clock moves, or a value a test sets so that it never waits for real seconds.
+// Whole seconds for every wait, limit and age of the window: the steady clock, which counts a
+// sleep of the computer and no setting of its clock, or a value a test sets so that it never
+// waits for real seconds.
 class CSecondsSource
 {
 public:

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <time.h>
 
 namespace Portal::Time {
 
@@ -13,18 +14,13 @@ namespace {
 std::atomic<bool> g_fakeActive{false};
 std::atomic<uint64_t> g_fakeMs{0};
 std::atomic<int64_t> g_wallStep{0};
+constexpr uint64_t NsPerMs = 1000000;
 
-int64_t monotonicMs()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-int64_t monotonicOrigin()
+int64_t clockOrigin()
 {
     using namespace std::chrono;
     const int64_t wallMs = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return monotonicMs() - wallMs % 1000;
+    return static_cast<int64_t>(BootClockMs()) - wallMs % MsPerSecond;
 }
 
 long zoneSeconds(float zoneHours)
@@ -40,12 +36,20 @@ bool breakDownUtc(long time, std::tm& out)
 
 } // namespace
 
+uint64_t BootClockMs()
+{
+    timespec now{};
+    // Never fails for a clock the kernel has (Linux 2.6.39 on).
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<uint64_t>(now.tv_sec) * MsPerSecond + static_cast<uint64_t>(now.tv_nsec) / NsPerMs;
+}
+
 uint64_t Clock()
 {
-    static const int64_t origin = monotonicOrigin();
+    static const int64_t origin = clockOrigin();
     if (g_fakeActive.load(std::memory_order_acquire))
         return g_fakeMs.load(std::memory_order_acquire);
-    return static_cast<uint64_t>(monotonicMs() - origin);
+    return static_cast<uint64_t>(static_cast<int64_t>(BootClockMs()) - origin);
 }
 
 int64_t ClockSeconds()

@@ -7,10 +7,14 @@
 
 namespace Portal::Time {
 
-// Milliseconds on a monotonic clock. The origin is taken at the first call so that
-// the first value is the milliseconds already gone in the current wall-clock second.
-uint64_t Clock();
 constexpr int64_t MsPerSecond = 1000;
+// Milliseconds of the steady clock that goes on while the computer is suspended (the
+// kernel's boot-time clock): a sleep of the PC is time that passed, for every wait, limit
+// and age. No setting of the computer's clock moves it.
+uint64_t BootClockMs();
+// Milliseconds of BootClockMs() from an origin taken at the first call, so that the first
+// value is the milliseconds already gone in the current wall-clock second.
+uint64_t Clock();
 // Whole seconds of Clock().
 int64_t ClockSeconds();
 

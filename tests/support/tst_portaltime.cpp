@@ -2,9 +2,73 @@
 #include "support/PortalTime.h"
 
 #include <QtTest>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/wait.h>
 #include <thread>
+#include <time.h>
+#include <unistd.h>
 
 using namespace Portal::Time;
+
+namespace {
+
+uint64_t kernelClockMs(clockid_t id)
+{
+    timespec now{};
+    clock_gettime(id, &now);
+    return uint64_t(now.tv_sec) * 1000 + uint64_t(now.tv_nsec) / 1000000;
+}
+
+// How a child that reads the clocks in a time namespace of its own ended.
+enum NAMESPACE_RESULT : int {
+    NAMESPACE_BOOT_CLOCK = 0,
+    NAMESPACE_OTHER_CLOCK = 1,
+    NAMESPACE_REFUSED = 2,
+};
+
+// The boot-time clock set this far ahead of the monotonic one, as years of suspends would.
+constexpr int64_t SuspendedSeconds = 100000;
+
+// In a child, in a time namespace whose boot-time clock is SuspendedSeconds ahead of its
+// monotonic clock (the kernel lets an unprivileged user have one inside a user namespace of
+// its own): which of the two the steady clock reads.
+NAMESPACE_RESULT steadyClockInNamespace()
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return NAMESPACE_REFUSED;
+    if (child == 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWTIME) != 0)
+            _exit(NAMESPACE_REFUSED);
+        const int offsets = open("/proc/self/timens_offsets", O_WRONLY);
+        const QByteArray line = "boottime " + QByteArray::number(qint64(SuspendedSeconds)) + " 0\n";
+        const bool set = offsets >= 0 && write(offsets, line.constData(), size_t(line.size())) == line.size();
+        if (offsets >= 0)
+            close(offsets);
+        if (!set)
+            _exit(NAMESPACE_REFUSED);
+        // Only the children made from here on live in the namespace.
+        const pid_t reader = fork();
+        if (reader == 0) {
+            const uint64_t before = kernelClockMs(CLOCK_BOOTTIME);
+            const uint64_t read = BootClockMs();
+            const uint64_t after = kernelClockMs(CLOCK_BOOTTIME);
+            const bool apart = before - kernelClockMs(CLOCK_MONOTONIC) >= uint64_t(SuspendedSeconds) * 1000;
+            _exit(apart && before <= read && read <= after ? NAMESPACE_BOOT_CLOCK : NAMESPACE_OTHER_CLOCK);
+        }
+        int status = 0;
+        if (reader < 0 || waitpid(reader, &status, 0) != reader || !WIFEXITED(status))
+            _exit(NAMESPACE_REFUSED);
+        _exit(WEXITSTATUS(status));
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return NAMESPACE_OTHER_CLOCK;
+    return NAMESPACE_RESULT(WEXITSTATUS(status));
+}
+
+} // namespace
 
 class TestPortalTime : public QObject
 {
@@ -21,6 +85,33 @@ private slots:
         const uint64_t later = Clock();
         QVERIFY(later - first >= 250);
         QVERIFY(later - first < 2000);
+    }
+
+    // The steady clock goes on while the computer is suspended: it is the kernel's boot-time
+    // clock, and Clock() counts it from its origin.
+    void steadyClockIsTheBootClock()
+    {
+        const uint64_t before = kernelClockMs(CLOCK_BOOTTIME);
+        const uint64_t read = BootClockMs();
+        const uint64_t after = kernelClockMs(CLOCK_BOOTTIME);
+        QVERIFY(before <= read && read <= after);
+        const auto origin = [] {
+            const uint64_t boot = BootClockMs();
+            return int64_t(boot) - int64_t(Clock());
+        };
+        const int64_t first = origin();
+        for (int i = 0; i < 1000; ++i)
+            QVERIFY(qAbs(origin() - first) <= 1);
+    }
+
+    // Where the two kernel clocks differ (they do not on a computer never suspended), the
+    // steady clock reads the one that counts the suspended time.
+    void steadyClockCountsTheSuspendedTime()
+    {
+        const NAMESPACE_RESULT result = steadyClockInNamespace();
+        if (result == NAMESPACE_REFUSED)
+            QSKIP("no time namespace for an unprivileged user here: the clocks cannot be set apart");
+        QCOMPARE(result, NAMESPACE_BOOT_CLOCK);
     }
 
     void fakeClockOverridesAndRestores()
