@@ -30,7 +30,7 @@ void AisConfiguration::updateSatelliteStatusTexts()
     }
     // The mode of a GSA that no longer comes says nothing of this fix.
     const int32_t fixMode = gps.isGsaHeard(now) ? gps.fixMode : VudaviRirev::GpsFixModeNotGiven;
-    m_view->updateSatelliteStatusDisp(gps.positionValid, fixMode, gps.utcTimeValid, gps.utcFixTime,
+    m_view->updateSatelliteStatusDisp(gps.positionValid, fixMode, gps.utcTimeValid, gps.utcFixTime, gps.utcDateGiven,
                                       Unit::SPointG2dD{gps.latitude, gps.longitude}, Unit::WORLD_POS_DEGREE_MIN,
                                       gps.currentCog(now), gps.currentSog(now), gps.currentHdop(now), m_seconds.now());
 }

@@ -95,8 +95,8 @@ public:
     // GPS status, diagnostics and other vessels pages.
     // The time field holds a shown time for 5 s by the caller's seconds, whatever the valid flag.
     // Fix mode 2 or 3 shows its dimension, VudaviRirev::GpsFixModeNotGiven the fix without one,
-    // any other "Lost". Times are UTC, as the row says.
-    void updateSatelliteStatusDisp(bool positionValid, int fixMode, bool timeValid, int64_t fixTime,
+    // any other "Lost". Times are UTC, as the row says; the date only when the receiver gave one.
+    void updateSatelliteStatusDisp(bool positionValid, int fixMode, bool timeValid, int64_t fixTime, bool dateGiven,
                                    Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format, float cog, float sog,
                                    float hdop, int64_t now);
     // A fix that is not current: no course, speed or dilution; lost, with the last valid position

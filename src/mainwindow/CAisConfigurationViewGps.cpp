@@ -27,8 +27,9 @@ QString utf8Text(const char (&text)[N])
 } // namespace
 
 void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool timeValid, int64_t fixTime,
-                                                      Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format,
-                                                      float cog, float sog, float hdop, int64_t now)
+                                                      bool dateGiven, Unit::SPointG2dD position,
+                                                      Unit::WORLD_POS_FORMAT format, float cog, float sog, float hdop,
+                                                      int64_t now)
 {
     QString fix = LostText;
     if (fixMode == 2 || fixMode == 3)
@@ -41,8 +42,12 @@ void CAisConfigurationView::updateSatelliteStatusDisp(bool, int fixMode, bool ti
     const bool held = m_lastUtcShownTime && now - *m_lastUtcShownTime < UtcHoldSeconds;
     QString time = NotShown;
     if (fixTime >= 1 && (timeValid || held)) {
-        time = Portal::QDt::ConvtFmtDateTimeToStr(fixTime, Portal::QDt::TIME_ZONE_UTC, Portal::QDt::DATE_FORMAT_SHORT,
-                                                  Portal::QDt::TIME_FORMAT_HMS, ' ');
+        // A receiver that sends no date (GGA or GLL alone) gives its time of day only: a date
+        // beside it would be the computer's, shown as the receiver's.
+        time = dateGiven ? Portal::QDt::ConvtFmtDateTimeToStr(fixTime, Portal::QDt::TIME_ZONE_UTC,
+                                                              Portal::QDt::DATE_FORMAT_SHORT,
+                                                              Portal::QDt::TIME_FORMAT_HMS, ' ')
+                         : clockText(fixTime);
         m_lastUtcShownTime = now;
     }
     m_ui->lblSatelliteUtcText->setText(time);

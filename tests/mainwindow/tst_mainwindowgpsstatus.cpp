@@ -99,7 +99,7 @@ private:
     void updateStatus(int fixMode, bool timeValid, int64_t fixTime, double lat, double lon, float cog, float sog,
                       float hdop, int64_t now)
     {
-        m_window->view()->updateSatelliteStatusDisp(true, fixMode, timeValid, fixTime, Unit::SPointG2dD{lat, lon},
+        m_window->view()->updateSatelliteStatusDisp(true, fixMode, timeValid, fixTime, true, Unit::SPointG2dD{lat, lon},
                                                     Unit::WORLD_POS_DEGREE_MIN, cog, sog, hdop, now);
     }
 
@@ -219,29 +219,39 @@ private slots:
     }
 
     // A receiver that sends no GSA gives its fix in the position sentences alone: current while
-    // they say it is valid, with its time, position and course.
+    // they say it is valid, with its time, position and course. A time without its date (GGA,
+    // GLL) shows alone: the computer's date is not the receiver's.
     void fixWithoutGsa_data()
     {
-        QTest::addColumn<QByteArray>("sentence");
+        QTest::addColumn<QByteArrayList>("sentences");
         QTest::addColumn<int64_t>("fixTime"); // a sentence without a date is taken as of today
         QTest::addColumn<QString>("course");
+        QTest::addColumn<bool>("dated");
         const int64_t todayNoon = QDateTime(QDateTime::currentDateTimeUtc().date(), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
-        QTest::newRow("GGA only") << QByteArray("$GPGGA,120000.00,5400.0000,N,01030.0000,E,1,08,1.2,10.0,M,40.0,M,,")
-                                  << todayNoon << QStringLiteral("--");
-        QTest::newRow("GLL only") << QByteArray("$GPGLL,5400.0000,N,01030.0000,E,120000.00,A,A") << todayNoon
-                                  << QStringLiteral("--");
-        QTest::newRow("RMC only") << FixRmc << FixTime << QStringLiteral("360°");
+        const QByteArray gga = "$GPGGA,120000.00,5400.0000,N,01030.0000,E,1,08,1.2,10.0,M,40.0,M,,";
+        QTest::newRow("GGA only") << QByteArrayList{gga} << todayNoon << QStringLiteral("--") << false;
+        QTest::newRow("GLL only") << QByteArrayList{"$GPGLL,5400.0000,N,01030.0000,E,120000.00,A,A"} << todayNoon
+                                  << QStringLiteral("--") << false;
+        QTest::newRow("RMC only") << QByteArrayList{FixRmc} << FixTime << QStringLiteral("360°") << true;
+        // The RMC's date holds for the GGA of its epoch.
+        QTest::newRow("RMC, then GGA") << QByteArrayList{FixRmc, gga} << FixTime << QStringLiteral("360°") << true;
     }
 
     void fixWithoutGsa()
     {
-        QFETCH(QByteArray, sentence);
+        QFETCH(QByteArrayList, sentences);
         QFETCH(int64_t, fixTime);
         QFETCH(QString, course);
-        m_feed->receive(CWindowDeviceFeed::closed(sentence));
+        QFETCH(bool, dated);
+        for (const QByteArray& sentence : sentences)
+            m_feed->receive(CWindowDeviceFeed::closed(sentence));
         tickAt(5000);
         const QString utc = m_ui->lblSatelliteUtcText->text();
-        QVERIFY2(!utc.startsWith(QStringLiteral("Last known")) && utc.endsWith(utcClock(fixTime)), qPrintable(utc));
+        const QString time = utcClock(fixTime);
+        if (dated)
+            QVERIFY2(utc.endsWith(QLatin1Char(' ') + time) && utc.size() > time.size() + 1, qPrintable(utc));
+        else
+            QCOMPARE(utc, time);
         QCOMPARE(m_ui->lblSatelliteLatText->text(), QStringLiteral("54°0.0000'N"));
         QCOMPARE(m_ui->lblSatelliteLonText->text(), QStringLiteral("10°30.0000'E"));
         QCOMPARE(m_ui->lblSatelliteCogText->text(), course);
