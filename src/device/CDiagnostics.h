@@ -19,10 +19,8 @@ public:
     // An own transmission counts on channel A or B only; a received sentence on any channel
     // other than A, an empty one included, counts on B. Now is the codec clock's second.
     void updateRxTxStatistics(bool own, char channel, int64_t now);
-    // A sound sentence of the device came at that second. Absences are measured from the first
-    // one, or from the first after the device was not heard for the own vessel's lost time:
-    // what did not come meanwhile may have been sent.
-    void noteHeard(int64_t now);
+    // A sound sentence of the device came at that second.
+    void noteHeard(int64_t now) { lastHeardSecond = now; }
     // A sound sentence came within the own vessel's lost time.
     [[nodiscard]] bool isHeard(int64_t now) const;
 
@@ -30,8 +28,8 @@ public:
     uint32_t rxCount[2] = {}; // received, channel A then B
     uint32_t txCount[2] = {}; // own transmissions, channel A then B
     // Seconds of the codec clock.
-    Portal::Time::ClockStamp countingSince;     // since when the device is heard without a pause
     Portal::Time::ClockStamp lastHeardSecond;   // the last sound sentence
+    Portal::Time::ClockStamp lastRxSecond;      // the last received sentence counted
     Portal::Time::ClockStamp lastTxSecond;      // the last own transmission counted
     Portal::Time::ClockStamp ownPositionSecond; // the last own position report, with a position or without
 };

@@ -4,23 +4,28 @@ namespace SystemChecks {
 
 namespace {
 
-bool isOwnReportCurrent(const Portal::Time::ClockStamp& second, int64_t now)
+// A report is current while the device is still heard and the report is within its limit: a
+// device that went quiet says nothing of what it does now, however sparse its reports.
+bool isReportHeard(const CDiagnostics& d, const Portal::Time::ClockStamp& second, int64_t now)
 {
-    return second && now - *second < OwnReportMaxAgeSeconds;
+    return d.isHeard(now) && second && now - *second < AisReportMaxAgeSeconds;
 }
 
-// A device heard without a pause for a Class B's longest interval, and no sentence of the kind
-// among it, has measured its absence.
-bool absenceMeasured(const CDiagnostics& d, int64_t now)
+// A condition of the device's status is present only while a current status reply says so.
+bool isReported(const CSensorConfig& shown, CSensorConfig::STATUS_SLOT slot)
 {
-    return d.isHeard(now) && d.countingSince && now - *d.countingSince >= OwnReportMaxAgeSeconds;
+    return lamp(shown.statusFlags[slot]) == LAMP_LIT;
 }
 
-// An own report is current while the device is still heard: a device that went quiet says
-// nothing of what it does now, however sparse its reports.
-bool isOwnReportHeard(const CDiagnostics& d, const Portal::Time::ClockStamp& second, int64_t now)
+// Reception and transmission are judged alike: passed while a report of the kind is current;
+// failed only while the device itself reports the fault; else not known, however long no report
+// came (a quiet sea, a Class B at anchor, a device whose output is held).
+CHECK_RESULT reportCheck(const CDiagnostics& d, const Portal::Time::ClockStamp& lastReport, bool faultReported,
+                         int64_t now)
 {
-    return d.isHeard(now) && isOwnReportCurrent(second, now);
+    if (isReportHeard(d, lastReport, now))
+        return CHECK_PASSED;
+    return faultReported ? CHECK_FAILED : CHECK_NOT_KNOWN;
 }
 
 CHECK_RESULT mmsiCheck(const CSensorConfig& shown)
@@ -45,7 +50,7 @@ CHECK_RESULT gpsFixCheck(const CDiagnostics& d, const VudaviRirev::SGpsStatus& g
         return gps.isFixCurrent(now) ? CHECK_PASSED : CHECK_FAILED;
     // Never is older than any second.
     const bool ownNewer = d.ownPositionSecond > gps.updateTime[VudaviRirev::GPS_UPDATE_POSITION];
-    if (ownNewer && isOwnReportHeard(d, d.ownPositionSecond, now))
+    if (ownNewer && isReportHeard(d, d.ownPositionSecond, now))
         return d.gpsFix ? CHECK_PASSED : CHECK_FAILED;
     return CHECK_NOT_KNOWN;
 }
@@ -59,14 +64,11 @@ SSystemChecks judge(const CSensorConfig& shown, const CDiagnostics& d, const Vud
     checks.mmsi = mmsiCheck(shown);
     checks.externalPower = powerCheck(shown.statusFlags[CSensorConfig::STATUS_POWER_OK]);
     checks.gpsFix = gpsFixCheck(d, gps, now);
-    const bool absent = absenceMeasured(d, now);
-    // Summed wide: two counts near the 32-bit limit must not wrap to 0.
-    const uint64_t received = uint64_t(d.rxCount[CDiagnostics::CHANNEL_A]) + d.rxCount[CDiagnostics::CHANNEL_B];
-    checks.received = received != 0 ? CHECK_PASSED : absent ? CHECK_FAILED : CHECK_NOT_KNOWN;
-    // A transmitter that stopped has not transmitted lately, whatever it counted before.
-    checks.transmitted = isOwnReportHeard(d, d.lastTxSecond, now) ? CHECK_PASSED
-                         : absent                                ? CHECK_FAILED
-                                                                 : CHECK_NOT_KNOWN;
+    // The device's error is a fault of either; its transmit time-out one of the transmitter.
+    const bool error = isReported(shown, CSensorConfig::STATUS_ERROR);
+    checks.received = reportCheck(d, d.lastRxSecond, error, now);
+    checks.transmitted =
+        reportCheck(d, d.lastTxSecond, error || isReported(shown, CSensorConfig::STATUS_TX_TIMEOUT), now);
     return checks;
 }
 

@@ -21,10 +21,10 @@ enum LAMP_STATE : int {
     LAMP_NOT_KNOWN = 2,
 };
 
-// A Class B reports its own position at most every 3 minutes (below 2 knots); the margin lets one
-// report be missed (a slot it could not take, or the device's output held for a Wi-Fi job), so
-// that an own report up to this old is current.
-constexpr int64_t OwnReportMaxAgeSeconds = 180 + 180;
+// A Class B reports its position at most every 3 minutes (below 2 knots), as does a Class A at
+// anchor; the margin lets one report be missed (a slot not taken, the device's output held for a
+// Wi-Fi job), so that a report up to this old, received or the own vessel's, is current.
+constexpr int64_t AisReportMaxAgeSeconds = 180 + 180;
 
 struct SSystemChecks
 {

@@ -8,6 +8,7 @@
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <QtTest>
@@ -466,44 +467,55 @@ private slots:
         QCOMPARE(int(SystemChecks::judge(CSensorConfig(), d, gps, Now).gpsFix), result);
     }
 
-    // The counts' checks: passed once counted (received) or while an own transmission is
-    // current and the device heard; failed once the device has been heard without a pause for
-    // the own reports' longest age without one; else not known. Ages are seconds before now;
-    // -1 none.
-    void countChecks_data()
+    // Reception and transmission, judged alike: passed while the last report of the kind is
+    // within a Class B's longest interval and one more, and the device heard; failed only while
+    // the device reports the fault (its error for either, its transmit time-out for the
+    // transmitter); else not known, however long nothing came. Ages are seconds before now; -1
+    // none.
+    void reportChecks_data()
     {
-        QTest::addColumn<int>("countingAge");
         QTest::addColumn<int>("receivedAge");
         QTest::addColumn<int>("transmittedAge");
         QTest::addColumn<int>("heardAge"); // the device's last sound sentence
+        QTest::addColumn<QList<int>>("faults"); // status slots the device reports present
         QTest::addColumn<QString>("results"); // received, transmitted
-        QTest::newRow("nothing yet") << -1 << -1 << -1 << -1 << "NN";
-        QTest::newRow("heard 359 s") << 359 << -1 << -1 << 0 << "NN";
-        QTest::newRow("heard 360 s") << 360 << -1 << -1 << 0 << "FF";
-        QTest::newRow("heard 360 s, not since 41 s") << 360 << -1 << -1 << 41 << "NN";
-        QTest::newRow("counted, last transmission 359 s ago") << 500 << 400 << 359 << 0 << "PP";
-        QTest::newRow("counted, last transmission 360 s ago") << 500 << 400 << 360 << 0 << "PF";
-        QTest::newRow("transmitter stopped, device not heard since 41 s") << 500 << 400 << 360 << 41 << "PN";
-        QTest::newRow("transmitted 10 s ago, device not heard since 41 s") << 500 << 400 << 10 << 41 << "PN";
-        QTest::newRow("transmitted 10 s ago, device heard 40 s ago") << 500 << 400 << 10 << 40 << "PP";
+        const QList<int> none;
+        const QList<int> error{CSensorConfig::STATUS_ERROR};
+        const QList<int> txTimeout{CSensorConfig::STATUS_TX_TIMEOUT};
+        QTest::newRow("nothing yet") << -1 << -1 << -1 << none << "NN";
+        QTest::newRow("nothing, the device heard all along") << -1 << -1 << 0 << none << "NN";
+        QTest::newRow("reports 359 s ago") << 359 << 359 << 0 << none << "PP";
+        QTest::newRow("reports 360 s ago") << 360 << 360 << 0 << none << "NN";
+        QTest::newRow("reports 10 s ago, device not heard since 41 s") << 10 << 10 << 41 << none << "NN";
+        QTest::newRow("reports 10 s ago, device heard 40 s ago") << 10 << 10 << 40 << none << "PP";
+        QTest::newRow("received only, 10 s ago") << 10 << -1 << 0 << none << "PN";
+        QTest::newRow("transmitted only, 10 s ago") << -1 << 10 << 0 << none << "NP";
+        QTest::newRow("reports 360 s ago, the device's error") << 360 << 360 << 0 << error << "FF";
+        QTest::newRow("nothing, the device's error") << -1 << -1 << 0 << error << "FF";
+        QTest::newRow("reports 360 s ago, a transmit time-out") << 360 << 360 << 0 << txTimeout << "NF";
+        // A report within its limit says the device received or sent, whatever else it reports.
+        QTest::newRow("reports 10 s ago, the device's error") << 10 << 10 << 0 << error << "PP";
+        QTest::newRow("reports 10 s ago, a transmit time-out") << 10 << 10 << 0 << txTimeout << "PP";
     }
 
-    void countChecks()
+    void reportChecks()
     {
-        QFETCH(int, countingAge);
         QFETCH(int, receivedAge);
         QFETCH(int, transmittedAge);
         QFETCH(int, heardAge);
+        QFETCH(QList<int>, faults);
         QFETCH(QString, results);
         constexpr int64_t Now = 500000;
         CDiagnostics d;
         const auto stamp = [](int age) { return age < 0 ? Portal::Time::ClockStamp() : Now - age; };
-        d.countingSince = stamp(countingAge);
         d.lastHeardSecond = stamp(heardAge);
+        d.lastRxSecond = stamp(receivedAge);
         d.lastTxSecond = stamp(transmittedAge);
-        d.rxCount[CDiagnostics::CHANNEL_B] = receivedAge < 0 ? 0 : 1;
-        d.txCount[CDiagnostics::CHANNEL_A] = transmittedAge < 0 ? 0 : 1;
-        const SSystemChecks checks = SystemChecks::judge(CSensorConfig(), d, VudaviRirev::SGpsStatus(), Now);
+        CSensorConfig status;
+        std::fill(std::begin(status.statusFlags), std::end(status.statusFlags), 0);
+        for (const int slot : faults)
+            status.statusFlags[slot] = 1;
+        const SSystemChecks checks = SystemChecks::judge(status, d, VudaviRirev::SGpsStatus(), Now);
         const auto letter = [](CHECK_RESULT r) { return r == CHECK_PASSED ? 'P' : r == CHECK_FAILED ? 'F' : 'N'; };
         const QString shown = QString(QChar(letter(checks.received))) + QChar(letter(checks.transmitted));
         QCOMPARE(shown, results);

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -60,6 +61,18 @@ struct SWithheld
     }
 };
 
+// A run of the simulator's printed traffic with its knobs, its fields in the order rows give them.
+struct SRun
+{
+    int model = 1;
+    QStringList knobs;
+    int seconds = 0;
+    SWithheld withheld;
+    int refreshAt = -1; // the second Refresh is pressed, -1 never
+    // The status reply's digits (power OK, Tx time-out, error, silent mode); empty: the transcript's.
+    QByteArray statusSlots = QByteArray();
+};
+
 // The window's seconds and the codec clock of a run's second 0; detection runs before it.
 constexpr int64_t WindowStart = 100000;
 constexpr uint64_t ClockStartSeconds = 2000000;
@@ -74,6 +87,7 @@ QByteArray positionReport(const QByteArray& talker, char channel)
 
 Q_DECLARE_METATYPE(Looks)
 Q_DECLARE_METATYPE(SWithheld)
+Q_DECLARE_METATYPE(SRun)
 
 using namespace ResourceImages;
 
@@ -166,6 +180,91 @@ private:
             .arg(look.checks)
             .arg(QChar(look.lamp))
             .arg(look.silent ? QStringLiteral("silent") : QString());
+    }
+
+    // The pages at a second of a run as the look says.
+    void compareLook(int second, const SLook& look)
+    {
+        const QString shown = shownLook();
+        QVERIFY2(shown == expectedLook(look),
+                 qPrintable(QStringLiteral("second %1: %2, not %3").arg(second).arg(shown, expectedLook(look))));
+    }
+
+    // The look of each second, from the row's looks.
+    static const SLook& lookAt(const Looks& looks, int second)
+    {
+        int look = 0;
+        while (look + 1 < looks.size() && looks[look + 1].from <= second)
+            ++look;
+        return looks[look];
+    }
+
+    // Minutes of window time, each second on the window's seconds and the codec clock: the
+    // simulator's traffic with its knobs, printed ahead and fed as each second comes, the device
+    // answering every query the window sends. After each second's tick from the second 1 on (the
+    // first second's satellites are published with the next second's GGA) the pages are given to
+    // the look. The run stops at the first failure.
+    void runPrinted(const SRun& run, const std::function<void(int second)>& look)
+    {
+        const QList<QByteArrayList> traffic = TestEnv::SimProcess::printedTraffic(
+            run.knobs + QStringList{"--model", QString::number(run.model)}, run.seconds);
+        QCOMPARE(traffic.size(), run.seconds);
+        QByteArrayList replies = DeviceFixture::transcriptLines(run.model);
+        QByteArray statusReply;
+        for (QByteArray& reply : replies) {
+            if (!reply.startsWith("$PQLX,R,CFG,8117,"))
+                continue;
+            if (!run.statusSlots.isEmpty())
+                reply = CWindowDeviceFeed::closed("$PQLX,R,CFG,8117,1234," + run.statusSlots + ",4").trimmed();
+            statusReply = reply + "\r\n";
+        }
+        QVERIFY(!statusReply.isEmpty());
+        // Connect down, as the press whose link the feed stands in for left it; a Wi-Fi module's
+        // power notice answered before, so that no box opens between the ticks.
+        m_ui->btnCommConnt->setChecked(true);
+        m_window->commSpaces()->getDeviceComm().getWiFiConfig().powerNoticeShown = true;
+        detect(replies);
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+
+        const SWithheld& withheld = run.withheld;
+        CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
+        for (int second = 0; second < run.seconds; ++second) {
+            Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
+            if (withheld.wifiJob)
+                wifi.setSystemMode(withheld.silences(second) ? WiFiScope::WIFI_SYS_MODE_CONFIG
+                                                             : WiFiScope::WIFI_SYS_MODE_NMEA);
+            for (const QByteArray& line : traffic[second]) {
+                if (!withheld.withholds(line, second))
+                    m_feed->receive(line);
+            }
+            const uint64_t ticket = m_window->commSpaces()->nextTicket();
+            tickAtRunSecond(second);
+            // What the window queued goes out, answered or not; a status query this tick is
+            // answered at once by a device that answers.
+            const bool asked = m_window->commSpaces()->nextTicket() != ticket;
+            QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
+                                       (ClockStartSeconds + uint64_t(second)) * 1000));
+            if (asked && !withheld.silences(second))
+                m_feed->receive(statusReply);
+            if (second == run.refreshAt) {
+                m_ui->btnDiagRefresh->click();
+                // Its answer comes once its queries have gone: one from before would not count.
+                QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
+                                           (ClockStartSeconds + uint64_t(second)) * 1000));
+                m_feed->receive(joined(replies.mid(1)));
+            }
+            if (second == 0)
+                continue;
+            look(second);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A run whose pages are as its looks say, every second.
+    void runLooks(const SRun& run, const Looks& looks)
+    {
+        runPrinted(run, [&](int second) { compareLook(second, lookAt(looks, second)); });
     }
 
 private slots:
@@ -305,12 +404,10 @@ private slots:
         QCOMPARE(m_ui->lblDiagRxChBValue->text(), QStringLiteral("0"));
     }
 
-    // Minutes of window time, each second on the window's seconds and the codec clock: the
-    // simulator's traffic with its knobs, printed ahead and fed as each second comes, the device
-    // answering every query the window sends. Every second the GPS Status page's Fix and HDOP,
-    // both sky views, the system checks, the Power OK lamp and the line beside Connect are as the
-    // row says: each value ages on its own sentences, and a sound device never shows lost or
-    // failed, however sparse its own reports or whichever GNSS sentences its receiver sends.
+    // Every second of a run the GPS Status page's Fix and HDOP, both sky views, the system
+    // checks, the Power OK lamp and the line beside Connect are as the row says: each value ages
+    // on its own sentences, and a sound device never shows lost or failed, however sparse its own
+    // reports or whichever GNSS sentences its receiver sends.
     void valuesAgeOnTheirOwnSources_data()
     {
         QTest::addColumn<int>("model");
@@ -345,11 +442,11 @@ private slots:
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
                                                << Looks{sound}
             << QStringList();
-        // The transmitter's check says it, once a Class B's longest interval and one report
-        // missed have passed.
+        // Once a Class B's longest interval and one report missed have passed, the transmitter's
+        // check no longer knows: the device reported no fault.
         QTest::newRow("own reports stopped while GNSS goes on")
             << 1 << QStringList() << 380 << SWithheld{"!AIVDO", 10, 380} << -1
-            << Looks{sound, {369, "3D", " 0.9", 10, "PPPPF", 'G', false}}
+            << Looks{sound, {369, "3D", " 0.9", 10, "PPPPN", 'G', false}}
             << QStringList();
         QTest::newRow("GNSS off, own reports every 30 s")
             << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 100 << none << -1
@@ -401,19 +498,20 @@ private slots:
             << Looks{sound,
                      {22, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {60, "--", "--", 0, "PNNPN", 'N', true},
+                     {60, "--", "--", 0, "PNNNN", 'N', true},
                      {80, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {81, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList();
         // The status query of second 20 goes unanswered: the status answered at 15 is no longer
         // current from 22; the silence is said after 10 s, the fix and its sky lost 41 s after the
-        // last sentences, and what the own reports said with it: none of it is a failure.
+        // last sentences, and what the reports received and sent said with them: none of it is a
+        // failure.
         QTest::newRow("a silent device")
             << 1 << QStringList() << 70 << SWithheld{QByteArray(), 20, 70} << -1
             << Looks{sound,
                      {22, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {60, "Lost", "--", 0, "PNNPN", 'N', true}}
+                     {60, "Lost", "--", 0, "PNNNN", 'N', true}}
             << QStringList();
         QTest::newRow("GNSS off, a silent device")
             << 1 << QStringList{"--gnss-sentences", "none", "--own-interval", "30"} << 70
@@ -421,7 +519,7 @@ private slots:
             << Looks{{0, "--", "--", 0, "PPPPP", 'G', false},
                      {22, "--", "--", 0, "PNPPP", 'N', false},
                      {30, "--", "--", 0, "PNPPP", 'N', true},
-                     {60, "--", "--", 0, "PNNPN", 'N', true}}
+                     {60, "--", "--", 0, "PNNNN", 'N', true}}
             << QStringList();
         // Back after six minutes of silence, the device has not yet had its turn to transmit:
         // the silence measured no absence.
@@ -430,7 +528,7 @@ private slots:
             << Looks{sound,
                      {7, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {15, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {45, "Lost", "--", 0, "PNNPN", 'N', true},
+                     {45, "Lost", "--", 0, "PNNNN", 'N', true},
                      {365, "3D", " 0.9", 10, "PNPPN", 'N', false},
                      {366, "3D", " 0.9", 10, "PPPPN", 'G', false}}
             << QStringList();
@@ -445,60 +543,42 @@ private slots:
         QFETCH(int, refreshAt);
         QFETCH(Looks, looks);
         QFETCH(QStringList, boxes);
-        const QList<QByteArrayList> traffic =
-            TestEnv::SimProcess::printedTraffic(knobs + QStringList{"--model", QString::number(model)}, seconds);
-        QCOMPARE(traffic.size(), seconds);
-        const QByteArrayList replies = DeviceFixture::transcriptLines(model);
-        QByteArray statusReply;
-        for (const QByteArray& reply : replies) {
-            if (reply.startsWith("$PQLX,R,CFG,8117,"))
-                statusReply = reply + "\r\n";
-        }
-        QVERIFY(!statusReply.isEmpty());
-        // Connect down, as the press whose link the feed stands in for left it; a Wi-Fi module's
-        // power notice answered before, so that no box opens between the ticks.
-        m_ui->btnCommConnt->setChecked(true);
-        m_window->commSpaces()->getDeviceComm().getWiFiConfig().powerNoticeShown = true;
-        detect(replies);
-        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
-
-        CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
-        int look = 0;
-        for (int second = 0; second < seconds; ++second) {
-            Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
-            if (withheld.wifiJob)
-                wifi.setSystemMode(withheld.silences(second) ? WiFiScope::WIFI_SYS_MODE_CONFIG
-                                                             : WiFiScope::WIFI_SYS_MODE_NMEA);
-            for (const QByteArray& line : traffic[second]) {
-                if (!withheld.withholds(line, second))
-                    m_feed->receive(line);
-            }
-            const uint64_t ticket = m_window->commSpaces()->nextTicket();
-            tickAtRunSecond(second);
-            // What the window queued goes out, answered or not; a status query this tick is
-            // answered at once by a device that answers.
-            const bool asked = m_window->commSpaces()->nextTicket() != ticket;
-            QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
-                                       (ClockStartSeconds + uint64_t(second)) * 1000));
-            if (asked && !withheld.silences(second))
-                m_feed->receive(statusReply);
-            if (second == refreshAt) {
-                m_ui->btnDiagRefresh->click();
-                // Its answer comes once its queries have gone: one from before would not count.
-                QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
-                                           (ClockStartSeconds + uint64_t(second)) * 1000));
-                m_feed->receive(joined(replies.mid(1)));
-            }
-            // The first second's satellites are published with the next second's GGA.
-            if (second == 0)
-                continue;
-            while (look + 1 < looks.size() && looks[look + 1].from <= second)
-                ++look;
-            const QString shown = shownLook();
-            QVERIFY2(shown == expectedLook(looks[look]),
-                     qPrintable(QStringLiteral("second %1: %2, not %3").arg(second).arg(shown, expectedLook(looks[look]))));
-        }
+        runLooks(SRun{model, knobs, seconds, withheld, refreshAt}, looks);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(m_boxes->texts, boxes);
+    }
+
+    // Reception is judged as transmission is: by the age of the last report, against the reports'
+    // longest interval and one missed. Without one within it the check is not known, however
+    // long the sea is quiet; failed only while the device reports the fault.
+    void reportsJudgedByTheirAge_data()
+    {
+        QTest::addColumn<SRun>("run");
+        QTest::addColumn<Looks>("looks");
+        const SLook sound{0, "3D", " 0.9", 10, "PPPPP", 'G', false};
+        const QStringList atAnchor{"--own-interval", "180"};
+        QTest::newRow("a quiet sea, own reports every 180 s")
+            << SRun{1, atAnchor, 400, SWithheld{"!AIVDM", 0, 400}}
+            << Looks{{0, "3D", " 0.9", 10, "PPPNP", 'G', false}};
+        // Every target silent from second 30: the last one received at 29 is too old from 389.
+        QTest::newRow("a receiver that stops") << SRun{1, {}, 400, SWithheld{"!AIVDM", 30, 400}}
+                                               << Looks{sound, {389, "3D", " 0.9", 10, "PPPNP", 'G', false}};
+        QTest::newRow("a quiet sea, the device reports its error")
+            << SRun{1, atAnchor, 30, SWithheld{"!AIVDM", 0, 30}, -1, "1010"}
+            << Looks{{0, "3D", " 0.9", 10, "PPPFP", 'G', false}};
+        // The last own report at 9: a transmit time-out fails the check once it is too old.
+        QTest::newRow("own reports stopped, the device reports a transmit time-out")
+            << SRun{1, {}, 380, SWithheld{"!AIVDO", 10, 380}, -1, "1100"}
+            << Looks{sound, {369, "3D", " 0.9", 10, "PPPPF", 'G', false}};
+    }
+
+    void reportsJudgedByTheirAge()
+    {
+        QFETCH(SRun, run);
+        QFETCH(Looks, looks);
+        runLooks(run, looks);
+        QVERIFY(m_boxes->texts.isEmpty());
     }
 
     // Vessels rebuilt by the tick stay in the order the user chose.
