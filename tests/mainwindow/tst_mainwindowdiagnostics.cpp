@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QImage>
+#include <QPair>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -26,8 +27,11 @@ namespace {
 
 // What the pages show from a second of a run on: the GPS Status page's Fix and HDOP, the
 // satellites on both sky views, the system checks (MMSI, external power, GPS fix, received,
-// transmitted: P passed, F failed, N not known), the Power OK lamp (G green, N not known) and
-// whether the line beside Connect says that nothing has come from the device.
+// transmitted: P passed, F failed, N not known), the Power OK lamp (G green, N not known),
+// whether the line beside Connect says that nothing has come from the device and, where given,
+// the Other Vessels rows with the second the youngest of them was heard, its Report Age counted
+// from there.
+constexpr int HeardEachSecond = -1;
 struct SLook
 {
     int from;
@@ -37,6 +41,8 @@ struct SLook
     QString checks;
     char lamp;
     bool silent;
+    int vessels = -1; // not looked at
+    int heardAt = HeardEachSecond;
 };
 using Looks = QVector<SLook>;
 
@@ -61,6 +67,16 @@ struct SWithheld
     }
 };
 
+// The PC asleep over seconds [from, to) of a run: no tick, and nothing the device sent meanwhile
+// reaches the program; when it wakes, the steady clock has counted those seconds.
+struct SAsleep
+{
+    int from = 0;
+    int to = 0;
+
+    bool covers(int second) const { return second >= from && second < to; }
+};
+
 // A run of the simulator's printed traffic with its knobs, its fields in the order rows give them.
 struct SRun
 {
@@ -71,6 +87,8 @@ struct SRun
     int refreshAt = -1; // the second Refresh is pressed, -1 never
     // The status reply's digits (power OK, Tx time-out, error, silent mode); empty: the transcript's.
     QByteArray statusSlots = QByteArray();
+    SAsleep asleep = SAsleep();
+    int gnssEvery = 1; // its receiver's epochs: the GNSS sentences of every so many seconds pass
 };
 
 // The window's seconds and the codec clock of a run's second 0; detection runs before it.
@@ -182,12 +200,39 @@ private:
             .arg(look.silent ? QStringLiteral("silent") : QString());
     }
 
+    // The Other Vessels rows and the youngest Report Age, -1 with no row.
+    QPair<int, int> shownVessels()
+    {
+        const QAbstractItemModel* table = m_ui->tbvwOtherVessels->model();
+        int column = 0;
+        while (column < table->columnCount()
+               && !table->headerData(column, Qt::Horizontal).toString().startsWith(QStringLiteral("Report Age")))
+            ++column;
+        int youngest = -1;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const int age = table->index(row, column).data().toString().toInt();
+            youngest = youngest < 0 ? age : qMin(youngest, age);
+        }
+        return {table->rowCount(), youngest};
+    }
+
     // The pages at a second of a run as the look says.
     void compareLook(int second, const SLook& look)
     {
         const QString shown = shownLook();
         QVERIFY2(shown == expectedLook(look),
                  qPrintable(QStringLiteral("second %1: %2, not %3").arg(second).arg(shown, expectedLook(look))));
+        if (look.vessels < 0)
+            return;
+        const QPair<int, int> vessels = shownVessels();
+        const int age = look.vessels == 0 ? -1 : look.heardAt == HeardEachSecond ? 0 : second - look.heardAt;
+        QVERIFY2(vessels == qMakePair(look.vessels, age),
+                 qPrintable(QStringLiteral("second %1: %2 vessels, youngest %3 s, not %4 and %5 s")
+                                .arg(second)
+                                .arg(vessels.first)
+                                .arg(vessels.second)
+                                .arg(look.vessels)
+                                .arg(age)));
     }
 
     // The look of each second, from the row's looks.
@@ -201,9 +246,9 @@ private:
 
     // Minutes of window time, each second on the window's seconds and the codec clock: the
     // simulator's traffic with its knobs, printed ahead and fed as each second comes, the device
-    // answering every query the window sends. After each second's tick from the second 1 on (the
-    // first second's satellites are published with the next second's GGA) the pages are given to
-    // the look. The run stops at the first failure.
+    // answering every query the window sends; while the PC is asleep, nothing. After each
+    // second's tick from the second 1 on (the first second's satellites are published with the
+    // next second's GGA) the pages are given to the look. The run stops at the first failure.
     void runPrinted(const SRun& run, const std::function<void(int second)>& look)
     {
         const QList<QByteArrayList> traffic = TestEnv::SimProcess::printedTraffic(
@@ -229,12 +274,15 @@ private:
         const SWithheld& withheld = run.withheld;
         CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
         for (int second = 0; second < run.seconds; ++second) {
+            if (run.asleep.covers(second))
+                continue;
             Portal::Time::SetFakeClock((ClockStartSeconds + uint64_t(second)) * 1000);
             if (withheld.wifiJob)
                 wifi.setSystemMode(withheld.silences(second) ? WiFiScope::WIFI_SYS_MODE_CONFIG
                                                              : WiFiScope::WIFI_SYS_MODE_NMEA);
+            const bool epoch = second % run.gnssEvery == 0;
             for (const QByteArray& line : traffic[second]) {
-                if (!withheld.withholds(line, second))
+                if (!withheld.withholds(line, second) && (epoch || !line.startsWith('$')))
                     m_feed->receive(line);
             }
             const uint64_t ticket = m_window->commSpaces()->nextTicket();
@@ -578,6 +626,53 @@ private slots:
         QFETCH(SRun, run);
         QFETCH(Looks, looks);
         runLooks(run, looks);
+        QVERIFY(m_boxes->texts.isEmpty());
+    }
+
+    // A sleep of the PC is time that passed: on waking, with no tick and nothing received
+    // between, every age and limit is as if the window had been awake and the device silent,
+    // until the device speaks again. Fix and sky, the line beside Connect with the time of the
+    // last byte, the status and the checks, the vessels' ages and their removal after 600 s.
+    void aSleepOfThePcIsTimePassed_data()
+    {
+        QTest::addColumn<SRun>("run");
+        QTest::addColumn<Looks>("looks");
+        const SLook sound{0, "3D", " 0.9", 10, "PPPPP", 'G', false, 3};
+        // The device's last sentences at second 19, before the sleep.
+        QTest::newRow("2 min asleep, the device off meanwhile")
+            << SRun{1, {}, 170, SWithheld{QByteArray(), 20, 170}, -1, {}, SAsleep{20, 140}}
+            << Looks{sound, {140, "Lost", "--", 0, "PNNNN", 'N', true, 3, 19}};
+        QTest::newRow("11 min asleep, the device off meanwhile")
+            << SRun{1, {}, 690, SWithheld{QByteArray(), 20, 690}, -1, {}, SAsleep{20, 680}}
+            << Looks{sound, {680, "Lost", "--", 0, "PNNNN", 'N', true, 0}};
+        // The status is asked again at once, and shown with the tick after its answer.
+        QTest::newRow("5 min asleep, the device talking before and after")
+            << SRun{1, {}, 330, SWithheld(), -1, {}, SAsleep{20, 320}}
+            << Looks{sound,
+                     {320, "3D", " 0.9", 10, "PNPPP", 'N', false, 3},
+                     {321, "3D", " 0.9", 10, "PPPPP", 'G', false, 3}};
+        // A sound receiver whose epochs come every 30 s: its last before the sleep at 30 is lost
+        // on waking, its own position reports say the fix meanwhile; its first after, at 360,
+        // is 330 s after it by its UTC as by the steady clock: no jump, a fix with its time.
+        QTest::newRow("5 min asleep, a receiver of 30 s epochs")
+            << SRun{1, {}, 400, SWithheld(), -1, {}, SAsleep{45, 345}, 30}
+            << Looks{sound,
+                     {345, "Lost", "--", 0, "PNPPP", 'N', false, 3},
+                     {346, "Lost", "--", 0, "PPPPP", 'G', false, 3},
+                     {360, "3D", " 0.9", 10, "PPPPP", 'G', false, 3}};
+    }
+
+    void aSleepOfThePcIsTimePassed()
+    {
+        QFETCH(SRun, run);
+        QFETCH(Looks, looks);
+        auto& gps = m_window->commSpaces()->getDeviceComm().getGpsInfo();
+        runPrinted(run, [&](int second) {
+            compareLook(second, lookAt(looks, second));
+            // Each epoch's time is taken, as its fix is: the receiver's time did not jump.
+            if (second % run.gnssEvery == 0 && !run.withheld.withholds("$", second))
+                QVERIFY2(gps.snapshot().utcTimeValid, qPrintable(QStringLiteral("second %1").arg(second)));
+        });
         QVERIFY(m_boxes->texts.isEmpty());
     }
 
