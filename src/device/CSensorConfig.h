@@ -96,17 +96,20 @@ public:
     // it, as a whole word after any words of the device's own ("Vessel Name:(", "VHF DSC
     // Monitor:("); text inside a value is never a key, and a label without a key known is
     // logged once a read. A sentence is no line of it. A bracketed value runs to the last
-    // ")" of its line, a number is digits only. A value that is not what its key promises is
-    // refused with a log line: a number with other characters or outside its range, a text
-    // without its end, longer than its field or holding a control character. A refused text
-    // or MMSI is cleared, a refused number keeps its last value; either is marked until the
-    // key brings a sound value. The GPS update rate is judged with the GPS switch of the same
-    // text once it has ended, never with an earlier one.
+    // ")" of its line, a number is read as the replies read one (blanks around it, a sign). The
+    // end marker may stand among words of the device's own. A value that is not what its key
+    // promises is refused with a log line: a number with other characters or outside its
+    // range, a text without its end, longer than its field or holding a control character. A
+    // refused text or MMSI is cleared, a refused number keeps its last value; either is marked
+    // until the key brings a sound value. The GPS update rate is judged with the GPS switch of
+    // the same text once it has ended, never with an earlier one.
     bool updateConfigData(const char* line);
     // Whether the line is one of the system-data text that starts a new text: the first after
     // an end, or one whose key the text in progress has had already, unless it is the line
     // before it again, doubled. An end line starts none.
     [[nodiscard]] bool beginsDump(const char* line) const;
+    // Whether the line is one of the system data: a key known in its label, or its end.
+    [[nodiscard]] static bool isSystemDataLine(const char* line);
     // Property replies held for the device's MMSI are dropped: they came before a read began.
     void dropHeldProperties(const char* why);
     // Refused, or awaited by a read that has not brought it soundly: not available.

@@ -103,11 +103,6 @@ const SAntennaGroup AntennaGroups[] = {
 // How much of a refused value the log line shows.
 constexpr size_t ExcerptLength = 40;
 
-bool IsBlankChar(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 bool IsWordChar(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) != 0;
@@ -163,7 +158,7 @@ DUMP_KEY KeyEnding(const char* label, size_t length, LABEL_FORM form)
 
 size_t TrimmedLength(const char* text, size_t length)
 {
-    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || IsBlankChar(text[length - 1])))
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || DeviceField::IsBlankChar(text[length - 1])))
         --length;
     return length;
 }
@@ -177,7 +172,7 @@ SDumpLine SplitLine(const char* line)
     SDumpLine out;
     if (!line)
         return out;
-    while (IsBlankChar(*line))
+    while (DeviceField::IsBlankChar(*line))
         ++line;
     // A sentence is no line of the system data, whatever it holds.
     if (*line == '$' || *line == '!')
@@ -205,6 +200,10 @@ SDumpLine SplitLine(const char* line)
     out.label = line;
     out.lineLength = lineLength;
     out.key = KeyEnding(line, labelLength, form);
+    // The end marker may stand among words of the device's own ("[SYSTEM DATA END] 13 items",
+    // "==== [SYSTEM DATA END] ===="), but in the label: in a value it is the value's text.
+    if (out.key == KEY_COUNT && std::string_view(line, labelLength).find(KeyText(KEY_END)) != std::string_view::npos)
+        out.key = KEY_END;
     if (out.key == KEY_COUNT) {
         if (form != FORM_WHOLE || colon) {
             out.kind = LINE_UNKNOWN;
@@ -293,12 +292,13 @@ void TakeBracketedText(CSensorConfig& config, CSensorConfig::VALUE value, const 
     TakeText(config, value, KeyText(line.key), line.value, inner, field);
 }
 
-// Digits only, within [min, max]; false, logged and marked, for anything else.
+// A number within [min, max], blanks around it allowed; false, logged and marked, for anything
+// else.
 template <typename T>
-bool TakeDigits(CSensorConfig& config, uint32_t value, const char* key, const char* text, size_t length, int64_t min,
+bool TakeNumber(CSensorConfig& config, uint32_t value, const char* key, const char* text, size_t length, int64_t min,
                 int64_t max, T* number)
 {
-    if (!DeviceField::ReadDigits(text, length, min, max, number)) {
+    if (!DeviceField::ReadNumber(text, length, min, max, number)) {
         Judge(config, value, key, "not a number in its range", text, length);
         return false;
     }
@@ -308,7 +308,7 @@ bool TakeDigits(CSensorConfig& config, uint32_t value, const char* key, const ch
 }
 
 template <typename T>
-bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine& line, int64_t min, int64_t max,
+bool TakeBracketedNumber(CSensorConfig& config, uint32_t value, const SDumpLine& line, int64_t min, int64_t max,
                          T* number)
 {
     size_t inner = 0;
@@ -316,11 +316,11 @@ bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine&
         Judge(config, value, KeyText(line.key), "its end is missing", line.value, line.length);
         return false;
     }
-    return TakeDigits(config, value, KeyText(line.key), line.value, inner, min, max, number);
+    return TakeNumber(config, value, KeyText(line.key), line.value, inner, min, max, number);
 }
 
 // "Ship Cargo Type:(36) A:(12) B:(3) C:(2) D:(2)": the type, then any of the antenna's groups,
-// each "name:(digits)". As a line's key, a group's name ends its label, the text up to its
+// each "name:(number)". As a line's key, a group's name ends its label, the text up to its
 // ":(", and words may stand before it there ("Antenna A:(12)", ", B:(3)"). The rest of a line
 // that breaks this form is refused.
 void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
@@ -336,10 +336,10 @@ void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
         Judge(config, CSensorConfig::VALUE_SHIP_TYPE, key, "its end is missing", p, size_t(end - p));
         return;
     }
-    TakeDigits(config, CSensorConfig::VALUE_SHIP_TYPE, key, p, size_t(close - p), 0, ShipTypeMax, &config.shipType);
+    TakeNumber(config, CSensorConfig::VALUE_SHIP_TYPE, key, p, size_t(close - p), 0, ShipTypeMax, &config.shipType);
     p = close + 1;
     while (true) {
-        while (p < end && IsBlankChar(*p))
+        while (p < end && DeviceField::IsBlankChar(*p))
             ++p;
         if (p == end)
             return;
@@ -356,13 +356,18 @@ void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
             LogRefusal(key, "the rest of its line is no antenna group", p, size_t(end - p));
             return;
         }
-        TakeDigits(config, group->value, group->name, digits, size_t(close - digits), 0, group->max,
+        TakeNumber(config, group->value, group->name, digits, size_t(close - digits), 0, group->max,
                    &(config.*group->field));
         p = close + 1;
     }
 }
 
 } // namespace
+
+bool CSensorConfig::isSystemDataLine(const char* line)
+{
+    return SplitLine(line).kind == LINE_KEY;
+}
 
 bool CSensorConfig::beginsDump(const char* line) const
 {
@@ -395,7 +400,7 @@ bool CSensorConfig::updateConfigData(const char* line)
     int64_t number = 0;
     switch (split.key) {
     case KEY_MMSI:
-        if (!TakeBracketedDigits(*this, VALUE_MMSI, split, 0, MmsiMax, &mmsi))
+        if (!TakeBracketedNumber(*this, VALUE_MMSI, split, 0, MmsiMax, &mmsi))
             mmsi = 0;
         mmsiValid = mmsi != 0;
         judgeHeldProperties();
@@ -428,30 +433,30 @@ bool CSensorConfig::updateConfigData(const char* line)
         TakeText(*this, VALUE_FW_VERSION, key, split.value, split.length, fwVersion);
         break;
     case KEY_WIFI_MODULE:
-        if (TakeDigits(*this, VALUE_WIFI_MODULE, key, split.value, split.length, 0, Int32Max, &number))
+        if (TakeNumber(*this, VALUE_WIFI_MODULE, key, split.value, split.length, 0, Int32Max, &number))
             wifiModule = number == 2;
         break;
     case KEY_GPS_ON_OFF:
         // Off or on: any other number would be written back as off.
-        if (TakeDigits(*this, VALUE_GPS_ON, key, split.value, split.length, 0, 1, &number)) {
+        if (TakeNumber(*this, VALUE_GPS_ON, key, split.value, split.length, 0, 1, &number)) {
             gpsOn = number == 1;
             gpsOnCopy = gpsOn;
             m_dump.gpsOn = gpsOn;
         }
         break;
     case KEY_MULTIPLE_BAUD:
-        TakeDigits(*this, VALUE_MULTIPLE_BAUD_RATE, key, split.value, split.length, 0, Int32Max, &multipleBaudRate);
+        TakeNumber(*this, VALUE_MULTIPLE_BAUD_RATE, key, split.value, split.length, 0, Int32Max, &multipleBaudRate);
         break;
     case KEY_GPS_RI:
         // Judged with the GPS switch of the same text once it has ended.
         m_dump.gpsRateSeen = true;
-        if (TakeDigits(*this, 0, key, split.value, split.length, 0, Int32Max, &number))
+        if (TakeNumber(*this, 0, key, split.value, split.length, 0, Int32Max, &number))
             m_dump.gpsRate = int32_t(number);
         else
             markValues(VALUE_GPS_UPDATE_RATE, false);
         break;
     case KEY_DYN_MODEL:
-        TakeDigits(*this, VALUE_GPS_DYN_MODEL, key, split.value, split.length, 0, Int32Max, &gpsDynModel);
+        TakeNumber(*this, VALUE_GPS_DYN_MODEL, key, split.value, split.length, 0, Int32Max, &gpsDynModel);
         break;
     case KEY_END:
         endDump();

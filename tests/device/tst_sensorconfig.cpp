@@ -152,7 +152,7 @@ private slots:
         QTest::newRow("the length ends it") << QByteArray("42)junk") << 2 << "42";
         QTest::newRow("a letter after") << QByteArray("23510487X") << 9 << "refused";
         QTest::newRow("a blank inside") << QByteArray("1 2") << 3 << "refused";
-        QTest::newRow("a tab") << QByteArray("\t7") << 2 << "refused";
+        QTest::newRow("a tab") << QByteArray("\t7") << 2 << "7";
         QTest::newRow("empty") << QByteArray("") << 0 << "refused";
         QTest::newRow("a sign alone") << QByteArray("+") << 1 << "refused";
         QTest::newRow("a NUL within the length") << QByteArray("4\0" "2", 3) << 3 << "refused";
@@ -300,8 +300,8 @@ private slots:
                                               << "value of MMSI:( refused, its end is missing";
         QTest::newRow("MMSI with a leading zero") << QByteArrayList{"MMSI:(023510487)"} << 0u << "mmsi" << "23510487"
                                                   << "";
-        QTest::newRow("MMSI with blanks around") << QByteArrayList{"MMSI:( 023510487 )"} << mmsi << "mmsi" << "0"
-                                                 << "value of MMSI:( refused, not a number in its range";
+        QTest::newRow("MMSI with blanks around") << QByteArrayList{"MMSI:( 023510487 )"} << 0u << "mmsi" << "23510487"
+                                                 << "";
         QTest::newRow("a sound MMSI ends the refusal")
             << QByteArrayList{"MMSI:(23510487X)", "MMSI:(235104870)"} << 0u << "mmsi" << "235104870"
             << "value of MMSI:( refused";
@@ -382,14 +382,19 @@ private slots:
         QVERIFY(config.updateConfigData("  [SYSTEM DATA END]"));
         QVERIFY(config.updateConfigData("[SYSTEM DATA END] \r\n"));
         QVERIFY(config.updateConfigData("Dump [SYSTEM DATA END]\r\n"));
-        QVERIFY(!config.updateConfigData("[SYSTEM DATA END] and more\r\n"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END] and more\r\n"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END] 13 items\r\n"));
+        QVERIFY(config.updateConfigData("==== [SYSTEM DATA END] ====\r\n"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END]: 13 items\n"));
+        QVERIFY(!config.updateConfigData("Firmware:[SYSTEM DATA END]\r\n"));
+        QVERIFY(!config.updateConfigData("[FwVersion]=2.0 [SYSTEM DATA END]\r"));
         QVERIFY(!config.updateConfigData("Ship Name:([SYSTEM DATA END])\r\n"));
         QVERIFY(!config.updateConfigData(nullptr));
     }
 
     // Each line is one key where the device prints it and its value to the line's end: text in
-    // a value is never a key, a bracketed text runs to the line's last ")", a number is digits
-    // only, the GPS rate is judged with the switch of its own text at the text's end, and a
+    // a value is never a key, a bracketed text runs to the line's last ")", a number is read as
+    // the replies read one (blanks around it, a sign), the GPS rate is judged with the switch of its own text at the text's end, and a
     // property reply counts only for the device's own MMSI. Each row: the lines, what the
     // record then holds, the values refused and the warnings.
     void dumpReadByStructure_data()
@@ -447,19 +452,31 @@ private slots:
                                                      << QStringList{"shipName=SEA"} << 0u << QStringList();
         QTest::newRow("keys after leading blanks") << QByteArrayList{"  Ship Name:(SEA)", "\t[WiFiModule]=2"}
                                                    << QStringList{"shipName=SEA", "wifiModule=1"} << 0u << QStringList();
-        QTest::newRow("MMSI -0") << QByteArrayList{mmsi, "MMSI:(-0)"} << QStringList{"mmsi=0", "mmsiValid=0"}
-                                 << uint(C::VALUE_MMSI) << QStringList{mmsiRefused + ": \"-0\""};
-        QTest::newRow("MMSI +000000000") << QByteArrayList{"MMSI:(+000000000)"} << QStringList{"mmsi=0"}
-                                         << uint(C::VALUE_MMSI) << QStringList{mmsiRefused};
+        // A number is read as the device's replies are: blanks around it and a sign.
+        QTest::newRow("MMSI -0") << QByteArrayList{mmsi, "MMSI:(-0)"} << QStringList{"mmsi=0", "mmsiValid=0"} << 0u
+                                 << QStringList();
+        QTest::newRow("MMSI +000000000") << QByteArrayList{"MMSI:(+000000000)"} << QStringList{"mmsi=0"} << 0u
+                                         << QStringList();
+        QTest::newRow("MMSI negative") << QByteArrayList{mmsi, "MMSI:(-235104870)"} << QStringList{"mmsi=0"}
+                                       << uint(C::VALUE_MMSI) << QStringList{mmsiRefused + ": \"-235104870\""};
+        QTest::newRow("numbers with blanks around")
+            << QByteArrayList{"MMSI:( 235104870)", "[GPS_OnOff]= 1", "[GPS_RI]= 1 ", "[GPS_NAV5_dynModel]=\t5",
+                              "Ship Cargo Type:( 36 ) A:( 12) B:(3 )", DumpEnd}
+            << QStringList{"mmsi=235104870", "gpsOn=1", "gpsUpdateRate=1", "gpsDynModel=5", "shipType=36",
+                           "dimensions=12 3 0 0"}
+            << 0u << QStringList();
         QTest::newRow("MMSI blank") << QByteArrayList{"MMSI:( )"} << QStringList{"mmsi=0"} << uint(C::VALUE_MMSI)
                                     << QStringList{mmsiRefused};
         QTest::newRow("MMSI empty") << QByteArrayList{"MMSI:()"} << QStringList{"mmsi=0"} << uint(C::VALUE_MMSI)
                                     << QStringList{mmsiRefused};
         QTest::newRow("MMSI with a blank inside") << QByteArrayList{"MMSI:(2351 04870)"} << QStringList{"mmsi=0"}
                                                   << uint(C::VALUE_MMSI) << QStringList{mmsiRefused};
-        QTest::newRow("antenna distance signed") << QByteArrayList{"Ship Cargo Type:(36) A:(+12) B:(3)"}
-                                                 << QStringList{"shipType=36", "dimensions=0 3 0 0"}
-                                                 << uint(C::VALUE_DIM_A) << QStringList{"value of A:( refused"};
+        QTest::newRow("antenna distance with a sign") << QByteArrayList{"Ship Cargo Type:(36) A:(+12) B:(3)"}
+                                                      << QStringList{"shipType=36", "dimensions=12 3 0 0"} << 0u
+                                                      << QStringList();
+        QTest::newRow("antenna distance negative") << QByteArrayList{"Ship Cargo Type:(36) A:(-12) B:(3)"}
+                                                   << QStringList{"shipType=36", "dimensions=0 3 0 0"}
+                                                   << uint(C::VALUE_DIM_A) << QStringList{"value of A:( refused"};
         QTest::newRow("GPS rate before the switch on")
             << QByteArrayList{"[GPS_RI]=3", "[GPS_OnOff]=1", DumpEnd}
             << QStringList{"gpsOn=1", "gpsOnCopy=1", "gpsUpdateRate=3"} << 0u << QStringList();
