@@ -2,6 +2,7 @@
 #include "device/CKTRWiFiPaser.h"
 #include "device/DeviceFields.h"
 
+#include "support/AnswerWord.h"
 #include "support/PortalStr.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
@@ -70,7 +71,8 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     const std::vector<std::string> answer = answerLines(reply);
     const std::string* line = answerLine(answer, QueryAnswer);
     const bool found = line != nullptr;
-    const std::string value = found ? line->substr(std::strlen(QueryAnswer)) : std::string();
+    const std::string value =
+        found ? line->substr(Portal::Answer::FindWord(*line, QueryAnswer) + std::strlen(QueryAnswer)) : std::string();
     bool& replied = state->queryReplied[command];
     replied = found;
     if (command == AT::AT_WLANEN) {
@@ -142,7 +144,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         stationLinkResp(value, state);
         break;
     case AT::AT_SCAN:
-        scanResp(reply.c_str() + 1, linesCut, state);
+        scanResp(reply, linesCut, state);
         break;
     default:
         break;
