@@ -42,6 +42,16 @@ bool readIdentifier(const char* field, uint8_t& identifier)
     return I62_IsEmptyField(field) || HexStrToHexValue_Byte(field, &identifier) == 1;
 }
 
+// A satellite number, whole: NMEA numbers run past a byte (Galileo 301, BeiDou 401). 128 when
+// empty; false for a number that no satellite has.
+bool readSatellite(const char* field, uint16_t& number)
+{
+    constexpr int64_t Largest = UINT16_MAX;
+    const int64_t read = I62_FieldInt(field, I62_ABSENT_U8);
+    number = static_cast<uint16_t>(read >= 0 && read <= Largest ? read : I62_ABSENT_U8);
+    return read >= 0 && read <= Largest;
+}
+
 // The next field, or the last one, which ends at the checksum.
 const char* fieldOrLast(bool last)
 {
@@ -232,7 +242,8 @@ bool I62_FMT_GSA(char* sentence, I61162_Data_Structure* record)
     f.satellitesGiven = 0;
     for (int i = 0; i < I62_GSA_SATELLITES; ++i) {
         const char* field = I62_NextField();
-        f.satellites[i] = I62_FieldU8(field, I62_ABSENT_U8);
+        if (!readSatellite(field, f.satellites[i]))
+            return false;
         if (!I62_IsEmptyField(field))
             f.satellitesGiven = static_cast<uint16_t>(f.satellitesGiven | 1u << i);
     }
@@ -277,7 +288,8 @@ bool I62_FMT_GSV(char* sentence, I61162_Data_Structure* record)
     f.satellitesInView = I62_FieldU8(fieldOrLast(count == 0 && !withSignal), 0);
     for (int i = 0; i < count; ++i) {
         const char* prnField = I62_NextField();
-        f.prn[i] = I62_FieldU8(prnField, I62_ABSENT_U8);
+        if (!readSatellite(prnField, f.prn[i]))
+            return false;
         if (!I62_IsEmptyField(prnField))
             f.prnGiven = static_cast<uint8_t>(f.prnGiven | 1u << i);
         f.elevation[i] = I62_FieldU8(I62_NextField(), I62_ABSENT_U8);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <iterator>
 
 using namespace SentenceFixture;
 
@@ -336,8 +337,8 @@ private slots:
         const I62_GSA_DATA& gsa = record.data.gsa;
         QCOMPARE(gsa.mode, uint8_t(' '));
         QCOMPARE(int(gsa.fixType), 0);
-        for (uint8_t satellite : gsa.satellites)
-            QCOMPARE(satellite, I62_ABSENT_U8);
+        for (uint16_t satellite : gsa.satellites)
+            QCOMPARE(satellite, uint16_t(I62_ABSENT_U8));
         for (float value : {gsa.pdop, gsa.hdop, gsa.vdop})
             QCOMPARE(value, ABSENT);
 
@@ -347,7 +348,7 @@ private slots:
         QCOMPARE(gsv.totalSentences + gsv.sentenceNumber + gsv.satellitesInView, 0);
         QCOMPARE(int(gsv.satellitesInSentence), 1);
         for (int i = 0; i < I62_GSV_SATELLITES; ++i) {
-            QCOMPARE(gsv.prn[i], I62_ABSENT_U8);
+            QCOMPARE(gsv.prn[i], uint16_t(I62_ABSENT_U8));
             QCOMPARE(gsv.elevation[i], I62_ABSENT_U8);
             QCOMPARE(gsv.azimuth[i], I62_ABSENT_ANGLE);
             QCOMPARE(gsv.snr[i], I62_ABSENT_U8);
@@ -440,7 +441,7 @@ private slots:
             QCOMPARE(int(gsv.sentenceNumber), 1);
             QCOMPARE(int(gsv.satellitesInView), 0);
             QCOMPARE(int(gsv.satellitesInSentence), 0);
-            QCOMPARE(gsv.prn[0], I62_ABSENT_U8);
+            QCOMPARE(gsv.prn[0], uint16_t(I62_ABSENT_U8));
             QCOMPARE(int(gsv.signalId), empty.endsWith(",7") ? 7 : int(I62_ABSENT_U8));
         }
 
@@ -462,7 +463,7 @@ private slots:
         QCOMPARE(int(gsv.satellitesInSentence), 2);
         QCOMPARE(int(gsv.prn[1]), 24);
         QCOMPARE(int(gsv.snr[1]), 43);
-        QCOMPARE(gsv.prn[2], I62_ABSENT_U8);
+        QCOMPARE(gsv.prn[2], uint16_t(I62_ABSENT_U8));
         QCOMPARE(gsv.azimuth[3], I62_ABSENT_ANGLE);
 
         record = staleRecord();
@@ -668,8 +669,8 @@ private slots:
         QVERIFY(parseLine(I62_FMT_GSA, composeLine(I62_FMT_GSA_Compose, &gsa), &parsed));
         QCOMPARE(parsed.data.gsa.mode, gsa.data.gsa.mode);
         QCOMPARE(parsed.data.gsa.fixType, gsa.data.gsa.fixType);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(parsed.data.gsa.satellites), I62_GSA_SATELLITES),
-                 QByteArray(reinterpret_cast<const char*>(gsa.data.gsa.satellites), I62_GSA_SATELLITES));
+        QCOMPARE(QList<uint16_t>(std::begin(parsed.data.gsa.satellites), std::end(parsed.data.gsa.satellites)),
+                 QList<uint16_t>(std::begin(gsa.data.gsa.satellites), std::end(gsa.data.gsa.satellites)));
         QCOMPARE(parsed.data.gsa.pdop, gsa.data.gsa.pdop);
         QCOMPARE(parsed.data.gsa.hdop, gsa.data.gsa.hdop);
         QCOMPARE(parsed.data.gsa.vdop, gsa.data.gsa.vdop);
