@@ -81,20 +81,24 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
 void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,
                                        int buttons, int defaultButton)
 {
-    const auto shown = QMessageBox::StandardButtons(buttons);
-    const auto preferred = QMessageBox::StandardButton(defaultButton);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (kind) {
     case MSG_BOX_INFORMATION:
-        QMessageBox::information(parent, title, text, shown, preferred);
+        icon = QMessageBox::Information;
         break;
     case MSG_BOX_QUESTION:
-        QMessageBox::question(parent, title, text, shown, preferred);
+        icon = QMessageBox::Question;
         break;
     case MSG_BOX_WARNING:
-        QMessageBox::warning(parent, title, text, shown, preferred);
+        icon = QMessageBox::Warning;
         break;
     case MSG_BOX_CRITICAL:
-        QMessageBox::critical(parent, title, text, shown, preferred);
+        icon = QMessageBox::Critical;
         break;
     }
+    QMessageBox box(icon, title, text, QMessageBox::StandardButtons(buttons), parent);
+    // A box may quote the device or a network: its text is shown as it stands.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    box.exec();
 }
