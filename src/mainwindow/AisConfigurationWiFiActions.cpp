@@ -82,8 +82,8 @@ bool AisConfiguration::askWiFiPassword(const std::string& ssid, std::string* pas
     bool entered = false;
     // As the list and the form show the module's bytes: a network's name is shown as it stands,
     // whatever markup it holds.
-    const QString prompt =
-        Qt::convertFromPlainText(text.inputPasswordPrompt.arg(QString::fromUtf8(ssid.data(), int(ssid.size()))));
+    const QString prompt = Qt::convertFromPlainText(
+        text.inputPasswordPrompt.arg(QString::fromUtf8(ssid.data(), int(ssid.size()))), Qt::WhiteSpaceNormal);
     const QString typed =
         QInputDialog::getText(nullptr, text.inputPasswordTitle, prompt, QLineEdit::Normal, QString(), &entered);
     if (!entered)

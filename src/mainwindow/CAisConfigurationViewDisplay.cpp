@@ -82,6 +82,7 @@ void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QS
                                        int buttons, int defaultButton)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // A kind that is none shows no box.
     switch (kind) {
     case MSG_BOX_INFORMATION:
         icon = QMessageBox::Information;
@@ -95,6 +96,8 @@ void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QS
     case MSG_BOX_CRITICAL:
         icon = QMessageBox::Critical;
         break;
+    default:
+        return;
     }
     QMessageBox box(icon, title, text, QMessageBox::StandardButtons(buttons), parent);
     // A box may quote the device or a network: its text is shown as it stands.

@@ -190,42 +190,6 @@ private slots:
         QVERIFY(m_rig.stop());
     }
 
-    void programsUnderEveryWording_data()
-    {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<QStringList>("simArguments");
-        QTest::addColumn<QByteArrayList>("series");
-        for (int model : {1, 2}) {
-            addWordingRows([model](const char* name, const QStringList& arguments) {
-                QTest::addRow("%s, model %d", name, model)
-                    << model << arguments
-                    << (model == 1 ? unitK42SeriesOfName("NEW NAME") : seriesOfName("NEW NAME", "0"));
-            });
-        }
-    }
-
-    // Connect reads every value, Program Device sends the name changed and the rest as read,
-    // and its read-back confirms it, whatever the wording.
-    void programsUnderEveryWording()
-    {
-        QFETCH(int, model);
-        QFETCH(QStringList, simArguments);
-        QFETCH(QByteArrayList, series);
-        QVERIFY(readDevice(model, simArguments));
-        const QStringList differences = pageDifferences(model, {}, {"edtCfgMmsi"});
-        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
-        QCOMPARE(LogCapture::take().filter("refused"), QStringList());
-
-        m_ui->edtCfgShipName->clear();
-        QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("NEW NAME"));
-        const QByteArrayList sent = programAndReadBack();
-        QVERIFY2(sent == series, sent.join(" ").constData());
-        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
-                                              QStringLiteral("The device took the settings.")}));
-        QCOMPARE(pageDifferences(model, {}, {"edtCfgMmsi"}), QStringList());
-        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
-    }
-
     void wifiUnderEveryWording_data()
     {
         QTest::addColumn<QStringList>("simArguments");
@@ -287,13 +251,14 @@ private slots:
             const int row = rowOf(name);
             QVERIFY2(row >= 0, name);
             m_prompt->labels.clear();
+            m_prompt->markups.clear();
             m_prompt->cancel = true;
             doubleClickRow(row);
             QTRY_COMPARE(m_prompt->labels.size(), 1);
             // Drawn as it stands, and no higher than one line of it.
+            QCOMPARE(m_prompt->labels.first(), "Please input " + QString::fromLatin1(name) + " password");
             QTextDocument drawn;
-            drawn.setHtml(m_prompt->labels.first());
-            QCOMPARE(drawn.toPlainText(), "Please input " + QString::fromLatin1(name) + " password");
+            drawn.setHtml(m_prompt->markups.first());
             QVERIFY(drawn.size().height() < 2 * QFontMetricsF(drawn.defaultFont()).height() + 2 * drawn.documentMargin());
         }
         m_prompt->cancel = false;
@@ -302,33 +267,41 @@ private slots:
 
     void programsWhatTheDevicePrinted_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("simArguments");
         QTest::addColumn<QString>("dsc"); // as the page shows it
         QTest::addColumn<QByteArrayList>("series");
         const QStringList dscOn{"--dump-value", "Set DSC Monitor=1"};
-        QTest::newRow("our wording") << dscOn << "ON" << seriesOfName("NEW NAME", "1");
-        QTest::newRow("VHF DSC Monitor, Vessel Name")
-            << QStringList{"--dump-wording", "worded"} + dscOn << "ON" << seriesOfName("NEW NAME", "1");
-        QTest::newRow("every key alone") << QStringList{"--dump-wording", "bare"} << "OFF"
-                                         << seriesOfName("NEW NAME", "0");
-        QTest::newRow("lines ended by LF and CR LF in one piece")
-            << QStringList{"--mixed-line-ends"} << "OFF" << seriesOfName("NEW NAME", "0");
+        QTest::newRow("VHF DSC Monitor, Vessel Name, DSC on")
+            << 2 << QStringList{"--dump-wording", "worded"} + dscOn << "ON" << seriesOfName("NEW NAME", "1");
+        for (int model : {1, 2}) {
+            addWordingRows([model](const char* name, const QStringList& arguments) {
+                QTest::addRow("%s, model %d", name, model)
+                    << model << arguments << (model == 1 ? "ON" : "OFF")
+                    << (model == 1 ? unitK42SeriesOfName("NEW NAME") : seriesOfName("NEW NAME", "0"));
+            });
+        }
     }
 
-    // Every value the device printed is shown, DSC monitoring as the device has it, and Program
-    // Device writes the name changed and the rest as read, without a refusal, and reads it back.
+    // Whatever the wording, every value the device printed is shown, DSC monitoring as the device
+    // has it, and Program Device writes the name changed and the rest as read, without a
+    // refusal, and its read-back confirms it.
     void programsWhatTheDevicePrinted()
     {
+        QFETCH(int, model);
         QFETCH(QStringList, simArguments);
         QFETCH(QString, dsc);
         QFETCH(QByteArrayList, series);
-        QVERIFY(readDevice(2, simArguments));
+        QVERIFY(readDevice(model, simArguments));
         // A device with an MMSI keeps it: the field is closed.
-        const QStringList differences = pageDifferences(2, {}, {"edtCfgMmsi"});
+        const QStringList differences = pageDifferences(model, {}, {"edtCfgMmsi"});
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
         QCOMPARE(m_ui->cbbxCfgDscMonitoring->currentText(), dsc);
-        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
-        QCOMPARE(LogCapture::take().filter("not read, no key known"), QStringList());
+        const QString factoryName = model == 1 ? QStringLiteral("SIM SEAGULL") : QStringLiteral("SIM CORMORANT");
+        QCOMPARE(m_ui->edtCfgShipName->text(), factoryName);
+        const QStringList logged = LogCapture::take();
+        QCOMPARE(logged.filter("not read, no key known"), QStringList());
+        QCOMPARE(logged.filter("refused"), QStringList());
 
         m_ui->edtCfgShipName->clear();
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("NEW NAME"));
@@ -336,7 +309,7 @@ private slots:
         QVERIFY2(sent == series, sent.join(" ").constData());
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
                                               QStringLiteral("The device took the settings.")}));
-        QCOMPARE(pageDifferences(2, {}, {"edtCfgMmsi"}), QStringList());
+        QCOMPARE(pageDifferences(model, {}, {"edtCfgMmsi"}), QStringList());
         QCOMPARE(m_ui->cbbxCfgDscMonitoring->currentText(), dsc);
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
     }
@@ -421,8 +394,7 @@ private slots:
         m_prompt->labels.clear();
         m_prompt->text = "quay-pass";
         doubleClickRow(row);
-        QCOMPARE(m_prompt->labels,
-                 QStringList{Qt::convertFromPlainText("Please input " + QString::fromLatin1(PlantedName) + " password")});
+        QCOMPARE(m_prompt->labels, QStringList{"Please input " + QString::fromLatin1(PlantedName) + " password"});
         QVERIFY(m_ticks.tickUntilRest());
         const QByteArrayList sent = receivedSince(mark, "AT+");
         QCOMPARE(sent.mid(0, 4), (QByteArrayList{"AT+STA=" + PlantedName, "AT+SECMODE=WPA2-PSK", "AT+PSK=2,quay-pass",
