@@ -421,13 +421,11 @@ bool CSensorConfig::updateConfigData(const char* line)
         TakeText(*this, VALUE_FIRMWARE, key, split.value, split.length, firmware);
         break;
     case KEY_DSC:
-        TakeBracketedText(*this, VALUE_DSC_MONITOR, split, dscMonitor);
-        // The page shows off or on, and the setting goes back as that: any other text would
-        // show as one thing and go back as another.
-        if (isRead(VALUE_DSC_MONITOR) && std::strcmp(dscMonitor, "0") != 0 && std::strcmp(dscMonitor, "1") != 0) {
-            Judge(*this, VALUE_DSC_MONITOR, key, "not 0 or 1", dscMonitor, std::strlen(dscMonitor));
-            DeviceField::CopyText(dscMonitor, nullptr, 0);
-        }
+        // Off or on, a number as the device's others are: any other value would show as one
+        // thing and go back as another.
+        DeviceField::CopyText(dscMonitor, nullptr, 0);
+        if (TakeBracketedNumber(*this, VALUE_DSC_MONITOR, split, 0, 1, &number))
+            DeviceField::CopyText(dscMonitor, number == 1 ? "1" : "0", 1);
         break;
     case KEY_FW_VERSION:
         TakeText(*this, VALUE_FW_VERSION, key, split.value, split.length, fwVersion);

@@ -238,11 +238,16 @@ private slots:
             << QByteArrayList{"Firmware:" + longText} << "firmware" << ""
             << "value of Firmware: refused, longer than its field";
         QTest::newRow("DSC monitoring") << QByteArrayList{"Set DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
-        QTest::newRow("DSC of two characters refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
-                                                       << "value of DSC Monitor:( refused, longer than its field";
+        // Off or on, a number as every other of the device's: blanks around it, nothing else.
+        QTest::newRow("DSC between blanks") << QByteArrayList{"Set DSC Monitor:( 1 )"} << "dscMonitor" << "1" << "";
+        QTest::newRow("DSC with a sign") << QByteArrayList{"Set DSC Monitor:(+0)"} << "dscMonitor" << "0" << "";
+        QTest::newRow("DSC 10 refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
+                                        << "value of DSC Monitor:( refused, not a number in its range";
+        QTest::newRow("DSC 1 and a word refused") << QByteArrayList{"Set DSC Monitor:(1 on)"} << "dscMonitor" << ""
+                                                  << "value of DSC Monitor:( refused, not a number in its range";
         QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
                                                      << "dscMonitor" << ""
-                                                     << "value of DSC Monitor:( refused, not 0 or 1";
+                                                     << "value of DSC Monitor:( refused, not a number in its range";
         QTest::newRow("a DSC key after other words")
             << QByteArrayList{"Set DSC Monitor:(0)", "VHF DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("shorter firmware version after a longer")
@@ -341,10 +346,10 @@ private slots:
             << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"1x\"";
         QTest::newRow("DSC a letter") << QByteArrayList{"Set DSC Monitor:(x)"}
                                       << uint(CSensorConfig::VALUE_DSC_MONITOR) << "dscMonitor" << ""
-                                      << "value of DSC Monitor:( refused, not 0 or 1: \"x\"";
+                                      << "value of DSC Monitor:( refused, not a number in its range: \"x\"";
         // Shown as off or on, and written back as what is shown: another digit is neither.
         QTest::newRow("DSC 2") << QByteArrayList{"Set DSC Monitor:(2)"} << uint(CSensorConfig::VALUE_DSC_MONITOR)
-                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not 0 or 1: \"2\"";
+                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not a number in its range: \"2\"";
         QTest::newRow("GPS switch 2, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=2"} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused, not a number in its range: \"2\"";

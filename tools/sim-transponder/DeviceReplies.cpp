@@ -182,7 +182,7 @@ QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
             + ") " + numbered("C", state.c) + ") " + numbered("D", state.d) + ')',
         item("S/N", state.serial) + ')',
         item("Firmware", state.firmware),
-        item("Set DSC Monitor", number(state.dsc)) + ')',
+        numbered("Set DSC Monitor", state.dsc) + ')',
         item("FwVersion", state.fwVersion),
         numbered("WiFiModule", state.hasWiFiModule() ? 2 : 0),
         numbered("GPS_OnOff", state.gpsOn ? 1 : 0),
