@@ -195,13 +195,25 @@ QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
     return lines;
 }
 
+// The version sentence's fields after its address, its numbers (the counts, the serial number
+// and the model code) as the device prints numbers.
+QByteArray versionFields(const SDeviceState& state, const SSimKnobs& knobs)
+{
+    QByteArrayList fields = state.version.split(',');
+    for (int number : {0, 1, 5, 6}) {
+        if (knobs.numberBlanks && number < fields.size())
+            fields[number] = ' ' + fields[number] + ' ';
+    }
+    return fields.join(',');
+}
+
 } // namespace
 
 QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence, const SSimKnobs& knobs)
 {
     const QByteArray content = sentence.mid(1);
     if (content == "AIAIQ,VER")
-        return {"$AIVER," + (knobs.cutVersion ? state.version.left(state.version.indexOf(',')) : state.version)};
+        return {"$AIVER," + (knobs.cutVersion ? state.version.left(state.version.indexOf(',')) : versionFields(state, knobs))};
     if (content == "AIAIQ,EPV")
         return equipmentProperties(state, knobs);
     if (content == SystemDataQuery)

@@ -130,8 +130,8 @@ struct SSimKnobs
     QList<QPair<QByteArray, QByteArray>> dumpValues;
     DUMP_WORDING dumpWording = DUMP_WORDING::OURS;
     END_WORDING endWording = END_WORDING::PLAIN;
-    // Blanks around the numbers of the system data and of the configuration and property
-    // replies' values: "MMSI:( 235104872 )", "[GPS_OnOff]= 1 ".
+    // Blanks around the numbers of the system data, of the version reply and of the configuration
+    // and property replies' values: "MMSI:( 235104872 )", "[GPS_OnOff]= 1 ".
     bool numberBlanks = false;
     // The Wi-Fi module says "Scanning, please wait" between its echo of a scan and its answer.
     bool scanStatus = false;

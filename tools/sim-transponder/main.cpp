@@ -37,8 +37,8 @@ constexpr SSwitchOption SwitchOptions[] = {
     {"garbled-properties", "Sends equipment property replies whose value is no number.",
      &Sim::SSimKnobs::garbledProperties},
     {"number-blanks",
-     "Prints blanks around the numbers of the system data and of the configuration and property replies' values "
-     "(\"MMSI:( 235104872 )\", \"[GPS_OnOff]= 1 \").",
+     "Prints blanks around the numbers of the system data, of the version reply and of the configuration and "
+     "property replies' values (\"MMSI:( 235104872 )\", \"[GPS_OnOff]= 1 \").",
      &Sim::SSimKnobs::numberBlanks},
     {"scan-status", "The Wi-Fi module says \"Scanning, please wait\" between its echo of a scan and its answer.",
      &Sim::SSimKnobs::scanStatus},
