@@ -104,9 +104,11 @@ private:
     void stationLinkResp(const std::string& value, WiFiScope::SCmdProcData* state) const;
     void cientAPCntStatus(const char* value, WiFiScope::SWiFiData* data) const;
     void scanResp(const std::string& reply, int linesCut, WiFiScope::SCmdProcData* state) const;
-    // Reads the integer for the command as atoi reads it or, whole, only a number and nothing
-    // else; false, with a log line, when it is no 32-bit number.
-    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out, bool whole = false) const;
+    // Reads the integer for the command, a number and nothing else; false, with a log line, when
+    // it is no 32-bit number.
+    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out) const;
+    // A DHCP switch as its number; one that is no number is answered but not known.
+    void readSwitch(const std::string& value, SATCommandSet::INDEX command, int32_t* out) const;
     // What the address line holds after the mask, from the work area; too long to keep whole,
     // the address and the mask lose their bits.
     void storeAddressTail(WiFiScope::SAPData* ap, const std::string& area) const;

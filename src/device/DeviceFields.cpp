@@ -8,11 +8,12 @@
 
 namespace DeviceField {
 
-bool ReadInt(const char* text, int64_t min, int64_t max, int64_t* value)
+namespace {
+
+// A sign and digits, to the text's end; false when the number lies outside [min, max].
+bool ReadDigits(const char* text, int64_t min, int64_t max, int64_t* value)
 {
-    const char* p = text ? text : "";
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
+    const char* p = text;
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+')
         ++p;
@@ -33,6 +34,8 @@ bool ReadInt(const char* text, int64_t min, int64_t max, int64_t* value)
     *value = number;
     return true;
 }
+
+} // namespace
 
 bool IsBlankChar(char c)
 {
@@ -56,8 +59,8 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
         if (text[i] < '0' || text[i] > '9')
             return false;
     }
-    // The digits alone, so that ReadInt cannot read on past the end; past nineteen significant
-    // digits the number is out of every range.
+    // The digits alone, so that nothing past the end is read; past nineteen significant digits
+    // the number is out of every range.
     size_t first = digits;
     while (first + 1 < end && text[first] == '0')
         ++first;
@@ -67,7 +70,7 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
     char number[MaxDigits + 2] = {};
     number[0] = text[begin] == '-' ? '-' : '+';
     std::memcpy(number + 1, text + first, end - first);
-    return ReadInt(number, min, max, value);
+    return ReadDigits(number, min, max, value);
 }
 
 bool HoldsControl(const char* text, size_t length)

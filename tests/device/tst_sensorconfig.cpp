@@ -97,8 +97,8 @@ private slots:
     void initTestCase() { LogCapture::start(); }
     void init() { LogCapture::take(); }
 
-    // Read as atoi reads, but a number outside the range is refused, however long.
-    void readInt_data()
+    // A number outside the range is refused, however long; text around it is no number.
+    void numberRange_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qlonglong>("min");
@@ -109,9 +109,9 @@ private slots:
         const qlonglong i32max = std::numeric_limits<int32_t>::max();
         const qlonglong i64min = std::numeric_limits<qlonglong>::min();
         const qlonglong i64max = std::numeric_limits<qlonglong>::max();
-        QTest::newRow("digits then text") << QByteArray(" \t+42)\r\n") << i32min << i32max << "42";
-        QTest::newRow("no digits") << QByteArray("x1") << i32min << i32max << "0";
-        QTest::newRow("null") << QByteArray() << i32min << i32max << "0";
+        QTest::newRow("digits then text") << QByteArray(" \t+42)\r\n") << i32min << i32max << "refused";
+        QTest::newRow("no digits") << QByteArray("x1") << i32min << i32max << "refused";
+        QTest::newRow("null") << QByteArray() << i32min << i32max << "refused";
         QTest::newRow("32-bit top") << QByteArray("2147483647") << i32min << i32max << "2147483647";
         QTest::newRow("past the 32-bit top") << QByteArray("2147483648") << i32min << i32max << "refused";
         QTest::newRow("32-bit bottom") << QByteArray("-2147483648") << i32min << i32max << "-2147483648";
@@ -127,14 +127,15 @@ private slots:
         QTest::newRow("leading zeros") << QByteArray(40, '0') + "7" << 0LL << 9LL << "7";
     }
 
-    void readInt()
+    void numberRange()
     {
         QFETCH(QByteArray, text);
         QFETCH(qlonglong, min);
         QFETCH(qlonglong, max);
         QFETCH(QString, expected);
         int64_t value = 12345;
-        const bool read = DeviceField::ReadInt(text.isNull() ? nullptr : text.constData(), min, max, &value);
+        const bool read = DeviceField::ReadNumber(text.isNull() ? nullptr : text.constData(), size_t(text.size()), min,
+                                                  max, &value);
         QCOMPARE(read ? QString::number(value) : QString("refused"), expected);
         if (!read)
             QCOMPARE(value, int64_t(12345));

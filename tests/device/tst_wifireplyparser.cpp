@@ -172,6 +172,11 @@ private slots:
         QTest::newRow("DHCPDEN and DHCPCEN")
             << QByteArrayList{">AT+DHCPDEN", "+ok=1", ">AT+DHCPCEN", "+ok= -1"}
             << QStringList{"dhcp=1 -1", "queryReplied=" + flagsOf({12, 13})} << QString();
+        // Answered, but neither on nor off: read as every other number, not as its first digit.
+        QTest::newRow("DHCPDEN 1 and a word is not known")
+            << QByteArrayList{">AT+DHCPDEN", "+ok=1 on", ">AT+DHCPCEN", "+ok=0x1"}
+            << QStringList{"dhcp=-1 -1", "queryReplied=" + flagsOf({12, 13})}
+            << "queryATResp [W]AT+DHCPDEN: the value is no 32-bit number:1 on";
         QTest::newRow("TCPPORT") << QByteArrayList{">AT+TCPPORT", "+ok=2000"}
                                  << QStringList{"apSettings=|||2000|0||", "apHeld=0001000",
                                                 "queryReplied=" + flagsOf({14})}
