@@ -71,6 +71,11 @@ struct I62_GSA_DATA
 };
 
 constexpr int I62_GSV_SATELLITES = 4;
+// The ranges of the GSV fields; a number outside its range refuses the sentence.
+constexpr uint8_t I62_GSV_MAX_SENTENCES = 9;
+constexpr uint8_t I62_GSV_MAX_ELEVATION = 90; // degrees
+constexpr uint16_t I62_GSV_MAX_AZIMUTH = 359; // degrees
+constexpr uint8_t I62_GSV_MAX_SNR = 99;       // dB-Hz
 
 struct I62_GSV_DATA
 {

@@ -15,10 +15,8 @@ namespace {
 // A UTC step this far from the time the codec clock took meanwhile is a jump, not time passing.
 constexpr int64_t UTC_JUMP_SECONDS = 11;
 constexpr int64_t SECONDS_PER_DAY = 86400;
-constexpr uint8_t GSV_MAX_ELEVATION = 90;
-constexpr uint16_t GSV_AZIMUTH_LIMIT = 360;
+// An SNR of 0 is a satellite not tracked.
 constexpr uint8_t SNR_MIN = 1;
-constexpr uint8_t SNR_MAX = 99;
 
 int32_t fixModeOf(uint8_t mode)
 {
@@ -273,10 +271,10 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
         }
         w.prn[j] = prn;
         w.system[j] = system;
-        w.elevation[j] = message.elevation[i] <= GSV_MAX_ELEVATION ? static_cast<int8_t>(message.elevation[i])
-                                                                   : GpsNoElevation;
-        w.azimuth[j] = message.azimuth[i] < GSV_AZIMUTH_LIMIT ? message.azimuth[i] : GpsNoAzimuth;
-        if (message.snr[i] >= SNR_MIN && message.snr[i] <= SNR_MAX)
+        w.elevation[j] = message.elevation[i] <= I62_GSV_MAX_ELEVATION ? static_cast<int8_t>(message.elevation[i])
+                                                                       : GpsNoElevation;
+        w.azimuth[j] = message.azimuth[i] <= I62_GSV_MAX_AZIMUTH ? message.azimuth[i] : GpsNoAzimuth;
+        if (message.snr[i] >= SNR_MIN && message.snr[i] <= I62_GSV_MAX_SNR)
             w.snr[j] = message.snr[i];
     }
 }

@@ -196,6 +196,9 @@ private slots:
         QTest::newRow("GGA HDOP negative") << gga + "08,-0.1,545.4,M,46.9,M,," << false;
         QTest::newRow("GGA station 1023") << gga + "08,0.9,545.4,M,46.9,M,1.2,1023" << true;
         QTest::newRow("GGA station 1024") << gga + "08,0.9,545.4,M,46.9,M,1.2,1024" << false;
+        // A number past its field's width is refused, never kept as the rest of it.
+        QTest::newRow("GGA quality 257, 1 in a byte")
+            << QByteArray("$GPGGA,123519,4807.038,N,01131.000,E,257,08,0.9,545.4,M,46.9,M,,") << false;
 
         QTest::newRow("GLL 5 commas") << QByteArray("$GPGLL,4916.45,N,12311.12,W,225444") << false;
         QTest::newRow("GLL 6 commas") << QByteArray("$GPGLL,4916.45,N,12311.12,W,225444,A") << true;
@@ -221,6 +224,9 @@ private slots:
         QTest::newRow("GSA system identifier no number") << QByteArray("$GNGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,X")
                                                          << false;
         QTest::newRow("GSA 19 commas") << QByteArray("$GNGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,1,") << false;
+        QTest::newRow("GSA fix type 259, 3 in a byte") << QByteArray("$GPGSA,A,259,04,,,,,,,,,,,,2.5,1.3,2.1") << false;
+        QTest::newRow("GSA satellite 65535") << QByteArray("$GNGSA,A,3,65535,,,,,,,,,,,,2.5,1.3,2.1") << true;
+        QTest::newRow("GSA satellite 65536") << QByteArray("$GNGSA,A,3,65536,,,,,,,,,,,,2.5,1.3,2.1") << false;
 
         const QByteArray gsv = "$GPGSV,3,1,11,";
         QTest::newRow("GSV one satellite") << gsv + "03,03,111,00" << true;
@@ -239,6 +245,15 @@ private slots:
         QTest::newRow("GSV SNR 99") << gsv + "03,03,111,99" << true;
         QTest::newRow("GSV SNR 100") << gsv + "03,03,111,100" << false;
         QTest::newRow("GSV second SNR 100") << gsv + "03,03,111,00,04,15,270,100" << false;
+        QTest::newRow("GSV 265 sentences, 9 in a byte") << QByteArray("$GPGSV,265,1,11,03,03,111,00") << false;
+        QTest::newRow("GSV sentence 265, 9 in a byte") << QByteArray("$GPGSV,9,265,11,03,03,111,00") << false;
+        QTest::newRow("GSV 300 in view, 44 in a byte") << QByteArray("$GPGSV,3,1,300,03,03,111,00") << false;
+        QTest::newRow("GSV elevation 256, 0 in a byte") << gsv + "03,256,111,00" << false;
+        QTest::newRow("GSV azimuth 65581, 45 in 16 bits") << gsv + "03,03,65581,00" << false;
+        QTest::newRow("GSV azimuth -1, none in 16 bits") << gsv + "03,03,-1,00" << false;
+        QTest::newRow("GSV SNR 300, 44 in a byte") << gsv + "03,03,111,300" << false;
+        QTest::newRow("GSV satellite 65535") << gsv + "65535,03,111,00" << true;
+        QTest::newRow("GSV satellite 65536") << gsv + "65536,03,111,00" << false;
 
         const QByteArray vtg = "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,";
         QTest::newRow("VTG 9 commas") << vtg + "K,A" << true;
@@ -258,6 +273,10 @@ private slots:
         QTest::newRow("ZDA day 0") << QByteArray("$GPZDA,201530.00,00,07,2002,00,00") << false;
         QTest::newRow("ZDA day 32") << QByteArray("$GPZDA,201530.00,32,07,2002,00,00") << false;
         QTest::newRow("ZDA month 13") << QByteArray("$GPZDA,201530.00,04,13,2002,00,00") << false;
+        QTest::newRow("ZDA day 257, 1 in a byte") << QByteArray("$GPZDA,201530.00,257,07,2002,00,00") << false;
+        QTest::newRow("ZDA month 268, 12 in a byte") << QByteArray("$GPZDA,201530.00,04,268,2002,00,00") << false;
+        QTest::newRow("ZDA zone -269, -13 in a byte") << zda + "-269,00" << false;
+        QTest::newRow("ZDA zone minutes 256, 0 in a byte") << zda + "00,256" << false;
         QTest::newRow("ZDA 7 commas") << zda + "00,00," << false;
 
         QTest::newRow("DTM") << QByteArray("$GPDTM,W84,,0.0,N,0.0,E,0.0,W84") << true;
