@@ -29,12 +29,15 @@ void twoCharacters(uint8_t (&out)[2], const char* field)
     out[1] = empty || field[1] == '\0' ? BLANK : static_cast<uint8_t>(field[1]);
 }
 
-// A GNSS system or signal identifier of the longer sentence forms: one hexadecimal number,
-// 128 when empty. False for a field that is no hexadecimal number.
+// A GNSS system or signal identifier of the longer sentence forms: one hexadecimal number of a
+// byte at most, 128 when empty. False for a field that is no such number: a longer one would be
+// kept as its last two digits.
 bool readIdentifier(const char* field, uint8_t& identifier)
 {
+    constexpr size_t ByteDigits = 2;
     identifier = NOT_CARRIED;
-    return I62_IsEmptyField(field) || HexStrToHexValue_Byte(field, &identifier) == 1;
+    return I62_IsEmptyField(field)
+           || (strnlen(field, ByteDigits + 1) <= ByteDigits && HexStrToHexValue_Byte(field, &identifier) == 1);
 }
 
 // A number field read whole: the marker when empty; false for a number outside [min, max],

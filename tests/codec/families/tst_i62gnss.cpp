@@ -227,11 +227,14 @@ private slots:
         QTest::newRow("GSA fix type 259, 3 in a byte") << QByteArray("$GPGSA,A,259,04,,,,,,,,,,,,2.5,1.3,2.1") << false;
         QTest::newRow("GSA satellite 65535") << QByteArray("$GNGSA,A,3,65535,,,,,,,,,,,,2.5,1.3,2.1") << true;
         QTest::newRow("GSA satellite 65536") << QByteArray("$GNGSA,A,3,65536,,,,,,,,,,,,2.5,1.3,2.1") << false;
+        QTest::newRow("GSA system identifier 101, 1 in a byte")
+            << QByteArray("$GNGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,101") << false;
 
         const QByteArray gsv = "$GPGSV,3,1,11,";
         QTest::newRow("GSV one satellite") << gsv + "03,03,111,00" << true;
         QTest::newRow("GSV signal identifier") << gsv + "03,03,111,00,1" << true;
         QTest::newRow("GSV signal identifier no number") << gsv + "03,03,111,00,Z" << false;
+        QTest::newRow("GSV signal identifier 107, 7 in a byte") << gsv + "03,03,111,00,107" << false;
         QTest::newRow("GSV no satellite") << QByteArray("$GPGSV,1,1,00") << true;
         QTest::newRow("GSV no satellite, signal identifier") << QByteArray("$GPGSV,1,1,00,1") << true;
         QTest::newRow("GSV 5 commas") << QByteArray("$GPGSV,1,1,01,03,03") << false;
