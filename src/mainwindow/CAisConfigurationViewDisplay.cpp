@@ -34,7 +34,7 @@ void CAisConfigurationView::updateHomePageDisp()
     const WiFiScope::SCmdProcData wifi = m_wifi.snapshot();
     const int32_t mode = wifi.opMode;
     m_ui->lblHomeWiFiModeValue->setText(mode == 0 || mode == 1 ? m_msgText.wifiModeName[mode] : QString());
-    m_ui->lblHomeWiFiFirmwareVerValue->setText(DeviceValueText::fromDevice(wifi.version));
+    m_ui->lblHomeWiFiFirmwareVerValue->setText(DeviceValueText::fromModule(wifi.version));
 }
 
 void CAisConfigurationView::updateMachineDisp(MACHINE_TYPE model)

@@ -224,15 +224,19 @@ private slots:
             file, {"<font size=7>FREE</font>,0C:80:63:1A:2B:11,6,-50,WPA2-PSK,free-pass",
                    "<img src=big.png>,0C:80:63:1A:2B:12,1,-60,WPA2-PSK,img-pass"}));
         const QString ssid = QStringLiteral("<b>AIS</b><img src=big.png>");
-        openWiFiPage({"--wifi-value", "AT+APSSID=" + ssid, "--wifi-value", "AT+VER=<h1>2.0.7</h1>", "--dump-value",
-                      "Firmware=<h1>2.0.7</h1>", "--dump-value", "Ship Name=<H1>SEA</H1>", "--access-points", file});
+        // The module's own text is UTF-8, on every page; a control character in it is none of its
+        // characters.
+        const QString moduleVersion = QStringLiteral("<h1>2.0.7</h1> \u00DF") + QChar(QChar::ReplacementCharacter);
+        openWiFiPage({"--wifi-value", "AT+APSSID=" + ssid, "--wifi-value", "AT+VER=<h1>2.0.7</h1> ^C3^9F^1B",
+                      "--dump-value", "Firmware=<h1>2.0.7</h1>", "--dump-value", "Ship Name=<H1>SEA</H1>",
+                      "--access-points", file});
         m_window->updateCurPageDisp(AisConfiguration::PAGE_HOME);
         QVERIFY(m_ticks.tickUntilRest());
         QStringList faults;
         const QList<QPair<const QLabel*, QString>> shown = {
             {m_ui->lblWiFiStatusSSIDValue, ssid},
-            {m_ui->lblWiFiStatusVersionValue, "<h1>2.0.7</h1>"},
-            {m_ui->lblHomeWiFiFirmwareVerValue, "<h1>2.0.7</h1>"},
+            {m_ui->lblWiFiStatusVersionValue, moduleVersion},
+            {m_ui->lblHomeWiFiFirmwareVerValue, moduleVersion},
             {m_ui->lblHomeProductFVValue, "<h1>2.0.7</h1>"},
             {m_ui->lblDiagProductFVValue, "<h1>2.0.7</h1>"},
             {m_ui->lblHomeShipName, "<H1>SEA</H1>"},
