@@ -222,7 +222,8 @@ private slots:
         const QString file = m_files.filePath("marked-up-points.txt");
         QVERIFY(TestEnv::SimProcess::writeAccessPoints(
             file, {"<font size=7>FREE</font>,0C:80:63:1A:2B:11,6,-50,WPA2-PSK,free-pass",
-                   "<img src=big.png>,0C:80:63:1A:2B:12,1,-60,WPA2-PSK,img-pass"}));
+                   "<img src=big.png>,0C:80:63:1A:2B:12,1,-60,WPA2-PSK,img-pass",
+                   "Quay  2,0C:80:63:1A:2B:13,11,-70,WPA2-PSK,quay-pass"}));
         const QString ssid = QStringLiteral("<b>AIS</b><img src=big.png>");
         // The module's own text is UTF-8, on every page; a control character in it is none of its
         // characters.
@@ -251,7 +252,8 @@ private slots:
         m_window->updateCurPageDisp(AisConfiguration::PAGE_WIFI);
         m_ui->rdbWiFiClient->click();
         QVERIFY(m_ticks.tickUntilRest());
-        for (const char* name : {"<font size=7>FREE</font>", "<img src=big.png>"}) {
+        // Its blanks as many as they are: two networks apart by one are told apart.
+        for (const char* name : {"<font size=7>FREE</font>", "<img src=big.png>", "Quay  2"}) {
             const int row = rowOf(name);
             QVERIFY2(row >= 0, name);
             m_prompt->labels.clear();
