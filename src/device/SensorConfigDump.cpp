@@ -49,25 +49,29 @@ struct SDumpKey
 {
     const char* text;
     LABEL_FORM form;
+    uint32_t values; // CSensorConfig::VALUE bits that its line brings
 };
+
+using C = CSensorConfig;
 
 // By DUMP_KEY: the keys themselves, which a device may print after words of its own ("Ship
 // Name:(", "Set DSC Monitor:(").
 constexpr SDumpKey DumpKeys[KEY_COUNT] = {
-    {"MMSI:(", FORM_BRACKET},
-    {"Name:(", FORM_BRACKET},
-    {"Call Sign:(", FORM_BRACKET},
-    {"Ship Cargo Type:(", FORM_BRACKET},
-    {"S/N:(", FORM_BRACKET},
-    {"Firmware:", FORM_COLON},
-    {"DSC Monitor:(", FORM_BRACKET},
-    {"[FwVersion]=", FORM_EQUALS},
-    {"[WiFiModule]=", FORM_EQUALS},
-    {"[GPS_OnOff]=", FORM_EQUALS},
-    {"[MultipleBaudRate]=", FORM_EQUALS},
-    {"[GPS_RI]=", FORM_EQUALS},
-    {"[GPS_NAV5_dynModel]=", FORM_EQUALS},
-    {"[SYSTEM DATA END]", FORM_WHOLE},
+    {"MMSI:(", FORM_BRACKET, C::VALUE_MMSI},
+    {"Name:(", FORM_BRACKET, C::VALUE_SHIP_NAME},
+    {"Call Sign:(", FORM_BRACKET, C::VALUE_CALL_SIGN},
+    {"Ship Cargo Type:(", FORM_BRACKET,
+     C::VALUE_SHIP_TYPE | C::VALUE_DIM_A | C::VALUE_DIM_B | C::VALUE_DIM_C | C::VALUE_DIM_D},
+    {"S/N:(", FORM_BRACKET, C::VALUE_SERIAL_NUMBER},
+    {"Firmware:", FORM_COLON, C::VALUE_FIRMWARE},
+    {"DSC Monitor:(", FORM_BRACKET, C::VALUE_DSC_MONITOR},
+    {"[FwVersion]=", FORM_EQUALS, C::VALUE_FW_VERSION},
+    {"[WiFiModule]=", FORM_EQUALS, C::VALUE_WIFI_MODULE},
+    {"[GPS_OnOff]=", FORM_EQUALS, C::VALUE_GPS_ON},
+    {"[MultipleBaudRate]=", FORM_EQUALS, C::VALUE_MULTIPLE_BAUD_RATE},
+    {"[GPS_RI]=", FORM_EQUALS, C::VALUE_GPS_UPDATE_RATE},
+    {"[GPS_NAV5_dynModel]=", FORM_EQUALS, C::VALUE_GPS_DYN_MODEL},
+    {"[SYSTEM DATA END]", FORM_WHOLE, 0},
 };
 
 const char* KeyText(int key)
@@ -216,6 +220,12 @@ SDumpLine SplitLine(const char* line)
     out.value = line + labelLength;
     out.length = lineLength - labelLength;
     return out;
+}
+
+// The label as the device printed it, words and key: "Ship Name:(", "GPS Firmware:".
+std::string LabelOf(const SDumpLine& line)
+{
+    return std::string(line.label, line.labelLength);
 }
 
 // The start of a value as the log shows it: control characters as \xHH, cut with "...".
@@ -376,10 +386,12 @@ bool CSensorConfig::beginsDump(const char* line) const
         return false;
     if (!m_dump.open)
         return true;
-    // A relay may send a line twice: the same line again is no new text.
+    // A relay may send a line twice: the same line again is no new text. The key under another
+    // label is another thing of the same text.
     const bool doubled = m_dump.lastKey == split.key && m_dump.lastValue.compare(0, std::string::npos, split.value,
                                                                                   split.length) == 0;
-    return (m_dump.keys & (1u << split.key)) != 0 && !doubled;
+    const auto seen = m_dump.labels.find(split.key);
+    return seen != m_dump.labels.end() && seen->second == LabelOf(split) && !doubled;
 }
 
 bool CSensorConfig::updateConfigData(const char* line)
@@ -392,11 +404,22 @@ bool CSensorConfig::updateConfigData(const char* line)
     if (beginsDump(line))
         m_dump = SDumpProgress{};
     m_dump.open = true;
-    m_dump.keys |= 1u << split.key;
     m_dump.lastKey = split.key;
     m_dump.lastValue.assign(split.value, split.length);
-
     const char* const key = KeyText(split.key);
+    // "Ship Name:(" and "Model Name:(", "Firmware:" and "GPS Firmware:": which of the two is the
+    // key's own is not known, and neither is taken for it.
+    const uint32_t bit = 1u << split.key;
+    const auto [seen, first] = m_dump.labels.emplace(split.key, LabelOf(split));
+    if (!first && seen->second != LabelOf(split) && (m_dump.twoLabels & bit) == 0) {
+        m_dump.twoLabels |= bit;
+        LogRefusal(key, "printed under two labels", split.label, split.lineLength);
+    }
+    if ((m_dump.twoLabels & bit) != 0) {
+        dropDumpValues(split.key);
+        return false;
+    }
+
     int64_t number = 0;
     switch (split.key) {
     case KEY_MMSI:
@@ -463,6 +486,46 @@ bool CSensorConfig::updateConfigData(const char* line)
         break;
     }
     return false;
+}
+
+void CSensorConfig::dropDumpValues(int key)
+{
+    // A refused text or MMSI is cleared, a refused number keeps its value; the GPS switch and
+    // rate are judged at the end without this text's.
+    markValues(DumpKeys[key].values, false);
+    switch (key) {
+    case KEY_MMSI:
+        mmsi = 0;
+        mmsiValid = false;
+        judgeHeldProperties();
+        break;
+    case KEY_SHIP_NAME:
+        DeviceField::CopyText(shipName, nullptr, 0);
+        break;
+    case KEY_CALL_SIGN:
+        DeviceField::CopyText(callSign, nullptr, 0);
+        break;
+    case KEY_SERIAL:
+        DeviceField::CopyText(serialNumber, nullptr, 0);
+        break;
+    case KEY_FIRMWARE:
+        DeviceField::CopyText(firmware, nullptr, 0);
+        break;
+    case KEY_DSC:
+        DeviceField::CopyText(dscMonitor, nullptr, 0);
+        break;
+    case KEY_FW_VERSION:
+        DeviceField::CopyText(fwVersion, nullptr, 0);
+        break;
+    case KEY_GPS_ON_OFF:
+        m_dump.gpsOn.reset();
+        break;
+    case KEY_GPS_RI:
+        m_dump.gpsRate.reset();
+        break;
+    default:
+        break;
+    }
 }
 
 // Each label once a read: a device that prints the line in every text says it once.

@@ -184,7 +184,7 @@ private slots:
         const QByteArray longText(40, 'W');
         QTest::newRow("name after a word") << QByteArrayList{"Ship Name:(BLUE WATER)"} << "shipName" << "BLUE WATER" << "";
         QTest::newRow("a name key without words before it")
-            << QByteArrayList{"Ship Name:(OLD)", "Name:(NEW)"} << "shipName" << "NEW" << "";
+            << QByteArrayList{"Ship Name:(OLD)", DumpEnd, "Name:(NEW)"} << "shipName" << "NEW" << "";
         QTest::newRow("a name key after other words") << QByteArrayList{"Vessel (A) Ship Name:(BLUE)"} << "shipName"
                                                       << "BLUE" << "";
         QTest::newRow("text after the name's bracket refused")
@@ -250,7 +250,7 @@ private slots:
                                                      << "dscMonitor" << ""
                                                      << "value of DSC Monitor:( refused, not a number in its range";
         QTest::newRow("a DSC key after other words")
-            << QByteArrayList{"Set DSC Monitor:(0)", "VHF DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
+            << QByteArrayList{"Set DSC Monitor:(0)", DumpEnd, "VHF DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("shorter firmware version after a longer")
             << QByteArrayList{"[FwVersion]=1.00.15", "[FwVersion]=2"} << "fwVersion" << "2" << "";
         QTest::newRow("Wi-Fi module 2") << QByteArrayList{"[WiFiModule]=2"} << "wifiModule" << "1" << "";
@@ -308,6 +308,16 @@ private slots:
                                                   << "";
         QTest::newRow("MMSI with blanks around") << QByteArrayList{"MMSI:( 023510487 )"} << 0u << "mmsi" << "23510487"
                                                  << "";
+        // A key under two labels in one text names two things: neither is taken for the key's.
+        QTest::newRow("a name under two labels")
+            << QByteArrayList{"Ship Name:(SEA BIRD)", "Model Name:(Q-375)", "Model Name:(Q-375 II)"} << name
+            << "shipName" << "" << "value of Name:( refused, printed under two labels";
+        QTest::newRow("firmware under two labels")
+            << QByteArrayList{"Firmware:2.0.7", "GPS Firmware:ROM 3.01"} << uint(CSensorConfig::VALUE_FIRMWARE)
+            << "firmware" << "" << "value of Firmware: refused, printed under two labels";
+        QTest::newRow("an MMSI under two labels")
+            << QByteArrayList{"MMSI:(235104872)", "SART MMSI:(970012345)"} << mmsi << "mmsi" << "0"
+            << "value of MMSI:( refused, printed under two labels";
         QTest::newRow("a sound MMSI ends the refusal")
             << QByteArrayList{"MMSI:(23510487X)", "MMSI:(235104870)"} << 0u << "mmsi" << "235104870"
             << "value of MMSI:( refused";
