@@ -1,5 +1,6 @@
 #include "comm/CRawDataHandle.h"
 
+#include "support/AnswerWord.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
@@ -51,11 +52,6 @@ template <size_t N>
 std::string_view TextOf(const char (&field)[N])
 {
     return std::string_view(field, strnlen(field, N));
-}
-
-bool BeginsWith(std::string_view line, std::string_view start)
-{
-    return line.substr(0, start.size()) == start;
 }
 
 enum class LineEndFix
@@ -286,10 +282,12 @@ void CRawDataHandle::matchAwaitedReply(std::string_view line)
         m_response.echoed = bare == TextOf(m_response.echo);
         return;
     }
-    // The answer begins its line: the same words inside a line (an echoed name, a value) are
-    // no answer.
+    // The answer is a word of its own, never a part of a word (an echoed name, a value); a
+    // wait for no text in particular ends with any line.
+    const std::string_view expected = TextOf(m_response.expected);
     const std::string_view refusal = TextOf(m_response.refusal);
-    if (BeginsWith(line, TextOf(m_response.expected)) || (!refusal.empty() && BeginsWith(line, refusal)))
+    if (expected.empty() || Portal::Answer::HoldsWord(line, expected)
+        || (!refusal.empty() && Portal::Answer::HoldsWord(line, refusal)))
         m_response = SResponseInform();
 }
 

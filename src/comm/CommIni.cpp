@@ -1,6 +1,7 @@
 #include "comm/CommIni.h"
 
 #include "support/Constants.h"
+#include "support/IniValues.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
@@ -8,12 +9,15 @@
 #include <QSettings>
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace COMM {
 
 namespace {
 
 const QString TotalKey = QStringLiteral("/ConnectHead/Total");
+// What a number of an entry that is no number reads as: below every range, so it is refused.
+constexpr int NotANumber = std::numeric_limits<int>::min();
 
 bool InUnsignedRange(int32_t value, uint32_t maxValue)
 {
@@ -48,32 +52,39 @@ QString CommIniGroup(int number)
 SCommConntProfile ReadCommIni(QSettings* settings, const QString& group)
 {
     SCommConntProfile profile;
+    const char* const operation = "readCommConnect";
     const auto value = [&](const char* key, const QVariant& fallback) {
         return settings->value(group + QLatin1String(key), fallback);
     };
+    // A number that is no number reads as one that no entry takes: the entry is refused.
+    const auto number = [&](const char* key, int fallback) {
+        return Portal::Ini::ReadInt(*settings, group + QLatin1String(key), fallback, operation).value_or(NotANumber);
+    };
 
     const std::u32string name = value("DevName", QString()).toString().toStdU32String();
-    const COMM_CONNT_SETTING link = BuildConntLink(
-        value("SensorType", 0).toInt(), name.c_str(),
-        static_cast<PRIMARY_POS_DEV>(value("DevPrimaryPos", PRIMARY_POS_UNDEFINED).toInt()),
-        value("Active", false).toBool());
+    const COMM_CONNT_SETTING link =
+        BuildConntLink(number("SensorType", 0), name.c_str(),
+                       static_cast<PRIMARY_POS_DEV>(number("DevPrimaryPos", PRIMARY_POS_UNDEFINED)),
+                       Portal::Ini::ReadSwitch(*settings, group + QLatin1String("Active"), false, operation));
     profile.conntSetting.sensorType = link.sensorType;
     std::copy(std::begin(link.devName), std::end(link.devName), profile.conntSetting.devName);
     profile.conntSetting.devPrimaryPos = link.devPrimaryPos;
     profile.conntSetting.active = link.active;
 
-    profile.commType = static_cast<COMM_TYPE>(value("CommType", COMM_TYPE_NONE).toInt());
+    profile.commType = static_cast<COMM_TYPE>(number("CommType", COMM_TYPE_NONE));
     if (profile.commType == COMM_TYPE_NETWORK) {
-        profile.networkConfig = BuildNetworkConfig(value("Parm3", 0).toInt(),
+        profile.networkConfig = BuildNetworkConfig(number("Parm3", 0),
                                                    value("Parm1", QString()).toString().toUtf8().toStdString(),
-                                                   value("Parm2", 0).toInt());
+                                                   number("Parm2", 0));
     } else if (profile.commType == COMM_TYPE_SERIAL) {
         const QByteArray portName = value("Parm1", QString()).toString().toLatin1();
-        profile.serialConfig = BuildSerialConfig(portName.constData(), value("Parm2", 0).toInt());
+        profile.serialConfig = BuildSerialConfig(portName.constData(), number("Parm2", 0));
     }
 
-    profile.debugConfig.isString = value("DebugIsString", false).toBool();
-    profile.debugConfig.msgOut = value("DebugMsgOut", 0).toInt();
+    profile.debugConfig.isString = Portal::Ini::ReadSwitch(*settings, group + QLatin1String("DebugIsString"), false,
+                                                           operation);
+    profile.debugConfig.msgOut = Portal::Ini::ReadInt(*settings, group + QLatin1String("DebugMsgOut"), 0, operation)
+                                     .value_or(0);
     return profile;
 }
 

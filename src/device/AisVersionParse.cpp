@@ -3,21 +3,33 @@
 #include "device/CSentenceFields.h"
 #include "device/DeviceFields.h"
 
+#include "codec/sentence/I62FieldReaders.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
+#include <cstring>
 #include <limits>
 
 namespace {
 
+// A number as the device's other numbers are read; a field left out or blank gives 0.
 template <typename T>
 void ReadNumber(const char* field, const char* name, T* value)
 {
-    if (DeviceField::ReadInt(field, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), value))
-        return;
     *value = 0;
+    if (DeviceField::IsBlank(field)
+        || DeviceField::ReadNumber(field, std::strlen(field), std::numeric_limits<T>::min(),
+                                   std::numeric_limits<T>::max(), value))
+        return;
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "parseAIVER", 0,
-                                                        "%s out of range, read as 0: %s", name, field);
+                                                        "%s not a number in its range, read as 0: %s", name, field);
+}
+
+// The checksum's two hexadecimal digits; 0 for any other text.
+uint16_t ChecksumOf(const char* field)
+{
+    uint8_t value = 0;
+    return field && std::strlen(field) == 2 && HexStrToHexValue_Byte(field, &value) == 1 ? value : 0;
 }
 
 } // namespace
@@ -39,6 +51,6 @@ AIVER_S CAisSentenceHandle::parseAIVER(const char* sentence)
     DeviceField::CopyField(version.modelText, fields[8]);
     DeviceField::CopyField(version.revision, fields[9]);
     DeviceField::CopyField(version.lastText, fields[10]);
-    ReadNumber(fields[11], "checksum", &version.checksum);
+    version.checksum = ChecksumOf(fields[11]);
     return version;
 }

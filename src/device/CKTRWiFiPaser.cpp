@@ -1,5 +1,8 @@
 #include "device/CKTRWiFiPaser.h"
+#include "device/CSensorConfig.h"
 #include "device/DeviceFields.h"
+
+#include "support/AnswerWord.h"
 
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
@@ -74,12 +77,22 @@ bool IsSentence(const char* line)
            && DeviceField::HasRightChecksum(line);
 }
 
-// The module's answer begins its line; elsewhere the words may stand in a value (a name, an
-// SSID, the device's own texts).
-bool IsAnswer(const char* line)
+const SATCommandSet& Vocabulary()
 {
-    const std::string text(line);
-    return StartsWith(text, "+ok") || StartsWith(text, "+err");
+    static const SATCommandSet words;
+    return words;
+}
+
+bool HoldsAnswer(const std::string& line, AT::INDEX answer)
+{
+    return Portal::Answer::HoldsWord(line, Vocabulary()[answer]);
+}
+
+// The module's answer is a word of its line ("+ok", "Enter configuration mode +ok"); within a
+// word, or in an echo, the words are the sender's text.
+bool IsAnswer(const std::string& line)
+{
+    return HoldsAnswer(line, AT::REPLY_OK) || HoldsAnswer(line, AT::REPLY_ERR);
 }
 
 // The lines of the reply after its echo, each without its line end: the module's own words.
@@ -107,6 +120,7 @@ void CKTRWiFiPaser::dropReply()
     m_reply.clear();
     m_replyLines = 0;
     m_linesCut = 0;
+    m_scanAnswered = false;
     m_state = RETRIEVE_IDLE;
     m_command = -1;
 }
@@ -139,16 +153,19 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
 std::vector<std::string> CKTRWiFiPaser::answerLines(const std::string& reply) const
 {
     std::vector<std::string> lines = LinesAfterEcho(reply);
-    // A scan's list may hold any text: its answer is the line after its echo.
-    if (echoCommand(reply) == AT::AT_SCAN && lines.size() > 1)
-        lines.resize(1);
+    // A scan's list may hold any text: its answer is the first answer after its echo, behind
+    // the module's status lines, and the list follows it.
+    if (echoCommand(reply) == AT::AT_SCAN) {
+        const auto answer = std::find_if(lines.begin(), lines.end(), IsAnswer);
+        lines.erase(answer == lines.end() ? lines.begin() : answer + 1, lines.end());
+    }
     return lines;
 }
 
 const std::string* CKTRWiFiPaser::answerLine(const std::vector<std::string>& lines, const char* start)
 {
     const auto found = std::find_if(lines.begin(), lines.end(),
-                                    [start](const std::string& line) { return StartsWith(line, start); });
+                                    [start](const std::string& line) { return Portal::Answer::HoldsWord(line, start); });
     return found == lines.end() ? nullptr : &*found;
 }
 
@@ -211,6 +228,8 @@ int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
     const int command = begins ? m_command : -1;
     // The echo is the program's own line, whatever it holds: only the module's answer ends the reply.
     const bool ends = !begins && endsReply(line);
+    if (!begins && m_command == AT::AT_SCAN && HoldsAnswer(line, AT::REPLY_OK))
+        m_scanAnswered = true;
     const bool fits = m_linesCut == 0 && m_replyLines + 1 <= ReplyLineLimit
                       && m_reply.size() + line.size() <= ReplyByteLimit;
     if (!fits && m_command == AT::AT_SCAN) {
@@ -235,16 +254,15 @@ int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
 
 bool CKTRWiFiPaser::endsReply(const std::string& line) const
 {
-    const char* const refusal = m_commands[AT::REPLY_ERR].c_str();
+    const bool refused = HoldsAnswer(line, AT::REPLY_ERR);
     // A refused restart says so at once.
     if (m_command == AT::AT_APPLY)
-        return Contains(line, "entering learning state") || StartsWith(line, refusal);
+        return Contains(line, "entering learning state") || refused;
     // An SSID may hold the marker: only the echo of the marker that follows the scan ends it,
-    // or a refusal as the module's answer, the line after the echo.
+    // or a refusal as the module's answer, before its list.
     if (m_command == AT::AT_SCAN)
-        return IsWholeLine(line, ScanEnd) || (m_replyLines == 1 && StartsWith(line, refusal));
-    // The module's answer begins its line.
-    return StartsWith(line, m_commands[AT::REPLY_OK].c_str()) || StartsWith(line, refusal);
+        return IsWholeLine(line, ScanEnd) || (!m_scanAnswered && refused);
+    return IsAnswer(line);
 }
 
 bool CKTRWiFiPaser::isNextEcho(const std::string& line) const
@@ -280,9 +298,11 @@ bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)
         sign = SIGN_EXIT;
     else if (StartsWith(line, LeaveMark) || IsSentenceStart(line))
         sign = SIGN_LEAVE;
-    else if (IsAnswer(line))
+    // A line of the system data is the device's data, whatever words its values hold.
+    const bool answer = sign == SIGN_NONE && IsAnswer(line) && !CSensorConfig::isSystemDataLine(line);
+    if (answer)
         sign = SIGN_ANSWER;
-    return applyModeSign(sign, IsAnswer(line));
+    return applyModeSign(sign, answer);
 }
 
 bool CKTRWiFiPaser::checkModuleLine(const char* line, bool replyOpen)

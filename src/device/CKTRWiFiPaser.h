@@ -11,10 +11,11 @@
 #include <vector>
 
 // The Wi-Fi module's reply parser. It collects the lines of one reply, from the module's echo
-// of the command line (">AT+...") to the module's answer, a line that begins with "+ok" or
-// "+err" (a scan's end marker, a restart's line), and then reads the reply into the Wi-Fi state
-// record. The echo never ends a reply, nor is read as its answer, whatever the user's text in it. It runs in the communication thread under the record's
-// lock, so it neither sends nor takes a lock, and nobody sees half a reply.
+// of the command line (">AT+...") to the module's answer, a line that holds "+ok" or "+err" as
+// a word of its own (a scan's end marker, a restart's line), status lines of the module before
+// it, and then reads the reply into the Wi-Fi state record. The echo never ends a reply, nor is
+// read as its answer, whatever the user's text in it. It runs in the communication thread
+// under the record's lock, so it neither sends nor takes a lock, and nobody sees half a reply.
 class CKTRWiFiPaser
 {
 public:
@@ -42,7 +43,8 @@ public:
     bool isReplyOpen() const { return m_state == RETRIEVE_COLLECTING; }
 
     // Whether the device is in Wi-Fi configuration mode after a line received in NMEA mode: a
-    // line that begins with an answer of the module ("+ok", "+err") switches the mode on; a
+    // line that holds an answer as a word ("+ok", "Enter configuration mode +ok", "+err"), but
+    // no line of the system data, switches the mode on; a
     // sentence ("$", "!"), a line that begins with "[WIFI]" and the line "AT+EXIT" switch it off,
     // and the answer to "AT+EXIT" does not switch it on again.
     static bool checkCfgModeEnable(const char* line);
@@ -76,13 +78,13 @@ private:
 
     // The command of the reply that the line begins; -1 when it begins none.
     int retrieWiFiCommand(const std::string& line);
-    // The lines the module answered after its echo, without their line ends: a scan's one line
-    // before its list, any other reply's every line. The echo's parameter is the program's own
+    // The lines the module answered after its echo, without their line ends: a scan's status
+    // lines and answer before its list, any other reply's every line. The echo's parameter is the program's own
     // text (an SSID "+ok=x" or "+err") and no answer.
     std::vector<std::string> answerLines(const std::string& reply) const;
-    // The first of the lines that begins with the text; null for none.
+    // The first of the lines that holds the answer word; null for none.
     static const std::string* answerLine(const std::vector<std::string>& lines, const char* start);
-    // Whether the reply has an echo and a line of its answer begins with the text.
+    // Whether the reply has an echo and a line of its answer holds the answer word.
     bool answerBegins(const std::string& reply, const char* start) const;
     // The command that the reply's echo names: the mark, then the command's name whole up to the
     // parameter or the line's end; -1 for none.
@@ -91,7 +93,7 @@ private:
     int refusalResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
     // Forgets the reply being collected.
     void dropReply();
-    // Whether the line, after the echo, ends the reply: the module's answer begins it.
+    // Whether the line, after the echo, ends the reply: it holds the module's answer.
     bool endsReply(const std::string& line) const;
     // An echo while a reply is open: the module has moved on to the next command.
     bool isNextEcho(const std::string& line) const;
@@ -101,10 +103,12 @@ private:
     void settingATResp(const std::string& reply, WiFiScope::SCmdProcData* state) const;
     void stationLinkResp(const std::string& value, WiFiScope::SCmdProcData* state) const;
     void cientAPCntStatus(const char* value, WiFiScope::SWiFiData* data) const;
-    void scanResp(const char* reply, int linesCut, WiFiScope::SCmdProcData* state) const;
-    // Reads the integer for the command as atoi reads it or, whole, only a number and nothing
-    // else; false, with a log line, when it is no 32-bit number.
-    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out, bool whole = false) const;
+    void scanResp(const std::string& reply, int linesCut, WiFiScope::SCmdProcData* state) const;
+    // Reads the integer for the command, a number and nothing else; false, with a log line, when
+    // it is no 32-bit number.
+    bool readInt(const std::string& value, SATCommandSet::INDEX command, int32_t* out) const;
+    // A DHCP switch as its number; one that is no number is answered but not known.
+    void readSwitch(const std::string& value, SATCommandSet::INDEX command, int32_t* out) const;
     // What the address line holds after the mask, from the work area; too long to keep whole,
     // the address and the mask lose their bits.
     void storeAddressTail(WiFiScope::SAPData* ap, const std::string& area) const;
@@ -136,6 +140,8 @@ private:
     int m_replyLines = 0;
     // Lines of a scan reply past the bounds, not kept.
     int m_linesCut = 0;
+    // The scan has been answered: what follows is its list, and a refusal in it is a name.
+    bool m_scanAnswered = false;
     int m_command = -1;
     SATCommandSet m_commands;
 

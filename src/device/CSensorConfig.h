@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,17 +97,22 @@ public:
     // it, as a whole word after any words of the device's own ("Vessel Name:(", "VHF DSC
     // Monitor:("); text inside a value is never a key, and a label without a key known is
     // logged once a read. A sentence is no line of it. A bracketed value runs to the last
-    // ")" of its line, a number is digits only. A value that is not what its key promises is
-    // refused with a log line: a number with other characters or outside its range, a text
-    // without its end, longer than its field or holding a control character. A refused text
-    // or MMSI is cleared, a refused number keeps its last value; either is marked until the
-    // key brings a sound value. The GPS update rate is judged with the GPS switch of the same
-    // text once it has ended, never with an earlier one.
+    // ")" of its line, a number is read as the replies read one (blanks around it, a sign). The
+    // end marker may stand among words of the device's own. A value that is not what its key
+    // promises is refused with a log line: a number with other characters or outside its
+    // range, a text without its end, longer than its field or holding a control character. A
+    // refused text or MMSI is cleared, a refused number keeps its last value; either is marked
+    // until the key brings a sound value. A key that one text prints under two labels ("Ship
+    // Name:(", "Model Name:(") is refused until the text ends: which is the key's is not known.
+    // The GPS update rate is judged with the GPS switch of the same text once it has ended,
+    // never with an earlier one.
     bool updateConfigData(const char* line);
     // Whether the line is one of the system-data text that starts a new text: the first after
-    // an end, or one whose key the text in progress has had already, unless it is the line
-    // before it again, doubled. An end line starts none.
+    // an end, or one whose key the text in progress has had already under the same label,
+    // unless it is the line before it again, doubled. An end line starts none.
     [[nodiscard]] bool beginsDump(const char* line) const;
+    // Whether the line is one of the system data: a key known in its label, or its end.
+    [[nodiscard]] static bool isSystemDataLine(const char* line);
     // Property replies held for the device's MMSI are dropped: they came before a read began.
     void dropHeldProperties(const char* why);
     // Refused, or awaited by a read that has not brought it soundly: not available.
@@ -192,18 +198,22 @@ private:
     struct SDumpProgress
     {
         bool open = false;
-        uint32_t keys = 0;
         std::optional<bool> gpsOn;
         bool gpsRateSeen = false;
         std::optional<int32_t> gpsRate;
         // The line before, as its key and value: the same line again continues the text.
         int lastKey = -1;
         std::string lastValue;
+        // The label each key came under first, and the keys (bits by key) that came under two.
+        std::map<int, std::string> labels;
+        uint32_t twoLabels = 0;
     };
 
     void applyStatusFlags(const CFG_CMD_S& cmd);
     void noteUnknownLabel(const char* line, size_t labelLength, size_t lineLength);
     void endDump();
+    // The values of a key that the text printed under two labels: refused until its end.
+    void dropDumpValues(int key);
     void judgeGpsRate(const SDumpProgress& dump);
     // A Message 27 channel reply, by the device's MMSI.
     void takeProperty(const EPV_S& epv);

@@ -3,15 +3,17 @@
 #include "codec/sentence/I62Syntax.h"
 #include "codec/SensorSentencePackage.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace DeviceField {
 
-bool ReadInt(const char* text, int64_t min, int64_t max, int64_t* value)
+namespace {
+
+// A sign and digits, to the text's end; false when the number lies outside [min, max].
+bool ReadDigits(const char* text, int64_t min, int64_t max, int64_t* value)
 {
-    const char* p = text ? text : "";
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
-        ++p;
+    const char* p = text;
     const bool negative = *p == '-';
     if (*p == '-' || *p == '+')
         ++p;
@@ -33,15 +35,22 @@ bool ReadInt(const char* text, int64_t min, int64_t max, int64_t* value)
     return true;
 }
 
+} // namespace
+
+bool IsBlankChar(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value)
 {
     if (!text)
         return false;
     size_t begin = 0;
-    while (begin < length && text[begin] == ' ')
+    while (begin < length && IsBlankChar(text[begin]))
         ++begin;
     size_t end = length;
-    while (end > begin && text[end - 1] == ' ')
+    while (end > begin && IsBlankChar(text[end - 1]))
         --end;
     size_t digits = begin < end && (text[begin] == '-' || text[begin] == '+') ? begin + 1 : begin;
     if (digits == end)
@@ -50,8 +59,8 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
         if (text[i] < '0' || text[i] > '9')
             return false;
     }
-    // The digits alone, so that ReadInt cannot read on past the end; past nineteen significant
-    // digits the number is out of every range.
+    // The digits alone, so that nothing past the end is read; past nineteen significant digits
+    // the number is out of every range.
     size_t first = digits;
     while (first + 1 < end && text[first] == '0')
         ++first;
@@ -61,18 +70,7 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
     char number[MaxDigits + 2] = {};
     number[0] = text[begin] == '-' ? '-' : '+';
     std::memcpy(number + 1, text + first, end - first);
-    return ReadInt(number, min, max, value);
-}
-
-bool IsDigits(const char* text, size_t length)
-{
-    if (!text || length == 0)
-        return false;
-    for (size_t i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    }
-    return true;
+    return ReadDigits(number, min, max, value);
 }
 
 bool HoldsControl(const char* text, size_t length)
@@ -87,17 +85,17 @@ bool HoldsControl(const char* text, size_t length)
 
 std::string Trimmed(const std::string& text)
 {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const auto blank = [](char c) { return IsBlankChar(c); };
+    const auto first = std::find_if_not(text.begin(), text.end(), blank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    return first < last ? std::string(first, last) : std::string();
 }
 
 bool IsBlank(const char* text)
 {
     if (!text)
         return true;
-    while (*text == ' ')
+    while (IsBlankChar(*text))
         ++text;
     return *text == '\0';
 }

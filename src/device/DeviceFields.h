@@ -8,23 +8,13 @@
 // are untrusted: numbers are range-checked and texts are cut to their fields.
 namespace DeviceField {
 
-// A decimal number read as atoi reads it (leading white space, a sign, then digits up to the
-// first other character; no digits read as 0). False, leaving *value as it was, when the number
-// lies outside [min, max], however many digits it has.
-bool ReadInt(const char* text, int64_t min, int64_t max, int64_t* value);
-
-template <typename T>
-bool ReadInt(const char* text, int64_t min, int64_t max, T* value)
-{
-    int64_t wide = 0;
-    if (!ReadInt(text, min, max, &wide))
-        return false;
-    *value = static_cast<T>(wide);
-    return true;
-}
+// A blank around a value: a space or a tab.
+bool IsBlankChar(char c);
 
 // A decimal number and nothing else: blanks around it, a sign and at least one digit. False,
-// leaving *value as it was, for any other text or a number outside [min, max].
+// leaving *value as it was, for any other text or a number outside [min, max], however many
+// digits it has. Every number of the device's replies, its system data and its Wi-Fi module is
+// read so.
 bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value);
 
 template <typename T>
@@ -35,16 +25,6 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, T* va
         return false;
     *value = static_cast<T>(wide);
     return true;
-}
-
-// Whether the text is digits and nothing else, at least one: no blank, no sign.
-bool IsDigits(const char* text, size_t length);
-
-// A number of digits only, within [min, max]; false, leaving *value as it was, otherwise.
-template <typename T>
-bool ReadDigits(const char* text, size_t length, int64_t min, int64_t max, T* value)
-{
-    return IsDigits(text, length) && ReadNumber(text, length, min, max, value);
 }
 
 // Whether the text holds a control character: C0, DEL or C1 (the 8-bit escape introducers

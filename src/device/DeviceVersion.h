@@ -16,5 +16,5 @@ struct AIVER_S
     char modelText[20]; // "UNIT-K-42", "Q-375" or another model
     char revision[25];
     char lastText[21];  // up to the "*"
-    uint16_t checksum;  // the digits after the "*" read as a decimal number
+    uint16_t checksum;  // the two hexadecimal digits after the "*"
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/AnswerWord.h"
+
 #include <array>
 #include <string>
 
@@ -35,7 +37,7 @@ struct SATCommandSet
     static constexpr int COMMAND_COUNT = REPLY_OK;
     static constexpr int TEXT_COUNT = REPLY_ERR + 1;
     // In front of the module's echo of each line it takes.
-    static constexpr char EchoMark = '>';
+    static constexpr char EchoMark = Portal::Answer::EchoMark;
 
     SATCommandSet();
     const std::string& operator[](INDEX index) const { return texts.at(index); }

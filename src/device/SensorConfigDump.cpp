@@ -49,25 +49,29 @@ struct SDumpKey
 {
     const char* text;
     LABEL_FORM form;
+    uint32_t values; // CSensorConfig::VALUE bits that its line brings
 };
+
+using C = CSensorConfig;
 
 // By DUMP_KEY: the keys themselves, which a device may print after words of its own ("Ship
 // Name:(", "Set DSC Monitor:(").
 constexpr SDumpKey DumpKeys[KEY_COUNT] = {
-    {"MMSI:(", FORM_BRACKET},
-    {"Name:(", FORM_BRACKET},
-    {"Call Sign:(", FORM_BRACKET},
-    {"Ship Cargo Type:(", FORM_BRACKET},
-    {"S/N:(", FORM_BRACKET},
-    {"Firmware:", FORM_COLON},
-    {"DSC Monitor:(", FORM_BRACKET},
-    {"[FwVersion]=", FORM_EQUALS},
-    {"[WiFiModule]=", FORM_EQUALS},
-    {"[GPS_OnOff]=", FORM_EQUALS},
-    {"[MultipleBaudRate]=", FORM_EQUALS},
-    {"[GPS_RI]=", FORM_EQUALS},
-    {"[GPS_NAV5_dynModel]=", FORM_EQUALS},
-    {"[SYSTEM DATA END]", FORM_WHOLE},
+    {"MMSI:(", FORM_BRACKET, C::VALUE_MMSI},
+    {"Name:(", FORM_BRACKET, C::VALUE_SHIP_NAME},
+    {"Call Sign:(", FORM_BRACKET, C::VALUE_CALL_SIGN},
+    {"Ship Cargo Type:(", FORM_BRACKET,
+     C::VALUE_SHIP_TYPE | C::VALUE_DIM_A | C::VALUE_DIM_B | C::VALUE_DIM_C | C::VALUE_DIM_D},
+    {"S/N:(", FORM_BRACKET, C::VALUE_SERIAL_NUMBER},
+    {"Firmware:", FORM_COLON, C::VALUE_FIRMWARE},
+    {"DSC Monitor:(", FORM_BRACKET, C::VALUE_DSC_MONITOR},
+    {"[FwVersion]=", FORM_EQUALS, C::VALUE_FW_VERSION},
+    {"[WiFiModule]=", FORM_EQUALS, C::VALUE_WIFI_MODULE},
+    {"[GPS_OnOff]=", FORM_EQUALS, C::VALUE_GPS_ON},
+    {"[MultipleBaudRate]=", FORM_EQUALS, C::VALUE_MULTIPLE_BAUD_RATE},
+    {"[GPS_RI]=", FORM_EQUALS, C::VALUE_GPS_UPDATE_RATE},
+    {"[GPS_NAV5_dynModel]=", FORM_EQUALS, C::VALUE_GPS_DYN_MODEL},
+    {"[SYSTEM DATA END]", FORM_WHOLE, 0},
 };
 
 const char* KeyText(int key)
@@ -102,11 +106,6 @@ const SAntennaGroup AntennaGroups[] = {
 
 // How much of a refused value the log line shows.
 constexpr size_t ExcerptLength = 40;
-
-bool IsBlankChar(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 bool IsWordChar(char c)
 {
@@ -163,7 +162,7 @@ DUMP_KEY KeyEnding(const char* label, size_t length, LABEL_FORM form)
 
 size_t TrimmedLength(const char* text, size_t length)
 {
-    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || IsBlankChar(text[length - 1])))
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n' || DeviceField::IsBlankChar(text[length - 1])))
         --length;
     return length;
 }
@@ -177,7 +176,7 @@ SDumpLine SplitLine(const char* line)
     SDumpLine out;
     if (!line)
         return out;
-    while (IsBlankChar(*line))
+    while (DeviceField::IsBlankChar(*line))
         ++line;
     // A sentence is no line of the system data, whatever it holds.
     if (*line == '$' || *line == '!')
@@ -205,6 +204,10 @@ SDumpLine SplitLine(const char* line)
     out.label = line;
     out.lineLength = lineLength;
     out.key = KeyEnding(line, labelLength, form);
+    // The end marker may stand among words of the device's own ("[SYSTEM DATA END] 13 items",
+    // "==== [SYSTEM DATA END] ===="), but in the label: in a value it is the value's text.
+    if (out.key == KEY_COUNT && std::string_view(line, labelLength).find(KeyText(KEY_END)) != std::string_view::npos)
+        out.key = KEY_END;
     if (out.key == KEY_COUNT) {
         if (form != FORM_WHOLE || colon) {
             out.kind = LINE_UNKNOWN;
@@ -217,6 +220,12 @@ SDumpLine SplitLine(const char* line)
     out.value = line + labelLength;
     out.length = lineLength - labelLength;
     return out;
+}
+
+// The label as the device printed it, words and key: "Ship Name:(", "GPS Firmware:".
+std::string LabelOf(const SDumpLine& line)
+{
+    return std::string(line.label, line.labelLength);
 }
 
 // The start of a value as the log shows it: control characters as \xHH, cut with "...".
@@ -293,12 +302,13 @@ void TakeBracketedText(CSensorConfig& config, CSensorConfig::VALUE value, const 
     TakeText(config, value, KeyText(line.key), line.value, inner, field);
 }
 
-// Digits only, within [min, max]; false, logged and marked, for anything else.
+// A number within [min, max], blanks around it allowed; false, logged and marked, for anything
+// else.
 template <typename T>
-bool TakeDigits(CSensorConfig& config, uint32_t value, const char* key, const char* text, size_t length, int64_t min,
+bool TakeNumber(CSensorConfig& config, uint32_t value, const char* key, const char* text, size_t length, int64_t min,
                 int64_t max, T* number)
 {
-    if (!DeviceField::ReadDigits(text, length, min, max, number)) {
+    if (!DeviceField::ReadNumber(text, length, min, max, number)) {
         Judge(config, value, key, "not a number in its range", text, length);
         return false;
     }
@@ -308,7 +318,7 @@ bool TakeDigits(CSensorConfig& config, uint32_t value, const char* key, const ch
 }
 
 template <typename T>
-bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine& line, int64_t min, int64_t max,
+bool TakeBracketedNumber(CSensorConfig& config, uint32_t value, const SDumpLine& line, int64_t min, int64_t max,
                          T* number)
 {
     size_t inner = 0;
@@ -316,11 +326,11 @@ bool TakeBracketedDigits(CSensorConfig& config, uint32_t value, const SDumpLine&
         Judge(config, value, KeyText(line.key), "its end is missing", line.value, line.length);
         return false;
     }
-    return TakeDigits(config, value, KeyText(line.key), line.value, inner, min, max, number);
+    return TakeNumber(config, value, KeyText(line.key), line.value, inner, min, max, number);
 }
 
 // "Ship Cargo Type:(36) A:(12) B:(3) C:(2) D:(2)": the type, then any of the antenna's groups,
-// each "name:(digits)". As a line's key, a group's name ends its label, the text up to its
+// each "name:(number)". As a line's key, a group's name ends its label, the text up to its
 // ":(", and words may stand before it there ("Antenna A:(12)", ", B:(3)"). The rest of a line
 // that breaks this form is refused.
 void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
@@ -336,10 +346,10 @@ void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
         Judge(config, CSensorConfig::VALUE_SHIP_TYPE, key, "its end is missing", p, size_t(end - p));
         return;
     }
-    TakeDigits(config, CSensorConfig::VALUE_SHIP_TYPE, key, p, size_t(close - p), 0, ShipTypeMax, &config.shipType);
+    TakeNumber(config, CSensorConfig::VALUE_SHIP_TYPE, key, p, size_t(close - p), 0, ShipTypeMax, &config.shipType);
     p = close + 1;
     while (true) {
-        while (p < end && IsBlankChar(*p))
+        while (p < end && DeviceField::IsBlankChar(*p))
             ++p;
         if (p == end)
             return;
@@ -356,13 +366,18 @@ void TakeCargoLine(CSensorConfig& config, const SDumpLine& line)
             LogRefusal(key, "the rest of its line is no antenna group", p, size_t(end - p));
             return;
         }
-        TakeDigits(config, group->value, group->name, digits, size_t(close - digits), 0, group->max,
+        TakeNumber(config, group->value, group->name, digits, size_t(close - digits), 0, group->max,
                    &(config.*group->field));
         p = close + 1;
     }
 }
 
 } // namespace
+
+bool CSensorConfig::isSystemDataLine(const char* line)
+{
+    return SplitLine(line).kind == LINE_KEY;
+}
 
 bool CSensorConfig::beginsDump(const char* line) const
 {
@@ -371,10 +386,12 @@ bool CSensorConfig::beginsDump(const char* line) const
         return false;
     if (!m_dump.open)
         return true;
-    // A relay may send a line twice: the same line again is no new text.
+    // A relay may send a line twice: the same line again is no new text. The key under another
+    // label is another thing of the same text.
     const bool doubled = m_dump.lastKey == split.key && m_dump.lastValue.compare(0, std::string::npos, split.value,
                                                                                   split.length) == 0;
-    return (m_dump.keys & (1u << split.key)) != 0 && !doubled;
+    const auto seen = m_dump.labels.find(split.key);
+    return seen != m_dump.labels.end() && seen->second == LabelOf(split) && !doubled;
 }
 
 bool CSensorConfig::updateConfigData(const char* line)
@@ -387,15 +404,26 @@ bool CSensorConfig::updateConfigData(const char* line)
     if (beginsDump(line))
         m_dump = SDumpProgress{};
     m_dump.open = true;
-    m_dump.keys |= 1u << split.key;
     m_dump.lastKey = split.key;
     m_dump.lastValue.assign(split.value, split.length);
-
     const char* const key = KeyText(split.key);
+    // "Ship Name:(" and "Model Name:(", "Firmware:" and "GPS Firmware:": which of the two is the
+    // key's own is not known, and neither is taken for it.
+    const uint32_t bit = 1u << split.key;
+    const auto [seen, first] = m_dump.labels.emplace(split.key, LabelOf(split));
+    if (!first && seen->second != LabelOf(split) && (m_dump.twoLabels & bit) == 0) {
+        m_dump.twoLabels |= bit;
+        LogRefusal(key, "printed under two labels", split.label, split.lineLength);
+    }
+    if ((m_dump.twoLabels & bit) != 0) {
+        dropDumpValues(split.key);
+        return false;
+    }
+
     int64_t number = 0;
     switch (split.key) {
     case KEY_MMSI:
-        if (!TakeBracketedDigits(*this, VALUE_MMSI, split, 0, MmsiMax, &mmsi))
+        if (!TakeBracketedNumber(*this, VALUE_MMSI, split, 0, MmsiMax, &mmsi))
             mmsi = 0;
         mmsiValid = mmsi != 0;
         judgeHeldProperties();
@@ -416,42 +444,40 @@ bool CSensorConfig::updateConfigData(const char* line)
         TakeText(*this, VALUE_FIRMWARE, key, split.value, split.length, firmware);
         break;
     case KEY_DSC:
-        TakeBracketedText(*this, VALUE_DSC_MONITOR, split, dscMonitor);
-        // The page shows off or on, and the setting goes back as that: any other text would
-        // show as one thing and go back as another.
-        if (isRead(VALUE_DSC_MONITOR) && std::strcmp(dscMonitor, "0") != 0 && std::strcmp(dscMonitor, "1") != 0) {
-            Judge(*this, VALUE_DSC_MONITOR, key, "not 0 or 1", dscMonitor, std::strlen(dscMonitor));
-            DeviceField::CopyText(dscMonitor, nullptr, 0);
-        }
+        // Off or on, a number as the device's others are: any other value would show as one
+        // thing and go back as another.
+        DeviceField::CopyText(dscMonitor, nullptr, 0);
+        if (TakeBracketedNumber(*this, VALUE_DSC_MONITOR, split, 0, 1, &number))
+            DeviceField::CopyText(dscMonitor, number == 1 ? "1" : "0", 1);
         break;
     case KEY_FW_VERSION:
         TakeText(*this, VALUE_FW_VERSION, key, split.value, split.length, fwVersion);
         break;
     case KEY_WIFI_MODULE:
-        if (TakeDigits(*this, VALUE_WIFI_MODULE, key, split.value, split.length, 0, Int32Max, &number))
+        if (TakeNumber(*this, VALUE_WIFI_MODULE, key, split.value, split.length, 0, Int32Max, &number))
             wifiModule = number == 2;
         break;
     case KEY_GPS_ON_OFF:
         // Off or on: any other number would be written back as off.
-        if (TakeDigits(*this, VALUE_GPS_ON, key, split.value, split.length, 0, 1, &number)) {
+        if (TakeNumber(*this, VALUE_GPS_ON, key, split.value, split.length, 0, 1, &number)) {
             gpsOn = number == 1;
             gpsOnCopy = gpsOn;
             m_dump.gpsOn = gpsOn;
         }
         break;
     case KEY_MULTIPLE_BAUD:
-        TakeDigits(*this, VALUE_MULTIPLE_BAUD_RATE, key, split.value, split.length, 0, Int32Max, &multipleBaudRate);
+        TakeNumber(*this, VALUE_MULTIPLE_BAUD_RATE, key, split.value, split.length, 0, Int32Max, &multipleBaudRate);
         break;
     case KEY_GPS_RI:
         // Judged with the GPS switch of the same text once it has ended.
         m_dump.gpsRateSeen = true;
-        if (TakeDigits(*this, 0, key, split.value, split.length, 0, Int32Max, &number))
+        if (TakeNumber(*this, 0, key, split.value, split.length, 0, Int32Max, &number))
             m_dump.gpsRate = int32_t(number);
         else
             markValues(VALUE_GPS_UPDATE_RATE, false);
         break;
     case KEY_DYN_MODEL:
-        TakeDigits(*this, VALUE_GPS_DYN_MODEL, key, split.value, split.length, 0, Int32Max, &gpsDynModel);
+        TakeNumber(*this, VALUE_GPS_DYN_MODEL, key, split.value, split.length, 0, Int32Max, &gpsDynModel);
         break;
     case KEY_END:
         endDump();
@@ -460,6 +486,46 @@ bool CSensorConfig::updateConfigData(const char* line)
         break;
     }
     return false;
+}
+
+void CSensorConfig::dropDumpValues(int key)
+{
+    // A refused text or MMSI is cleared, a refused number keeps its value; the GPS switch and
+    // rate are judged at the end without this text's.
+    markValues(DumpKeys[key].values, false);
+    switch (key) {
+    case KEY_MMSI:
+        mmsi = 0;
+        mmsiValid = false;
+        judgeHeldProperties();
+        break;
+    case KEY_SHIP_NAME:
+        DeviceField::CopyText(shipName, nullptr, 0);
+        break;
+    case KEY_CALL_SIGN:
+        DeviceField::CopyText(callSign, nullptr, 0);
+        break;
+    case KEY_SERIAL:
+        DeviceField::CopyText(serialNumber, nullptr, 0);
+        break;
+    case KEY_FIRMWARE:
+        DeviceField::CopyText(firmware, nullptr, 0);
+        break;
+    case KEY_DSC:
+        DeviceField::CopyText(dscMonitor, nullptr, 0);
+        break;
+    case KEY_FW_VERSION:
+        DeviceField::CopyText(fwVersion, nullptr, 0);
+        break;
+    case KEY_GPS_ON_OFF:
+        m_dump.gpsOn.reset();
+        break;
+    case KEY_GPS_RI:
+        m_dump.gpsRate.reset();
+        break;
+    default:
+        break;
+    }
 }
 
 // Each label once a read: a device that prints the line in every text says it once.

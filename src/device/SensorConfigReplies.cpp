@@ -217,7 +217,7 @@ void CSensorConfig::applyCFGCommandData(const CFG_CMD_S& cmd, MACHINE_TYPE model
 void CSensorConfig::applyStatusFlags(const CFG_CMD_S& cmd)
 {
     int64_t positions = 0;
-    if (!DeviceField::ReadDigits(cmd.text, strnlen(cmd.text, sizeof cmd.text), 0, StatusDigitsMax, &positions)) {
+    if (!DeviceField::ReadNumber(cmd.text, strnlen(cmd.text, sizeof cmd.text), 0, StatusDigitsMax, &positions)) {
         Log()->dbgPrintf(DBG_WARNING, "applyCFGCommandData", 0,
                          "CFG 8117 ignored: digit positions \"%s\" are not a number from 0 to %d", cmd.text,
                          static_cast<int>(StatusDigitsMax));

@@ -2,6 +2,7 @@
 #include "device/CKTRWiFiPaser.h"
 #include "device/DeviceFields.h"
 
+#include "support/AnswerWord.h"
 #include "support/PortalStr.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
@@ -70,13 +71,14 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
     const std::vector<std::string> answer = answerLines(reply);
     const std::string* line = answerLine(answer, QueryAnswer);
     const bool found = line != nullptr;
-    const std::string value = found ? line->substr(std::strlen(QueryAnswer)) : std::string();
+    const std::string value =
+        found ? line->substr(Portal::Answer::FindWord(*line, QueryAnswer) + std::strlen(QueryAnswer)) : std::string();
     bool& replied = state->queryReplied[command];
     replied = found;
     if (command == AT::AT_WLANEN) {
         // Anything but 0 or 1 leaves on and off not known, as the module may well serve.
         int32_t on = -1;
-        state->wlanRead = found && readInt(value, command, &on, true) && (on == 0 || on == 1);
+        state->wlanRead = found && readInt(value, command, &on) && (on == 0 || on == 1);
         state->wlanEnabled = state->wlanRead && on == 1;
         if (found && !state->wlanRead)
             Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: not 0 or 1: not read:%s", m_commands[command].c_str(),
@@ -123,17 +125,17 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         break;
     case AT::AT_OPMODE:
         // Read as 0, a mode that is no number would pass for the access point, and be written.
-        if (!readInt(value, command, &state->opMode, true))
+        if (!readInt(value, command, &state->opMode))
             state->opMode = WIFI_OP_MODE_UNKNOWN;
         break;
     case AT::AT_APCHAN:
         storeNumber(&ap, &ap.channel, value, AP_CHANNEL, command);
         break;
     case AT::AT_DHCPDEN:
-        replied = readInt(value, command, &state->dhcpServer);
+        readSwitch(value, command, &state->dhcpServer);
         break;
     case AT::AT_DHCPCEN:
-        replied = readInt(value, command, &state->dhcpClient);
+        readSwitch(value, command, &state->dhcpClient);
         break;
     case AT::AT_TCPPORT:
         storeNumber(&ap, &ap.port, value, AP_PORT, command);
@@ -142,7 +144,7 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
         stationLinkResp(value, state);
         break;
     case AT::AT_SCAN:
-        scanResp(reply.c_str() + 1, linesCut, state);
+        scanResp(reply, linesCut, state);
         break;
     default:
         break;
@@ -195,16 +197,21 @@ void CKTRWiFiPaser::cientAPCntStatus(const char* value, SWiFiData* data) const
     Log()->dbgPrintf(DBG_INFO, "cientAPCntStatus", 0, "AP info idx = %d\nSub Idx = %d", -1, -1);
 }
 
-bool CKTRWiFiPaser::readInt(const std::string& value, AT::INDEX command, int32_t* out, bool whole) const
+bool CKTRWiFiPaser::readInt(const std::string& value, AT::INDEX command, int32_t* out) const
 {
     constexpr int32_t Min = std::numeric_limits<int32_t>::min();
     constexpr int32_t Max = std::numeric_limits<int32_t>::max();
-    if (whole ? DeviceField::ReadNumber(value.data(), value.size(), Min, Max, out)
-              : DeviceField::ReadInt(value.c_str(), Min, Max, out))
+    if (DeviceField::ReadNumber(value.data(), value.size(), Min, Max, out))
         return true;
     Log()->dbgPrintf(DBG_WARNING, "queryATResp", 0, "%s: the value is no 32-bit number:%s",
                      m_commands[command].c_str(), value.c_str());
     return false;
+}
+
+void CKTRWiFiPaser::readSwitch(const std::string& value, AT::INDEX command, int32_t* out) const
+{
+    if (!readInt(value, command, out))
+        *out = WiFiScope::WIFI_DHCP_UNKNOWN;
 }
 
 std::string CKTRWiFiPaser::workArea(const std::string& value, AT::INDEX command) const
@@ -258,7 +265,7 @@ void CKTRWiFiPaser::storeNumber(SAPData* ap, int32_t* field, const std::string& 
     // A blank or a word read as 0 would pass for automatic, or for a port.
     *field = 0;
     ap->held &= ~uint32_t(setting);
-    if (readInt(value, command, field, true))
+    if (readInt(value, command, field))
         ap->held |= setting;
 }
 

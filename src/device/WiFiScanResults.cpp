@@ -24,8 +24,6 @@ SysDebug* Log()
     return Pattern::Singleton<SysDebug>::Instance();
 }
 
-// The reply's lines before its access points: the echo and the module's answer.
-constexpr int LinesBeforeList = 2;
 // The echo of the marker that the program sends after the scan ends the list.
 const std::string ListEnd = "WiFiScanEnd";
 // After the SSID: BSSID, channel, RSSI and security.
@@ -104,12 +102,14 @@ const char* ReadRow(const std::string& row, SClientAPData* point)
 
 } // namespace
 
-void CKTRWiFiPaser::scanResp(const char* reply, int linesCut, SCmdProcData* state) const
+void CKTRWiFiPaser::scanResp(const std::string& reply, int linesCut, SCmdProcData* state) const
 {
     std::queue<std::string> lines;
     std::queue<SClientAPData> points;
-    segmentSentence(reply, lines);
-    for (int line = 0; line < LinesBeforeList && !lines.empty(); ++line)
+    segmentSentence(reply.c_str(), lines);
+    // The echo, the module's status lines and its answer come before the access points.
+    const size_t beforeList = 1 + answerLines(reply).size();
+    for (size_t line = 0; line < beforeList && !lines.empty(); ++line)
         lines.pop();
     scanDataPaser(lines, points);
     const size_t listed = points.size();

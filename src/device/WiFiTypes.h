@@ -25,6 +25,9 @@ enum WIFI_OPERATION_MODE : int32_t
     WIFI_OP_MODE_CLIENT = 1,
 };
 
+// A DHCP switch that the module reported as no number: neither on nor off.
+constexpr int32_t WIFI_DHCP_UNKNOWN = -1;
+
 // Main state of the main window's Wi-Fi job procedures.
 enum WIFI_MAIN_PROC_S : int32_t
 {

@@ -48,7 +48,8 @@ void AisConfiguration::drawSNRBarChart()
         if (view.snr[slot] == 0)
             continue;
         const QColor color = colors->currentColor(view.inUse[slot] != 0 ? InUseBarColor : InViewBarColor);
-        chart.addItem(QString::number(view.prn[slot]), double(view.snr[slot]), color, slot);
+        chart.addItem(QString::fromStdString(VudaviRirev::SatelliteName(view.system[slot], view.prn[slot])),
+                      double(view.snr[slot]), color, slot);
     }
     chart.update();
 }

@@ -188,8 +188,8 @@ void AisConfiguration::drawSkyView(ModSatelliteMap* map)
     // The record has room for so many; a count past it, or below 0, draws no more.
     const int count = std::min<int>(view.count, VudaviRirev::GpsSatelliteRoom);
     for (int slot = 0; slot < count; ++slot)
-        map->updateSatelliteSymbol(slot, view.prn[slot], view.elevation[slot], view.azimuth[slot], view.snr[slot],
-                                   view.inUse[slot] != 0);
+        map->updateSatelliteSymbol(slot, QString::fromStdString(VudaviRirev::SatelliteName(view.system[slot], view.prn[slot])),
+                                   view.elevation[slot], view.azimuth[slot], view.snr[slot], view.inUse[slot] != 0);
 }
 
 void AisConfiguration::updateHomePageDisp(bool skyOnly)

@@ -9,6 +9,7 @@
 #include "widgets/WgSelectorSwitch.h"
 
 #include <QInputDialog>
+#include <QTextDocument>
 #include <QMessageBox>
 #include <QStandardItem>
 
@@ -79,8 +80,11 @@ bool AisConfiguration::askWiFiPassword(const std::string& ssid, std::string* pas
 {
     const SMsgTextResource& text = m_view->msgText();
     bool entered = false;
-    // As the list and the form show the module's bytes.
-    const QString prompt = text.inputPasswordPrompt.arg(QString::fromUtf8(ssid.data(), int(ssid.size())));
+    // As the list and the form show the module's bytes: a network's name is shown as it stands,
+    // whatever markup it holds, each of its blanks kept; our words wrap as plain text does.
+    QString name = QString::fromUtf8(ssid.data(), int(ssid.size()));
+    name.replace(QLatin1Char(' '), QChar::Nbsp);
+    const QString prompt = Qt::convertFromPlainText(text.inputPasswordPrompt.arg(name), Qt::WhiteSpaceNormal);
     const QString typed =
         QInputDialog::getText(nullptr, text.inputPasswordTitle, prompt, QLineEdit::Normal, QString(), &entered);
     if (!entered)

@@ -93,6 +93,10 @@ ModSatelliteMap* CAisConfigurationView::createSatelliteMap(QWidget* parent, int 
 
 void CAisConfigurationView::initUiObjDisp()
 {
+    // The labels show what the device, its module and the networks around say, and no label
+    // of ours is markup: all show their text as it stands.
+    for (QLabel* label : m_ui->centralWidget->findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     initBorderDisp();
 
     m_ui->cbbxConntSerialPort->setVisible(false);

@@ -34,7 +34,7 @@ void CAisConfigurationView::updateHomePageDisp()
     const WiFiScope::SCmdProcData wifi = m_wifi.snapshot();
     const int32_t mode = wifi.opMode;
     m_ui->lblHomeWiFiModeValue->setText(mode == 0 || mode == 1 ? m_msgText.wifiModeName[mode] : QString());
-    m_ui->lblHomeWiFiFirmwareVerValue->setText(DeviceValueText::fromDevice(wifi.version));
+    m_ui->lblHomeWiFiFirmwareVerValue->setText(DeviceValueText::fromModule(wifi.version));
 }
 
 void CAisConfigurationView::updateMachineDisp(MACHINE_TYPE model)
@@ -81,20 +81,27 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
 void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,
                                        int buttons, int defaultButton)
 {
-    const auto shown = QMessageBox::StandardButtons(buttons);
-    const auto preferred = QMessageBox::StandardButton(defaultButton);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    // A kind that is none shows no box.
     switch (kind) {
     case MSG_BOX_INFORMATION:
-        QMessageBox::information(parent, title, text, shown, preferred);
+        icon = QMessageBox::Information;
         break;
     case MSG_BOX_QUESTION:
-        QMessageBox::question(parent, title, text, shown, preferred);
+        icon = QMessageBox::Question;
         break;
     case MSG_BOX_WARNING:
-        QMessageBox::warning(parent, title, text, shown, preferred);
+        icon = QMessageBox::Warning;
         break;
     case MSG_BOX_CRITICAL:
-        QMessageBox::critical(parent, title, text, shown, preferred);
+        icon = QMessageBox::Critical;
         break;
+    default:
+        return;
     }
+    QMessageBox box(icon, title, text, QMessageBox::StandardButtons(buttons), parent);
+    // A box may quote the device or a network: its text is shown as it stands.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    box.exec();
 }

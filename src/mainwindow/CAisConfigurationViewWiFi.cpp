@@ -53,13 +53,6 @@ SShown shownNumber(const SAPData& ap, AP_SETTING setting, int32_t number)
                              : SShown{QString(), DeviceValueText::notAvailable()};
 }
 
-// A text of the record that is the module's and no setting: as the page always showed it.
-template <size_t N>
-QString recordText(const char (&field)[N])
-{
-    return QString::fromUtf8(field, int(strnlen(field, N)));
-}
-
 uint32_t themeColor(int entry)
 {
     const CColor colour = Pattern::Singleton<LibraryColor>::Instance()->entry(entry);
@@ -96,7 +89,7 @@ void CAisConfigurationView::updateWiFiDisp()
     const SShown ssid = shownSetting(ap, AP_SSID, ap.ssid, m_msgText);
     m_ui->lblWiFiStatusSSIDValue->setText(ssid.labelText());
     m_ui->lblWiFiStatusIPAddrValue->setText(address);
-    m_ui->lblWiFiStatusVersionValue->setText(recordText(wifi.version));
+    m_ui->lblWiFiStatusVersionValue->setText(DeviceValueText::fromModule(wifi.version));
     ssid.showIn(m_ui->edtWifiCfgSSID);
     ip.showIn(m_ui->edtWifiCfgIPAddress);
     shownSetting(ap, AP_MASK, ap.mask, m_msgText).showIn(m_ui->edtWifiCfgSubnetMask);

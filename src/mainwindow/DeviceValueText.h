@@ -6,9 +6,9 @@
 #include <QString>
 #include <cstring>
 
-// How the pages show the device's values, the same on every page: its texts as Latin-1 up to
-// the field's end, with any control character shown as U+FFFD so that none reaches a label; a
-// value the device layer refused as not available.
+// How the pages show the device's values, the same on every page: its texts as Latin-1 and its
+// Wi-Fi module's as UTF-8, up to the field's end, with any control character shown as U+FFFD so
+// that none reaches a label; a value the device layer refused as not available.
 namespace DeviceValueText {
 
 inline QString notAvailable()
@@ -16,9 +16,8 @@ inline QString notAvailable()
     return QStringLiteral("N/A");
 }
 
-inline QString fromDevice(const char* field, size_t size)
+inline QString withoutControls(QString text)
 {
-    QString text = QString::fromLatin1(field, int(strnlen(field, size)));
     for (QChar& c : text) {
         if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
             c = QChar::ReplacementCharacter;
@@ -26,10 +25,21 @@ inline QString fromDevice(const char* field, size_t size)
     return text;
 }
 
+inline QString fromDevice(const char* field, size_t size)
+{
+    return withoutControls(QString::fromLatin1(field, int(strnlen(field, size))));
+}
+
 template <size_t N>
 QString fromDevice(const char (&field)[N])
 {
     return fromDevice(field, N);
+}
+
+template <size_t N>
+QString fromModule(const char (&field)[N])
+{
+    return withoutControls(QString::fromUtf8(field, int(strnlen(field, N))));
 }
 
 // The field's text, or not available when the device's value was refused.

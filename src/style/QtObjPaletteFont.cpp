@@ -1,11 +1,13 @@
 #include "style/QtObjPalette.h"
 
+#include "support/IniValues.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
 #include <QFileInfo>
 #include <QSettings>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -79,12 +81,15 @@ void QtObjPalette::readProfileIni(const QSettings* settings)
         Log()->dbgPrintf(DBG_WARNING, "readProfileIni", 0, "%s", "No settings to read the font from");
         return;
     }
-    if (!settings->value(fontKey("Enable"), false).toBool())
+    const char* const operation = "readProfileIni";
+    if (!Portal::Ini::ReadSwitch(*settings, fontKey("Enable"), false, operation))
         return;
+    // A size or a zoom that is no number leaves the font as it is; the zoom is single precision.
     PALETTE_FONT& setting = font();
-    setBaseSize(setting, settings->value(fontKey("SizeNormal"), int(setting.baseSize)).toInt(), "readProfileIni");
-    const float zoom = settings->value(fontKey("SizeZoom"), float(setting.zoom)).toFloat();
-    setZoom(setting, zoom, "readProfileIni");
+    if (const std::optional<int> size = Portal::Ini::ReadInt(*settings, fontKey("SizeNormal"), setting.baseSize, operation))
+        setBaseSize(setting, *size, operation);
+    if (const std::optional<double> zoom = Portal::Ini::ReadReal(*settings, fontKey("SizeZoom"), setting.zoom, operation))
+        setZoom(setting, static_cast<float>(*zoom), operation);
 }
 
 void QtObjPalette::writeProfileIni(QSettings* settings)

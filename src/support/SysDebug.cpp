@@ -1,5 +1,7 @@
 #include "support/SysDebug.h"
 
+#include "support/IniValues.h"
+
 #include "support/PortalQDt.h"
 #include "support/PortalStr.h"
 #include "support/PortalTime.h"
@@ -144,7 +146,9 @@ bool SysDebug::initialize(QString profileIniPath)
 void SysDebug::readProfileIni(const QSettings* settings)
 {
     const auto key = [](const char* name) { return QStringLiteral("/Sys_Debug/%1").arg(QLatin1String(name)); };
-    const auto readBool = [&](const char* name, bool current) { return settings->value(key(name), current).toBool(); };
+    const auto readBool = [&](const char* name, bool current) {
+        return Portal::Ini::ReadSwitch(*settings, key(name), current, "readProfileIni");
+    };
 
     setDebugEnable(readBool("Enable", m_debugEnable));
     setLogFlag(settings->value(key("LogTag"), QString()).toString().toLatin1().constData());
@@ -167,7 +171,8 @@ void SysDebug::readProfileIni(const QSettings* settings)
     setMsgDebugFlag(levels);
 
     m_autoLogEnable = readBool("AutoLogEnable", m_autoLogEnable);
-    const int keep = settings->value(key("AutoLogKeepMax"), m_autoLogKeepMax).toInt();
+    const int keep =
+        Portal::Ini::ReadInt(*settings, key("AutoLogKeepMax"), m_autoLogKeepMax, "readProfileIni").value_or(m_autoLogKeepMax);
     m_autoLogKeepMax = std::clamp(keep, 0, AutoLogKeepLimit);
     if (m_autoLogKeepMax != keep)
         dbgPrintf(DBG_WARNING, "readProfileIni", 0, "AutoLogKeepMax %d taken as %d", keep, m_autoLogKeepMax);

@@ -27,6 +27,23 @@ constexpr int OuterRingRadius = 60;
 constexpr int InnerRingRadius = 25;
 constexpr double DegreeToRadian = 0.0174533;
 
+// The share of a disc's width that lies inside it at the top and bottom of the digits, which
+// the centring may put half a pixel off its middle.
+qreal chordShare(const QFontMetricsF& metrics)
+{
+    const qreal radius = SymbolSize / 2.0;
+    const qreal halfHeight = metrics.capHeight() / 2 + 0.5;
+    return std::sqrt(std::max(0.0, 1 - halfHeight * halfHeight / (radius * radius)));
+}
+
+qreal widestDigit(const QFontMetricsF& metrics)
+{
+    qreal digit = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
+    return digit;
+}
+
 // Offset that centres an item of the given extent in a box.
 int centring(int box, qreal extent)
 {
@@ -108,14 +125,8 @@ QFont ModSatelliteMap::numberFont() const
 {
     QFont font(QString::fromStdString(m_fontFamily), NumberPoints);
     const QFontMetricsF metrics(font);
-    qreal digit = 0;
-    for (char c = '0'; c <= '9'; ++c)
-        digit = std::max(digit, metrics.horizontalAdvance(QLatin1Char(c)));
-    // The disc's width at the top and bottom of the digits, which the centring may put half a
-    // pixel off its middle.
-    const qreal radius = SymbolSize / 2.0;
-    const qreal halfHeight = metrics.capHeight() / 2 + 0.5;
-    const qreal across = 2 * std::sqrt(std::max(0.0, radius * radius - halfHeight * halfHeight));
+    const qreal digit = widestDigit(metrics);
+    const qreal across = SymbolSize * chordShare(metrics);
     if (2 * digit > across)
         font.setStretch(std::max(int(QFont::UltraCondensed), int(100 * across / (2 * digit))));
     return font;
@@ -196,7 +207,8 @@ bool ModSatelliteMap::isSlot(const char* operation, int slot) const
     return false;
 }
 
-void ModSatelliteMap::updateSatelliteSymbol(int slot, int prn, int elevation, int azimuth, int snr, bool inUse)
+void ModSatelliteMap::updateSatelliteSymbol(int slot, const QString& text, int elevation, int azimuth, int snr,
+                                            bool inUse)
 {
     if (!isSlot("ModSatelliteMap::updateSatelliteSymbol", slot))
         return;
@@ -212,10 +224,20 @@ void ModSatelliteMap::updateSatelliteSymbol(int slot, int prn, int elevation, in
     int x = 0;
     int y = 0;
     convertSatellitePositionToScreenXY(azimuth, elevation, &x, &y);
-    symbol->setPos(x, y);
     updateSatelliteSymbolDisp(inUse, slot);
-    label->setPlainText(QString::number(prn, 10));
+    label->setPlainText(text);
     const QRectF bounds = label->boundingRect();
+    // A label longer than two digits widens the disc until it holds the label as it holds them.
+    const QFontMetricsF metrics(label->font());
+    const qreal share = chordShare(metrics);
+    const qreal more = metrics.horizontalAdvance(text) - 2 * widestDigit(metrics);
+    const int width = SymbolSize + (more > 0 && share > 0 ? int(std::ceil(more / share)) : 0);
+    // On the horizon a wider disc moves in, so that it reaches no further out than a plain one.
+    const int left = centring(SymbolSize, width);
+    const int outermost = sceneSize() - 1 + SymbolSize;
+    x += std::max(0, -(x + left)) - std::max(0, x + left + width - outermost);
+    symbol->setPos(x, y);
+    symbol->setRect(left, 0, width, SymbolSize);
     label->setPos(x + centring(SymbolSize, bounds.width()), y + centring(SymbolSize, bounds.height()));
 }
 

@@ -40,8 +40,10 @@ public:
     void drawSatelliteMapCompass();
     // Scene coordinates of a satellite's symbol, from whole degrees.
     void convertSatellitePositionToScreenXY(int azimuth, int elevation, int* x, int* y);
-    // A slot outside 0 to 23 is ignored; an SNR below 1 hides the slot.
-    void updateSatelliteSymbol(int slot, int prn, int elevation, int azimuth, int snr, bool inUse);
+    // A slot outside 0 to 23 is ignored; an SNR below 1 hides the slot. The label names the
+    // satellite ("G06", "C06", "E301"), as plain text; a disc widens to hold a longer one, its
+    // middle where the satellite stands.
+    void updateSatelliteSymbol(int slot, const QString& label, int elevation, int azimuth, int snr, bool inUse);
     void updateSatelliteSymbolDisp(bool inUse, int slot);
     void clearSatelliteIdItems();
     // Drawn items keep their colours until the next palette update or symbol update.

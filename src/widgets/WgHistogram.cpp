@@ -149,8 +149,9 @@ void WgHistogram::drawXScale(QPaintDevice* device, QPainter& painter)
 {
     painter.setPen(m_colors.axisColor());
     for (const SHistogramItem& item : m_items) {
-        painter.drawText(QRect(textColumn(item.barRect) + 1, baseline(device), TextBox, TextBox), Qt::AlignCenter,
-                         item.label);
+        // A satellite's name ("G06", "E301") is wider than its box: centred on it, whole.
+        painter.drawText(QRect(textColumn(item.barRect) + 1, baseline(device), TextBox, TextBox),
+                         Qt::AlignCenter | Qt::TextDontClip, item.label);
     }
     painter.drawText(QPointF(device->width() / 2, device->height() - 2), QStringLiteral("Satellite ID"));
 }

@@ -38,6 +38,8 @@ public:
     // With a maximum of 0 no bars and no value texts are drawn.
     void setMaxValue(unsigned int value);
     void switchColorBrill(COLOR_BRILL_M mode);
+    // The bars in drawing order, as the caller gave them.
+    [[nodiscard]] const QVector<SHistogramItem>& items() const { return m_items; }
 
     void paint(QPaintDevice* device);
 

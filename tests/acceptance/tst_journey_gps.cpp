@@ -11,6 +11,7 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineF>
+#include <QMap>
 #include <QSet>
 #include <QtTest>
 #include <algorithm>
@@ -33,23 +34,43 @@ struct SSatellite
     bool used = false;
 };
 
+// A satellite's name as the pages show it: its system's letter and its number of two digits or
+// more. The system is the talker's (GP GPS, GL GLONASS, GA Galileo, GB BeiDou), the NMEA 4.10
+// system identifier's (1 to 4 the same), or, for a GN sentence without one, the number range's.
+QString satelliteName(const QByteArray& talker, int systemId, int number)
+{
+    const QMap<QByteArray, QChar> talkers{{"GP", 'G'}, {"GL", 'R'}, {"GA", 'E'}, {"GB", 'C'}};
+    const QString ids = QStringLiteral(" GREC");
+    QChar letter = systemId >= 1 && systemId <= 4 ? ids[systemId] : talkers.value(talker);
+    if (letter.isNull())
+        letter = number <= 32 ? 'G' : number >= 65 && number <= 96 ? 'R' : number >= 301 && number <= 336 ? 'E' : 'C';
+    return letter + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}
+
 QList<SSatellite> satellitesOf(const QList<QByteArray>& second)
 {
-    QByteArrayList used;
+    QStringList used;
     QList<SSatellite> satellites;
     for (const QByteArray& line : second) {
         const QByteArrayList fields = SimTrafficFreeze::fields(line);
-        if (fields[0] == "GPGSA")
-            used = fields.mid(3, 12);
-        if (fields[0] != "GPGSV")
+        const QByteArray talker = fields[0].left(2);
+        if (fields[0].endsWith("GSA")) {
+            // The longer form carries its system's identifier after the dilutions.
+            const int systemId = fields.size() > 18 ? fields[18].toInt() : 0;
+            for (const QByteArray& number : fields.mid(3, 12)) {
+                if (!number.isEmpty())
+                    used << satelliteName(talker, systemId, number.toInt());
+            }
+        }
+        if (!fields[0].endsWith("GSV"))
             continue;
         for (int at = 4; at + 3 < fields.size(); at += 4) {
-            satellites.append({QString::number(fields[at].toInt()), fields[at + 1].toInt(), fields[at + 2].toInt(),
-                               fields[at + 3].toInt(), false});
+            satellites.append({satelliteName(talker, 0, fields[at].toInt()), fields[at + 1].toInt(),
+                               fields[at + 2].toInt(), fields[at + 3].toInt(), false});
         }
     }
     for (SSatellite& satellite : satellites)
-        satellite.used = used.contains(QByteArray::number(satellite.prn.toInt()).rightJustified(2, '0'));
+        satellite.used = used.contains(satellite.prn);
     return satellites;
 }
 
@@ -77,7 +98,11 @@ QStringList expectedTexts(const QList<QByteArray>& second)
 {
     const QByteArray rmc = SimTrafficFreeze::lineOf(second, "$GPRMC");
     const QByteArrayList fix = SimTrafficFreeze::fields(rmc);
-    const QByteArrayList gsa = SimTrafficFreeze::fields(SimTrafficFreeze::lineOf(second, "$GPGSA"));
+    // A receiver of several systems sends its GSA on the GN talker.
+    QByteArray gsaLine = SimTrafficFreeze::lineOf(second, "$GPGSA");
+    if (gsaLine.isEmpty())
+        gsaLine = SimTrafficFreeze::lineOf(second, "$GNGSA");
+    const QByteArrayList gsa = SimTrafficFreeze::fields(gsaLine);
     const QString clock = SimTrafficFreeze::utcOf(rmc).toLocalTime().toString(QStringLiteral("hh:mm:ss"));
     return {gsa.value(2) + "D",
             angleText(fix.value(3), fix.value(4), 2),
@@ -231,14 +256,21 @@ private slots:
     void gpsStatusFollowsSimulator_data()
     {
         QTest::addColumn<int>("model");
-        QTest::newRow("UNIT-K-42") << 1;
-        QTest::newRow("Q-375") << 2;
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::newRow("UNIT-K-42") << 1 << QStringList{};
+        QTest::newRow("Q-375") << 2 << QStringList{};
+        // GPS, GLONASS, Galileo and BeiDou, numbers shared among them, a GSA a system.
+        QTest::newRow("four systems, Q-375") << 2 << QStringList{"--gnss-sky", "mixed"};
+        // Galileo 301 and BeiDou 401, one GN GSA of all without a system identifier.
+        QTest::newRow("three-digit numbers, UNIT-K-42") << 1 << QStringList{"--gnss-sky", "extended"};
     }
 
+    // The satellites drawn and their bars are each system's, by its letter and number.
     void gpsStatusFollowsSimulator()
     {
         QFETCH(int, model);
-        QVERIFY(m_rig.connectSim(model));
+        QFETCH(QStringList, simArguments);
+        QVERIFY(m_rig.connectSim(model, simArguments));
         m_now = WindowSimRig::Start;
         QVERIFY(m_rig.detect(&m_now));
         Ui::AisConfiguration* ui = m_rig.ui();

@@ -159,6 +159,33 @@ private slots:
         QCOMPARE(LogCapture::take(), outcome == Refused ? refused : QStringList());
     }
 
+    // Values as a person may write them: a switch in words is read as it says, a number with a
+    // word after it is no number, never 0.
+    void valuesInWords_data()
+    {
+        QTest::addColumn<QByteArray>("group");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("active");
+        const QByteArray serial = "CommType=1\nParm1=/dev/ttyUSB0\nParm2=4\n";
+        QTest::newRow("inactive in a word") << serial + "Active=no" << true << false;
+        QTest::newRow("active in a word") << serial + "Active=On" << true << true;
+        QTest::newRow("a switch of no word: inactive") << serial + "Active=maybe" << true << false;
+        QTest::newRow("serial with a word after it, no log link") << QByteArray("CommType=1 serial") << false << false;
+        QTest::newRow("a baud index with a word after it") << QByteArray("CommType=1\nParm2=4 baud") << false << false;
+    }
+
+    void valuesInWords()
+    {
+        QFETCH(QByteArray, group);
+        QFETCH(bool, listed);
+        writeFile("[ConnectHead]\nTotal=1\n\n[Connect1]\n" + group + "\n");
+        const std::vector<SCommConntProfile> profiles = ReadCommConnect(CommIniPath(QString()));
+        QCOMPARE(int(profiles.size()), listed ? 1 : 0);
+        if (listed)
+            QTEST(profiles.front().conntSetting.active, "active");
+        LogCapture::take();
+    }
+
     void missingNetworkKeys_data()
     {
         QTest::addColumn<QByteArray>("group");

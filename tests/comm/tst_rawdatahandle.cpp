@@ -352,8 +352,10 @@ private slots:
         QTest::newRow("a refusal after the echo") << Chunks{echo, "+err\r\n"} << true;
         QTest::newRow("an answer before the echo is an earlier line's") << Chunks{"+ok\r\n", echo} << false;
         QTest::newRow("the echo of another line") << Chunks{">AT+APSSID=Dock\r\n", "+ok\r\n"} << false;
-        QTest::newRow("a line after the echo that holds the words further on")
-            << Chunks{echo, "note: +ok +err\r\n"} << false;
+        QTest::newRow("a line after the echo that holds the words within words")
+            << Chunks{echo, "note:+ok x+err +oks\r\n"} << false;
+        QTest::newRow("the answer as a word of its line") << Chunks{echo, "Done +ok\r\n"} << true;
+        QTest::newRow("a status line before the answer") << Chunks{echo, "Working\r\n", "+ok=1\r\n"} << true;
         QTest::newRow("echo and answer ended by LF, in one chunk") << Chunks{">AT+APSSID=Dock+ok\n+ok\n"} << true;
         QTest::newRow("echo cut between chunks") << Chunks{">AT+APSSID=Do", "ck+ok\r", "\n+err\r\n"} << true;
     }

@@ -296,8 +296,25 @@ private slots:
 
         QTest::newRow("whole") << versionOf(UNIT_K_42)
                                << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "123456789", "1",
-                                              "UNIT-K-42", "1.00", "0", "43"}
+                                              "UNIT-K-42", "1.00", "0", "67"}
                                << "";
+        // Its numbers as the device's others are read: blanks around them, nothing else.
+        QTest::newRow("numbers between blanks")
+            << closed("$AIVER, 1 ,1,AI,SIM,0000001, 123456789 ,+1,UNIT-K-42,1.00,0")
+            << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "123456789", "1", "UNIT-K-42", "1.00", "0", "?"}
+            << "";
+        QTest::newRow("a serial number and a word")
+            << QByteArray("$AIVER,1,1,AI,SIM,0000001,123456789 rev B,1,Q-375,2.00,0*00\r\n")
+            << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "0", "1", "Q-375", "2.00", "0", "0"}
+            << "serial number not a number in its range";
+        QTest::newRow("a model code with a letter")
+            << QByteArray("$AIVER,1,1,AI,SIM,0000001,1,2x,Q-375,2.00,0*00\r\n")
+            << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "1", "0", "Q-375", "2.00", "0", "0"}
+            << "model code not a number in its range";
+        // The checksum's hexadecimal digits, as they are.
+        QTest::newRow("checksum of a letter and a digit")
+            << QByteArray("$AIVER,1,1,AI,SIM,0000001,1,1,Q-375,2.00,0*1D\r\n")
+            << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "1", "1", "Q-375", "2.00", "0", "29"} << "";
         QTest::newRow("ends early") << QByteArray("$AIVER,1,1,AI,SIM\r\n")
                                     << QStringList{"$AIVER", "1", "1", "AI", "", "", "0", "0", "", "", "", "0"} << "";
         QTest::newRow("texts cut to their fields")
@@ -314,11 +331,11 @@ private slots:
         QTest::newRow("serial number past 64 bits")
             << QByteArray("$AIVER,1,1,AI,SIM,0000001,9223372036854775808,1,Q-375,2.00,0*00\r\n")
             << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "0", "1", "Q-375", "2.00", "0", "0"}
-            << "serial number out of range";
+            << "serial number not a number in its range";
         QTest::newRow("count past 32 bits")
             << QByteArray("$AIVER,4294967297,1,AI,SIM,0000001,1,1,Q-375,2.00,0*00\r\n")
             << QStringList{"$AIVER", "0", "1", "AI", "SIM", "0000001", "1", "1", "Q-375", "2.00", "0", "0"}
-            << "total number of sentences out of range";
+            << "total number of sentences not a number in its range";
         QTest::newRow("blank fields") << QByteArray("$AIVER, ,1, , ,0000001,1,1,Q-375,2.00, *00\r\n")
                                       << QStringList{"$AIVER", "0", "1", "", "", "0000001", "1", "1", "Q-375", "2.00",
                                                      "", "0"}
@@ -336,7 +353,7 @@ private slots:
                         QString::number(v.serialNumber), QString::number(v.modelCode), text(v.modelText),
                         text(v.revision),        text(v.lastText),                  QString::number(v.checksum)};
         if (expected.last() == "?")
-            got.last() = "?"; // a checksum in hexadecimal digits, read as decimal: not looked at
+            got.last() = "?"; // the checksum of a sentence closed here
         QCOMPARE(got, expected);
         const QStringList logged = loggedWith("[W]");
         if (warned.isEmpty())

@@ -97,8 +97,8 @@ private slots:
     void initTestCase() { LogCapture::start(); }
     void init() { LogCapture::take(); }
 
-    // Read as atoi reads, but a number outside the range is refused, however long.
-    void readInt_data()
+    // A number outside the range is refused, however long; text around it is no number.
+    void numberRange_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<qlonglong>("min");
@@ -109,9 +109,9 @@ private slots:
         const qlonglong i32max = std::numeric_limits<int32_t>::max();
         const qlonglong i64min = std::numeric_limits<qlonglong>::min();
         const qlonglong i64max = std::numeric_limits<qlonglong>::max();
-        QTest::newRow("digits then text") << QByteArray(" \t+42)\r\n") << i32min << i32max << "42";
-        QTest::newRow("no digits") << QByteArray("x1") << i32min << i32max << "0";
-        QTest::newRow("null") << QByteArray() << i32min << i32max << "0";
+        QTest::newRow("digits then text") << QByteArray(" \t+42)\r\n") << i32min << i32max << "refused";
+        QTest::newRow("no digits") << QByteArray("x1") << i32min << i32max << "refused";
+        QTest::newRow("null") << QByteArray() << i32min << i32max << "refused";
         QTest::newRow("32-bit top") << QByteArray("2147483647") << i32min << i32max << "2147483647";
         QTest::newRow("past the 32-bit top") << QByteArray("2147483648") << i32min << i32max << "refused";
         QTest::newRow("32-bit bottom") << QByteArray("-2147483648") << i32min << i32max << "-2147483648";
@@ -127,14 +127,15 @@ private slots:
         QTest::newRow("leading zeros") << QByteArray(40, '0') + "7" << 0LL << 9LL << "7";
     }
 
-    void readInt()
+    void numberRange()
     {
         QFETCH(QByteArray, text);
         QFETCH(qlonglong, min);
         QFETCH(qlonglong, max);
         QFETCH(QString, expected);
         int64_t value = 12345;
-        const bool read = DeviceField::ReadInt(text.isNull() ? nullptr : text.constData(), min, max, &value);
+        const bool read = DeviceField::ReadNumber(text.isNull() ? nullptr : text.constData(), size_t(text.size()), min,
+                                                  max, &value);
         QCOMPARE(read ? QString::number(value) : QString("refused"), expected);
         if (!read)
             QCOMPARE(value, int64_t(12345));
@@ -152,7 +153,7 @@ private slots:
         QTest::newRow("the length ends it") << QByteArray("42)junk") << 2 << "42";
         QTest::newRow("a letter after") << QByteArray("23510487X") << 9 << "refused";
         QTest::newRow("a blank inside") << QByteArray("1 2") << 3 << "refused";
-        QTest::newRow("a tab") << QByteArray("\t7") << 2 << "refused";
+        QTest::newRow("a tab") << QByteArray("\t7") << 2 << "7";
         QTest::newRow("empty") << QByteArray("") << 0 << "refused";
         QTest::newRow("a sign alone") << QByteArray("+") << 1 << "refused";
         QTest::newRow("a NUL within the length") << QByteArray("4\0" "2", 3) << 3 << "refused";
@@ -183,7 +184,7 @@ private slots:
         const QByteArray longText(40, 'W');
         QTest::newRow("name after a word") << QByteArrayList{"Ship Name:(BLUE WATER)"} << "shipName" << "BLUE WATER" << "";
         QTest::newRow("a name key without words before it")
-            << QByteArrayList{"Ship Name:(OLD)", "Name:(NEW)"} << "shipName" << "NEW" << "";
+            << QByteArrayList{"Ship Name:(OLD)", DumpEnd, "Name:(NEW)"} << "shipName" << "NEW" << "";
         QTest::newRow("a name key after other words") << QByteArrayList{"Vessel (A) Ship Name:(BLUE)"} << "shipName"
                                                       << "BLUE" << "";
         QTest::newRow("text after the name's bracket refused")
@@ -238,13 +239,18 @@ private slots:
             << QByteArrayList{"Firmware:" + longText} << "firmware" << ""
             << "value of Firmware: refused, longer than its field";
         QTest::newRow("DSC monitoring") << QByteArrayList{"Set DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
-        QTest::newRow("DSC of two characters refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
-                                                       << "value of DSC Monitor:( refused, longer than its field";
+        // Off or on, a number as every other of the device's: blanks around it, nothing else.
+        QTest::newRow("DSC between blanks") << QByteArrayList{"Set DSC Monitor:( 1 )"} << "dscMonitor" << "1" << "";
+        QTest::newRow("DSC with a sign") << QByteArrayList{"Set DSC Monitor:(+0)"} << "dscMonitor" << "0" << "";
+        QTest::newRow("DSC 10 refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
+                                        << "value of DSC Monitor:( refused, not a number in its range";
+        QTest::newRow("DSC 1 and a word refused") << QByteArrayList{"Set DSC Monitor:(1 on)"} << "dscMonitor" << ""
+                                                  << "value of DSC Monitor:( refused, not a number in its range";
         QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
                                                      << "dscMonitor" << ""
-                                                     << "value of DSC Monitor:( refused, not 0 or 1";
+                                                     << "value of DSC Monitor:( refused, not a number in its range";
         QTest::newRow("a DSC key after other words")
-            << QByteArrayList{"Set DSC Monitor:(0)", "VHF DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
+            << QByteArrayList{"Set DSC Monitor:(0)", DumpEnd, "VHF DSC Monitor:(1)"} << "dscMonitor" << "1" << "";
         QTest::newRow("shorter firmware version after a longer")
             << QByteArrayList{"[FwVersion]=1.00.15", "[FwVersion]=2"} << "fwVersion" << "2" << "";
         QTest::newRow("Wi-Fi module 2") << QByteArrayList{"[WiFiModule]=2"} << "wifiModule" << "1" << "";
@@ -300,8 +306,18 @@ private slots:
                                               << "value of MMSI:( refused, its end is missing";
         QTest::newRow("MMSI with a leading zero") << QByteArrayList{"MMSI:(023510487)"} << 0u << "mmsi" << "23510487"
                                                   << "";
-        QTest::newRow("MMSI with blanks around") << QByteArrayList{"MMSI:( 023510487 )"} << mmsi << "mmsi" << "0"
-                                                 << "value of MMSI:( refused, not a number in its range";
+        QTest::newRow("MMSI with blanks around") << QByteArrayList{"MMSI:( 023510487 )"} << 0u << "mmsi" << "23510487"
+                                                 << "";
+        // A key under two labels in one text names two things: neither is taken for the key's.
+        QTest::newRow("a name under two labels")
+            << QByteArrayList{"Ship Name:(SEA BIRD)", "Model Name:(Q-375)", "Model Name:(Q-375 II)"} << name
+            << "shipName" << "" << "value of Name:( refused, printed under two labels";
+        QTest::newRow("firmware under two labels")
+            << QByteArrayList{"Firmware:2.0.7", "GPS Firmware:ROM 3.01"} << uint(CSensorConfig::VALUE_FIRMWARE)
+            << "firmware" << "" << "value of Firmware: refused, printed under two labels";
+        QTest::newRow("an MMSI under two labels")
+            << QByteArrayList{"MMSI:(235104872)", "SART MMSI:(970012345)"} << mmsi << "mmsi" << "0"
+            << "value of MMSI:( refused, printed under two labels";
         QTest::newRow("a sound MMSI ends the refusal")
             << QByteArrayList{"MMSI:(23510487X)", "MMSI:(235104870)"} << 0u << "mmsi" << "235104870"
             << "value of MMSI:( refused";
@@ -341,10 +357,10 @@ private slots:
             << "gpsUpdateRate" << "2" << "value of [GPS_RI]= refused, not a number in its range: \"1x\"";
         QTest::newRow("DSC a letter") << QByteArrayList{"Set DSC Monitor:(x)"}
                                       << uint(CSensorConfig::VALUE_DSC_MONITOR) << "dscMonitor" << ""
-                                      << "value of DSC Monitor:( refused, not 0 or 1: \"x\"";
+                                      << "value of DSC Monitor:( refused, not a number in its range: \"x\"";
         // Shown as off or on, and written back as what is shown: another digit is neither.
         QTest::newRow("DSC 2") << QByteArrayList{"Set DSC Monitor:(2)"} << uint(CSensorConfig::VALUE_DSC_MONITOR)
-                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not 0 or 1: \"2\"";
+                               << "dscMonitor" << "" << "value of DSC Monitor:( refused, not a number in its range: \"2\"";
         QTest::newRow("GPS switch 2, kept")
             << QByteArrayList{"[GPS_OnOff]=1", "[GPS_OnOff]=2"} << uint(CSensorConfig::VALUE_GPS_ON) << "gpsOn" << "1"
             << "value of [GPS_OnOff]= refused, not a number in its range: \"2\"";
@@ -382,14 +398,19 @@ private slots:
         QVERIFY(config.updateConfigData("  [SYSTEM DATA END]"));
         QVERIFY(config.updateConfigData("[SYSTEM DATA END] \r\n"));
         QVERIFY(config.updateConfigData("Dump [SYSTEM DATA END]\r\n"));
-        QVERIFY(!config.updateConfigData("[SYSTEM DATA END] and more\r\n"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END] and more\r\n"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END] 13 items\r\n"));
+        QVERIFY(config.updateConfigData("==== [SYSTEM DATA END] ====\r\n"));
+        QVERIFY(config.updateConfigData("[SYSTEM DATA END]: 13 items\n"));
+        QVERIFY(!config.updateConfigData("Firmware:[SYSTEM DATA END]\r\n"));
+        QVERIFY(!config.updateConfigData("[FwVersion]=2.0 [SYSTEM DATA END]\r"));
         QVERIFY(!config.updateConfigData("Ship Name:([SYSTEM DATA END])\r\n"));
         QVERIFY(!config.updateConfigData(nullptr));
     }
 
     // Each line is one key where the device prints it and its value to the line's end: text in
-    // a value is never a key, a bracketed text runs to the line's last ")", a number is digits
-    // only, the GPS rate is judged with the switch of its own text at the text's end, and a
+    // a value is never a key, a bracketed text runs to the line's last ")", a number is read as
+    // the replies read one (blanks around it, a sign), the GPS rate is judged with the switch of its own text at the text's end, and a
     // property reply counts only for the device's own MMSI. Each row: the lines, what the
     // record then holds, the values refused and the warnings.
     void dumpReadByStructure_data()
@@ -447,19 +468,31 @@ private slots:
                                                      << QStringList{"shipName=SEA"} << 0u << QStringList();
         QTest::newRow("keys after leading blanks") << QByteArrayList{"  Ship Name:(SEA)", "\t[WiFiModule]=2"}
                                                    << QStringList{"shipName=SEA", "wifiModule=1"} << 0u << QStringList();
-        QTest::newRow("MMSI -0") << QByteArrayList{mmsi, "MMSI:(-0)"} << QStringList{"mmsi=0", "mmsiValid=0"}
-                                 << uint(C::VALUE_MMSI) << QStringList{mmsiRefused + ": \"-0\""};
-        QTest::newRow("MMSI +000000000") << QByteArrayList{"MMSI:(+000000000)"} << QStringList{"mmsi=0"}
-                                         << uint(C::VALUE_MMSI) << QStringList{mmsiRefused};
+        // A number is read as the device's replies are: blanks around it and a sign.
+        QTest::newRow("MMSI -0") << QByteArrayList{mmsi, "MMSI:(-0)"} << QStringList{"mmsi=0", "mmsiValid=0"} << 0u
+                                 << QStringList();
+        QTest::newRow("MMSI +000000000") << QByteArrayList{"MMSI:(+000000000)"} << QStringList{"mmsi=0"} << 0u
+                                         << QStringList();
+        QTest::newRow("MMSI negative") << QByteArrayList{mmsi, "MMSI:(-235104870)"} << QStringList{"mmsi=0"}
+                                       << uint(C::VALUE_MMSI) << QStringList{mmsiRefused + ": \"-235104870\""};
+        QTest::newRow("numbers with blanks around")
+            << QByteArrayList{"MMSI:( 235104870)", "[GPS_OnOff]= 1", "[GPS_RI]= 1 ", "[GPS_NAV5_dynModel]=\t5",
+                              "Ship Cargo Type:( 36 ) A:( 12) B:(3 )", DumpEnd}
+            << QStringList{"mmsi=235104870", "gpsOn=1", "gpsUpdateRate=1", "gpsDynModel=5", "shipType=36",
+                           "dimensions=12 3 0 0"}
+            << 0u << QStringList();
         QTest::newRow("MMSI blank") << QByteArrayList{"MMSI:( )"} << QStringList{"mmsi=0"} << uint(C::VALUE_MMSI)
                                     << QStringList{mmsiRefused};
         QTest::newRow("MMSI empty") << QByteArrayList{"MMSI:()"} << QStringList{"mmsi=0"} << uint(C::VALUE_MMSI)
                                     << QStringList{mmsiRefused};
         QTest::newRow("MMSI with a blank inside") << QByteArrayList{"MMSI:(2351 04870)"} << QStringList{"mmsi=0"}
                                                   << uint(C::VALUE_MMSI) << QStringList{mmsiRefused};
-        QTest::newRow("antenna distance signed") << QByteArrayList{"Ship Cargo Type:(36) A:(+12) B:(3)"}
-                                                 << QStringList{"shipType=36", "dimensions=0 3 0 0"}
-                                                 << uint(C::VALUE_DIM_A) << QStringList{"value of A:( refused"};
+        QTest::newRow("antenna distance with a sign") << QByteArrayList{"Ship Cargo Type:(36) A:(+12) B:(3)"}
+                                                      << QStringList{"shipType=36", "dimensions=12 3 0 0"} << 0u
+                                                      << QStringList();
+        QTest::newRow("antenna distance negative") << QByteArrayList{"Ship Cargo Type:(36) A:(-12) B:(3)"}
+                                                   << QStringList{"shipType=36", "dimensions=0 3 0 0"}
+                                                   << uint(C::VALUE_DIM_A) << QStringList{"value of A:( refused"};
         QTest::newRow("GPS rate before the switch on")
             << QByteArrayList{"[GPS_RI]=3", "[GPS_OnOff]=1", DumpEnd}
             << QStringList{"gpsOn=1", "gpsOnCopy=1", "gpsUpdateRate=3"} << 0u << QStringList();

@@ -22,6 +22,12 @@ private slots:
         QTest::newRow("[WIFI] leaves") << QByteArrayList{"+ok", "[WIFI] ready +ok"} << "1 0";
         QTest::newRow("echo, then answer") << QByteArrayList{">AT+WLANEN", "+ok=1"} << "0 1";
         QTest::newRow("null line keeps the mode") << QByteArrayList{"+ok", QByteArray()} << "1 1";
+        // The answer is a word of its line, wherever it stands; within a word it is none.
+        QTest::newRow("switch answered in words") << QByteArrayList{"Enter configuration mode +ok\n"} << "1";
+        QTest::newRow("leave answered in words")
+            << QByteArrayList{">AT+EXIT\r", "Leave configuration mode +ok\r", "+ok"} << "0 0 1";
+        QTest::newRow("the words within words are none")
+            << QByteArrayList{"note:+ok\r\n", "x+err\r\n", "+okay\r\n", "Enter +ok"} << "0 0 0 1";
         // Lines of the device's system data: a value may hold the module's words.
         QTest::newRow("words inside a value are none")
             << QByteArrayList{"Firmware:2.00 +ok\r\n", "Ship Name:(QUAY +err)\r\n", "[FwVersion]=AT+EXIT 2\r\n",

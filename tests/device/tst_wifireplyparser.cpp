@@ -172,6 +172,11 @@ private slots:
         QTest::newRow("DHCPDEN and DHCPCEN")
             << QByteArrayList{">AT+DHCPDEN", "+ok=1", ">AT+DHCPCEN", "+ok= -1"}
             << QStringList{"dhcp=1 -1", "queryReplied=" + flagsOf({12, 13})} << QString();
+        // Answered, but neither on nor off: read as every other number, not as its first digit.
+        QTest::newRow("DHCPDEN 1 and a word is not known")
+            << QByteArrayList{">AT+DHCPDEN", "+ok=1 on", ">AT+DHCPCEN", "+ok=0x1"}
+            << QStringList{"dhcp=-1 -1", "queryReplied=" + flagsOf({12, 13})}
+            << "queryATResp [W]AT+DHCPDEN: the value is no 32-bit number:1 on";
         QTest::newRow("TCPPORT") << QByteArrayList{">AT+TCPPORT", "+ok=2000"}
                                  << QStringList{"apSettings=|||2000|0||", "apHeld=0001000",
                                                 "queryReplied=" + flagsOf({14})}
@@ -246,6 +251,16 @@ private slots:
             << QByteArrayList{">AT+APSSID=+ok=Dock", "+err"} << NoneSet << flagsOf({5}) << QString();
         QTest::newRow("a value that reads as a refusal, taken")
             << QByteArrayList{">AT+STA=+err AT+SYSIP", "+ok"} << flagsOf({10}) << NoneSet << QString();
+        // The module's answer is a word of its line, after any status lines of its own.
+        QTest::newRow("the answer among words") << QByteArrayList{">AT+WAPPLY", "Applied +ok"} << flagsOf({4})
+                                                << NoneSet << QString();
+        QTest::newRow("status lines before the answer")
+            << QByteArrayList{">AT+SYSAPPLY", "Restarting the module", "please wait", "+ok"} << flagsOf({15})
+            << NoneSet << QString();
+        QTest::newRow("a refusal among words") << QByteArrayList{">AT+OPMODE=1", "Error: +err=-2"} << NoneSet
+                                               << flagsOf({3}) << QString();
+        QTest::newRow("the words within a word are no answer")
+            << QByteArrayList{">AT+WAPPLY", "Note:+ok", "+err", "+ok"} << NoneSet << flagsOf({4}) << QString();
         QTest::newRow("a value that names another setting")
             << QByteArrayList{">AT+APSSID=AT+WAPPLY", "+ok"} << flagsOf({5}) << NoneSet << QString();
         QTest::newRow("echo without >") << QByteArrayList{"AT+WAPPLY", "+ok"} << NoneSet << NoneSet
@@ -562,6 +577,43 @@ private slots:
         const SCmdProcData s = config.snapshot();
         QCOMPARE(groups(s), expected);
         compareFields(s, {"scanDone=1", "queryReplied=" + NoneSet, "sysIp="});
+    }
+
+    // The module may say what it does before it answers a scan: its list follows its answer,
+    // and a refusal counts only before the list, where a network's name may hold one.
+    void scanAnswerAfterStatusLines_data()
+    {
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<bool>("done");
+        const QByteArray row = "Dock,0C:80:63:1A:2B:02,6,-60,NONE";
+        QTest::newRow("status lines before the answer")
+            << QByteArrayList{">AT+SCAN", "Scanning, please wait", "2 channels", "+ok=", row, ">WiFiScanEnd"}
+            << QStringList{"Dock: 0C:80:63:1A:2B:02 -60 NONE"} << true;
+        QTest::newRow("the answer among words")
+            << QByteArrayList{">AT+SCAN", "Scan done +ok=", row, ">WiFiScanEnd"}
+            << QStringList{"Dock: 0C:80:63:1A:2B:02 -60 NONE"} << true;
+        QTest::newRow("a refusal after a status line")
+            << QByteArrayList{">AT+SCAN", "Scanning, please wait", "+err=-3", ">WiFiScanEnd"} << QStringList() << false;
+        QTest::newRow("names that hold the answers, after the answer")
+            << QByteArrayList{">AT+SCAN", "Scanning", "+ok=", "Free +err,0C:80:63:1A:2B:01,1,-40,NONE",
+                              "Pay +ok=1,0C:80:63:1A:2B:03,1,-45,NONE", row, ">WiFiScanEnd"}
+            << QStringList{"Free +err: 0C:80:63:1A:2B:01 -40 NONE", "Pay +ok=1: 0C:80:63:1A:2B:03 -45 NONE",
+                           "Dock: 0C:80:63:1A:2B:02 -60 NONE"}
+            << true;
+    }
+
+    void scanAnswerAfterStatusLines()
+    {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, done);
+        CWiFiConfig config;
+        feed(config, lines);
+        const SCmdProcData s = config.snapshot();
+        QCOMPARE(groups(s), expected);
+        QCOMPARE(s.scanDone, done);
+        QCOMPARE(s.settingRefused[SATCommandSet::AT_SCAN], !done);
     }
 
     // A row that cannot be read from its right-hand end is not listed, and the log says why.

@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 WindowSimRig::~WindowSimRig()
@@ -173,7 +175,9 @@ PromptAnswerer::PromptAnswerer()
         auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
         if (!prompt)
             return;
-        labels << prompt->labelText();
+        const QString label = prompt->labelText();
+        markups << label;
+        labels << (Qt::mightBeRichText(label) ? QTextDocumentFragment::fromHtml(label).toPlainText() : label);
         if (cancel) {
             prompt->reject();
             return;

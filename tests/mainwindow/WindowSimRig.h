@@ -94,7 +94,8 @@ private:
     QTimer m_timer;
 };
 
-// Answers the text prompts with the text given, or cancels them, and keeps their labels.
+// Answers the text prompts with the text given, or cancels them, and keeps their labels: as
+// they read on screen, and as they were given.
 class PromptAnswerer : public QObject
 {
 public:
@@ -103,6 +104,7 @@ public:
     QString text;
     bool cancel = false;
     QStringList labels;
+    QStringList markups;
 
 private:
     QTimer m_timer;

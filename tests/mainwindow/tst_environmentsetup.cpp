@@ -47,6 +47,8 @@ private slots:
         QTest::newRow("negative index") << group + "DefaultBaudRate=-1\n" << false << 0;
         QTest::newRow("no number") << group + "DefaultBaudRate=abc\n" << false << 0;
         QTest::newRow("debug off") << group + "DebugMode=false\nDefaultBaudRate=2\n" << false << 2;
+        QTest::newRow("debug off in a word") << group + "DebugMode=off\nDefaultBaudRate=2\n" << false << 2;
+        QTest::newRow("debug on in a word") << group + "DebugMode=Yes\n" << true << 0;
         QTest::newRow("other groups only") << QByteArray("[Sys_Debug]\nDefaultBaudRate=3\n") << false << 0;
         QTest::newRow("empty file") << QByteArray() << false << 0;
     }

@@ -600,7 +600,7 @@ private slots:
 
     // The whole sky shows in its view: satellites on the horizon under the four compass letters
     // and in the zenith lie inside it, no scroll bar shows, and the map takes most of the smaller
-    // side. Each satellite reads whole: above the compass, the widest number inside its disc.
+    // side. Each satellite reads whole: above the compass, the widest name inside its disc.
     void skyViewShowsWhole()
     {
         QFETCH(int, page);
@@ -613,12 +613,15 @@ private slots:
         QVERIFY(shown && shown->isVisible());
         auto* map = qobject_cast<ModSatelliteMap*>(shown->scene());
         QVERIFY(map);
-        map->updateSatelliteSymbol(0, 10, 90, 0, 40, true);
+        map->updateSatelliteSymbol(0, QStringLiteral("10"), 90, 0, 40, true);
         QCOMPARE(shownNumbers(*map).size(), 1);
         const int widest = widestTwoDigits(shownNumbers(*map).first()->font());
         const QPoint sky[] = {{0, 0}, {90, 0}, {180, 0}, {270, 0}, {0, 90}}; // azimuth, elevation
+        // The widest two digits, and names of a system's letter and up to three digits.
+        const QString names[] = {QString::number(widest), QStringLiteral("E301"), QStringLiteral("C06"),
+                                 QStringLiteral("W88"), QStringLiteral("G32")};
         for (int slot = 0; slot < int(std::size(sky)); ++slot)
-            map->updateSatelliteSymbol(slot, widest, sky[slot].y(), sky[slot].x(), 40, true);
+            map->updateSatelliteSymbol(slot, names[slot], sky[slot].y(), sky[slot].x(), 40, true);
         QApplication::processEvents();
         const QStringList hidden = hiddenSatellites(*map);
 

@@ -12,7 +12,16 @@
 #include "StandInPortLister.h"
 #include "WindowDeviceFeed.h"
 
+#include "TestEnv.h"
+#include "widgets/WgHistogram.h"
+
+#include <QFile>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 #include <clocale>
 #include <memory>
@@ -338,6 +347,66 @@ private slots:
         QCOMPARE(shownSymbols(), symbols);
         QCOMPARE(barsOf(16), inUseBars);
         QCOMPARE(barsOf(22), inViewBars);
+    }
+
+    // A real receiver of GPS and GLONASS (GPGSV and GLGSV, two GNGSA without a system identifier)
+    // as gpsd decoded it: every tracked satellite drawn and charted under its system's letter and
+    // its number, those in use in the in-use colour.
+    void referenceSkyBySystem()
+    {
+        QFile file(TestEnv::refDataDir() + "/gnss-gpsd/bu353-glonass.log.chk");
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        // gpsd's system numbers: 0 GPS, 6 GLONASS.
+        const QMap<int, QChar> letters{{0, 'G'}, {6, 'R'}};
+        QByteArray sent;
+        QMap<QString, bool> tracked; // name: in use
+        while (!file.atEnd() && tracked.isEmpty()) {
+            const QByteArray line = file.readLine();
+            if (line.startsWith('$')) {
+                sent += line.trimmed() + "\r\n";
+                continue;
+            }
+            const QJsonObject sky = QJsonDocument::fromJson(line).object();
+            const QJsonArray satellites = sky.value("satellites").toArray();
+            if (sky.value("class").toString() != "SKY" || sky.value("nSat").toInt() != satellites.size())
+                continue;
+            bool glonass = false;
+            for (const QJsonValue& each : satellites)
+                glonass |= each.toObject().value("gnssid").toInt() == 6;
+            if (!glonass)
+                continue;
+            for (const QJsonValue& each : satellites) {
+                const QJsonObject satellite = each.toObject();
+                if (!satellite.contains("ss"))
+                    continue;
+                const QString name = letters.value(satellite.value("gnssid").toInt())
+                                     + QStringLiteral("%1").arg(satellite.value("PRN").toInt(), 2, 10, QLatin1Char('0'));
+                tracked[name] = satellite.value("used").toBool();
+            }
+        }
+        QVERIFY(tracked.size() > 6 && tracked.firstKey().startsWith('G') && tracked.lastKey().startsWith('R'));
+        m_feed->receive(sent);
+        // The next epoch's first sentence after the group.
+        m_feed->receive(CWindowDeviceFeed::closed(FixRmc));
+        tickAt(5000);
+
+        const LibraryColor* colors = Pattern::Singleton<LibraryColor>::Instance();
+        QMap<QString, bool> drawn;
+        const QGraphicsEllipseItem* disc = nullptr;
+        // A satellite's number is added right after its disc.
+        for (QGraphicsItem* item : m_window->view()->satelliteMap()->items(Qt::AscendingOrder)) {
+            if (item->parentItem() || !item->isVisible())
+                continue;
+            if (const auto* symbol = qgraphicsitem_cast<QGraphicsEllipseItem*>(item))
+                disc = symbol;
+            else if (const auto* number = qgraphicsitem_cast<QGraphicsTextItem*>(item); number && disc)
+                drawn[number->toPlainText()] = disc->brush().color() == colors->currentColor(16);
+        }
+        QCOMPARE(drawn, tracked);
+        QMap<QString, bool> charted;
+        for (const SHistogramItem& bar : m_window->view()->snrHistogram().items())
+            charted[bar.label] = bar.color == colors->currentColor(16);
+        QCOMPARE(charted, tracked);
     }
 };
 

@@ -262,6 +262,11 @@ private slots:
         QTest::newRow("name with a control character") << 1 << dump("Ship Name=SEA^07GULL") << "edtCfgShipName"
                                                        << "Ship's Name"
                                                        << "NEW NAME" << QByteArrayList{",NEW NAME,8,"};
+        // Another name of the device's under the same key: which is the ship's is not known.
+        QTest::newRow("name printed under two labels")
+            << 1 << dump("Ship Name=SIM SEAGULL)^0D^0AModel Name:(UNIT-K-42") << "edtCfgShipName"
+            << "Ship's Name"
+            << "NEW NAME" << QByteArrayList{",NEW NAME,8,"};
         QTest::newRow("UNIT-K-42 rate of an unknown code")
             << 1 << QStringList{"--cfg-value", "183,11=9"} << "cbbxCfgNmea1Input"
             << "NMEA 1 Input"

@@ -6,6 +6,10 @@
 #include "ProgramDeviceRig.h"
 #include "WiFiRestTicker.h"
 
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTextDocument>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -27,6 +31,37 @@ QByteArrayList seriesOfName(const QByteArray& name, const QByteArray& dsc)
     return {"$ECSSD,SIMQ375," + name + ",12,3,2,2,,*", "$ECVSD,36,,,,,,,,*", "$PDBG,101," + dsc + ",50,0,51,1,703,5,*",
             "$PQLX,C,CFG,31,7,0,*", "$PQLX,C,DBG,40,2,41,6,,,,,*", "$PQLX,C,CFG,183,2000,3,*",
             "$AIEPV,C,AI,123456789,109,75*", "$AIEPV,C,AI,123456789,110,76*"};
+}
+
+// The UNIT-K-42's series once its name is changed, all else as the device reported.
+QByteArrayList unitK42SeriesOfName(const QByteArray& name)
+{
+    return {"$ECSSD,SIMK042," + name + ",8,4,2,3,,*", "$ECVSD,37,,,,,,,,*", "$PDBG,101,1,50,0,51,2,703,4,*",
+            "$PQLX,C,CFG,108,6,0,*", "$PDBG,42,5,40,2,39,6,38,5,*"};
+}
+
+// The wordings a sound device may print, each of the simulator's wording knobs in one of them.
+void addWordingRows(const std::function<void(const char* name, const QStringList& arguments)>& add)
+{
+    add("our wording", {});
+    add("keys alone, blanks around numbers, end framed, CR line ends",
+        {"--dump-wording", "bare", "--number-blanks", "--end-wording", "framed", "--line-end", "cr"});
+    add("words before keys, end counted, switches in words, scan status, LF line ends",
+        {"--dump-wording", "worded", "--end-wording", "counted", "--worded-switch", "--scan-status", "--line-end",
+         "lf"});
+    add("LF and CR LF in one piece", {"--mixed-line-ends"});
+}
+
+// A label as it is drawn: its text as it stands, one line high.
+QString plainLabelFault(const QLabel* label, const QString& text)
+{
+    if (label->textFormat() != Qt::PlainText)
+        return label->objectName() + ": not plain text";
+    if (label->text() != text)
+        return label->objectName() + ": \"" + label->text() + "\"";
+    if (label->sizeHint().height() > 2 * label->fontMetrics().height())
+        return label->objectName() + QStringLiteral(": %1 px high").arg(label->sizeHint().height());
+    return QString();
 }
 
 } // namespace
@@ -155,35 +190,124 @@ private slots:
         QVERIFY(m_rig.stop());
     }
 
+    void wifiUnderEveryWording_data()
+    {
+        QTest::addColumn<QStringList>("simArguments");
+        addWordingRows([](const char* name, const QStringList& arguments) { QTest::newRow(name) << arguments; });
+    }
+
+    // A Wi-Fi job reads the module, and the client scan lists its networks, whatever the wording.
+    void wifiUnderEveryWording()
+    {
+        QFETCH(QStringList, simArguments);
+        openWiFiPage(simArguments);
+        QCOMPARE(m_ui->edtWifiCfgSSID->text(), QStringLiteral("AIS-SIM-0002"));
+        QCOMPARE(m_ui->lblWiFiStatusVersionValue->text(), QStringLiteral("SIM-WIFI 1.0.3"));
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 4);
+        for (const char* ssid : {"Terrace Marina", "Harbour Cafe", "", "Quay 4 Office"})
+            QVERIFY2(rowOf(ssid) >= 0, ssid);
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA);
+    }
+
+    // What came from the device, its module and the networks around is shown as it stands:
+    // markup in it is text, drawn one line high.
+    void outsideTextShownAsPlainText()
+    {
+        const QString picture = QDir::current().filePath("big.png");
+        QImage big(600, 300, QImage::Format_RGB32);
+        big.fill(Qt::red);
+        QVERIFY(big.save(picture));
+        const QString file = m_files.filePath("marked-up-points.txt");
+        QVERIFY(TestEnv::SimProcess::writeAccessPoints(
+            file, {"<font size=7>FREE</font>,0C:80:63:1A:2B:11,6,-50,WPA2-PSK,free-pass",
+                   "<img src=big.png>,0C:80:63:1A:2B:12,1,-60,WPA2-PSK,img-pass",
+                   "Quay  2,0C:80:63:1A:2B:13,11,-70,WPA2-PSK,quay-pass"}));
+        const QString ssid = QStringLiteral("<b>AIS</b><img src=big.png>");
+        // The module's own text is UTF-8, on every page; a control character in it is none of its
+        // characters.
+        const QString moduleVersion = QStringLiteral("<h1>2.0.7</h1> \u00DF") + QChar(QChar::ReplacementCharacter);
+        openWiFiPage({"--wifi-value", "AT+APSSID=" + ssid, "--wifi-value", "AT+VER=<h1>2.0.7</h1> ^C3^9F^1B",
+                      "--dump-value", "Firmware=<h1>2.0.7</h1>", "--dump-value", "Ship Name=<H1>SEA</H1>",
+                      "--access-points", file});
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        QVERIFY(m_ticks.tickUntilRest());
+        QStringList faults;
+        const QList<QPair<const QLabel*, QString>> shown = {
+            {m_ui->lblWiFiStatusSSIDValue, ssid},
+            {m_ui->lblWiFiStatusVersionValue, moduleVersion},
+            {m_ui->lblHomeWiFiFirmwareVerValue, moduleVersion},
+            {m_ui->lblHomeProductFVValue, "<h1>2.0.7</h1>"},
+            {m_ui->lblDiagProductFVValue, "<h1>2.0.7</h1>"},
+            {m_ui->lblHomeShipName, "<H1>SEA</H1>"},
+        };
+        for (const auto& [label, text] : shown) {
+            const QString fault = plainLabelFault(label, text);
+            if (!fault.isEmpty())
+                faults << fault;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_ticks.tickUntilRest());
+        // Its blanks as many as they are: two networks apart by one are told apart.
+        for (const char* name : {"<font size=7>FREE</font>", "<img src=big.png>", "Quay  2"}) {
+            const int row = rowOf(name);
+            QVERIFY2(row >= 0, name);
+            m_prompt->labels.clear();
+            m_prompt->markups.clear();
+            m_prompt->cancel = true;
+            doubleClickRow(row);
+            QTRY_COMPARE(m_prompt->labels.size(), 1);
+            // Drawn as it stands, and no higher than one line of it.
+            QCOMPARE(m_prompt->labels.first(), "Please input " + QString::fromLatin1(name) + " password");
+            QTextDocument drawn;
+            drawn.setHtml(m_prompt->markups.first());
+            QVERIFY(drawn.size().height() < 2 * QFontMetricsF(drawn.defaultFont()).height() + 2 * drawn.documentMargin());
+        }
+        m_prompt->cancel = false;
+        QVERIFY(m_ticks.tickUntilRest());
+    }
+
     void programsWhatTheDevicePrinted_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("simArguments");
         QTest::addColumn<QString>("dsc"); // as the page shows it
         QTest::addColumn<QByteArrayList>("series");
         const QStringList dscOn{"--dump-value", "Set DSC Monitor=1"};
-        QTest::newRow("our wording") << dscOn << "ON" << seriesOfName("NEW NAME", "1");
-        QTest::newRow("VHF DSC Monitor, Vessel Name")
-            << QStringList{"--dump-wording", "worded"} + dscOn << "ON" << seriesOfName("NEW NAME", "1");
-        QTest::newRow("every key alone") << QStringList{"--dump-wording", "bare"} << "OFF"
-                                         << seriesOfName("NEW NAME", "0");
-        QTest::newRow("lines ended by LF and CR LF in one piece")
-            << QStringList{"--mixed-line-ends"} << "OFF" << seriesOfName("NEW NAME", "0");
+        QTest::newRow("VHF DSC Monitor, Vessel Name, DSC on")
+            << 2 << QStringList{"--dump-wording", "worded"} + dscOn << "ON" << seriesOfName("NEW NAME", "1");
+        for (int model : {1, 2}) {
+            addWordingRows([model](const char* name, const QStringList& arguments) {
+                QTest::addRow("%s, model %d", name, model)
+                    << model << arguments << (model == 1 ? "ON" : "OFF")
+                    << (model == 1 ? unitK42SeriesOfName("NEW NAME") : seriesOfName("NEW NAME", "0"));
+            });
+        }
     }
 
-    // Every value the device printed is shown, DSC monitoring as the device has it, and Program
-    // Device writes the name changed and the rest as read, without a refusal, and reads it back.
+    // Whatever the wording, every value the device printed is shown, DSC monitoring as the device
+    // has it, and Program Device writes the name changed and the rest as read, without a
+    // refusal, and its read-back confirms it.
     void programsWhatTheDevicePrinted()
     {
+        QFETCH(int, model);
         QFETCH(QStringList, simArguments);
         QFETCH(QString, dsc);
         QFETCH(QByteArrayList, series);
-        QVERIFY(readDevice(2, simArguments));
+        QVERIFY(readDevice(model, simArguments));
         // A device with an MMSI keeps it: the field is closed.
-        const QStringList differences = pageDifferences(2, {}, {"edtCfgMmsi"});
+        const QStringList differences = pageDifferences(model, {}, {"edtCfgMmsi"});
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
         QCOMPARE(m_ui->cbbxCfgDscMonitoring->currentText(), dsc);
-        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
-        QCOMPARE(LogCapture::take().filter("not read, no key known"), QStringList());
+        const QString factoryName = model == 1 ? QStringLiteral("SIM SEAGULL") : QStringLiteral("SIM CORMORANT");
+        QCOMPARE(m_ui->edtCfgShipName->text(), factoryName);
+        const QStringList logged = LogCapture::take();
+        QCOMPARE(logged.filter("not read, no key known"), QStringList());
+        QCOMPARE(logged.filter("refused"), QStringList());
 
         m_ui->edtCfgShipName->clear();
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("NEW NAME"));
@@ -191,7 +315,7 @@ private slots:
         QVERIFY2(sent == series, sent.join(" ").constData());
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
                                               QStringLiteral("The device took the settings.")}));
-        QCOMPARE(pageDifferences(2, {}, {"edtCfgMmsi"}), QStringList());
+        QCOMPARE(pageDifferences(model, {}, {"edtCfgMmsi"}), QStringList());
         QCOMPARE(m_ui->cbbxCfgDscMonitoring->currentText(), dsc);
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
     }

@@ -276,6 +276,16 @@ private slots:
                  QStringList({"switch 1", "query", "mode 1 1", "scan", "query"}));
     }
 
+    // Switches the module reported as no number are not known: nothing is written in their name.
+    void unknownSwitchesAreNotRepaired()
+    {
+        Rig rig;
+        rig.module.dhcpServer = WIFI_DHCP_UNKNOWN;
+        rig.module.dhcpClient = WIFI_DHCP_UNKNOWN;
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.count("mode"), 0);
+    }
+
     // A module that never takes its DHCP switches is repaired once per connection, not for ever.
     void stubbornModuleIsRepairedOnce()
     {

@@ -66,8 +66,13 @@ private slots:
                                             << 10 << Sizes{6, 8, 9, 11, 13, 16, 20};
         QTest::newRow("SizeNormal 0") << true << QVariantMap{{"Enable", true}, {"SizeNormal", 0}} << 0
                                       << Sizes{0, 0, 0, 0, 0, 0, 0};
+        // No number is no size of 0: every font would vanish.
         QTest::newRow("SizeNormal not a number") << true << QVariantMap{{"Enable", true}, {"SizeNormal", "big"}}
-                                                 << 0 << Sizes{0, 0, 0, 0, 0, 0, 0};
+                                                 << 14 << StartUpSizes;
+        QTest::newRow("SizeZoom with a decimal comma")
+            << true << QVariantMap{{"Enable", true}, {"SizeZoom", "1,5"}} << 14 << StartUpSizes;
+        QTest::newRow("Enable off in a word") << true << QVariantMap{{"Enable", "off"}, {"SizeNormal", 20}} << 14
+                                              << StartUpSizes;
         QTest::newRow("SizeZoom 0") << true << QVariantMap{{"Enable", true}, {"SizeZoom", 0}} << 14
                                     << Sizes{0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("SizeNormal 255 clamped") << true << QVariantMap{{"Enable", true}, {"SizeNormal", 255}} << 255

@@ -359,6 +359,15 @@ private slots:
         QVERIFY(matchesStamped(lines[3], dumpLine(QStringLiteral("dec"), QStringLiteral("[E]"), QStringLiteral("two"))));
     }
 
+    // A keep setting that is no number leaves the ring as it is, rather than keeping none.
+    void keepSettingOfNoNumber()
+    {
+        writeProfile({{"AutoLogKeepMax", QStringLiteral("5000 messages")}, {"AutoLogEnable", QStringLiteral("on")}});
+        auto log = std::make_unique<SysDebug>();
+        QVERIFY(log->initialize(QStringLiteral("profile.ini")));
+        QCOMPARE(log->autoLogKeepMax(), SysDebug::AutoLogKeepDefault);
+    }
+
     // The auto-log ring keeps as many messages as the keep setting says, within 0 to its limit.
     void keepSettingBoundsTheRing_data()
     {

@@ -89,7 +89,7 @@ private slots:
         map.convertSatellitePositionToScreenXY(azimuth, elevation, &x, &y);
         QCOMPARE(QPoint(x, y), expected);
 
-        map.updateSatelliteSymbol(3, 17, elevation, azimuth, 40, true);
+        map.updateSatelliteSymbol(3, QStringLiteral("17"), elevation, azimuth, 40, true);
         const QList<QGraphicsEllipseItem*> symbols = shownSymbols(map);
         QCOMPARE(symbols.size(), 1);
         QCOMPARE(symbols.first()->pos(), QPointF(expected));
@@ -103,18 +103,18 @@ private slots:
         LogCapture::take();
         QVERIFY(shownSymbols(map).isEmpty());
 
-        map.updateSatelliteSymbol(24, 5, 45, 45, 40, true);
-        map.updateSatelliteSymbol(-1, 5, 45, 45, 40, true);
+        map.updateSatelliteSymbol(24, QStringLiteral("5"), 45, 45, 40, true);
+        map.updateSatelliteSymbol(-1, QStringLiteral("5"), 45, 45, 40, true);
         map.updateSatelliteSymbolDisp(true, 24);
         QVERIFY(shownSymbols(map).isEmpty());
         const QStringList logged = LogCapture::take();
         QCOMPARE(logged.size(), 3);
         QVERIFY2(logged.first().contains("Satellite slot 24 is outside 0 to 23"), qPrintable(logged.first()));
 
-        map.updateSatelliteSymbol(0, 5, 45, 45, 1, false);
+        map.updateSatelliteSymbol(0, QStringLiteral("5"), 45, 45, 1, false);
         QCOMPARE(shownSymbols(map).size(), 1);
         QCOMPARE(shownSymbols(map).first()->brush().color(), QColor(0x00ffff));  // in view
-        map.updateSatelliteSymbol(23, 6, 10, 200, 35, true);
+        map.updateSatelliteSymbol(23, QStringLiteral("6"), 10, 200, 35, true);
         QCOMPARE(shownSymbols(map).size(), 2);
         QCOMPARE(shownSymbols(map).last()->brush().color(), QColor(0x00ff00));  // in use
 
@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(labels.size(), 2);
         QCOMPARE(labels.first()->toPlainText(), "5");
 
-        map.updateSatelliteSymbol(0, 5, 45, 45, 0, false);
+        map.updateSatelliteSymbol(0, QStringLiteral("5"), 45, 45, 0, false);
         QCOMPARE(shownSymbols(map).size(), 1);
         map.clearSatelliteIdItems();
         QVERIFY(shownSymbols(map).isEmpty());

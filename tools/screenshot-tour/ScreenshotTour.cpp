@@ -272,12 +272,13 @@ void CScreenshotTour::shootSkyCompass()
     sky.clearSatelliteIdItems();
     const struct
     {
-        int number, azimuth;
+        const char* name;
+        int azimuth;
         bool inUse;
-    } low[] = {{12, 0, true}, {17, 90, false}, {19, 180, true}, {24, 270, false}};
+    } low[] = {{"G12", 0, true}, {"R77", 90, false}, {"E301", 180, true}, {"C24", 270, false}};
     for (int slot = 0; slot < int(std::size(low)); ++slot)
-        sky.updateSatelliteSymbol(slot, low[slot].number, 5, low[slot].azimuth, 30, low[slot].inUse);
-    say(QStringLiteral("GPS Status: satellites 12, 17, 19 and 24 placed at elevation 5 under N, E, S and W"));
+        sky.updateSatelliteSymbol(slot, QString::fromLatin1(low[slot].name), 5, low[slot].azimuth, 30, low[slot].inUse);
+    say(QStringLiteral("GPS Status: satellites G12, R77, E301 and C24 placed at elevation 5 under N, E, S and W"));
     settle(PageSettleMs);
     save(m_window, QStringLiteral("13-sky-compass"));
     m_window.refreshTimer()->start();

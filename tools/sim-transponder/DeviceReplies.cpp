@@ -15,6 +15,12 @@ QByteArray number(int value)
     return QByteArray::number(value);
 }
 
+// A number as the device prints it, blanks around it when the knob says so.
+QByteArray printed(int value, const SSimKnobs& knobs)
+{
+    return knobs.numberBlanks ? ' ' + number(value) + ' ' : number(value);
+}
+
 // The raw value a knob sets for the key, or the device's own.
 QByteArray knobValue(const QList<QPair<QByteArray, QByteArray>>& raws, const QByteArray& key, const QByteArray& own)
 {
@@ -37,7 +43,7 @@ QByteArrayList configurationItem(const SDeviceState& state, const QByteArrayList
     for (const SCfgEntry& entry : state.cfg) {
         if (entry.item == item && (!subOk || entry.sub == sub)) {
             const QByteArray key = number(entry.item) + ',' + number(entry.sub);
-            lines += "$PQLX,R,CFG," + key + ',' + knobValue(knobs.cfgValues, key, number(entry.value)) + ','
+            lines += "$PQLX,R,CFG," + key + ',' + knobValue(knobs.cfgValues, key, printed(entry.value, knobs)) + ','
                      + entry.text;
         }
     }
@@ -50,7 +56,7 @@ QByteArrayList equipmentProperties(const SDeviceState& state, const SSimKnobs& k
     const QByteArray mmsi = QByteArray::number(state.mmsi).rightJustified(9, '0');
     for (const SEpvEntry& entry : state.epv) {
         const QByteArray property = number(entry.property);
-        QByteArray value = knobValue(knobs.epvValues, property, number(entry.value));
+        QByteArray value = knobValue(knobs.epvValues, property, printed(entry.value, knobs));
         if (knobs.garbledProperties)
             value += 'X';
         lines += "$AIEPV,R,AI," + mmsi + ',' + property + ',' + value;
@@ -90,17 +96,43 @@ const SDumpLabel DumpLabels[] = {
 
 const char* const EndKey = "SYSTEM DATA END";
 
-struct SWordingName
+template <typename T>
+struct SNamed
 {
     const char* name;
-    DUMP_WORDING wording;
+    T value;
 };
 
-constexpr SWordingName WordingNames[] = {
+constexpr SNamed<DUMP_WORDING> WordingNames[] = {
     {"ours", DUMP_WORDING::OURS},
     {"bare", DUMP_WORDING::BARE},
     {"worded", DUMP_WORDING::WORDED},
 };
+
+constexpr SNamed<END_WORDING> EndWordingNames[] = {
+    {"plain", END_WORDING::PLAIN},
+    {"counted", END_WORDING::COUNTED},
+    {"framed", END_WORDING::FRAMED},
+};
+
+constexpr SNamed<LINE_END> LineEndNames[] = {
+    {"crlf", LINE_END::CR_LF},
+    {"lf", LINE_END::LF},
+    {"cr", LINE_END::CR},
+};
+
+template <typename T, size_t N>
+bool Named(const SNamed<T> (&names)[N], const QByteArray& name, T* value)
+{
+    for (const SNamed<T>& each : names) {
+        if (name == each.name) {
+            *value = each.value;
+            return true;
+        }
+    }
+    return false;
+}
+
 
 QByteArray label(const QByteArray& key, DUMP_WORDING wording)
 {
@@ -119,6 +151,21 @@ QByteArray label(const QByteArray& key, DUMP_WORDING wording)
     return QByteArray();
 }
 
+// The end line in its wording, with the words the end wording puts around it.
+QByteArray endLine(const SSimKnobs& knobs, int itemLines)
+{
+    const QByteArray end = label(EndKey, knobs.dumpWording);
+    switch (knobs.endWording) {
+    case END_WORDING::PLAIN:
+        break;
+    case END_WORDING::COUNTED:
+        return end + ' ' + number(itemLines) + " items";
+    case END_WORDING::FRAMED:
+        return "==== " + end + " ====";
+    }
+    return end;
+}
+
 // The system-data dump: one key a line, in the order the device prints them.
 QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
 {
@@ -126,25 +173,38 @@ QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
     const auto item = [&knobs](const QByteArray& key, const QByteArray& own) {
         return label(key, knobs.dumpWording) + knobValue(knobs.dumpValues, key, own);
     };
+    const auto numbered = [&item, &knobs](const QByteArray& key, int own) { return item(key, printed(own, knobs)); };
     QByteArrayList lines = {
-        item("MMSI", QByteArray::number(state.mmsi)) + ')',
+        numbered("MMSI", static_cast<int>(state.mmsi)) + ')',
         item("Ship Name", state.name) + ')',
         item("Call Sign", state.callSign) + ')',
-        item("Ship Cargo Type", number(state.shipType)) + ") " + item("A", number(state.a)) + ") "
-            + item("B", number(state.b)) + ") " + item("C", number(state.c)) + ") " + item("D", number(state.d)) + ')',
+        numbered("Ship Cargo Type", state.shipType) + ") " + numbered("A", state.a) + ") " + numbered("B", state.b)
+            + ") " + numbered("C", state.c) + ") " + numbered("D", state.d) + ')',
         item("S/N", state.serial) + ')',
         item("Firmware", state.firmware),
-        item("Set DSC Monitor", number(state.dsc)) + ')',
+        numbered("Set DSC Monitor", state.dsc) + ')',
         item("FwVersion", state.fwVersion),
-        item("WiFiModule", number(state.hasWiFiModule() ? 2 : 0)),
-        item("GPS_OnOff", number(state.gpsOn ? 1 : 0)),
-        item("MultipleBaudRate", number(state.multipleBaudRate)),
-        item("GPS_RI", number(state.gpsRate)),
-        item("GPS_NAV5_dynModel", number(state.dynModel)),
+        numbered("WiFiModule", state.hasWiFiModule() ? 2 : 0),
+        numbered("GPS_OnOff", state.gpsOn ? 1 : 0),
+        numbered("MultipleBaudRate", state.multipleBaudRate),
+        numbered("GPS_RI", state.gpsRate),
+        numbered("GPS_NAV5_dynModel", state.dynModel),
     };
     if (!knobs.noDumpEnd)
-        lines += label(EndKey, knobs.dumpWording);
+        lines += endLine(knobs, lines.size());
     return lines;
+}
+
+// The version sentence's fields after its address, its numbers (the counts, the serial number
+// and the model code) as the device prints numbers.
+QByteArray versionFields(const SDeviceState& state, const SSimKnobs& knobs)
+{
+    QByteArrayList fields = state.version.split(',');
+    for (int number : {0, 1, 5, 6}) {
+        if (knobs.numberBlanks && number < fields.size())
+            fields[number] = ' ' + fields[number] + ' ';
+    }
+    return fields.join(',');
 }
 
 } // namespace
@@ -153,7 +213,7 @@ QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence
 {
     const QByteArray content = sentence.mid(1);
     if (content == "AIAIQ,VER")
-        return {"$AIVER," + (knobs.cutVersion ? state.version.left(state.version.indexOf(',')) : state.version)};
+        return {"$AIVER," + (knobs.cutVersion ? state.version.left(state.version.indexOf(',')) : versionFields(state, knobs))};
     if (content == "AIAIQ,EPV")
         return equipmentProperties(state, knobs);
     if (content == SystemDataQuery)
@@ -198,13 +258,17 @@ bool IsDumpKey(const QByteArray& key)
 
 bool DumpWordingNamed(const QByteArray& name, DUMP_WORDING* wording)
 {
-    for (const SWordingName& each : WordingNames) {
-        if (name == each.name) {
-            *wording = each.wording;
-            return true;
-        }
-    }
-    return false;
+    return Named(WordingNames, name, wording);
+}
+
+bool EndWordingNamed(const QByteArray& name, END_WORDING* wording)
+{
+    return Named(EndWordingNames, name, wording);
+}
+
+bool LineEndNamed(const QByteArray& name, LINE_END* lineEnd)
+{
+    return Named(LineEndNames, name, lineEnd);
 }
 
 } // namespace Sim

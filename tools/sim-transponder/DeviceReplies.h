@@ -9,12 +9,12 @@ namespace Sim {
 
 struct SDeviceState;
 struct SSimKnobs;
-enum class DUMP_WORDING : int;
 
 // The device's answers to the program's queries: the version sentence, configuration items,
 // equipment properties and the plain-text system-data dump, as the knobs shape them (a cut
-// version, the dump's end line, raw values). `sentence` is a checked sentence without its checksum; the answer's lines
-// come without checksums and line ends, and are empty for a sentence that asks nothing known.
+// version, the dump's end line and its wording, raw values, blanks around numbers). `sentence`
+// is a checked sentence without its checksum; the answer's lines come without checksums and
+// line ends, and are empty for a sentence that asks nothing known.
 QByteArrayList AnswerQuery(const SDeviceState& state, const QByteArray& sentence, const SSimKnobs& knobs);
 
 // Whether the sentence asks for the system data.
@@ -30,5 +30,9 @@ bool IsDumpKey(const QByteArray& key);
 
 // The wording of the name ("ours", "bare", "worded"); false for another name.
 bool DumpWordingNamed(const QByteArray& name, DUMP_WORDING* wording);
+// The end line's wording ("plain", "counted", "framed"); false for another name.
+bool EndWordingNamed(const QByteArray& name, END_WORDING* wording);
+// The line end ("crlf", "lf", "cr"); false for another name.
+bool LineEndNamed(const QByteArray& name, LINE_END* lineEnd);
 
 } // namespace Sim

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace Sim {
 
@@ -17,12 +18,52 @@ struct SSatellite
     bool used;
 };
 
-constexpr SSatellite Sky[] = {
-    {2, 62, 291, 44, true},  {5, 45, 62, 41, true},  {7, 12, 320, 28, false}, {9, 38, 147, 39, true},
-    {13, 71, 205, 46, true}, {15, 24, 88, 33, true}, {20, 55, 12, 43, true},  {26, 17, 240, 30, false},
-    {29, 33, 178, 37, true}, {30, 6, 300, 22, false},
+// The satellites of one system, on its talker; its NMEA 4.10 system identifier.
+struct SSystemSky
+{
+    const char* talker;
+    int systemId;
+    std::vector<SSatellite> satellites;
 };
+
+const std::vector<SSystemSky> GpsSky = {
+    {"GP", 1, {{2, 62, 291, 44, true}, {5, 45, 62, 41, true}, {7, 12, 320, 28, false}, {9, 38, 147, 39, true},
+               {13, 71, 205, 46, true}, {15, 24, 88, 33, true}, {20, 55, 12, 43, true}, {26, 17, 240, 30, false},
+               {29, 33, 178, 37, true}, {30, 6, 300, 22, false}}},
+};
+
+// GPS 6, 9, 13 and 19 have namesakes in other systems, at other places in the sky.
+const std::vector<SSystemSky> MixedSky = {
+    {"GP", 1, {{2, 62, 291, 44, true}, {6, 45, 62, 41, true}, {9, 38, 147, 39, true}, {13, 71, 205, 46, true},
+               {19, 24, 88, 33, true}, {26, 17, 240, 30, false}}},
+    {"GL", 2, {{65, 50, 20, 38, true}, {72, 30, 110, 35, true}, {80, 8, 280, 27, false}, {88, 72, 315, 40, true}}},
+    {"GA", 3, {{1, 40, 190, 37, true}, {3, 20, 300, 29, false}, {13, 55, 120, 42, true}, {21, 25, 345, 36, true}}},
+    {"GB", 4, {{6, 75, 45, 45, true}, {14, 15, 165, 31, false}, {19, 50, 250, 43, true}, {9, 10, 215, 26, false}}},
+};
+
+// Galileo 321 is not GLONASS 65 (321 less 256), nor 301 a satellite 45.
+const std::vector<SSystemSky> ExtendedSky = {
+    {"GP", 1, {{2, 62, 291, 44, true}, {5, 45, 62, 41, true}, {13, 71, 205, 46, true}, {20, 55, 12, 43, true}}},
+    {"GL", 2, {{65, 33, 95, 36, true}}},
+    {"GA", 3, {{301, 40, 190, 37, true}, {321, 20, 300, 29, false}, {305, 52, 120, 42, true}}},
+    {"GB", 4, {{401, 75, 45, 45, true}, {406, 28, 160, 31, false}, {419, 50, 250, 43, true}}},
+};
+
+const std::vector<SSystemSky>& skyOf(GNSS_SKY sky)
+{
+    switch (sky) {
+    case GNSS_SKY::MIXED:
+        return MixedSky;
+    case GNSS_SKY::EXTENDED:
+        return ExtendedSky;
+    case GNSS_SKY::GPS:
+        break;
+    }
+    return GpsSky;
+}
+
 constexpr int SatellitesPerGsv = 4;
+constexpr int GsaSatellites = 12;
 
 struct SReceiverName
 {
@@ -41,6 +82,12 @@ constexpr SSentenceName SentenceNames[] = {
     {"RMC", GNSS_RMC},
     {"GSA", GNSS_GSA},
     {"GSV", GNSS_GSV},
+};
+
+struct SNamedSky
+{
+    const char* name;
+    GNSS_SKY sky;
 };
 
 constexpr SReceiverName ReceiverNames[] = {
@@ -70,49 +117,77 @@ QByteArray position(const SFix& fix)
     return angle(fix.latitude, 2, 'N', 'S') + ',' + angle(fix.longitude, 3, 'E', 'W');
 }
 
-int usedCount()
+// The used satellites of the sky, as a GGA counts them: at most two digits' worth of twelve.
+int usedCount(const std::vector<SSystemSky>& sky)
 {
     int count = 0;
-    for (const SSatellite& satellite : Sky)
-        count += satellite.used ? 1 : 0;
-    return count;
+    for (const SSystemSky& system : sky) {
+        for (const SSatellite& satellite : system.satellites)
+            count += satellite.used ? 1 : 0;
+    }
+    return std::min(count, GsaSatellites);
 }
 
-// Without a fix no satellite is in use and no dilution is known.
-QByteArray gsa(bool fixed)
+// One GSA of the satellites: twelve fields, without a fix none in use and no dilution known;
+// the system identifier after them where given.
+QByteArray gsaOf(const QByteArray& talker, const std::vector<SSatellite>& satellites, bool fixed, int systemId)
 {
-    QByteArray text = fixed ? "$GPGSA,A,3," : "$GPGSA,A,1,";
+    QByteArray text = '$' + talker + (fixed ? "GSA,A,3," : "GSA,A,1,");
     int fields = 0;
-    for (const SSatellite& satellite : Sky) {
-        if (fixed && satellite.used) {
+    for (const SSatellite& satellite : satellites) {
+        if (fixed && satellite.used && fields < GsaSatellites) {
             text += twoDigits(satellite.prn) + ',';
             ++fields;
         }
     }
-    for (; fields < 12; ++fields)
+    for (; fields < GsaSatellites; ++fields)
         text += ',';
-    return text + (fixed ? "1.6,0.9,1.3" : ",,");
+    text += fixed ? "1.6,0.9,1.3" : ",,";
+    return systemId > 0 ? text + ',' + QByteArray::number(systemId) : text;
 }
 
-QByteArrayList gsv()
+// The GPS sky's one GSA; a GSA a system with its identifier for the mixed sky; one GN GSA of all
+// without one for the extended sky.
+QByteArrayList gsa(GNSS_SKY sky, bool fixed)
 {
-    constexpr int count = static_cast<int>(std::size(Sky));
-    const int sentences = (count + SatellitesPerGsv - 1) / SatellitesPerGsv;
+    const std::vector<SSystemSky>& systems = skyOf(sky);
+    if (sky == GNSS_SKY::GPS)
+        return {gsaOf("GP", systems.front().satellites, fixed, 0)};
+    if (sky == GNSS_SKY::MIXED) {
+        QByteArrayList lines;
+        for (const SSystemSky& system : systems)
+            lines += gsaOf("GN", system.satellites, fixed, system.systemId);
+        return lines;
+    }
+    std::vector<SSatellite> all;
+    for (const SSystemSky& system : systems)
+        all.insert(all.end(), system.satellites.begin(), system.satellites.end());
+    return {gsaOf("GN", all, fixed, 0)};
+}
+
+// Each system's GSV group on its talker.
+QByteArrayList gsv(GNSS_SKY sky)
+{
     QByteArrayList lines;
-    for (int sentence = 0; sentence < sentences; ++sentence) {
-        QByteArray text = "$GPGSV," + QByteArray::number(sentences) + ',' + QByteArray::number(sentence + 1) + ','
-                          + twoDigits(count);
-        for (int i = sentence * SatellitesPerGsv; i < count && i < (sentence + 1) * SatellitesPerGsv; ++i) {
-            const SSatellite& satellite = Sky[i];
-            text += ',' + twoDigits(satellite.prn) + ',' + twoDigits(satellite.elevation) + ','
-                    + QByteArray::number(satellite.azimuth).rightJustified(3, '0') + ',' + twoDigits(satellite.snr);
+    for (const SSystemSky& system : skyOf(sky)) {
+        const int count = static_cast<int>(system.satellites.size());
+        const int sentences = (count + SatellitesPerGsv - 1) / SatellitesPerGsv;
+        for (int sentence = 0; sentence < sentences; ++sentence) {
+            QByteArray text = '$' + QByteArray(system.talker) + "GSV," + QByteArray::number(sentences) + ','
+                              + QByteArray::number(sentence + 1) + ',' + twoDigits(count);
+            for (int i = sentence * SatellitesPerGsv; i < count && i < (sentence + 1) * SatellitesPerGsv; ++i) {
+                const SSatellite& satellite = system.satellites[size_t(i)];
+                text += ',' + twoDigits(satellite.prn) + ',' + twoDigits(satellite.elevation) + ','
+                        + QByteArray::number(satellite.azimuth).rightJustified(3, '0') + ','
+                        + twoDigits(satellite.snr);
+            }
+            lines += text;
         }
-        lines += text;
     }
     return lines;
 }
 
-QByteArrayList receiverSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver)
+QByteArrayList receiverSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver, GNSS_SKY sky)
 {
     const QTime clock = utc.time();
     const QDate day = utc.date();
@@ -126,31 +201,51 @@ QByteArrayList receiverSentences(const SFix& fix, const QDateTime& utc, GNSS_REC
     case GNSS_RECEIVER::SILENT:
         return {};
     case GNSS_RECEIVER::NO_FIX:
-        return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",0,00,,,M,,M,,", voidRmc, gsa(false)} + gsv();
+        return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",0,00,,,M,,M,,", voidRmc} + gsa(sky, false)
+               + gsv(sky);
     case GNSS_RECEIVER::RMC_VOID:
-        return QByteArrayList{voidRmc, gsa(true)} + gsv();
+        return QByteArrayList{voidRmc} + gsa(sky, true) + gsv(sky);
     case GNSS_RECEIVER::FIX:
         break;
     }
-    return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",1," + twoDigits(usedCount()) + ",0.9,12.0,M,47.5,M,,",
-                          "$GPRMC," + time + ",A" + rmcFields + 'A', gsa(true)}
-           + gsv();
+    return QByteArrayList{"$GPGGA," + time + ',' + position(fix) + ",1," + twoDigits(usedCount(skyOf(sky)))
+                              + ",0.9,12.0,M,47.5,M,,",
+                          "$GPRMC," + time + ",A" + rmcFields + 'A'}
+           + gsa(sky, true) + gsv(sky);
 }
+
+constexpr SNamedSky SkyNames[] = {
+    {"gps", GNSS_SKY::GPS},
+    {"mixed", GNSS_SKY::MIXED},
+    {"extended", GNSS_SKY::EXTENDED},
+};
 
 } // namespace
 
-QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver, unsigned sentences,
-                             const QByteArray& talker)
+QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, const SSimKnobs& knobs)
 {
     QByteArrayList passed;
-    for (const QByteArray& line : receiverSentences(fix, utc, receiver)) {
+    for (const QByteArray& line : receiverSentences(fix, utc, knobs.gnss, knobs.gnssSky)) {
         const QByteArray formatter = line.mid(3, 3);
+        // The talker knob renames the receiver's own GP sentences; another system's stay its own.
+        const QByteArray talker = line.startsWith("$GP") ? knobs.gnssTalker : line.mid(1, 2);
         for (const SSentenceName& each : SentenceNames) {
-            if (formatter == each.name && (sentences & each.sentence) != 0)
+            if (formatter == each.name && (knobs.gnssSentences & each.sentence) != 0)
                 passed += '$' + talker + line.mid(3);
         }
     }
     return passed;
+}
+
+bool GnssSkyNamed(const QByteArray& name, GNSS_SKY* sky)
+{
+    for (const SNamedSky& each : SkyNames) {
+        if (name == each.name) {
+            *sky = each.sky;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool GnssSentencesNamed(const QByteArray& list, unsigned* sentences)

@@ -8,11 +8,13 @@
 
 namespace Sim {
 
-// One second of the GNSS receiver's output, as the receiver's state has it: GGA, RMC, GSA and the
-// GSV series of a fixed sky for a fix; of those only the sentences passed on (GNSS_SENTENCE
-// bits), with the talker given.
-QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, GNSS_RECEIVER receiver, unsigned sentences,
-                             const QByteArray& talker);
+// One second of the GNSS receiver's output, as the receiver's state has it: GGA, RMC, the GSA
+// and the GSV series of its fixed sky for a fix; of those only the sentences the knobs pass on,
+// the receiver's own with the talker they give.
+QByteArrayList GnssSentences(const SFix& fix, const QDateTime& utc, const SSimKnobs& knobs);
+
+// The sky of that name ("gps", "mixed", "extended"); false for any other name.
+bool GnssSkyNamed(const QByteArray& name, GNSS_SKY* sky);
 
 // The state of that name ("fix", "silent", "no-fix", "rmc-void"); false for any other name.
 bool GnssReceiverNamed(const QByteArray& name, GNSS_RECEIVER* receiver);

@@ -30,6 +30,9 @@ constexpr SSwitch Switches[] = {
     {"ignore-settings", &SSimKnobs::ignoreSettings},
     {"mixed-line-ends", &SSimKnobs::mixedLineEnds},
     {"garbled-properties", &SSimKnobs::garbledProperties},
+    {"number-blanks", &SSimKnobs::numberBlanks},
+    {"scan-status", &SSimKnobs::scanStatus},
+    {"worded-switch", &SSimKnobs::wordedSwitch},
 };
 
 // "on" or "off"; -1 for anything else.
@@ -120,8 +123,14 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         return GnssReceiverNamed(argument, &m_knobs.gnss);
     else if (name == "dump-wording")
         return DumpWordingNamed(argument, &m_knobs.dumpWording);
+    else if (name == "end-wording")
+        return EndWordingNamed(argument, &m_knobs.endWording);
+    else if (name == "line-end")
+        return LineEndNamed(argument, &m_knobs.lineEnd);
     else if (name == "gnss-sentences")
         return GnssSentencesNamed(argument, &m_knobs.gnssSentences);
+    else if (name == "gnss-sky")
+        return GnssSkyNamed(argument, &m_knobs.gnssSky);
     else if (name == "gnss-talker" && IsGnssTalker(argument))
         m_knobs.gnssTalker = argument;
     else if (name == "own-interval" && isNumber && number >= 1 && number <= MaxOwnInterval)

@@ -27,6 +27,16 @@ enum GNSS_SENTENCE : unsigned
     GNSS_ALL = GNSS_GGA | GNSS_RMC | GNSS_GSA | GNSS_GSV,
 };
 
+// The satellites its GNSS receiver sees.
+enum class GNSS_SKY : int
+{
+    GPS,      // GPS alone, on the GP talker
+    MIXED,    // GPS, GLONASS, Galileo and BeiDou on their talkers, numbers shared among them
+              // (GPS 6 and BeiDou 6); a GSA a system, with its NMEA 4.10 system identifier
+    EXTENDED, // three-digit numbers (Galileo 301, BeiDou 401) beside GPS and GLONASS; one GN
+              // GSA of all without a system identifier
+};
+
 // The kinds of the device's replies to the program's queries, each of which can be slowed, held
 // back or doubled on its own.
 enum REPLY_KIND : int
@@ -58,6 +68,22 @@ enum class DUMP_WORDING : int
     WORDED, // words before every key: "Vessel Name:(", "VHF DSC Monitor:(", "GNSS [GPS_OnOff]="
 };
 
+// How the system data prints its end line, around the words of its wording.
+enum class END_WORDING : int
+{
+    PLAIN,   // "[SYSTEM DATA END]"
+    COUNTED, // "[SYSTEM DATA END] 13 items"
+    FRAMED,  // "==== [SYSTEM DATA END] ===="
+};
+
+// How every line the device sends ends.
+enum class LINE_END : int
+{
+    CR_LF,
+    LF,
+    CR,
+};
+
 // The faults and paces the simulator can be told to play, from its command line or its stdin.
 struct SSimKnobs
 {
@@ -84,8 +110,10 @@ struct SSimKnobs
     bool ignoreSettings = false;
     GNSS_RECEIVER gnss = GNSS_RECEIVER::FIX;
     unsigned gnssSentences = GNSS_ALL;
-    // The talker of the GNSS sentences: "GP", "GN", "GL", ...
+    // The talker of the GNSS sentences: "GP", "GN", "GL", ... (of the GPS sky's sentences, and
+    // of the position sentences of the others)
     QByteArray gnssTalker = "GP";
+    GNSS_SKY gnssSky = GNSS_SKY::GPS;
     // The own vessel's position report goes out every this many seconds, on A and B in turn.
     int ownInterval = 1;
     // Equipment property replies carry a value that is no number.
@@ -101,6 +129,15 @@ struct SSimKnobs
     // it, "MMSI", "Ship Name", "GPS_RI", ...) and the bytes that follow it.
     QList<QPair<QByteArray, QByteArray>> dumpValues;
     DUMP_WORDING dumpWording = DUMP_WORDING::OURS;
+    END_WORDING endWording = END_WORDING::PLAIN;
+    // Blanks around the numbers of the system data, of the version reply and of the configuration
+    // and property replies' values: "MMSI:( 235104872 )", "[GPS_OnOff]= 1 ".
+    bool numberBlanks = false;
+    // The Wi-Fi module says "Scanning, please wait" between its echo of a scan and its answer.
+    bool scanStatus = false;
+    // The device answers its mode switches in words: "Enter configuration mode +ok".
+    bool wordedSwitch = false;
+    LINE_END lineEnd = LINE_END::CR_LF;
     // The configuration replies ("item,sub-item") and equipment property replies ("property")
     // report these raw value fields in place of their own.
     QList<QPair<QByteArray, QByteArray>> cfgValues;

@@ -51,7 +51,7 @@ QByteArrayList CNmeaTraffic::linesAt(int64_t second, const QDateTime& utc, const
 {
     const SFix ownFix = FixAt(m_own, second);
     const int utcSecond = utc.time().second();
-    QByteArrayList lines = GnssSentences(ownFix, utc, knobs.gnss, knobs.gnssSentences, knobs.gnssTalker);
+    QByteArrayList lines = GnssSentences(ownFix, utc, knobs);
     if (own.mmsi != 0) {
         const int64_t report = second / knobs.ownInterval;
         if (second % knobs.ownInterval == 0)

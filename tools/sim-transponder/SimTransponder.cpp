@@ -14,6 +14,8 @@ namespace {
 
 const QByteArray SwitchOn = "$PDBG,163,1,,,,,,";
 const QByteArray SwitchOff = "$PDBG,163,0,,,,,,";
+const QByteArray ScanCommand = "AT+SCAN";
+const QByteArray ScanStatus = "Scanning, please wait";
 
 } // namespace
 
@@ -229,6 +231,9 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
     QByteArrayList answer = m_module.answer(line);
     if (answer.isEmpty())
         Log::note(QStringLiteral("lost on its way to the Wi-Fi module: ") + QString::fromLatin1(line));
+    // A module that says what it does before it answers.
+    if (m_options.knobs.scanStatus && line == ScanCommand && answer.size() > 1)
+        answer.insert(1, ScanStatus);
     // The echo comes first; an unfinished reply stops there, a slow module answers later.
     if (m_options.knobs.wifiUnfinished)
         answer = answer.mid(0, 1);
@@ -244,12 +249,13 @@ bool CSimTransponder::onSwitch(const QByteArray& sentence)
         Log::note(QStringLiteral("Wi-Fi switch ignored"));
         return true;
     }
+    const bool worded = m_options.knobs.wordedSwitch;
     if (sentence == SwitchOn) {
         m_passThrough = true;
-        send("+ok");
+        send(worded ? "Enter configuration mode +ok" : "+ok");
     } else if (m_passThrough) {
         send(">AT+EXIT");
-        send("+ok");
+        send(worded ? "Leave configuration mode +ok" : "+ok");
         m_passThrough = false;
     }
     return true;
@@ -304,8 +310,14 @@ void CSimTransponder::sendMixedLineEnds(const QByteArrayList& texts)
     transmit(piece, true);
 }
 
-void CSimTransponder::transmit(const QByteArray& line, bool logged, int delayMs)
+void CSimTransponder::transmit(const QByteArray& made, bool logged, int delayMs)
 {
+    QByteArray line = made;
+    // A device may end its lines with LF or CR alone.
+    if (m_options.knobs.lineEnd != LINE_END::CR_LF && line.endsWith("\r\n")) {
+        line.chop(2);
+        line += m_options.knobs.lineEnd == LINE_END::LF ? '\n' : '\r';
+    }
     if (m_options.knobs.silence) {
         Log::note(QStringLiteral("silent, not sent: ") + QString::fromLatin1(line));
         return;

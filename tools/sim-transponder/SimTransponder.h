@@ -83,7 +83,7 @@ private:
     // The texts closed as lines, every other one with LF alone, and sent in one piece.
     void sendMixedLineEnds(const QByteArrayList& texts);
     // Finished lines, later by the milliseconds given.
-    void transmit(const QByteArray& line, bool logged, int delayMs = 0);
+    void transmit(const QByteArray& made, bool logged, int delayMs = 0);
 
     const CFactorySettings& m_settings;
     SSimOptions m_options;

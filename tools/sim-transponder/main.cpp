@@ -36,6 +36,16 @@ constexpr SSwitchOption SwitchOptions[] = {
      &Sim::SSimKnobs::mixedLineEnds},
     {"garbled-properties", "Sends equipment property replies whose value is no number.",
      &Sim::SSimKnobs::garbledProperties},
+    {"number-blanks",
+     "Prints blanks around the numbers of the system data, of the version reply and of the configuration and "
+     "property replies' values (\"MMSI:( 235104872 )\", \"[GPS_OnOff]= 1 \").",
+     &Sim::SSimKnobs::numberBlanks},
+    {"scan-status", "The Wi-Fi module says \"Scanning, please wait\" between its echo of a scan and its answer.",
+     &Sim::SSimKnobs::scanStatus},
+    {"worded-switch",
+     "Answers the switches of its mode in words: \"Enter configuration mode +ok\", \"Leave configuration mode "
+     "+ok\".",
+     &Sim::SSimKnobs::wordedSwitch},
 };
 
 bool number(const QCommandLineParser& parser, const QString& name, int64_t low, int64_t high, int64_t* value)
@@ -58,10 +68,11 @@ void addOptions(QCommandLineParser& parser)
         "Lines in and out are logged on stderr with milliseconds since start.\n"
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties,\n"
-        "mixed-line-ends), \"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\" and\n"
-        "\"wifi-answer-delay <ms>\" (as their options), \"model <n>\",\n"
-        "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\" and \"own-interval <n>\"\n"
-        "(as their options), \"dump-wording <name>\" (as --dump-wording), \"unplug\" (closes the link),\n"
+        "mixed-line-ends, number-blanks, scan-status, worded-switch), \"passthrough on|off\",\n"
+        "\"rate-factor <n>\", \"line-delay <ms>\" and \"wifi-answer-delay <ms>\" (as their options), \"model <n>\",\n"
+        "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\", \"gnss-sky <sky>\" and\n"
+        "\"own-interval <n>\" (as their options), \"dump-wording <name>\", \"end-wording <name>\" and\n"
+        "\"line-end <name>\" (as their options), \"unplug\" (closes the link),\n"
         "\"long-run <bytes>\", \"replay-dump [<prefix>]\" (sends the last system data again as it was sent: now,\n"
         "or when the next received line begins with <prefix>, before answering it),\n"
         "\"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
@@ -102,6 +113,12 @@ void addOptions(QCommandLineParser& parser)
          "none for none while its receiver keeps its fix.",
          "list"},
         {"gnss-talker", "The talker of its GNSS sentences: GP (default), GN, GL, ...", "XX"},
+        {"gnss-sky",
+         "The satellites its GNSS receiver sees: gps (default, GPS alone), mixed (GPS, GLONASS, Galileo and "
+         "BeiDou on their talkers, numbers shared among them, a GSA a system with its NMEA 4.10 system "
+         "identifier) or extended (three-digit numbers such as Galileo 301 and BeiDou 401 beside GPS and "
+         "GLONASS, one GN GSA without a system identifier).",
+         "sky"},
         {"own-interval", "Sends its own vessel's position report every <n> seconds (1, default, to 3600).", "n"},
         {"print-seconds",
          "Opens no terminal: prints its first <n> seconds of traffic on stdout as it would send them, each second "
@@ -117,6 +134,11 @@ void addOptions(QCommandLineParser& parser)
          "(words before every key: \"Vessel Name:(\", \"VHF DSC Monitor:(\", \"Antenna A:(\", \"GNSS "
          "[GPS_OnOff]=\").",
          "wording"},
+        {"end-wording",
+         "How the system data prints its end line: plain (default, \"[SYSTEM DATA END]\"), counted (\"[SYSTEM "
+         "DATA END] 13 items\") or framed (\"==== [SYSTEM DATA END] ====\").",
+         "wording"},
+        {"line-end", "How every line it sends ends: crlf (default), lf or cr.", "end"},
         {"cfg-value",
          "The reply of the configuration item reports the raw value field (empty for a blank one); \"^hh\" "
          "stands for the byte hh. Repeatable.",
@@ -217,6 +239,10 @@ bool takeGnss(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
         }
         knobs->gnssTalker = talker;
     }
+    if (parser.isSet("gnss-sky") && !Sim::GnssSkyNamed(parser.value("gnss-sky").toLatin1(), &knobs->gnssSky)) {
+        std::fprintf(stderr, "--gnss-sky takes gps, mixed or extended\n");
+        return false;
+    }
     return true;
 }
 
@@ -225,6 +251,15 @@ bool takeWording(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
     if (parser.isSet("dump-wording")
         && !Sim::DumpWordingNamed(parser.value("dump-wording").toLatin1(), &knobs->dumpWording)) {
         std::fprintf(stderr, "--dump-wording takes ours, bare or worded\n");
+        return false;
+    }
+    if (parser.isSet("end-wording")
+        && !Sim::EndWordingNamed(parser.value("end-wording").toLatin1(), &knobs->endWording)) {
+        std::fprintf(stderr, "--end-wording takes plain, counted or framed\n");
+        return false;
+    }
+    if (parser.isSet("line-end") && !Sim::LineEndNamed(parser.value("line-end").toLatin1(), &knobs->lineEnd)) {
+        std::fprintf(stderr, "--line-end takes crlf, lf or cr\n");
         return false;
     }
     return true;

@@ -10,9 +10,10 @@ I62_DEGREE positionOf(const GPS_Data& slot)
 }
 
 // The store keeps 0 for a satellite field that was empty; the sentence record marks it 128.
-uint8_t satelliteField(uint8_t kept)
+template <typename T>
+T satelliteField(T kept)
 {
-    return kept != 0 ? kept : I62_ABSENT_U8;
+    return kept != 0 ? kept : T{I62_ABSENT_U8};
 }
 
 void readGga(I62_GGA_DATA& f, const GPS_Data& slot)

@@ -60,7 +60,7 @@ bool I62_FMT_GSA_Compose(char* out, size_t size, I61162_Data_Structure* record)
     I62_FIELD_TEXT mode, satellites, pdop, hdop, vdop;
     I62_CharText(mode, f.mode);
     satellites[0] = '\0';
-    for (uint8_t satellite : f.satellites) {
+    for (uint16_t satellite : f.satellites) {
         I62_FIELD_TEXT one;
         numberText(one, satellite, "%02d", 0, I62_ABSENT_U8);
         const size_t used = std::strlen(satellites);

@@ -62,7 +62,7 @@ struct I62_GSA_DATA
 {
     uint8_t mode;
     uint8_t fixType;
-    uint8_t satellites[I62_GSA_SATELLITES]; // 128 when empty
+    uint16_t satellites[I62_GSA_SATELLITES]; // 128 when empty; NMEA numbers have up to three digits
     float pdop;
     float hdop;
     float vdop;
@@ -71,6 +71,11 @@ struct I62_GSA_DATA
 };
 
 constexpr int I62_GSV_SATELLITES = 4;
+// The ranges of the GSV fields; a number outside its range refuses the sentence.
+constexpr uint8_t I62_GSV_MAX_SENTENCES = 9;
+constexpr uint8_t I62_GSV_MAX_ELEVATION = 90; // degrees
+constexpr uint16_t I62_GSV_MAX_AZIMUTH = 359; // degrees
+constexpr uint8_t I62_GSV_MAX_SNR = 99;       // dB-Hz
 
 struct I62_GSV_DATA
 {
@@ -78,7 +83,7 @@ struct I62_GSV_DATA
     uint8_t sentenceNumber;
     uint8_t satellitesInView;
     uint8_t satellitesInSentence; // 0 to 4; 0 also when the field count was refused
-    uint8_t prn[I62_GSV_SATELLITES];        // 128 when empty
+    uint16_t prn[I62_GSV_SATELLITES];       // 128 when empty; up to three digits (Galileo 301)
     uint8_t elevation[I62_GSV_SATELLITES];  // 128 when empty
     uint16_t azimuth[I62_GSV_SATELLITES];   // 65535 when empty
     uint8_t snr[I62_GSV_SATELLITES];        // 128 when empty

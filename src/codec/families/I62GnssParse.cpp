@@ -16,11 +16,6 @@ constexpr uint8_t NOT_CARRIED = I62_ABSENT_U8;
 // The satellites-in-use field of GGA has two digits; receivers of several systems use more than 12.
 constexpr int64_t GGA_MAX_SATELLITES = 99;
 
-bool outside(uint8_t value, int limit)
-{
-    return value >= limit && value != I62_ABSENT_U8;
-}
-
 bool isHdopOutOfRange(float hdop)
 {
     return hdop != I62_ABSENT_FLOAT && (hdop < 0.0f || hdop > 99.9f);
@@ -34,13 +29,41 @@ void twoCharacters(uint8_t (&out)[2], const char* field)
     out[1] = empty || field[1] == '\0' ? BLANK : static_cast<uint8_t>(field[1]);
 }
 
-// A GNSS system or signal identifier of the longer sentence forms: one hexadecimal number,
-// 128 when empty. False for a field that is no hexadecimal number.
+// A GNSS system or signal identifier of the longer sentence forms: one hexadecimal number of a
+// byte at most, 128 when empty. False for a field that is no such number: a longer one would be
+// kept as its last two digits.
 bool readIdentifier(const char* field, uint8_t& identifier)
 {
+    constexpr size_t ByteDigits = 2;
     identifier = NOT_CARRIED;
-    return I62_IsEmptyField(field) || HexStrToHexValue_Byte(field, &identifier) == 1;
+    return I62_IsEmptyField(field)
+           || (strnlen(field, ByteDigits + 1) <= ByteDigits && HexStrToHexValue_Byte(field, &identifier) == 1);
 }
+
+// A number field read whole: the marker when empty; false for a number outside [min, max],
+// which a narrower field would keep as another number (257 as 1).
+template <typename T>
+bool readWhole(const char* field, int64_t min, int64_t max, T absent, T& out)
+{
+    out = absent;
+    if (I62_IsEmptyField(field))
+        return true;
+    const int64_t read = I62_FieldInt(field, 0);
+    if (read < min || read > max)
+        return false;
+    out = static_cast<T>(read);
+    return true;
+}
+
+// A satellite number: NMEA numbers run past a byte (Galileo 301, BeiDou 401). 128 when empty.
+bool readSatellite(const char* field, uint16_t& number)
+{
+    return readWhole(field, 0, UINT16_MAX, uint16_t(I62_ABSENT_U8), number);
+}
+
+// A local zone of ZDA: -13 to 13 hours, the negative ones kept as their byte (243 to 255).
+constexpr int64_t ZDA_MAX_ZONE_HOURS = 13;
+constexpr int64_t ZDA_MAX_ZONE_MINUTES = 59;
 
 // The next field, or the last one, which ends at the checksum.
 const char* fieldOrLast(bool last)
@@ -151,7 +174,8 @@ bool I62_FMT_GGA(char* sentence, I61162_Data_Structure* record)
     I62_GGA_DATA& f = record->data.gga;
     I62_SkipAddressField(sentence);
     I62_GetTime(I62_NextField(), &f.utcTime);
-    f.quality = I62_FieldU8(I62_GetDegree(I62_NextField(), &f.position), I62_ABSENT_U8);
+    if (!readWhole(I62_GetDegree(I62_NextField(), &f.position), 0, UINT8_MAX, I62_ABSENT_U8, f.quality))
+        return false;
     const int64_t satellites = I62_FieldInt(I62_NextField(), I62_ABSENT_U8);
     if (satellites != I62_ABSENT_U8 && (satellites < 0 || satellites > GGA_MAX_SATELLITES))
         return false;
@@ -228,11 +252,13 @@ bool I62_FMT_GSA(char* sentence, I61162_Data_Structure* record)
     I62_GSA_DATA& f = record->data.gsa;
     I62_SkipAddressField(sentence);
     f.mode = I62_FieldChar(I62_NextField(), BLANK);
-    f.fixType = I62_FieldU8(I62_NextField(), 0);
+    if (!readWhole(I62_NextField(), 0, UINT8_MAX, uint8_t(0), f.fixType))
+        return false;
     f.satellitesGiven = 0;
     for (int i = 0; i < I62_GSA_SATELLITES; ++i) {
         const char* field = I62_NextField();
-        f.satellites[i] = I62_FieldU8(field, I62_ABSENT_U8);
+        if (!readSatellite(field, f.satellites[i]))
+            return false;
         if (!I62_IsEmptyField(field))
             f.satellitesGiven = static_cast<uint16_t>(f.satellitesGiven | 1u << i);
     }
@@ -268,26 +294,19 @@ bool I62_FMT_GSV(char* sentence, I61162_Data_Structure* record)
     f.satellitesInSentence = static_cast<uint8_t>(count);
 
     I62_SkipAddressField(sentence);
-    f.totalSentences = I62_FieldU8(I62_NextField(), 0);
-    if (f.totalSentences > 9)
+    if (!readWhole(I62_NextField(), 0, I62_GSV_MAX_SENTENCES, uint8_t(0), f.totalSentences)
+        || !readWhole(I62_NextField(), 0, I62_GSV_MAX_SENTENCES, uint8_t(0), f.sentenceNumber)
+        || !readWhole(fieldOrLast(count == 0 && !withSignal), 0, UINT8_MAX, uint8_t(0), f.satellitesInView))
         return false;
-    f.sentenceNumber = I62_FieldU8(I62_NextField(), 0);
-    if (f.sentenceNumber > 9)
-        return false;
-    f.satellitesInView = I62_FieldU8(fieldOrLast(count == 0 && !withSignal), 0);
     for (int i = 0; i < count; ++i) {
         const char* prnField = I62_NextField();
-        f.prn[i] = I62_FieldU8(prnField, I62_ABSENT_U8);
+        if (!readSatellite(prnField, f.prn[i]))
+            return false;
         if (!I62_IsEmptyField(prnField))
             f.prnGiven = static_cast<uint8_t>(f.prnGiven | 1u << i);
-        f.elevation[i] = I62_FieldU8(I62_NextField(), I62_ABSENT_U8);
-        if (outside(f.elevation[i], 91))
-            return false;
-        f.azimuth[i] = I62_FieldU16(I62_NextField(), I62_ABSENT_ANGLE);
-        if (f.azimuth[i] >= 360 && f.azimuth[i] != I62_ABSENT_ANGLE)
-            return false;
-        f.snr[i] = I62_FieldU8(fieldOrLast(i == count - 1 && !withSignal), I62_ABSENT_U8);
-        if (outside(f.snr[i], 100))
+        if (!readWhole(I62_NextField(), 0, I62_GSV_MAX_ELEVATION, I62_ABSENT_U8, f.elevation[i])
+            || !readWhole(I62_NextField(), 0, I62_GSV_MAX_AZIMUTH, I62_ABSENT_ANGLE, f.azimuth[i])
+            || !readWhole(fieldOrLast(i == count - 1 && !withSignal), 0, I62_GSV_MAX_SNR, I62_ABSENT_U8, f.snr[i]))
             return false;
     }
     return !withSignal || readIdentifier(I62_LastField(), f.signalId);
@@ -309,20 +328,18 @@ bool I62_FMT_ZDA(char* sentence, I61162_Data_Structure* record)
     I62_ZDA_DATA& f = record->data.zda;
     I62_SkipAddressField(sentence);
     I62_GetTime(I62_NextField(), &f.utcTime);
-    f.day = I62_FieldU8(I62_NextField(), I62_ABSENT_U8);
-    if (f.day == 0 || f.day > 31)
+    if (!readWhole(I62_NextField(), 0, UINT8_MAX, I62_ABSENT_U8, f.day) || f.day == 0 || f.day > 31)
         return false;
-    f.month = I62_FieldU8(I62_NextField(), I62_ABSENT_U8);
-    if (f.month == 0 || f.month > 12)
+    if (!readWhole(I62_NextField(), 0, UINT8_MAX, I62_ABSENT_U8, f.month) || f.month == 0 || f.month > 12)
         return false;
     const char* year = I62_NextField();
     f.year = I62_IsEmptyField(year) ? -1 : static_cast<int16_t>(I62_Atoi(year));
     // Receivers commonly leave the local zone empty: that is not a zone out of range.
-    f.zoneHours = I62_FieldU8(I62_NextField(), I62_ABSENT_U8);
-    if (f.zoneHours >= 14 && f.zoneHours <= 242 && f.zoneHours != I62_ABSENT_U8)
+    int16_t zoneHours = 0;
+    if (!readWhole(I62_NextField(), -ZDA_MAX_ZONE_HOURS, ZDA_MAX_ZONE_HOURS, int16_t(I62_ABSENT_U8), zoneHours))
         return false;
-    f.zoneMinutes = I62_FieldU8(I62_LastField(), I62_ABSENT_U8);
-    return !outside(f.zoneMinutes, 60);
+    f.zoneHours = static_cast<uint8_t>(zoneHours);
+    return readWhole(I62_LastField(), 0, ZDA_MAX_ZONE_MINUTES, I62_ABSENT_U8, f.zoneMinutes);
 }
 
 bool I62_FMT_DTM(char* sentence, I61162_Data_Structure* record)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codec/records/CodecClock.h"
+#include "codec/records/SatelliteSystem.h"
 #include "codec/sentence/I62Record.h"
 
 #include <cstdint>
@@ -38,7 +39,8 @@ struct GPS_SATELLITES_IN_VIEW
     uint8_t sentenceNumber;
     uint8_t satellitesInView;
     uint8_t count; // satellites of this sentence, up to 4
-    uint8_t prn[I62_GSV_SATELLITES];       // 0 where the field was empty
+    uint16_t prn[I62_GSV_SATELLITES];      // 0 where the field was empty
+    uint8_t system[I62_GSV_SATELLITES];    // GNSS_SYSTEM, from the talker and the number
     uint8_t elevation[I62_GSV_SATELLITES]; // 128 where empty
     uint16_t azimuth[I62_GSV_SATELLITES];  // 65535 where empty
     uint8_t snr[I62_GSV_SATELLITES];       // 0 where empty: not tracked
@@ -66,7 +68,8 @@ struct GPS_Data
     float sogKnots;
     float sogKmh;
     uint8_t satellitesInUse;
-    uint8_t satellitesUsed[I62_GSA_SATELLITES]; // GSA, in field order; 0 where empty
+    uint16_t satellitesUsed[I62_GSA_SATELLITES]; // GSA, in field order; 0 where empty
+    uint8_t satellitesUsedSystem[I62_GSA_SATELLITES]; // GNSS_SYSTEM, from the system id, talker and number
     float pdop;
     float hdop; // also from GGA
     float vdop;

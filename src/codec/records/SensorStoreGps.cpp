@@ -59,7 +59,7 @@ void takePosition(GPS_Data& slot, const I62_DEGREE& position)
 }
 
 // An empty field is no satellite; a field that held a number (even 128 and above) is one.
-uint8_t satelliteOf(uint8_t value, unsigned givenBits, int index)
+uint16_t satelliteOf(uint16_t value, unsigned givenBits, int index)
 {
     return (givenBits >> index & 1u) ? value : 0;
 }
@@ -105,14 +105,23 @@ void storeGll(GPS_Data& slot, const I62_GLL_DATA& f, SYSTEM_TIME now)
     setValidity(slot.positionValid, f.status == 'A' || f.status == 'D', now);
 }
 
-void storeGsa(GPS_Data& slot, const I62_GSA_DATA& f)
+// The sentence's system: its NMEA 4.10 system identifier, else its talker's.
+GNSS_SYSTEM sentenceSystem(const char* talker, uint8_t systemId)
 {
+    const GNSS_SYSTEM identified = GnssSystemOfId(systemId);
+    return identified != GNSS_SYSTEM_UNKNOWN ? identified : GnssSystemOfTalker(talker);
+}
+
+void storeGsa(GPS_Data& slot, const I62_GSA_DATA& f, const char* talker)
+{
+    const GNSS_SYSTEM system = sentenceSystem(talker, f.systemId);
     slot.selectionMode = f.mode;
     slot.fixMode = f.fixType;
     slot.fixValid = f.fixType == GPS_FIX_2D || f.fixType == GPS_FIX_3D;
     slot.satellitesInUse = 0;
     for (int i = 0; i < I62_GSA_SATELLITES; ++i) {
         slot.satellitesUsed[i] = satelliteOf(f.satellites[i], f.satellitesGiven, i);
+        slot.satellitesUsedSystem[i] = GnssSystemOfSatellite(system, slot.satellitesUsed[i]);
         if (slot.satellitesUsed[i] != 0)
             ++slot.satellitesInUse;
     }
@@ -121,8 +130,9 @@ void storeGsa(GPS_Data& slot, const I62_GSA_DATA& f)
     slot.vdop = f.vdop;
 }
 
-void storeGsv(GPS_Data& slot, const I62_GSV_DATA& f)
+void storeGsv(GPS_Data& slot, const I62_GSV_DATA& f, const char* talker)
 {
+    const GNSS_SYSTEM system = GnssSystemOfTalker(talker);
     GPS_SATELLITES_IN_VIEW& view = slot.inView;
     view.totalSentences = f.totalSentences;
     view.sentenceNumber = f.sentenceNumber;
@@ -130,6 +140,7 @@ void storeGsv(GPS_Data& slot, const I62_GSV_DATA& f)
     view.count = f.satellitesInSentence;
     for (int i = 0; i < I62_GSV_SATELLITES; ++i) {
         view.prn[i] = satelliteOf(f.prn[i], f.prnGiven, i);
+        view.system[i] = GnssSystemOfSatellite(system, view.prn[i]);
         view.elevation[i] = f.elevation[i];
         view.azimuth[i] = f.azimuth[i];
         view.snr[i] = f.snr[i] == I62_ABSENT_U8 ? 0 : f.snr[i];
@@ -209,10 +220,10 @@ bool storeByFormatter(GPS_Data& slot, const I61162_Data_Structure& record, SYSTE
         storeGll(slot, d.gll, now);
         return true;
     case I62_FormatterCode("GSA"):
-        storeGsa(slot, d.gsa);
+        storeGsa(slot, d.gsa, record.talker);
         return true;
     case I62_FormatterCode("GSV"):
-        storeGsv(slot, d.gsv);
+        storeGsv(slot, d.gsv, record.talker);
         return true;
     case I62_FormatterCode("RMC"):
         storeRmc(slot, d.rmc, now);

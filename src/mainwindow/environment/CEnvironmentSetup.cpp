@@ -1,5 +1,6 @@
 #include "mainwindow/environment/CEnvironmentSetup.h"
 
+#include "support/IniValues.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 
@@ -27,9 +28,9 @@ void CEnvironmentSetup::readProfileIni(const QSettings* settings)
         return;
     }
     SEnvSetting setting;
-    setting.debugMode = settings->value(envKey("DebugMode"), false).toBool();
-    // A text that is no number converts to 0, as does an index the port cannot use.
-    const int baudIndex = settings->value(envKey("DefaultBaudRate"), 0).toInt();
+    setting.debugMode = Portal::Ini::ReadSwitch(*settings, envKey("DebugMode"), false, "readProfileIni");
+    // A text that is no number reads as 0, as does an index the port cannot use.
+    const int baudIndex = Portal::Ini::ReadInt(*settings, envKey("DefaultBaudRate"), 0, "readProfileIni").value_or(0);
     setting.defaultBaudRate = (baudIndex >= 0 && baudIndex < BaudIndexCount) ? baudIndex : 0;
     m_setting = setting;
 }

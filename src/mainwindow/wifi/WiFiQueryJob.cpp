@@ -75,6 +75,9 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
 
 bool CWiFiJobEngine::checkOPMode(const SWiFiData& module, int opMode) const
 {
+    // A switch the module reported as no number is not known to be wrong: nothing to repair.
+    if (module.dhcpServer == WIFI_DHCP_UNKNOWN || module.dhcpClient == WIFI_DHCP_UNKNOWN)
+        return true;
     bool consistent = true;
     if (opMode == WIFI_OP_MODE_CLIENT)
         consistent = !(module.dhcpServer != 0 && module.dhcpClient != 1);

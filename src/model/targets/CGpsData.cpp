@@ -15,10 +15,8 @@ namespace {
 // A UTC step this far from the time the codec clock took meanwhile is a jump, not time passing.
 constexpr int64_t UTC_JUMP_SECONDS = 11;
 constexpr int64_t SECONDS_PER_DAY = 86400;
-constexpr uint8_t GSV_MAX_ELEVATION = 90;
-constexpr uint16_t GSV_AZIMUTH_LIMIT = 360;
+// An SNR of 0 is a satellite not tracked.
 constexpr uint8_t SNR_MIN = 1;
-constexpr uint8_t SNR_MAX = 99;
 
 int32_t fixModeOf(uint8_t mode)
 {
@@ -73,9 +71,9 @@ int64_t stepOverMidnight(int64_t step)
     return step;
 }
 
-bool contains(const uint8_t* list, int count, uint8_t prn)
+bool contains(const SGpsSatellite* list, int count, const SGpsSatellite& satellite)
 {
-    return std::find(list, list + count, prn) != list + count;
+    return std::find(list, list + count, satellite) != list + count;
 }
 
 } // namespace
@@ -202,7 +200,7 @@ void CGpsData::takeGsa(const GPS_Data& slot, int64_t now)
     const int32_t mode = fixModeOf(slot.fixMode);
     if (std::exchange(s.gsaEpochOpen, false)) {
         s.fixMode = mode;
-        std::fill(std::begin(s.used), std::end(s.used), uint8_t{0});
+        std::fill(std::begin(s.used), std::end(s.used), SGpsSatellite());
         s.usedCount = 0;
     } else {
         s.fixMode = std::max(s.fixMode, mode);
@@ -219,19 +217,19 @@ void CGpsData::markUsed(SGpsSatelliteBlock* block) const
 {
     const int count = std::min<int>(block->count, GpsSatelliteRoom);
     for (int j = 0; j < count; ++j)
-        block->inUse[j] = contains(m_status.used, m_status.usedCount, block->prn[j]);
+        block->inUse[j] = contains(m_status.used, m_status.usedCount, SGpsSatellite{block->system[j], block->prn[j]});
 }
 
-// Every used PRN of the sentence, wherever it stands among the fields.
+// Every used satellite of the sentence, wherever it stands among the fields.
 void CGpsData::takeUsedSatellites(const GPS_Data& slot)
 {
     SGpsStatus& s = m_status;
-    for (uint8_t prn : slot.satellitesUsed) {
-        if (prn == 0)
+    for (int i = 0; i < I62_GSA_SATELLITES; ++i) {
+        if (slot.satellitesUsed[i] == 0)
             continue;
         if (s.usedCount >= GpsSatelliteRoom)
             break;
-        s.used[s.usedCount++] = prn;
+        s.used[s.usedCount++] = SGpsSatellite{slot.satellitesUsedSystem[i], slot.satellitesUsed[i]};
     }
 }
 
@@ -250,17 +248,20 @@ bool CGpsData::updateGsvRelayData(const GPS_SATELLITES_IN_VIEW& message)
     return true;
 }
 
-// A satellite without a PRN is none; one listed again refreshes its entry, and keeps its SNR
-// when the new one is not a tracked value (1 to 99).
+// A satellite without a PRN is none; one listed again (the same system and number) refreshes
+// its entry, and keeps its SNR when the new one is not a tracked value (1 to 99).
 void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
 {
     SGpsSatelliteBlock& w = m_status.work;
     const int count = std::min<int>(message.count, I62_GSV_SATELLITES);
     for (int i = 0; i < count; ++i) {
-        const uint8_t prn = message.prn[i];
+        const uint16_t prn = message.prn[i];
+        const uint8_t system = message.system[i];
         if (prn == 0)
             continue;
-        int j = static_cast<int>(std::find(w.prn, w.prn + w.count, prn) - w.prn);
+        int j = 0;
+        while (j < w.count && !(w.prn[j] == prn && w.system[j] == system))
+            ++j;
         const bool added = j == w.count;
         if (added) {
             if (w.count >= GpsSatelliteRoom)
@@ -269,10 +270,11 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
             ++w.count;
         }
         w.prn[j] = prn;
-        w.elevation[j] = message.elevation[i] <= GSV_MAX_ELEVATION ? static_cast<int8_t>(message.elevation[i])
-                                                                   : GpsNoElevation;
-        w.azimuth[j] = message.azimuth[i] < GSV_AZIMUTH_LIMIT ? message.azimuth[i] : GpsNoAzimuth;
-        if (message.snr[i] >= SNR_MIN && message.snr[i] <= SNR_MAX)
+        w.system[j] = system;
+        w.elevation[j] = message.elevation[i] <= I62_GSV_MAX_ELEVATION ? static_cast<int8_t>(message.elevation[i])
+                                                                       : GpsNoElevation;
+        w.azimuth[j] = message.azimuth[i] <= I62_GSV_MAX_AZIMUTH ? message.azimuth[i] : GpsNoAzimuth;
+        if (message.snr[i] >= SNR_MIN && message.snr[i] <= I62_GSV_MAX_SNR)
             w.snr[j] = message.snr[i];
     }
 }

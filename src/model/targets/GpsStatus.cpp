@@ -2,7 +2,20 @@
 
 #include "codec/records/SensorRecords.h"
 
+#include <cstdio>
+
 namespace VudaviRirev {
+
+std::string SatelliteName(uint8_t system, uint16_t prn)
+{
+    const char letter = GnssSystemLetter(GNSS_SYSTEM(system));
+    char name[8];
+    if (letter == '\0')
+        std::snprintf(name, sizeof name, "%u", unsigned(prn));
+    else
+        std::snprintf(name, sizeof name, "%c%02u", letter, unsigned(prn));
+    return name;
+}
 
 // Every position sentence stamps the position, valid or not: a valid one is as old as that stamp.
 // A receiver whose GSA is not current says whether it has a fix in its position sentences alone.

@@ -4,6 +4,7 @@
 #include "support/PortalTime.h"
 
 #include <cstdint>
+#include <string>
 
 namespace VudaviRirev {
 
@@ -16,21 +17,33 @@ constexpr int32_t GpsFixModeNotGiven = -1;
 constexpr int8_t GpsNoElevation = -1;     // the GSV sentence gave none
 constexpr uint16_t GpsNoAzimuth = 65535;  // the GSV sentence gave none
 
-// Satellites gathered from GSV sentences, one entry per PRN.
+// A satellite is its system and its number: GPS 6 and BeiDou 6 are two.
+struct SGpsSatellite
+{
+    uint8_t system = 0; // GNSS_SYSTEM
+    uint16_t prn = 0;
+
+    bool operator==(const SGpsSatellite& other) const { return system == other.system && prn == other.prn; }
+};
+
+// How the pages name a satellite: its system's letter and its number of at least two digits
+// ("G06", "C06", "R65", "E301"); the number alone where its system is not known.
+[[nodiscard]] std::string SatelliteName(uint8_t system, uint16_t prn);
+
+// Satellites gathered from GSV sentences, one entry per satellite.
 struct SGpsSatelliteBlock
 {
     uint8_t inView = 0;       // the GSV total of the last group
     uint8_t messageCount = 0; // of the last group
     uint8_t lastMessage = 0;  // number of the last message taken
     int8_t count = 0;         // entries stored, 0 to 24
-    uint8_t prn[GpsSatelliteRoom] = {};
+    uint16_t prn[GpsSatelliteRoom] = {};
+    uint8_t system[GpsSatelliteRoom] = {};    // GNSS_SYSTEM of each
     int8_t elevation[GpsSatelliteRoom] = {}; // degrees
     uint16_t azimuth[GpsSatelliteRoom] = {};  // degrees
     uint8_t snr[GpsSatelliteRoom] = {};       // dB-Hz, 0 when not tracked
     uint8_t inUse[GpsSatelliteRoom] = {};
 };
-
-static_assert(sizeof(SGpsSatelliteBlock) == 148, "the satellite block is 148 bytes");
 
 // Slots of SGpsStatus::updateTime.
 enum GPS_UPDATE_TIME : int {
@@ -114,7 +127,7 @@ struct SGpsStatus
     bool utcDateGiven = false; // its date is the receiver's, not the computer's
     SGpsSatelliteBlock work; // the epoch's GSV groups being gathered
     SGpsSatelliteBlock view; // the satellites of the last ended GSV group: what the pages draw
-    uint8_t used[GpsSatelliteRoom] = {}; // PRNs of the epoch's GSA sentences
+    SGpsSatellite used[GpsSatelliteRoom]; // the satellites of the epoch's GSA sentences
     int8_t usedCount = 0;
     Portal::Time::ClockStamp updateTime[GPS_UPDATE_TIMES]; // seconds of the codec clock
     // Seconds of the codec clock of the last GSA, GGA and course-and-speed sentence.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <iterator>
 
 using namespace SentenceFixture;
 
@@ -195,6 +196,9 @@ private slots:
         QTest::newRow("GGA HDOP negative") << gga + "08,-0.1,545.4,M,46.9,M,," << false;
         QTest::newRow("GGA station 1023") << gga + "08,0.9,545.4,M,46.9,M,1.2,1023" << true;
         QTest::newRow("GGA station 1024") << gga + "08,0.9,545.4,M,46.9,M,1.2,1024" << false;
+        // A number past its field's width is refused, never kept as the rest of it.
+        QTest::newRow("GGA quality 257, 1 in a byte")
+            << QByteArray("$GPGGA,123519,4807.038,N,01131.000,E,257,08,0.9,545.4,M,46.9,M,,") << false;
 
         QTest::newRow("GLL 5 commas") << QByteArray("$GPGLL,4916.45,N,12311.12,W,225444") << false;
         QTest::newRow("GLL 6 commas") << QByteArray("$GPGLL,4916.45,N,12311.12,W,225444,A") << true;
@@ -220,11 +224,17 @@ private slots:
         QTest::newRow("GSA system identifier no number") << QByteArray("$GNGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,X")
                                                          << false;
         QTest::newRow("GSA 19 commas") << QByteArray("$GNGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,1,") << false;
+        QTest::newRow("GSA fix type 259, 3 in a byte") << QByteArray("$GPGSA,A,259,04,,,,,,,,,,,,2.5,1.3,2.1") << false;
+        QTest::newRow("GSA satellite 65535") << QByteArray("$GNGSA,A,3,65535,,,,,,,,,,,,2.5,1.3,2.1") << true;
+        QTest::newRow("GSA satellite 65536") << QByteArray("$GNGSA,A,3,65536,,,,,,,,,,,,2.5,1.3,2.1") << false;
+        QTest::newRow("GSA system identifier 101, 1 in a byte")
+            << QByteArray("$GNGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1,101") << false;
 
         const QByteArray gsv = "$GPGSV,3,1,11,";
         QTest::newRow("GSV one satellite") << gsv + "03,03,111,00" << true;
         QTest::newRow("GSV signal identifier") << gsv + "03,03,111,00,1" << true;
         QTest::newRow("GSV signal identifier no number") << gsv + "03,03,111,00,Z" << false;
+        QTest::newRow("GSV signal identifier 107, 7 in a byte") << gsv + "03,03,111,00,107" << false;
         QTest::newRow("GSV no satellite") << QByteArray("$GPGSV,1,1,00") << true;
         QTest::newRow("GSV no satellite, signal identifier") << QByteArray("$GPGSV,1,1,00,1") << true;
         QTest::newRow("GSV 5 commas") << QByteArray("$GPGSV,1,1,01,03,03") << false;
@@ -238,6 +248,15 @@ private slots:
         QTest::newRow("GSV SNR 99") << gsv + "03,03,111,99" << true;
         QTest::newRow("GSV SNR 100") << gsv + "03,03,111,100" << false;
         QTest::newRow("GSV second SNR 100") << gsv + "03,03,111,00,04,15,270,100" << false;
+        QTest::newRow("GSV 265 sentences, 9 in a byte") << QByteArray("$GPGSV,265,1,11,03,03,111,00") << false;
+        QTest::newRow("GSV sentence 265, 9 in a byte") << QByteArray("$GPGSV,9,265,11,03,03,111,00") << false;
+        QTest::newRow("GSV 300 in view, 44 in a byte") << QByteArray("$GPGSV,3,1,300,03,03,111,00") << false;
+        QTest::newRow("GSV elevation 256, 0 in a byte") << gsv + "03,256,111,00" << false;
+        QTest::newRow("GSV azimuth 65581, 45 in 16 bits") << gsv + "03,03,65581,00" << false;
+        QTest::newRow("GSV azimuth -1, none in 16 bits") << gsv + "03,03,-1,00" << false;
+        QTest::newRow("GSV SNR 300, 44 in a byte") << gsv + "03,03,111,300" << false;
+        QTest::newRow("GSV satellite 65535") << gsv + "65535,03,111,00" << true;
+        QTest::newRow("GSV satellite 65536") << gsv + "65536,03,111,00" << false;
 
         const QByteArray vtg = "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,";
         QTest::newRow("VTG 9 commas") << vtg + "K,A" << true;
@@ -257,6 +276,10 @@ private slots:
         QTest::newRow("ZDA day 0") << QByteArray("$GPZDA,201530.00,00,07,2002,00,00") << false;
         QTest::newRow("ZDA day 32") << QByteArray("$GPZDA,201530.00,32,07,2002,00,00") << false;
         QTest::newRow("ZDA month 13") << QByteArray("$GPZDA,201530.00,04,13,2002,00,00") << false;
+        QTest::newRow("ZDA day 257, 1 in a byte") << QByteArray("$GPZDA,201530.00,257,07,2002,00,00") << false;
+        QTest::newRow("ZDA month 268, 12 in a byte") << QByteArray("$GPZDA,201530.00,04,268,2002,00,00") << false;
+        QTest::newRow("ZDA zone -269, -13 in a byte") << zda + "-269,00" << false;
+        QTest::newRow("ZDA zone minutes 256, 0 in a byte") << zda + "00,256" << false;
         QTest::newRow("ZDA 7 commas") << zda + "00,00," << false;
 
         QTest::newRow("DTM") << QByteArray("$GPDTM,W84,,0.0,N,0.0,E,0.0,W84") << true;
@@ -336,8 +359,8 @@ private slots:
         const I62_GSA_DATA& gsa = record.data.gsa;
         QCOMPARE(gsa.mode, uint8_t(' '));
         QCOMPARE(int(gsa.fixType), 0);
-        for (uint8_t satellite : gsa.satellites)
-            QCOMPARE(satellite, I62_ABSENT_U8);
+        for (uint16_t satellite : gsa.satellites)
+            QCOMPARE(satellite, uint16_t(I62_ABSENT_U8));
         for (float value : {gsa.pdop, gsa.hdop, gsa.vdop})
             QCOMPARE(value, ABSENT);
 
@@ -347,7 +370,7 @@ private slots:
         QCOMPARE(gsv.totalSentences + gsv.sentenceNumber + gsv.satellitesInView, 0);
         QCOMPARE(int(gsv.satellitesInSentence), 1);
         for (int i = 0; i < I62_GSV_SATELLITES; ++i) {
-            QCOMPARE(gsv.prn[i], I62_ABSENT_U8);
+            QCOMPARE(gsv.prn[i], uint16_t(I62_ABSENT_U8));
             QCOMPARE(gsv.elevation[i], I62_ABSENT_U8);
             QCOMPARE(gsv.azimuth[i], I62_ABSENT_ANGLE);
             QCOMPARE(gsv.snr[i], I62_ABSENT_U8);
@@ -440,7 +463,7 @@ private slots:
             QCOMPARE(int(gsv.sentenceNumber), 1);
             QCOMPARE(int(gsv.satellitesInView), 0);
             QCOMPARE(int(gsv.satellitesInSentence), 0);
-            QCOMPARE(gsv.prn[0], I62_ABSENT_U8);
+            QCOMPARE(gsv.prn[0], uint16_t(I62_ABSENT_U8));
             QCOMPARE(int(gsv.signalId), empty.endsWith(",7") ? 7 : int(I62_ABSENT_U8));
         }
 
@@ -462,7 +485,7 @@ private slots:
         QCOMPARE(int(gsv.satellitesInSentence), 2);
         QCOMPARE(int(gsv.prn[1]), 24);
         QCOMPARE(int(gsv.snr[1]), 43);
-        QCOMPARE(gsv.prn[2], I62_ABSENT_U8);
+        QCOMPARE(gsv.prn[2], uint16_t(I62_ABSENT_U8));
         QCOMPARE(gsv.azimuth[3], I62_ABSENT_ANGLE);
 
         record = staleRecord();
@@ -668,8 +691,8 @@ private slots:
         QVERIFY(parseLine(I62_FMT_GSA, composeLine(I62_FMT_GSA_Compose, &gsa), &parsed));
         QCOMPARE(parsed.data.gsa.mode, gsa.data.gsa.mode);
         QCOMPARE(parsed.data.gsa.fixType, gsa.data.gsa.fixType);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(parsed.data.gsa.satellites), I62_GSA_SATELLITES),
-                 QByteArray(reinterpret_cast<const char*>(gsa.data.gsa.satellites), I62_GSA_SATELLITES));
+        QCOMPARE(QList<uint16_t>(std::begin(parsed.data.gsa.satellites), std::end(parsed.data.gsa.satellites)),
+                 QList<uint16_t>(std::begin(gsa.data.gsa.satellites), std::end(gsa.data.gsa.satellites)));
         QCOMPARE(parsed.data.gsa.pdop, gsa.data.gsa.pdop);
         QCOMPARE(parsed.data.gsa.hdop, gsa.data.gsa.hdop);
         QCOMPARE(parsed.data.gsa.vdop, gsa.data.gsa.vdop);
