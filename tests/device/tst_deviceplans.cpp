@@ -39,7 +39,7 @@ template <size_t N>
 void setText(char (&field)[N], const char* text)
 {
     std::memset(field, 0, N);
-    std::strncpy(field, text, N - 1);
+    std::memcpy(field, text, strnlen(text, N - 1));
 }
 
 // A record as the Configuration page leaves it: every field the page covers set and read, the
