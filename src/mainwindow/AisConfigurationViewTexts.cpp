@@ -188,6 +188,8 @@ void CAisConfigurationView::updateUiObjText()
     text.linkLost = tr("Link on %1 lost at %2 UTC (PC clock).\nCheck the cable and the device's power.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
+    text.msg27Text = tr("Enable long-range AIS broadcast Message 27");
+    text.msg27Closed = tr("Can be set once the device's MMSI is read.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();
@@ -218,6 +220,7 @@ void CAisConfigurationView::updateUiObjText()
     updateWiFiText();
     fitSelectorsToEntries();
     alignWiFiStatusValues();
+    reserveMsg27NoteLine();
 }
 
 void CAisConfigurationView::updateConfigurationListText()
