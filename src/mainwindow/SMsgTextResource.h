@@ -35,6 +35,7 @@ struct SMsgTextResource
     QString unknownModel; // "%1" the device's own text for its model
     QString msg27Text;
     QString msg27Closed; // why the Message 27 switch is closed, on its second line
+    QString notKnownTip; // what the grey mark of a status lamp or system check means
 
     // The message texts.
     QString information;
