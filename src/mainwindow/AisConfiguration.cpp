@@ -2,6 +2,7 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/WindowFit.h"
 #include "mainwindow/about/CAboutForm.h"
 #include "mainwindow/ports/CSerialPortLister.h"
 #include "model/tables/CTargetExchangeSet.h"
@@ -13,6 +14,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalMapper>
 #include <QTimer>
@@ -39,7 +42,12 @@ AisConfiguration::AisConfiguration(QWidget* parent, std::shared_ptr<const CPortL
 {
     Log()->dbgPrintf(DBG_INFO, "AisConfiguration", 0, "Main Start");
     m_ui->setupUi(this);
-    setFixedSize(1000, 720);
+    setFixedSize(DesignedSize);
+    // The pages keep their designed room in a smaller window: the area around them scrolls.
+    const QMargins around = m_ui->verticalLayout->contentsMargins();
+    m_ui->wgMain->setMinimumSize(DesignedSize.width() - around.left() - around.right(),
+                                 DesignedSize.height() - around.top() - around.bottom()
+                                     - m_ui->wgFormBorder->maximumHeight());
 
     try {
         m_commSpaces = makeCommSpaces ? makeCommSpaces(this) : new CCommSpacesManage(this);
@@ -96,6 +104,16 @@ AisConfiguration::~AisConfiguration()
     m_ui->gpvwHomeSatelliteMap->removeEventFilter(this);
     delete m_ui;
     Log()->dbgPrintf(DBG_LEAVE, "~AisConfiguration", 0, "End");
+}
+
+void AisConfiguration::fitToScreen(const QRect& available)
+{
+    const int barBreadth = m_view->pageArea()->verticalScrollBar()->sizeHint().width();
+    const QSize fitted = WindowFit::fittedSize(DesignedSize, available.size(), barBreadth);
+    setFixedSize(fitted);
+    if (available.isValid())
+        move(available.topLeft() + QPoint((available.width() - fitted.width()) / 2,
+                                          (available.height() - fitted.height()) / 2));
 }
 
 bool AisConfiguration::eventFilter(QObject* watched, QEvent* event)

@@ -14,11 +14,14 @@
 #include "mainwindow/MsgBoxKind.h"
 #include "mainwindow/environment/CEnvironmentSetup.h"
 #include "mainwindow/files/CSaveDialogAsker.h"
+#include "mainwindow/wifi/CScanNameSpans.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 
 #include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -64,6 +67,8 @@ public:
         PAGE_WIFI = 6,
     };
     static constexpr int PageCount = PAGE_WIFI + 1;
+    // The window as its pages are laid out for.
+    static constexpr QSize DesignedSize{1000, 720};
     // How long an exchange with the device waits for its answer once its last query has gone: a
     // slow device's answer, a Q-375's two dozen lines, takes a few seconds.
     static constexpr int64_t ReadAnswerLimitSeconds = 10;
@@ -82,6 +87,10 @@ public:
     ~AisConfiguration() override;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Fits the window to the free area of the screen it opens on, and places it inside: at its
+    // designed size where the area holds it, otherwise no bigger than the area, the pages
+    // scrolling at their designed size.
+    void fitToScreen(const QRect& available);
     // Every close, by the window's button or the window manager's, is refused while a job or
     // Program Device is still going, with a box that says why.
     void closeEvent(QCloseEvent* event) override;
@@ -351,6 +360,7 @@ private:
     QString m_linkEndNote;
     SShownDevice m_session;
     CWiFiAPExchangeSet m_apExchangeSet;
+    std::unique_ptr<CScanNameSpans> m_scanNameSpans;
     // About dialog: made once by initForm, a Qt child of the window.
     CAboutForm* m_aboutForm = nullptr;
     // Serial data page, connection and window actions, drag and quick menus

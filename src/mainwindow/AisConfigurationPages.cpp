@@ -88,6 +88,7 @@ void AisConfiguration::initUiObj()
 
     m_ui->tbvwWiFiCfgClient->setModel(m_apExchangeSet.proxyModel());
     setWiFiCfgClientColumnWidth(m_ui->tbvwWiFiCfgClient);
+    m_scanNameSpans = std::make_unique<CScanNameSpans>(*m_ui->tbvwWiFiCfgClient, m_apExchangeSet);
 }
 
 void AisConfiguration::initForm()

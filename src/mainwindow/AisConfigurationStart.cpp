@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -39,6 +40,7 @@ int RunMainWindow(const AisConfiguration::CommSpacesFactory& makeCommSpaces)
         return EXIT_FAILURE;
     }
     window->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
+    window->fitToScreen(window->screen()->availableGeometry());
     window->show();
     return QApplication::exec();
 }

@@ -85,10 +85,13 @@ void CAisConfigurationView::buildMsgTextResource()
     text.ssidEmpty = tr("The wireless network must have a name(SSID).");
     text.ssidLength = tr("The wireless network's name (SSID) takes at most %1 characters.").arg(WiFiForm::SsidMaxBytes);
     text.passwordFormat = tr("Invalid password format.\n");
-    text.passwordLength = tr("Invalid password format. Password between 8 and 63 alpha-numeric characters is allowed.");
+    text.passwordLength = tr("Invalid password format. Password between 8 and 63 characters is allowed: letters "
+                             "without accents, digits, spaces and keyboard symbols.");
     text.invalidChannel = tr("Invalid channel.");
-    text.invalidIpAddress = tr("Invalid IP address.");
-    text.invalidSubnetMask = tr("Invalid subnet mask.");
+    text.invalidIpAddress = tr("Invalid IP address.\nType four numbers from 0 to 255 separated by dots, such as "
+                               "192.168.4.1.");
+    text.invalidSubnetMask = tr("Invalid subnet mask.\nType four numbers from 0 to 255 separated by dots, such as "
+                                "255.255.255.0.");
     text.invalidPort = tr("Invalid port value.\nThe port range is from 0 to 65535.");
     text.invalidWiFi = tr("InValid Wi-Fi");
     text.applyingWait = tr("Applying Wi-Fi setting.\nPlease wait a moment.");
@@ -188,6 +191,10 @@ void CAisConfigurationView::updateUiObjText()
     text.linkLost = tr("Link on %1 lost at %2 UTC (PC clock).\nCheck the cable and the device's power.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
+    text.msg27Text = tr("Enable long-range AIS broadcast Message 27");
+    text.msg27Closed = tr("Can be set once the device's MMSI is read.");
+    text.notKnownTip = tr("Not known: the device has not reported this lately. The window asks for it every few "
+                          "seconds while Diagnostics is open.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();
@@ -218,6 +225,7 @@ void CAisConfigurationView::updateUiObjText()
     updateWiFiText();
     fitSelectorsToEntries();
     alignWiFiStatusValues();
+    reserveMsg27NoteLine();
 }
 
 void CAisConfigurationView::updateConfigurationListText()

@@ -12,9 +12,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegExpValidator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -24,6 +26,10 @@
 #include <vector>
 
 namespace {
+
+// The Home sky view's side: what the GPS Status tile holds under its title and above its link
+// while the Wi-Fi tile shares the page.
+constexpr int HomeSkySide = 160;
 
 void setTextRule(QLineEdit* field, int maxLength, const char* pattern)
 {
@@ -48,6 +54,30 @@ void keepRoomWhenHidden(QWidget* widget, bool keep)
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(keep);
     widget->setSizePolicy(policy);
+}
+
+// A text that fits its cell, whatever its length: the cell takes what its row has to spare, and
+// the title beside it keeps its own width.
+void giveSpareRoom(QWidget* text)
+{
+    QLayout* layout = text->parentWidget()->layout();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(text), &row, &column, &rowSpan, &columnSpan);
+        grid->setColumnStretch(column, 1);
+    } else if (auto* box = qobject_cast<QBoxLayout*>(layout)) {
+        box->setStretchFactor(text, 1);
+    }
+}
+
+// The layout's spacers give up their room to what stands beside them.
+void collapseSpacers(QLayout* layout)
+{
+    for (int at = 0; at < layout->count(); ++at) {
+        if (QSpacerItem* spacer = layout->itemAt(at)->spacerItem())
+            spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    }
+    layout->invalidate();
 }
 
 void setVesselTableHeader(QTableView* table)
@@ -98,13 +128,8 @@ void CAisConfigurationView::initUiObjDisp()
     for (QLabel* label : m_ui->centralWidget->findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     initBorderDisp();
-
-    m_ui->cbbxConntSerialPort->setVisible(false);
-    m_serialPortComboBox.setFixedSize(450, 25);
-    m_ui->loConntSerialPort->addWidget(&m_serialPortComboBox);
-    m_serialPortComboBox.setParent(m_ui->wgComm);
-    m_ui->btnCommConnt->setCheckable(true);
-
+    initPageArea();
+    initConnectionBar();
     initHomeDisp();
     initConfigurationDisp();
     initGpsStatusDisp();
@@ -121,6 +146,25 @@ void CAisConfigurationView::initUiObjDisp()
     m_ui->txbwSerialRx->setEnabled(false);
 
     initWiFiDisp();
+    initValueCells();
+}
+
+// A value from the device never widens its panel: each cuts itself short in its cell, and the
+// Home tiles share the page's width evenly, whatever they show. The Diagnostics page's values
+// share their grid evenly with their titles: a stretch there would widen the page's first column.
+void CAisConfigurationView::initValueCells()
+{
+    for (QWidget* value : std::initializer_list<QWidget*>{
+             m_ui->lblHomeShipName, m_ui->lblHomeCallSign, m_ui->lblHomeMmsi, m_ui->lblHomeVesselType,
+             m_ui->lblHomeProductSNValue, m_ui->lblHomeProductFVValue, m_ui->lblHomeWiFiFirmwareVerValue,
+             m_ui->lblWiFiStatusSSIDValue, m_ui->lblWiFiStatusIPAddrValue, m_ui->lblWiFiStatusVersionValue})
+        giveSpareRoom(value);
+    for (int column = 0; column < m_ui->gridLayout_8->columnCount(); ++column)
+        m_ui->gridLayout_8->setColumnStretch(column, 1);
+    // The Wi-Fi status rows take their box's width: the spacers that kept them to the left give
+    // up their room.
+    m_ui->gridLayout_36->setColumnStretch(0, 1);
+    collapseSpacers(m_ui->gridLayout_36);
 }
 
 // The window controls go to the left edge and the empty block to the right one.
@@ -163,6 +207,39 @@ void CAisConfigurationView::initBorderDisp()
     }
 }
 
+void CAisConfigurationView::initPageArea()
+{
+    m_pageArea = new QScrollArea(m_ui->centralWidget);
+    m_pageArea->setObjectName(QStringLiteral("scrMain"));
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    m_pageArea->setWidgetResizable(true);
+    // The pages' own backgrounds show through, as they did without it.
+    m_pageArea->viewport()->setAutoFillBackground(false);
+    delete m_ui->centralWidget->layout()->replaceWidget(m_ui->wgMain, m_pageArea);
+    m_pageArea->setWidget(m_ui->wgMain);
+    m_ui->wgMain->setAutoFillBackground(false);
+}
+
+// The line beside Connect takes the rest of the bar's width and the bar's whole height, centred
+// on the row of its buttons: two lines of text, which neither move Connect and the port selector
+// nor lengthen the bar, whatever the line says.
+void CAisConfigurationView::initConnectionBar()
+{
+    m_ui->cbbxConntSerialPort->setVisible(false);
+    m_serialPortComboBox.setFixedSize(450, 25);
+    m_ui->loConntSerialPort->addWidget(&m_serialPortComboBox);
+    m_serialPortComboBox.setParent(m_ui->wgComm);
+    m_ui->btnCommConnt->setCheckable(true);
+
+    QBoxLayout* bar = m_ui->horizontalLayout_26;
+    const QMargins margins = bar->contentsMargins();
+    m_ui->lblConntStatus->setFixedHeight(m_ui->btnCommConnt->maximumHeight() + 2 * margins.top());
+    bar->setContentsMargins(margins.left(), 0, margins.right(), std::max(0, margins.bottom() - margins.top()));
+    giveSpareRoom(m_ui->lblConntStatus);
+    m_ui->lblConntStatus->setWordWrap(true);
+    collapseSpacers(bar);
+}
+
 // The Home page's content stands outside the tab widget, which is hidden with its tab bar.
 void CAisConfigurationView::initHomeDisp()
 {
@@ -174,6 +251,17 @@ void CAisConfigurationView::initHomeDisp()
 
     m_ui->lblHomeVSWR->setVisible(false);
     m_ui->lblHomeVSWRValue->setVisible(false);
+    // Nothing on the page moves or changes its size as the device is read: the links keep their
+    // room while they are held back, and the sky view its size whatever the tiles show.
+    for (QWidget* more : {m_ui->lblHomeConfigurationMore, m_ui->lblHomeDiagnosticsMore, m_ui->lblHomeGPSStatusMore,
+                          m_ui->lblHomeOtherVesselsMore, m_ui->lblHomeWiFiSetMore})
+        keepRoomWhenHidden(more, true);
+    m_ui->gpvwHomeSatelliteMap->setFixedSize(HomeSkySide, HomeSkySide);
+    m_ui->gridLayout_26->setAlignment(m_ui->gpvwHomeSatelliteMap, Qt::AlignCenter);
+    // Its row takes the tile's spare height, so the tile's title and link keep their places.
+    m_ui->gridLayout_26->setRowStretch(0, 1);
+    if (auto* tile = qobject_cast<QBoxLayout*>(m_ui->wgHomeGPSStatus->layout()))
+        tile->setStretchFactor(m_ui->wgHomeGPSStatusMap, 1);
     m_ui->tbvwHomeOtherVessels->setEnabled(false);
     m_ui->gpvwHomeSatelliteMap->setEnabled(false);
     m_ui->tbwgMain->tabBar()->setVisible(false);
@@ -218,7 +306,6 @@ void CAisConfigurationView::initConfigurationDisp()
     m_ui->lblCfgTransceiver->setVisible(false);
     m_ui->chbxCfgMsg27->setCheckable(true);
     m_ui->chbxCfgMsg27->setVisible(false);
-    m_ui->lblCfgMsg27Note->setVisible(false);
     m_ui->lblCfgNMEADevInst->setVisible(false);
     m_ui->cbbxCfgNMEADevInst->setVisible(false);
 
@@ -298,16 +385,20 @@ void CAisConfigurationView::initWiFiDisp()
 void CAisConfigurationView::fitSelectorsToEntries()
 {
     for (QComboBox* box : m_ui->tbwgMain->findChildren<QComboBox*>()) {
+        // The sheet's font is the one drawn, in the box and in its list.
+        box->ensurePolished();
         if (box->minimumWidth() == box->maximumWidth()) {
-            // The list, as its items are drawn, beside its scroll bar.
+            // The list, as its items are drawn, beside its scroll bar: each text a focus frame's
+            // margin in from either side, in the list's own font.
             QAbstractItemView* list = box->view();
             list->ensurePolished();
-            list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width()
-                                  + 2 * list->frameWidth());
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            int items = list->sizeHintForColumn(0);
+            for (int item = 0; item < box->count(); ++item)
+                items = std::max(items, list->fontMetrics().horizontalAdvance(box->itemText(item)) + 2 * margin);
+            list->setMinimumWidth(items + list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
             continue;
         }
-        // The sheet's font is the one drawn.
-        box->ensurePolished();
         int widest = 0;
         for (int item = 0; item < box->count(); ++item)
             widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(item)));

@@ -30,6 +30,7 @@ struct SCmdProcData;
 class CPortLister;
 class CWiFiConfig;
 class QLineEdit;
+class QScrollArea;
 class CSensorConfig;
 class ModSatelliteMap;
 class WgSelectorSwitch;
@@ -89,6 +90,9 @@ public:
     WgHistogram& snrHistogram() { return m_snrHistogram; }
     WgComboBox& serialPortComboBox() { return m_serialPortComboBox; }
     WgSelectorSwitch* wifiEnableSwitch() const { return m_wifiEnableSwitch; }
+    // Holds the connection bar, the menu and the pages: it scrolls them in a window smaller than
+    // they are designed for.
+    QScrollArea* pageArea() const { return m_pageArea; }
     QButtonGroup& wifiModeButtonGroup() { return m_wifiModeButtonGroup; }
     const SMsgTextResource& msgText() const { return m_msgText; }
 
@@ -151,11 +155,14 @@ public:
 private:
     void initUiObjDisp();
     void initBorderDisp();
+    void initPageArea();
+    void initConnectionBar();
     void initHomeDisp();
     void initConfigurationDisp();
     void initGpsStatusDisp();
     void initOtherVesselsDisp();
     void initWiFiDisp();
+    void initValueCells();
     void buildMsgTextResource();
     void buildShipTypeResource();
     void updateConfigurationListText();
@@ -173,12 +180,15 @@ private:
     void showWiFiSecurity(const WiFiScope::SAPData& ap);
     // The line under the Message 27 switch says why it is closed, while it is shown closed.
     void updateMsg27NoteDisp();
+    void reserveMsg27NoteLine();
 
     ModSatelliteMap* m_satelliteMap = nullptr;
     ModSatelliteMap* m_homeSatelliteMap = nullptr;
     WgHistogram m_snrHistogram;
     WgComboBox m_serialPortComboBox;
     WgSelectorSwitch* m_wifiEnableSwitch = nullptr;
+    // A Qt child of the central widget.
+    QScrollArea* m_pageArea = nullptr;
     QButtonGroup m_wifiModeButtonGroup;
     int m_shipTypeCode[ShipTypeCount] = {};
     QString m_shipTypeText[ShipTypeCount];

@@ -9,6 +9,9 @@
 #include "mainwindow/environment/ConvtQStringToChar.h"
 #include "ui_AisConfiguration.h"
 
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -43,6 +46,8 @@ void showDeviceText(QLineEdit* edit, const CSensorConfig& config, CSensorConfig:
     rule->setDeviceText(text);
     edit->setMaxLength(std::max(rule->limit(), int(text.size())));
     edit->setText(text);
+    // A name longer than the field shows from its start.
+    edit->setCursorPosition(0);
     edit->setPlaceholderText(notReadText(config.isRead(value)));
 }
 
@@ -266,10 +271,29 @@ void CAisConfigurationView::updateConfigurationInfo(MACHINE_TYPE model)
     updateMsg27NoteDisp();
 }
 
+// The switch has room for a second line whether it shows one or not; the room comes from the
+// section's bottom margin, so that the section keeps its height and its selectors their gaps.
+void CAisConfigurationView::reserveMsg27NoteLine()
+{
+    QCheckBox* msg27 = m_ui->chbxCfgMsg27;
+    // The sheet's font is the one drawn.
+    msg27->ensurePolished();
+    const QFontMetrics metrics = msg27->fontMetrics();
+    const int formHeight = msg27->minimumHeight();
+    const int twoLines = std::max(formHeight, metrics.height() + metrics.lineSpacing());
+    msg27->setMinimumHeight(twoLines);
+    QMargins margins = m_ui->gridLayout_10->contentsMargins();
+    margins.setBottom(std::max(0, margins.bottom() - (twoLines - formHeight)));
+    m_ui->gridLayout_10->setContentsMargins(margins);
+}
+
+// The note takes the switch's own second line: a line of its own under it would squeeze the
+// Advanced section's selectors.
 void CAisConfigurationView::updateMsg27NoteDisp()
 {
-    const QCheckBox* msg27 = m_ui->chbxCfgMsg27;
-    m_ui->lblCfgMsg27Note->setVisible(!msg27->isHidden() && !msg27->isEnabledTo(msg27->parentWidget()));
+    QCheckBox* msg27 = m_ui->chbxCfgMsg27;
+    const bool closed = !msg27->isHidden() && !msg27->isEnabledTo(msg27->parentWidget());
+    msg27->setText(closed ? m_msgText.msg27Text + QLatin1Char('\n') + m_msgText.msg27Closed : m_msgText.msg27Text);
 }
 
 void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE model) const

@@ -29,21 +29,23 @@ enum CHECK_S : int {
 
 constexpr int LedSize = 0;
 
-// Only a slot reported as 1 lights its lamp; a slot not reported shows so, any other value
-// leaves it grey.
-void setLamp(QLabel* lamp, int32_t slot, LED_S lit)
+// Only a slot reported as 1 lights its lamp; a slot not reported shows so, with its tip, any
+// other value leaves it grey.
+void setLamp(QLabel* lamp, int32_t slot, LED_S lit, const QString& notKnownTip)
 {
     const LAMP_STATE state = SystemChecks::lamp(slot);
     const LED_S led = state == LAMP_LIT ? lit : state == LAMP_OFF ? LED_GRAY : LED_NOT_KNOWN;
     QtObjPalette::setWidgetLblIcon(
         lamp, QString::fromStdString(Pattern::Singleton<LibraryImage>::Instance()->getLedIconPath(LedSize, led)));
+    lamp->setToolTip(led == LED_NOT_KNOWN ? notKnownTip : QString());
 }
 
-void setCheck(QLabel* icon, CHECK_RESULT result)
+void setCheck(QLabel* icon, CHECK_RESULT result, const QString& notKnownTip)
 {
     const CHECK_S mark = result == CHECK_PASSED ? CHECK_GOOD : result == CHECK_FAILED ? CHECK_BAD : CHECK_UNKNOWN;
     QtObjPalette::setWidgetLblIcon(
         icon, QString::fromStdString(Pattern::Singleton<LibraryImage>::Instance()->getReportStatusIconPath(mark)));
+    icon->setToolTip(mark == CHECK_UNKNOWN ? notKnownTip : QString());
 }
 
 } // namespace
@@ -55,20 +57,20 @@ void CAisConfigurationView::updateDiagStatusDisp(bool)
     m_ui->lblDiagProductSNValue->setText(shown(config, CSensorConfig::VALUE_SERIAL_NUMBER, config.serialNumber));
     m_ui->lblDiagProductFVValue->setText(shown(config, CSensorConfig::VALUE_FIRMWARE, config.firmware));
     const int32_t* flags = m_sensorConfig->statusFlags;
-    setLamp(m_ui->imgDiagStatusPowerOk, flags[CSensorConfig::STATUS_POWER_OK], LED_GREEN);
-    setLamp(m_ui->imgDiagStatusTxTimeout, flags[CSensorConfig::STATUS_TX_TIMEOUT], LED_ORANGE);
-    setLamp(m_ui->imgDiagStatusError, flags[CSensorConfig::STATUS_ERROR], LED_RED);
-    setLamp(m_ui->imgDiagStatusSilentMode, flags[CSensorConfig::STATUS_SILENT_MODE], LED_ORANGE);
+    setLamp(m_ui->imgDiagStatusPowerOk, flags[CSensorConfig::STATUS_POWER_OK], LED_GREEN, m_msgText.notKnownTip);
+    setLamp(m_ui->imgDiagStatusTxTimeout, flags[CSensorConfig::STATUS_TX_TIMEOUT], LED_ORANGE, m_msgText.notKnownTip);
+    setLamp(m_ui->imgDiagStatusError, flags[CSensorConfig::STATUS_ERROR], LED_RED, m_msgText.notKnownTip);
+    setLamp(m_ui->imgDiagStatusSilentMode, flags[CSensorConfig::STATUS_SILENT_MODE], LED_ORANGE, m_msgText.notKnownTip);
 }
 
 void CAisConfigurationView::updateDiagSysCheckDisp(const SSystemChecks& checks, const unsigned int* received,
                                                    const unsigned int* transmitted)
 {
-    setCheck(m_ui->imgDiagCheckMmsi, checks.mmsi);
-    setCheck(m_ui->imgDiagCheckExtPwr, checks.externalPower);
-    setCheck(m_ui->imgDiagCheckGpsFix, checks.gpsFix);
-    setCheck(m_ui->imgDiagCheckAisRxPos, checks.received);
-    setCheck(m_ui->imgDiagCheckAisTxPos, checks.transmitted);
+    setCheck(m_ui->imgDiagCheckMmsi, checks.mmsi, m_msgText.notKnownTip);
+    setCheck(m_ui->imgDiagCheckExtPwr, checks.externalPower, m_msgText.notKnownTip);
+    setCheck(m_ui->imgDiagCheckGpsFix, checks.gpsFix, m_msgText.notKnownTip);
+    setCheck(m_ui->imgDiagCheckAisRxPos, checks.received, m_msgText.notKnownTip);
+    setCheck(m_ui->imgDiagCheckAisTxPos, checks.transmitted, m_msgText.notKnownTip);
 
     m_ui->lblDiagRxChAValue->setText(QString::number(received[0]));
     m_ui->lblDiagRxChBValue->setText(QString::number(received[1]));

@@ -155,4 +155,5 @@ void CAisConfigurationView::updateUiObjPalette()
     setGroupStyles({ui.wgWiFiMode, ui.wgWifiConfiguration, ui.wgWiFiAdvConfig}, false);
     setCornerTitleStyles({ui.wgWiFiModeTitle, ui.wgWiFiCfgTitle, ui.wgWiFiAdvConfigTitle});
     setPushButtonStyle(ui.btnWiFiAdvConfigDisp);
+    ObjPalette::setListFrameStyle(ui.tbvwWiFiCfgClient);
 }

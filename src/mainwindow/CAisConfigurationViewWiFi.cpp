@@ -30,6 +30,8 @@ struct SShown
     void showIn(QLineEdit* edit) const
     {
         edit->setText(text);
+        // A name longer than the field shows from its start.
+        edit->setCursorPosition(0);
         edit->setPlaceholderText(placeholder);
     }
     // A label has no placeholder: it says why in the text's place.

@@ -33,6 +33,9 @@ struct SMsgTextResource
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
     QString linkLost;     // "%1" the port, "%2" the UTC time the link went, by the computer's clock
     QString unknownModel; // "%1" the device's own text for its model
+    QString msg27Text;
+    QString msg27Closed; // why the Message 27 switch is closed, on its second line
+    QString notKnownTip; // what the grey mark of a status lamp or system check means
 
     // The message texts.
     QString information;

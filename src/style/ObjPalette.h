@@ -85,6 +85,9 @@ public:
     // Widget styles.
     static void setOtherVesselStyle(QWidget* tableView, QString objName, WG_COLOR_TONE_S tone);
     static void setSatelliteMapStyle(QWidget* widget);
+    // A list's frame, drawn by its sheet: the style's own lies inside the list's edge at a
+    // fractional scale, where the rows paint over it.
+    static void setListFrameStyle(QWidget* list);
     static void setWiFiModeWgsStyle(QWidget* tile, LibraryImage::WIFI_MODE mode, bool selected, bool enabled);
     static void setGroupStyle(QWidget* widget, bool hover);
     static void setInfoGroupStyle(QWidget* widget);

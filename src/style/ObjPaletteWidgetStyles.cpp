@@ -56,6 +56,15 @@ void ObjPalette::setOtherVesselStyle(QWidget* tableView, QString objName, WG_COL
                          "setOtherVesselStyle");
 }
 
+// The list's own block: its header and scroll bars keep their frames.
+void ObjPalette::setListFrameStyle(QWidget* list)
+{
+    if (!StyleTarget::named(list, "setListFrameStyle"))
+        return;
+    const WIDGET_BORDER_LINE line{1, WG_BORDER_EDGE_SOLID, Theme::color(38)};
+    list->setStyleSheet(Theme::ownBlock(*list, nullptr, Theme::frame(line, 0)));
+}
+
 void ObjPalette::setSatelliteMapStyle(QWidget* widget)
 {
     StyleTarget::install(widget, QStringLiteral("border: none;") + Theme::background(Theme::color(34)),

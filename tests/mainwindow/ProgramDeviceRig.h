@@ -88,8 +88,8 @@ protected:
     }
 
     // Where the page differs from this: every value field of the model shows not read exactly
-    // when listed, the closed ones are not open to the user, and the line under the Message 27
-    // switch says why while it is closed. Empty when it does not differ.
+    // when listed, the closed ones are not open to the user, and the Message 27 switch's second
+    // line says why while it is closed. Empty when it does not differ.
     QStringList pageDifferences(int model, const QStringList& unread, const QStringList& closed)
     {
         QStringList differences;
@@ -100,8 +100,9 @@ protected:
             if (field->isEnabled() == closed.contains(name))
                 differences << name + (field->isEnabled() ? " is open" : " is closed");
         }
-        if (model == 2 && m_ui->lblCfgMsg27Note->isVisible() != closed.contains("chbxCfgMsg27"))
-            differences << "the Message 27 line is " + QString(m_ui->lblCfgMsg27Note->isVisible() ? "shown" : "hidden");
+        const bool saysWhy = m_ui->chbxCfgMsg27->text().contains(QLatin1Char('\n'));
+        if (model == 2 && saysWhy != closed.contains("chbxCfgMsg27"))
+            differences << "the Message 27 switch " + QString(saysWhy ? "says why it is closed" : "does not say why");
         return differences;
     }
 };

@@ -27,10 +27,10 @@ namespace {
 
 // What the pages show from a second of a run on: the GPS Status page's Fix and HDOP, the
 // satellites on both sky views, the system checks (MMSI, external power, GPS fix, received,
-// transmitted: P passed, F failed, N not known), the Power OK lamp (G green, N not known),
-// whether the line beside Connect says that nothing has come from the device and, where given,
-// the Other Vessels rows with the second the youngest of them was heard, its Report Age counted
-// from there.
+// transmitted: P passed, F failed, N not known, each not-known mark with the tip that says so),
+// the Power OK lamp (G green, N not known, likewise), whether the line beside Connect says that
+// nothing has come from the device and, where given, the Other Vessels rows with the second the
+// youngest of them was heard, its Report Age counted from there.
 constexpr int HeardEachSecond = -1;
 struct SLook
 {
@@ -166,8 +166,15 @@ private:
         static const QImage notKnown = resourceImage(false, NotKnown);
         static const QImage green = resourceImage(true, "Green");
         static const QImage lampNotKnown = resourceImage(true, LampNotKnown);
-        const auto mark = [](const QLabel* label) {
+        // The not-known mark, and only it, says in its tip what it means.
+        const QString& notKnownTip = m_window->view()->msgText().notKnownTip;
+        const auto saysNotKnown = [&notKnownTip](const QLabel* label, bool notKnownShown) {
+            return notKnownShown == (!notKnownTip.isEmpty() && label->toolTip() == notKnownTip);
+        };
+        const auto mark = [&](const QLabel* label) {
             const QImage shown = shownImage(label);
+            if (!saysNotKnown(label, shown == notKnown))
+                return '?';
             return shown == passed ? 'P' : shown == failed ? 'F' : shown == notKnown ? 'N' : '?';
         };
         QString checks;
@@ -175,7 +182,9 @@ private:
                                    m_ui->imgDiagCheckAisRxPos, m_ui->imgDiagCheckAisTxPos})
             checks += mark(icon);
         const QImage lamp = shownImage(m_ui->imgDiagStatusPowerOk);
-        const char lampLook = lamp == green ? 'G' : lamp == lampNotKnown ? 'N' : '?';
+        char lampLook = lamp == green ? 'G' : lamp == lampNotKnown ? 'N' : '?';
+        if (!saysNotKnown(m_ui->imgDiagStatusPowerOk, lamp == lampNotKnown))
+            lampLook = '?';
         const int sky = shownSkySymbols(m_window->view()->satelliteMap());
         const int homeSky = shownSkySymbols(m_window->view()->homeSatelliteMap());
         const QString line = m_ui->lblConntStatus->text();

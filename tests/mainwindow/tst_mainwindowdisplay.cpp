@@ -163,6 +163,10 @@ private slots:
         QFETCH(QSize, room);
         QFETCH(int, side);
         auto* sky = m_ui->gpvwHomeSatelliteMap;
+        // The page gives the view a fixed size; the filter lays out whatever room it is given.
+        const QSize fixed = sky->minimumSize();
+        sky->setMinimumSize(0, 0);
+        sky->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         ModSatelliteMap* map = m_window->view()->homeSatelliteMap();
         map->initSizeInfo(400);
         const QRectF before = map->sceneRect();
@@ -176,6 +180,7 @@ private slots:
         QEvent other(QEvent::Show);
         QVERIFY(!m_window->eventFilter(sky, &other));
         QVERIFY(!m_window->eventFilter(m_ui->lblHomeMmsi, &resize));
+        sky->setFixedSize(fixed);
     }
 };
 

@@ -1,10 +1,13 @@
 #include "device/CCommSpacesManage.h"
+#include "device/CWiFiAPExchangeSet.h"
 #include "device/DeviceVersion.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/WindowFit.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
+#include "widgets/WgFitLabel.h"
 #include "widgets/WgHistogram.h"
 #include "widgets/WgSelectorSwitch.h"
 
@@ -15,17 +18,25 @@
 #include "WindowDeviceFeed.h"
 #include "WindowSimRig.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <ctime>
@@ -175,6 +186,73 @@ QStringList hiddenSatellites(const ModSatelliteMap& map)
     return faults;
 }
 
+// The tip a widget shows where the pointer rests at the point, as the user asks for it; empty
+// when none shows.
+QString tipAt(QWidget* widget, const QPoint& point)
+{
+    // A tip fades as it goes: the last one gone first.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000))
+        return QStringLiteral("the last tip stays");
+    QHelpEvent hover(QEvent::ToolTip, point, widget->mapToGlobal(point));
+    QApplication::sendEvent(widget, &hover);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QRect inTheWindow(const QWidget* widget)
+{
+    return {widget->mapTo(widget->window(), QPoint()), widget->size()};
+}
+
+// Where a control cannot be brought into view whole: scrolled to, the part of it that lies
+// inside every widget that holds it is less than the page area, or the window, can show of it.
+QString unreachable(QWidget* control, QScrollArea& area)
+{
+    const bool scrolls = area.widget()->isAncestorOf(control);
+    if (scrolls) {
+        // The whole control, where the area's own call shows a field's cursor alone: its middle,
+        // with margins a pixel past its edges, which the area counts as outside; or, where it is
+        // larger than the area, its start.
+        const QRect placed(control->mapTo(area.widget(), QPoint()), control->size());
+        const QSize room = area.viewport()->size();
+        const bool fitsAcross = placed.width() < room.width();
+        const bool fitsDown = placed.height() < room.height();
+        area.ensureVisible(fitsAcross ? placed.center().x() : placed.left(),
+                           fitsDown ? placed.center().y() : placed.top(), fitsAcross ? placed.width() / 2 + 1 : 0,
+                           fitsDown ? placed.height() / 2 + 1 : 0);
+        QApplication::processEvents();
+    }
+    QRect seen = inTheWindow(control);
+    for (const QWidget* holder = control->parentWidget(); holder; holder = holder->parentWidget())
+        seen &= inTheWindow(holder);
+    const QSize room = scrolls ? area.viewport()->size() : control->window()->size();
+    const QSize wanted = control->size().boundedTo(room);
+    if (seen.width() >= wanted.width() && seen.height() >= wanted.height())
+        return {};
+    return QStringLiteral("%1 (%2): %3 x %4 of it in view")
+        .arg(nameOf(control), QString::fromLatin1(control->metaObject()->className()))
+        .arg(seen.width())
+        .arg(seen.height());
+}
+
+// The controls of the window a user works with: buttons, selectors, fields, the Wi-Fi switch and
+// the Home tiles' links.
+QList<QWidget*> controlsOf(QWidget& window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)
+                             || qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
+                             || qobject_cast<WgSelectorSwitch*>(widget)
+                             || (qobject_cast<QLabel*>(widget) && widget->objectName().endsWith(QLatin1String("More")));
+        // A selector's own line edit goes with it.
+        if (control && widget->isVisible() && widget->window() == &window
+            && !qobject_cast<QComboBox*>(widget->parentWidget()))
+            controls << widget;
+    }
+    return controls;
+}
+
 const char* const PageNames[AisConfiguration::PageCount] = {
     "Home", "Configuration", "GPS Status", "Diagnostics", "Other Vessels", "Serial Data", "Wi-Fi",
 };
@@ -185,6 +263,21 @@ enum WIFI_SHOWN : int
     WIFI_MODE_CHANGING, // the waiting panel of a mode change under way
     WIFI_CLIENT,
 };
+
+// What the simulated transponder holds.
+enum SIM_VALUES : int
+{
+    SIM_FACTORY,     // its own settings
+    SIM_NO_MMSI,     // no MMSI yet
+    SIM_LONG_VALUES, // the longest texts it can report, and networks with 32-character names
+};
+
+// Networks whose names fill the 32 bytes a name has, two of them alike in their first 26.
+const char* const LongNetworks = "Marina Wharf Guest WiFi 5G North,0C:80:63:1A:2B:11,6,-48,WPA2-PSK,marina-guest\n"
+                                 "Marina Wharf Guest WiFi 5G South,0C:80:63:1A:2B:12,1,-62,WPA2-PSK,marina-guest\n"
+                                 "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW,0C:80:63:1A:2B:13,11,-70,WPA2-PSK,widest-name\n"
+                                 "Harbour Cafe,0C:80:63:1A:2B:14,3,-80,NONE,\n";
+
 
 // Widgets meant to break a rule of the page walk.
 const std::vector<PageLayout::SException> LayoutExceptions = {
@@ -214,6 +307,8 @@ private:
     WiFiRestTicker m_ticks{m_rig};
     std::unique_ptr<BoxAnswerer> m_boxes;
     int m_rigModel = 0;
+    SIM_VALUES m_rigValues = SIM_FACTORY;
+    QTemporaryDir m_files;
 
     void showPage(int page)
     {
@@ -228,14 +323,32 @@ private:
         m_rigModel = 0;
     }
 
-    // The window connected to the model, its configuration read and, with a Wi-Fi module, the
-    // module's first query at rest.
-    void useModel(int model)
+    QStringList simArguments(SIM_VALUES values)
     {
-        if (m_rigModel == model)
+        if (values == SIM_NO_MMSI)
+            return {"--mmsi", "0"};
+        if (values != SIM_LONG_VALUES)
+            return {};
+        const QString networks = m_files.filePath(QStringLiteral("networks"));
+        QFile file(networks);
+        if (!file.open(QIODevice::WriteOnly) || file.write(LongNetworks) < 0)
+            return {};
+        return {"--dump-value", "Ship Name=WWWWWWWWWWWWWWWWWWWW", "--dump-value", "Call Sign=WWWWWWW",
+                "--dump-value", "Ship Cargo Type=33", "--dump-value", "S/N=SN-202612130045",
+                "--dump-value", "Firmware=2.00.17-rc3-build.202612",
+                "--wifi-value", "AT+VER=SIM-WIFI 1.0.3 build 2026121301",
+                "--wifi-value", "AT+APSSID=Marina Wharf Guest WiFi 5G North", "--access-points", networks};
+    }
+
+    // The window connected to the model holding the values, its configuration read and, with a
+    // Wi-Fi module, the module's first query at rest.
+    void useModel(int model, SIM_VALUES values = SIM_FACTORY)
+    {
+        if (m_rigModel == model && m_rigValues == values)
             return;
         stopRig();
-        QVERIFY(m_rig.connectSim(model));
+        m_rigValues = values;
+        QVERIFY(m_rig.connectSim(model, simArguments(values)));
         QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
         if (model == MACHINE_Q_375)
             QVERIFY(m_ticks.tickUntilRest());
@@ -258,6 +371,63 @@ private:
         if (shown != WIFI_MODE_CHANGING)
             QVERIFY(m_ticks.tickUntilRest());
         m_boxes->reset();
+    }
+
+    // The page as a user opens it, with its advanced settings shown; on the Wi-Fi page the mode
+    // as asked, a client's scan list filled.
+    void openPage(int page, WIFI_SHOWN wifi)
+    {
+        Ui::AisConfiguration* ui = m_rig.ui();
+        m_rig.window().mainMenuGroup()->button(page)->click();
+        if (page == AisConfiguration::PAGE_CONFIGURATION && ui->lblCfgTransceiver->isHidden())
+            ui->btnCfgAdvancedConfDisp->click();
+        if (page == AisConfiguration::PAGE_WIFI) {
+            useWiFiMode(wifi);
+            if (wifi == WIFI_CLIENT && ui->tbvwWiFiCfgClient->model()->rowCount() == 0) {
+                ui->btnWiFiCfgClientRefresh->click();
+                QVERIFY(m_ticks.tickUntilRest());
+            }
+            if (wifi != WIFI_MODE_CHANGING && !ui->btnWiFiFactoryReset->isVisible())
+                ui->btnWiFiAdvConfigDisp->click();
+        }
+        QApplication::processEvents();
+    }
+
+    // A scan row's name takes the connection cell too while that shows no button; a name cut
+    // short there shows whole in its tip. A row once clicked shows its button in its own cell.
+    static QStringList scanRowFaults(QTableView& table)
+    {
+        QStringList faults;
+        const QAbstractItemModel* rows = table.model();
+        const int name = CWiFiAPExchangeSet::AP_ITEM_SSID;
+        const int connection = CWiFiAPExchangeSet::AP_ITEM_CONNECTION;
+        const int nameRoom = table.columnWidth(name) + table.columnWidth(connection);
+        bool someCut = false;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex cell = rows->index(row, name);
+            const QRect place = table.visualRect(cell);
+            if (place.width() != nameRoom)
+                faults << QStringLiteral("row %1: its name has %2 px of the %3")
+                              .arg(row)
+                              .arg(place.width())
+                              .arg(nameRoom);
+            const QString text = cell.data().toString();
+            const bool cut = table.fontMetrics().horizontalAdvance(text) > place.width();
+            someCut = someCut || cut;
+            const QString tip = tipAt(table.viewport(), place.center());
+            if (tip != (cut ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : QString()))
+                faults << QStringLiteral("row %1: \"%2\" shows in its tip as \"%3\"").arg(row).arg(text, tip);
+        }
+        if (!someCut)
+            faults << QStringLiteral("no name of the list is cut: the names are not the long ones");
+        // Clicked, the first row shows its Connect button beside its name.
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(rows->index(0, name)).center());
+        QApplication::processEvents();
+        const QModelIndex button = rows->index(0, connection);
+        if (button.data(Qt::DecorationRole).value<QIcon>().isNull()
+            || table.visualRect(button).width() != table.columnWidth(connection))
+            faults << QStringLiteral("the clicked row shows no button in its connection cell");
+        return faults;
     }
 
     // The "More..." links of the Home tiles in one row stand level, whatever each tile holds.
@@ -371,29 +541,37 @@ private slots:
     void pagesLaidOut_data()
     {
         QTest::addColumn<int>("model");
+        QTest::addColumn<int>("values");
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("wifi");
         const std::pair<int, const char*> models[] = {{MACHINE_UNIT_K_42, "UNIT-K-42"}, {MACHINE_Q_375, "Q-375"}};
         for (const auto& [model, name] : models) {
             for (int page = 0; page < AisConfiguration::PAGE_WIFI; ++page)
-                QTest::addRow("%s, %s", name, PageNames[page]) << model << page << int(WIFI_ACCESS_POINT);
+                QTest::addRow("%s, %s", name, PageNames[page])
+                    << model << int(SIM_FACTORY) << page << int(WIFI_ACCESS_POINT);
         }
         // Only the Q-375 has a Wi-Fi module.
         const int wifi = AisConfiguration::PAGE_WIFI;
-        QTest::newRow("Q-375, Wi-Fi, access point") << int(MACHINE_Q_375) << wifi << int(WIFI_ACCESS_POINT);
-        QTest::newRow("Q-375, Wi-Fi, mode change") << int(MACHINE_Q_375) << wifi << int(WIFI_MODE_CHANGING);
-        QTest::newRow("Q-375, Wi-Fi, client") << int(MACHINE_Q_375) << wifi << int(WIFI_CLIENT);
+        const int q375 = MACHINE_Q_375;
+        QTest::newRow("Q-375, Wi-Fi, access point") << q375 << int(SIM_FACTORY) << wifi << int(WIFI_ACCESS_POINT);
+        QTest::newRow("Q-375, Wi-Fi, mode change") << q375 << int(SIM_FACTORY) << wifi << int(WIFI_MODE_CHANGING);
+        QTest::newRow("Q-375, Wi-Fi, client") << q375 << int(SIM_FACTORY) << wifi << int(WIFI_CLIENT);
+        // Its Message 27 switch closed, saying why.
+        QTest::newRow("Q-375 without an MMSI, Configuration")
+            << q375 << int(SIM_NO_MMSI) << int(AisConfiguration::PAGE_CONFIGURATION) << int(WIFI_ACCESS_POINT);
     }
 
     // Every page of each model as the device fills it, its advanced settings shown: every text
     // and every selector's entry shows whole, every control keeps inside its panel, the fields
-    // of a form line up, and tables fill their width.
+    // of a form line up, tables fill their width, and the window at its designed size shows the
+    // page without scrolling.
     void pagesLaidOut()
     {
         QFETCH(int, model);
+        QFETCH(int, values);
         QFETCH(int, page);
         QFETCH(int, wifi);
-        useModel(model);
+        useModel(model, SIM_VALUES(values));
         if (QTest::currentTestFailed())
             return;
         AisConfiguration& window = m_rig.window();
@@ -436,6 +614,15 @@ private slots:
             faults << unevenHomeLinks(*ui);
         if (page == AisConfiguration::PAGE_WIFI && wifi != WIFI_MODE_CHANGING)
             faults << emptyStatusLine(*ui) << unevenWiFiColumns(window);
+        const QScrollArea* area = window.view()->pageArea();
+        if (area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0)
+            faults << QStringLiteral("the page scrolls in the window at its designed size: %1 x %2 in %3 x %4")
+                          .arg(area->widget()->width())
+                          .arg(area->widget()->height())
+                          .arg(area->viewport()->width())
+                          .arg(area->viewport()->height());
+        if (values == SIM_NO_MMSI && !ui->chbxCfgMsg27->text().contains(window.view()->msgText().msg27Closed))
+            faults << QStringLiteral("the closed Message 27 switch does not say why");
         // One line each: Qt Test cuts a long message.
         for (const QString& fault : faults)
             qWarning().noquote() << fault;
@@ -659,19 +846,36 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2 in %3").arg(background.width()).arg(background.height()).arg(side)));
     }
 
-    void connectLineShowsWhole_data()
+    void connectLineKeepsToItsPlace_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("an unknown model of the longest text") << 0;
-        QTest::newRow("the device silent") << 1;
-        QTest::newRow("the link lost") << 2;
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("whole"); // the line has room for all it says
+        QTest::newRow("an unknown model of the longest text") << 0 << QString() << true;
+        QTest::newRow("the device silent") << 1 << QString() << true;
+        QTest::newRow("the link lost, a short port path") << 2 << "/dev/ttyUSB0" << false;
+        QTest::newRow("the link lost, a long port path")
+            << 2 << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0" << false;
     }
 
-    // The line beside Connect shows whole inside the window, whatever it says: every line of it.
-    void connectLineShowsWhole()
+    // Whatever the line beside Connect says, Connect, the port selector and the page below stay
+    // where they are: the line wraps within the bar, and what it cannot show there ends in an
+    // ellipsis, whole in its tip.
+    void connectLineKeepsToItsPlace()
     {
         QFETCH(int, kind);
+        QFETCH(QString, port);
+        QFETCH(bool, whole);
         CAisConfigurationView* view = m_window->view();
+        showPage(AisConfiguration::PAGE_HOME);
+        view->updateCommConntDisp();
+        QApplication::processEvents();
+        const QList<const QWidget*> steady = {m_ui->btnCommConnt, &view->serialPortComboBox(), m_ui->wgComm,
+                                              m_ui->lblConntStatus, m_ui->wgMainContent};
+        QList<QRect> before;
+        for (const QWidget* widget : steady)
+            before << inTheWindow(widget);
+
         // The widest text that the version reply's model field holds.
         const QString model(int(sizeof(AIVER_S::modelText)) - 1, QLatin1Char('W'));
         const std::time_t evening = 1765569538; // 2025-12-12 19:58:58 UTC
@@ -680,23 +884,216 @@ private slots:
         else if (kind == 1)
             view->updateConntStatusDisp(evening, false, QString());
         else
-            view->updateLinkLostDisp(QStringLiteral("ttyUSB10"), evening);
-        const QLabel* line = m_ui->lblConntStatus;
-        // Where the text needs more room than the label has, both sizes; empty when it fits.
-        const auto cut = [line] {
-            const QRect needed = line->fontMetrics().boundingRect(QRect(), Qt::AlignLeft, line->text());
-            const QRect room = line->contentsRect();
-            return needed.width() <= room.width() && needed.height() <= room.height()
-                       ? QString()
-                       : QStringLiteral("%1 x %2 > %3 x %4")
-                             .arg(needed.width())
-                             .arg(needed.height())
-                             .arg(room.width())
-                             .arg(room.height());
-        };
-        // The layout gives the label its room as its events come.
-        QTRY_COMPARE_WITH_TIMEOUT(cut(), QString(), 2000);
-        QVERIFY(m_window->rect().contains(QRect(line->mapTo(m_window.get(), QPoint()), line->size())));
+            view->updateLinkLostDisp(port, evening);
+        QApplication::processEvents();
+        auto* line = qobject_cast<WgFitLabel*>(m_ui->lblConntStatus);
+        QVERIFY(line);
+        for (int at = 0; at < steady.size(); ++at)
+            QCOMPARE(inTheWindow(steady[at]), before[at]);
+
+        // The lines it draws lie inside it; what is cut is whole in its tip.
+        const QStringList lines = line->shownLines();
+        QVERIFY(!lines.isEmpty());
+        const QFontMetrics metrics = line->fontMetrics();
+        QVERIFY2(metrics.height() + (lines.size() - 1) * metrics.lineSpacing() <= line->contentsRect().height(),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        for (const QString& shown : lines)
+            QVERIFY2(metrics.horizontalAdvance(shown) <= line->contentsRect().width(), qPrintable(shown));
+        if (whole)
+            QVERIFY2(!line->isCut(), qPrintable(lines.join(QLatin1Char('|'))));
+        const QString tip = tipAt(line, line->rect().center());
+        if (line->isCut())
+            QCOMPARE(tip, Qt::convertFromPlainText(line->text(), Qt::WhiteSpaceNormal));
+        else
+            QCOMPARE(tip, QString());
+        view->updateCommConntDisp();
+    }
+
+    void longValuesKeepToTheirCells_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("wifi");
+        QTest::addColumn<QStringList>("cut"); // the values too long for their cells
+        const int ap = WIFI_ACCESS_POINT;
+        QTest::newRow("Home") << int(AisConfiguration::PAGE_HOME) << ap
+                              << QStringList{"lblHomeShipName", "lblHomeVesselType", "lblHomeProductFVValue"};
+        QTest::newRow("Configuration") << int(AisConfiguration::PAGE_CONFIGURATION) << ap << QStringList();
+        QTest::newRow("Diagnostics") << int(AisConfiguration::PAGE_DIAGNOSTICS) << ap << QStringList();
+        QTest::newRow("Wi-Fi, access point") << int(AisConfiguration::PAGE_WIFI) << ap
+                                             << QStringList{"lblWiFiStatusSSIDValue", "lblWiFiStatusVersionValue"};
+        QTest::newRow("Wi-Fi, client's scan list") << int(AisConfiguration::PAGE_WIFI) << int(WIFI_CLIENT)
+                                                   << QStringList{"lblWiFiStatusVersionValue"};
+    }
+
+    // The longest values a device and the networks around it can give: each is cut short in its
+    // own cell and shows whole in its tip, and nothing beside it is cut or pushed: the Home
+    // tiles keep their even widths and the vessel table its whole titles, a scan row gives the
+    // name the list's width.
+    void longValuesKeepToTheirCells()
+    {
+        QFETCH(int, page);
+        QFETCH(int, wifi);
+        QFETCH(QStringList, cut);
+        useModel(MACHINE_Q_375, SIM_LONG_VALUES);
+        if (QTest::currentTestFailed())
+            return;
+        openPage(page, WIFI_SHOWN(wifi));
+        if (QTest::currentTestFailed())
+            return;
+        Ui::AisConfiguration* ui = m_rig.ui();
+        QWidget* shown = page == AisConfiguration::PAGE_HOME ? ui->wgMainContent : ui->tbwgMain->currentWidget();
+        QVERIFY(shown->isVisible());
+
+        // A value cut short in its cell is no fault of the page; anything else cut is.
+        std::vector<QByteArray> names;
+        const QList<WgFitLabel*> values = shown->findChildren<WgFitLabel*>();
+        names.reserve(size_t(values.size()));
+        std::vector<PageLayout::SException> exceptions = LayoutExceptions;
+        for (const WgFitLabel* value : values) {
+            names.push_back(value->objectName().toLatin1());
+            exceptions.push_back({names.back().constData(), PageLayout::CHECK_TEXT, "cut short, whole in its tip"});
+        }
+        QStringList faults = PageLayout::cutOrOutside(*shown, exceptions);
+        faults << PageLayout::shortRows(*shown);
+        QStringList cutNow;
+        for (WgFitLabel* value : values) {
+            if (!value->isVisible() || !value->isCut())
+                continue;
+            cutNow << value->objectName();
+            const QString tip = tipAt(value, value->rect().center());
+            if (tip != Qt::convertFromPlainText(value->text(), Qt::WhiteSpaceNormal))
+                faults << QStringLiteral("%1: \"%2\" shows in its tip as \"%3\"")
+                              .arg(nameOf(value), value->text(), tip);
+        }
+        for (const QString& name : cut) {
+            if (!cutNow.contains(name))
+                faults << name + QStringLiteral(" is not cut: the value is not the long one");
+        }
+        if (page == AisConfiguration::PAGE_HOME) {
+            if (ui->wgHomeConfiguration->width() != ui->wgHomeDiagnostics->width())
+                faults << QStringLiteral("the Home tiles are %1 and %2 wide")
+                              .arg(ui->wgHomeConfiguration->width())
+                              .arg(ui->wgHomeDiagnostics->width());
+            const QTableView* table = ui->tbvwHomeOtherVessels;
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < header->count(); ++column) {
+                const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+                if (!header->isSectionHidden(column)
+                    && header->fontMetrics().horizontalAdvance(title) >= header->sectionSize(column))
+                    faults << QStringLiteral("the Home vessel table's title \"%1\" is cut").arg(title);
+            }
+        }
+        if (wifi == WIFI_CLIENT)
+            faults << scanRowFaults(*ui->tbvwWiFiCfgClient);
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, each above").arg(faults.size())));
+    }
+
+    void fittedSizes_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("fitted");
+        constexpr int bar = 15;
+        QTest::newRow("room to spare") << QSize(1600, 1000) << QSize(1000, 720);
+        QTest::newRow("just the designed size") << QSize(1000, 720) << QSize(1000, 720);
+        QTest::newRow("too low: the width takes the bar") << QSize(1600, 640) << QSize(1000 + bar, 640);
+        QTest::newRow("too narrow: the height takes the bar") << QSize(900, 1000) << QSize(900, 720 + bar);
+        QTest::newRow("too low, and the bar makes it too narrow") << QSize(1010, 700) << QSize(1010, 700);
+        QTest::newRow("too small both ways") << QSize(683, 364) << QSize(683, 364);
+        QTest::newRow("no screen") << QSize() << QSize(1000, 720);
+    }
+
+    // The window's size on a screen's free area, its pages scrolling where it is too small.
+    void fittedSizes()
+    {
+        QFETCH(QSize, available);
+        QFETCH(QSize, fitted);
+        QCOMPARE(WindowFit::fittedSize(AisConfiguration::DesignedSize, available, 15), fitted);
+    }
+
+    void windowFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QSize>("pixels"); // the screen's
+        QTest::addColumn<int>("taskBar");  // its height in pixels
+        const QSize laptop(1366, 768);
+        const QSize desktop(1600, 1000);
+        QTest::newRow("UNIT-K-42 on a 1366 x 768 laptop") << int(MACHINE_UNIT_K_42) << laptop << 40;
+        QTest::newRow("Q-375 on a 1366 x 768 laptop") << int(MACHINE_Q_375) << laptop << 40;
+        QTest::newRow("Q-375 on a 1600 x 1000 screen") << int(MACHINE_Q_375) << desktop << 40;
+    }
+
+    // The window opens inside the screen's free area, at its designed size where the area holds
+    // it, and every control of every page can be scrolled to and seen whole, as far as the
+    // window shows it; at any scale the user sets.
+    void windowFitsTheScreen()
+    {
+        QFETCH(int, model);
+        QFETCH(QSize, pixels);
+        QFETCH(int, taskBar);
+        useModel(model);
+        if (QTest::currentTestFailed())
+            return;
+        AisConfiguration& window = m_rig.window();
+        const qreal scale = window.devicePixelRatioF();
+        const QRect available(QPoint(), QSizeF(pixels.width() / scale, (pixels.height() - taskBar) / scale).toSize());
+        window.fitToScreen(available);
+        QApplication::processEvents();
+        QStringList faults;
+        // Where the window stands, and its size: the program's window has no frame of the
+        // system's.
+        if (!available.contains(QRect(window.pos(), window.size())))
+            faults << QStringLiteral("the window is not inside the screen's free area");
+        const QSize designed = AisConfiguration::DesignedSize;
+        if (available.width() >= designed.width() && available.height() >= designed.height()
+            && window.size() != designed)
+            faults << QStringLiteral("the screen holds the window, which is not at its designed size");
+
+        QScrollArea& area = *window.view()->pageArea();
+        const bool hasWiFi = model == MACHINE_Q_375;
+        // Every page, the Wi-Fi page in both its modes.
+        std::vector<std::pair<int, WIFI_SHOWN>> pages;
+        for (int page = 0; page < AisConfiguration::PAGE_WIFI; ++page)
+            pages.emplace_back(page, WIFI_ACCESS_POINT);
+        if (hasWiFi) {
+            pages.emplace_back(AisConfiguration::PAGE_WIFI, WIFI_ACCESS_POINT);
+            pages.emplace_back(AisConfiguration::PAGE_WIFI, WIFI_CLIENT);
+        }
+        for (const auto& [page, wifi] : pages) {
+            openPage(page, wifi);
+            for (QWidget* control : controlsOf(window)) {
+                const QString fault = unreachable(control, area);
+                if (!fault.isEmpty())
+                    faults << QStringLiteral("%1: %2").arg(QLatin1String(PageNames[page]), fault);
+            }
+        }
+        window.fitToScreen(QRect());
+        for (const QString& fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, each above").arg(faults.size())));
+        QCOMPARE(window.size(), designed);
+    }
+
+    // The Home sky view keeps its size whatever the page shows around it: the Wi-Fi tile, and
+    // the links held back until the device is read.
+    void homeSkyKeepsItsSize()
+    {
+        showPage(AisConfiguration::PAGE_HOME);
+        const QWidget* sky = m_ui->gpvwHomeSatelliteMap;
+        const QSize size = sky->size();
+        QCOMPARE(size.width(), size.height());
+        const QList<QWidget*> links = {m_ui->lblHomeConfigurationMore, m_ui->lblHomeDiagnosticsMore,
+                                       m_ui->lblHomeGPSStatusMore, m_ui->lblHomeOtherVesselsMore};
+        for (bool wifiTile : {false, true}) {
+            for (bool linksShown : {false, true}) {
+                m_ui->wgHomeWiFi->setVisible(wifiTile);
+                for (QWidget* link : links)
+                    link->setVisible(linksShown);
+                QApplication::processEvents();
+                QCOMPARE(sky->size(), size);
+            }
+        }
     }
 
     // The vessel type selector keeps the form's fixed size, narrower than its longest entries:

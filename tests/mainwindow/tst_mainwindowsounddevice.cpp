@@ -328,6 +328,7 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SEA@BREEZE"));
 
         // Typed onto the device's text, the sign makes it unfit: refused with the usual words.
+        QTest::keyClick(m_ui->edtCfgShipName, Qt::Key_End);
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral(" II"));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SEA@BREEZE II"));
         const int ssd = m_rig.receivedCount("$ECSSD");

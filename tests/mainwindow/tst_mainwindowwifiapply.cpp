@@ -450,7 +450,8 @@ private slots:
         QTest::newRow("a 64-character key") << QStringList() << int(PASTE_PASSWORD) << key << QByteArrayList()
                                             << QStringList{"password=" + key}
                                             << QStringList{"Invalid password format. Password between 8 and 63 "
-                                                           "alpha-numeric characters is allowed."};
+                                                           "characters is allowed: letters without accents, digits, "
+                                                           "spaces and keyboard symbols."};
         QTest::newRow("a 33-byte SSID") << QStringList() << int(PASTE_SSID) << ssid33 << QByteArrayList()
                                         << QStringList{"ssid=" + ssid33}
                                         << QStringList{"The wireless network's name (SSID) takes at most 32 "
@@ -821,7 +822,8 @@ private slots:
         const int mark = logMark();
         m_boxes->reset();
         act(SET_IP, "192.168.10.9");
-        QCOMPARE(m_boxes->texts, QStringList{"Invalid subnet mask."});
+        QCOMPARE(m_boxes->texts, QStringList{"Invalid subnet mask.\nType four numbers from 0 to 255 separated by "
+                                             "dots, such as 255.255.255.0."});
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(mark), QByteArrayList());
     }

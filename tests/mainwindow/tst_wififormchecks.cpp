@@ -54,13 +54,21 @@ private slots:
         QTest::newRow("all zero") << "0.0.0.0" << true;
         QTest::newRow("three parts") << "192.168.1" << false;
         QTest::newRow("empty part") << "192.168..1" << false;
-        QTest::newRow("part without digits reads 0") << "10.a.0.1" << true;
+        QTest::newRow("part without digits") << "10.a.0.1" << false;
         QTest::newRow("dots only") << "..." << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("negative part") << "10.-1.0.1" << false;
-        QTest::newRow("digits then letters") << "10.1x.0.1" << true;
-        QTest::newRow("text after a fourth dot") << "10.0.0.1.999" << true;
+        QTest::newRow("signed part") << "10.+1.0.1" << false;
+        QTest::newRow("digits then letters") << "10.1x.0.1" << false;
+        QTest::newRow("a letter after the last part") << "192.168.4.1x" << false;
+        QTest::newRow("a dot after the last part") << "192.168.4.1." << false;
+        QTest::newRow("text after a fourth dot") << "10.0.0.1.999" << false;
+        QTest::newRow("a blank before") << " 192.168.4.1" << false;
+        QTest::newRow("a blank inside") << "192.168. 4.1" << false;
+        QTest::newRow("four digits") << "192.168.0004.1" << false;
         QTest::newRow("overlong part") << "10.99999999999999999999.0.1" << false;
+        QTest::newRow("three digits with zeros") << "192.168.004.001" << true;
+        QTest::newRow("top") << "255.255.255.255" << true;
         QTest::newRow("mask") << "255.255.255.0" << true;
     }
 

@@ -32,6 +32,7 @@ QList<QPair<QString, std::function<void(QWidget*)>>> setters()
         {"setOtherVesselStyle", [](QWidget* w) { ObjPalette::setOtherVesselStyle(w, "", WG_COLOR_TONE_0); }},
         {"setOtherVesselStyle, tone 1", [](QWidget* w) { ObjPalette::setOtherVesselStyle(w, "obj", WG_COLOR_TONE_1); }},
         {"setSatelliteMapStyle", ObjPalette::setSatelliteMapStyle},
+        {"setListFrameStyle", ObjPalette::setListFrameStyle},
         {"setWiFiModeWgsStyle, access point",
          [](QWidget* w) { ObjPalette::setWiFiModeWgsStyle(w, LibraryImage::WIFI_MODE_AP, true, true); }},
         {"setWiFiModeWgsStyle, client",
@@ -101,6 +102,8 @@ private slots:
                                      " QLabel {color:#000000;font-size:14px;font-weight:400;font-family:\"Tahoma\";}");
         ObjPalette::setSatelliteMapStyle(&group);
         QCOMPARE(group.styleSheet(), "border: none;background-color:#282828;");
+        ObjPalette::setListFrameStyle(&group);
+        QCOMPARE(group.styleSheet(), "#wgX {border:1px solid #a9a9a9;border-radius:0px;}");
     }
 
     // The enabled flag shows only on the selected tile.

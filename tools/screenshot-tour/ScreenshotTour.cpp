@@ -12,10 +12,13 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolTip>
 #include <cstdio>
@@ -118,6 +121,24 @@ void CScreenshotTour::save(QWidget& widget, const QString& name)
     store(widget.grab(), name);
 }
 
+void CScreenshotTour::saveWindow(const QString& name)
+{
+    save(m_window, name);
+    QScrollArea* area = m_window.view()->pageArea();
+    QScrollBar* down = area->verticalScrollBar();
+    QScrollBar* across = area->horizontalScrollBar();
+    if (down->maximum() == 0 && across->maximum() == 0)
+        return;
+    const int top = down->value();
+    const int left = across->value();
+    down->setValue(down->maximum());
+    across->setValue(across->maximum());
+    settle(BoxCheckMs);
+    save(m_window, name + QStringLiteral("-end"));
+    down->setValue(top);
+    across->setValue(left);
+}
+
 void CScreenshotTour::saveScreen(const QString& name)
 {
     const QRect frame = m_window.frameGeometry();
@@ -201,7 +222,7 @@ void CScreenshotTour::shootPages()
             say(QStringLiteral("%1 did not open").arg(PageNames[page]));
         showFullest(page);
         settle(PageSettleMs);
-        save(m_window, QString::fromLatin1(PageNames[page]));
+        saveWindow(QString::fromLatin1(PageNames[page]));
     }
 }
 
@@ -258,7 +279,7 @@ void CScreenshotTour::shootConfigurationClosed()
     if (!ui.lblCfgTransceiver->isHidden())
         ui.btnCfgAdvancedConfDisp->click();
     settle(PageSettleMs);
-    save(m_window, QStringLiteral("14-configuration-closed"));
+    saveWindow(QStringLiteral("14-configuration-closed"));
     ui.btnCfgAdvancedConfDisp->click();
 }
 
@@ -280,7 +301,7 @@ void CScreenshotTour::shootSkyCompass()
         sky.updateSatelliteSymbol(slot, QString::fromLatin1(low[slot].name), 5, low[slot].azimuth, 30, low[slot].inUse);
     say(QStringLiteral("GPS Status: satellites G12, R77, E301 and C24 placed at elevation 5 under N, E, S and W"));
     settle(PageSettleMs);
-    save(m_window, QStringLiteral("13-sky-compass"));
+    saveWindow(QStringLiteral("13-sky-compass"));
     m_window.refreshTimer()->start();
 }
 
@@ -312,5 +333,24 @@ void CScreenshotTour::shootWiFiScan(int timeoutMs)
         say(QStringLiteral("Wi-Fi scan: the list stayed empty within %1 s; shot as it is").arg(timeoutMs / 1000));
     showFullest(AisConfiguration::PAGE_WIFI);
     settle(PageSettleMs);
-    save(m_window, QStringLiteral("9-wifi-scan"));
+    saveWindow(QStringLiteral("9-wifi-scan"));
+}
+
+void CScreenshotTour::shootUnplugged(const QString& simCommands, int timeoutMs)
+{
+    QFile commands(simCommands);
+    if (!commands.open(QIODevice::WriteOnly) || commands.write("unplug\n") < 0) {
+        say(QStringLiteral("unplug: cannot write to %1; skipped").arg(simCommands));
+        return;
+    }
+    commands.close();
+    Ui::AisConfiguration& ui = *m_window.form();
+    // The window goes back to its Home page and says beside Connect that the link was lost.
+    const bool lost = waitFor([&ui] { return !ui.btnCommConnt->isChecked() && !ui.lblConntStatus->text().isEmpty(); },
+                              timeoutMs);
+    if (!lost)
+        say(QStringLiteral("unplug: the window did not notice within %1 s; shot as it is").arg(timeoutMs / 1000));
+    say(QStringLiteral("unplugged: \"%1\"").arg(ui.lblConntStatus->text().simplified()));
+    settle(PageSettleMs);
+    saveWindow(QStringLiteral("15-unplugged"));
 }

@@ -39,6 +39,9 @@ public:
     // The Wi-Fi page in client mode, with its scan list, and while the mode change runs;
     // nothing on a model without Wi-Fi.
     void shootWiFiScan(int timeoutMs);
+    // The window once the device's link is lost: the simulator is told to unplug through its
+    // command file (a FIFO on its stdin).
+    void shootUnplugged(const QString& simCommands, int timeoutMs);
     // True when every shot the model has was saved.
     bool allSaved() const { return m_saved == m_shots; }
 
@@ -53,6 +56,9 @@ private:
     bool waitFor(const std::function<bool()>& condition, int timeoutMs);
     void store(const QPixmap& shot, const QString& name);
     void save(QWidget& widget, const QString& name);
+    // The window as the screen shows it; where its pages scroll, a second shot scrolled to their
+    // far corner, named with "-end".
+    void saveWindow(const QString& name);
     // What the screen shows over the window, its tips and open lists included.
     void saveScreen(const QString& name);
     void answerBoxes();

@@ -1,9 +1,7 @@
 #include "mainwindow/wifi/WiFiFormChecks.h"
 
-#include <QByteArray>
 #include <QStringList>
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 
 namespace WiFiForm {
@@ -11,7 +9,8 @@ namespace WiFiForm {
 namespace {
 
 constexpr int AddressParts = 4;
-constexpr long AddressPartLimit = 256;
+constexpr int AddressPartDigits = 3;
+constexpr int AddressPartLimit = 256;
 
 // A decimal text; a text that is no number reads as 0, as the form always treated it. Digits
 // past what a number holds read as past every range, not as 0.
@@ -23,14 +22,6 @@ long long DecimalOrZero(const QString& text)
         return value;
     const bool digits = !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
     return digits ? std::numeric_limits<long long>::max() : 0;
-}
-
-// The leading digits, as the C library's atoi takes them; strtol saturates where atoi would
-// overflow, and a saturated value fails the range check all the same.
-long LeadingNumber(const QString& part)
-{
-    const QByteArray bytes = part.toLocal8Bit();
-    return std::strtol(bytes.constData(), nullptr, 10);
 }
 
 } // namespace
@@ -64,17 +55,13 @@ bool checkWiFiPort(const QString& port)
 bool checkWiFiIPSets(const QString& text)
 {
     const QStringList parts = text.split('.');
-    if (parts.size() < AddressParts)
+    if (parts.size() != AddressParts)
         return false;
-    for (int index = 0; index < AddressParts; ++index) {
-        const QString& part = parts[index];
-        if (part.isEmpty())
-            return false;
-        const long value = LeadingNumber(part);
-        if (value < 0 || value >= AddressPartLimit)
-            return false;
-    }
-    return true;
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QString& part) {
+        const bool digits = !part.isEmpty() && part.size() <= AddressPartDigits
+                            && std::all_of(part.cbegin(), part.cend(), [](QChar c) { return c >= '0' && c <= '9'; });
+        return digits && part.toInt() < AddressPartLimit;
+    });
 }
 
 WIFI_FORM_FAULT checkInputRule(const SWiFiFormInput& form, uint32_t sent)

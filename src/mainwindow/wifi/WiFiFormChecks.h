@@ -51,8 +51,8 @@ constexpr int PortMax = 65535;
 [[nodiscard]] bool checkPassphrase(const QString& text);
 [[nodiscard]] bool checkWiFiChannel(const QString& channel);
 [[nodiscard]] bool checkWiFiPort(const QString& port);
-// Four dot-separated parts, each non-empty and, read as atoi reads it, 0 to 255; text after
-// a fourth dot is ignored.
+// The whole text is four numbers from 0 to 255, each of one to three digits, separated by
+// dots: nothing before, between or after them.
 [[nodiscard]] bool checkWiFiIPSets(const QString& text);
 // The checks in the order the user is told of them, of the settings to be sent (AP_SETTING
 // bits): the first fault, or WIFI_FORM_OK. A security to be sent that is not "NONE" asks for a
