@@ -68,9 +68,6 @@ SysDebug::SysDebug()
 SysDebug::~SysDebug()
 {
     stop();
-    // The thread touched the queues last under the lock; taking it orders that before the
-    // queues are freed in a way race detectors see (QThread::wait's own lock is opaque to them).
-    std::lock_guard<std::mutex> lock(m_mutex);
 }
 
 void SysDebug::stop()
@@ -80,8 +77,12 @@ void SysDebug::stop()
         m_stop = true;
     }
     m_condition.notify_all();
-    if (wait(StopWaitMs))
+    if (wait(StopWaitMs)) {
+        // The thread's last act is to take the lock; taking it here orders all it did before
+        // what follows, in a way race detectors see (QThread::wait's own lock is opaque to them).
+        std::lock_guard<std::mutex> lock(m_mutex);
         return;
+    }
     // Last resort: a thread still writing after this long is stuck in the file system.
     std::fprintf(stderr, "SysDebug Thread did not end within %lu ms, terminated\n", StopWaitMs);
     terminate();
@@ -203,6 +204,7 @@ void SysDebug::run()
                 takePending(batch);
             }
             processBatch(batch);
+            const std::lock_guard<std::mutex> last(m_mutex); // see stop()
             return;
         }
     }
