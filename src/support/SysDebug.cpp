@@ -7,6 +7,7 @@
 #include "support/PortalTime.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QSettings>
@@ -68,20 +69,26 @@ SysDebug::SysDebug()
 
 SysDebug::~SysDebug()
 {
+    stop();
+}
+
+void SysDebug::stop()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
     }
     m_condition.notify_all();
-    if (!wait(StopWaitMs)) {
-        // Last resort: a thread still writing after this long is stuck in the file system.
-        std::fprintf(stderr, "SysDebug Thread did not end within %lu ms, terminated\n", StopWaitMs);
-        terminate();
-        wait();
+    if (wait(StopWaitMs)) {
+        // The thread's last act is to take the lock; taking it here orders all it did before
+        // what follows, in a way race detectors see (QThread::wait's own lock is opaque to them).
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return;
     }
-    // The thread touched the queues last under the lock; taking it orders that before the
-    // queues are freed in a way race detectors see (QThread::wait's own lock is opaque to them).
-    std::lock_guard<std::mutex> lock(m_mutex);
+    // Last resort: a thread still writing after this long is stuck in the file system.
+    std::fprintf(stderr, "SysDebug Thread did not end within %lu ms, terminated\n", StopWaitMs);
+    terminate();
+    wait();
 }
 
 void SysDebug::dbgPrintf(DEBUG_MSG_LEVEL level, const char* classFun, int thread, const char* format, ...)
@@ -139,6 +146,8 @@ bool SysDebug::initialize(QString profileIniPath)
         writeText(compHeadMsg(title, m_encryptionEnable));
         closeFile();
     }
+    if (const QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QObject::destroyed, this, &SysDebug::stop, Qt::DirectConnection);
     start();
     return true;
 }
@@ -200,6 +209,7 @@ void SysDebug::run()
                 takePending(batch);
             }
             processBatch(batch);
+            const std::lock_guard<std::mutex> last(m_mutex); // see stop()
             return;
         }
     }

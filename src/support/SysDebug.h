@@ -14,6 +14,9 @@ class QSettings;
 
 // The process's debug log: callers queue messages, the "SysDebug Thread" filters,
 // formats and writes them. Callers never wait for output.
+// The thread formats and prints through Qt, whose global state goes at static destruction, so it
+// ends with the application object (writing what was queued first), not with this object, which
+// as the process's singleton lives on into static destruction. What is logged after is not written.
 class SysDebug : public CAbstractSysDebug, public QThread
 {
 public:
@@ -34,6 +37,7 @@ public:
     void dbgPrintf(DEBUG_MSG_LEVEL level, const char* classFun, int thread, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
 
+    // Starts the thread; it ends when the application object ends, or with this object.
     bool initialize(QString profileIniPath);
     void readProfileIni(const QSettings* settings);
     void setEncryption(bool enable) { m_encryptionEnable = enable; }
@@ -57,6 +61,8 @@ protected:
     void run() override;
 
 private:
+    // Writes what is queued, then ends the thread, waiting a bounded time.
+    void stop();
     void msgProc(SDebugMsgData& msg);
     void pushAutoLogMsgQ(const SDebugMsgData& msg, bool dump);
     void writeText(const QString& text);

@@ -19,8 +19,7 @@ constexpr int NameWidth = 40;  // the log pads the operation name to this column
 const QString MarkName = QStringLiteral("LogCapture");
 
 std::mutex g_mutex;
-// Never destroyed: the log thread may still print while the process exits.
-QStringList& g_lines = *new QStringList;
+QStringList g_lines;
 
 void collect(QtMsgType, const QMessageLogContext&, const QString& line)
 {
