@@ -113,6 +113,9 @@ void CAisConfigurationView::buildMsgTextResource()
         tr("Program Device is writing the settings to the device and reading them back.\nPlease wait a moment.");
     text.readInProgress =
         tr("Nothing was sent: the device is still answering the last read. Try again in a few seconds.");
+    text.nothingSentLinkLost = tr("Nothing was sent: the link to the device was lost.");
+    text.editsDropped = tr("The changes made on the Configuration page were not sent: they were for the device "
+                           "read before, and are dropped.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
     text.notText = tr("Not text, kept as is");
     text.channelNotListed = tr("%1, not in the list");
@@ -188,6 +191,7 @@ void CAisConfigurationView::updateUiObjText()
     text.linkLost = tr("Link on %1 lost at %2 UTC (PC clock).\nCheck the cable and the device's power.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
+    text.slowDevice = tr("The device answers slowly:\nmore than %1 s after a query.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

@@ -33,6 +33,7 @@ struct SMsgTextResource
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
     QString linkLost;     // "%1" the port, "%2" the UTC time the link went, by the computer's clock
     QString unknownModel; // "%1" the device's own text for its model
+    QString slowDevice;   // "%1" the seconds an answer is awaited
 
     // The message texts.
     QString information;
@@ -66,6 +67,8 @@ struct SMsgTextResource
     QString settingInProgress;
     QString programInProgress; // Program Device's series and read-back under way
     QString readInProgress;    // a read of the device awaits its answer
+    QString editsDropped;      // the Configuration page's changes, not sent, go with the device they were for
+    QString nothingSentLinkLost; // Program Device's link lost before its series
     QString settingFail;
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel
