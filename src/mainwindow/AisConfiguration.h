@@ -389,6 +389,8 @@ private:
     // The Configuration page from what the window holds of the device. Its first fill for a
     // device drops what the user changed for the one before: true then.
     [[nodiscard]] bool showConfigurationPage();
+    // The box that says the user's changes went with the device they were for.
+    void sayChangesDropped();
     // Another device session began: what the window held of the last one goes, and the user
     // is told what that cut off.
     void takeNewSession();

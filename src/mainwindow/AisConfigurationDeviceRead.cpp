@@ -226,8 +226,13 @@ void AisConfiguration::takeNewSession()
     if (programming)
         reportProgramCutOff(said.join(QLatin1Char('\n')));
     else if (!said.isEmpty())
-        showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), said.join(QLatin1Char('\n')), QMessageBox::Ok,
-                   QMessageBox::Ok);
+        sayChangesDropped();
+}
+
+void AisConfiguration::sayChangesDropped()
+{
+    showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), m_view->msgText().editsDropped, QMessageBox::Ok,
+               QMessageBox::Ok);
 }
 
 bool AisConfiguration::showConfigurationPage()

@@ -276,7 +276,7 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
     *kind = MSG_BOX_WARNING;
     // Its queries never reached the device: the device is not to blame, the link is.
     if (end == EXCHANGE_NOT_SENT)
-        return tr("The link to the device was lost while programming: it may not have taken the settings.");
+        return m_view->msgText().programLinkLost;
     if (end == EXCHANGE_UNANSWERED)
         return tr("The device did not answer the read-back: it may not have taken the settings.");
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
@@ -319,8 +319,7 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
 
 void AisConfiguration::reportProgramLinkLost()
 {
-    reportProgramCutOff(
-        tr("The link to the device was lost while programming: it may not have taken the settings."));
+    reportProgramCutOff(m_view->msgText().programLinkLost);
 }
 
 void AisConfiguration::reportProgramCutOff(const QString& text)

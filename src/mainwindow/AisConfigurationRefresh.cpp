@@ -182,8 +182,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
     checkDevPower();
     enableConfigDisp();
     if (dropped)
-        showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), m_view->msgText().editsDropped, QMessageBox::Ok,
-                   QMessageBox::Ok);
+        sayChangesDropped();
     if (!outcome.isEmpty())
         showMsgBox(outcomeKind, tr("Configuration"), outcome, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -231,8 +230,7 @@ void AisConfiguration::updateCurPageDisp(int page)
         break;
     case PAGE_CONFIGURATION:
         if (showConfigurationPage())
-            showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), m_view->msgText().editsDropped, QMessageBox::Ok,
-                       QMessageBox::Ok);
+            sayChangesDropped();
         break;
     case PAGE_GPS_STATUS:
         updateGPSStatusDisp(false);

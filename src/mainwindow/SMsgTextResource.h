@@ -69,6 +69,7 @@ struct SMsgTextResource
     QString readInProgress;    // a read of the device awaits its answer
     QString editsDropped;      // the Configuration page's changes, not sent, go with the device they were for
     QString nothingSentLinkLost; // Program Device's link lost before its series
+    QString programLinkLost;     // and during its series or read-back
     QString settingFail;
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel
