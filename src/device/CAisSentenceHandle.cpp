@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -86,11 +87,12 @@ bool CAisSentenceHandle::takeConfigReply(const char* sentence)
     std::lock_guard<std::mutex> lock(m_mutex);
     // A device that answers is heard, whether or not its other output comes.
     m_learned.diagnostics.noteHeard(now);
-    openReadIfDue();
+    openReadsIfDue();
     const uint32_t statusReplies = m_learned.config.statusReplies;
-    m_learned.config.updateConfigDataForStd(sentence, model);
-    if (m_learned.read && m_learned.read->opened && m_learned.config.statusReplies != statusReplies)
-        m_learned.read->statusAnswered = true;
+    const uint32_t brought = takeInto([&] { m_learned.config.updateConfigDataForStd(sentence, model); });
+    if (m_learned.config.statusReplies != statusReplies)
+        matchStatusReply();
+    matchReplies(brought);
     return true;
 }
 
@@ -112,16 +114,23 @@ bool CAisSentenceHandle::takeVersion(const char* sentence)
     adoptModel(version.modelText);
     const bool known = m_machineType != MACHINE_UNKNOWN;
     if (another) {
-        Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "another device answered, model \"%s\": read again",
-                         version.modelText);
+        Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0,
+                         "another device answered, model \"%s\", serial number %lld: read again", version.modelText,
+                         static_cast<long long>(version.serialNumber));
         m_devDetectState = known ? DEV_STATE_MODEL_KNOWN : DEV_STATE_LINK_SAVED;
         // Whatever was learned before is the other device's.
         startSession();
-        return true;
+    } else {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            openReadsIfDue();
+            matchVersionReply();
+        }
+        COMM_VELK_DEV_STATE linkSaved = DEV_STATE_LINK_SAVED;
+        if (known)
+            m_devDetectState.compare_exchange_strong(linkSaved, DEV_STATE_MODEL_KNOWN);
     }
-    COMM_VELK_DEV_STATE linkSaved = DEV_STATE_LINK_SAVED;
-    if (known)
-        m_devDetectState.compare_exchange_strong(linkSaved, DEV_STATE_MODEL_KNOWN);
+    emit signalVersionReply();
     return true;
 }
 
@@ -149,33 +158,31 @@ void CAisSentenceHandle::adoptModel(const char* modelText)
     Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "unknown device model \"%s\"", modelText);
 }
 
-void CAisSentenceHandle::openReadIfDue()
-{
-    if (!m_learned.read || m_learned.read->opened || m_txTicketDone < m_learned.read->firstTicket)
-        return;
-    m_learned.read->opened = true;
-    m_learned.config.awaitValues(m_learned.read->ask.values);
-    m_learned.config.dropHeldProperties("they came before the read's queries went out");
-}
-
 void CAisSentenceHandle::takeDumpLine(const char* line)
 {
     bool dumpEnded = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        openReadIfDue();
-        // A text that began before the read's last query went is not its answer, nor are its
-        // values, which the answer's own lines must bring.
-        if (m_learned.read && m_learned.read->opened && !m_learned.read->answerBegun && m_txTicketDone >= m_learned.read->lastTicket
-            && m_learned.config.beginsDump(line)) {
-            m_learned.read->answerBegun = true;
-            m_learned.config.awaitValues(m_learned.read->ask.values & CSensorConfig::DumpValues);
-        }
-        dumpEnded = m_learned.config.updateConfigData(line);
+        openReadsIfDue();
+        if (m_learned.config.beginsDump(line))
+            matchTextBegin();
+        const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
+        // Equipment property replies held for the text's MMSI are judged by its lines.
+        matchReplies(brought & ~CSensorConfig::DumpValues);
         if (dumpEnded) {
             ++m_dumpEnds;
-            if (m_learned.read && m_learned.read->answerBegun)
-                m_learned.read->textAnswered = true;
+            if (m_learned.textFor) {
+                for (SRead& read : m_learned.reads) {
+                    if (read.lastTicket == *m_learned.textFor && read.textBegun) {
+                        read.textAnswered = true;
+                        m_learned.late.text = m_learned.late.text || read.endedAtLimit;
+                        noteAnswered(read);
+                        break;
+                    }
+                }
+                m_learned.textFor.reset();
+            }
+            dropCompleteReads();
         }
     }
     if (!dumpEnded)
@@ -239,28 +246,218 @@ uint32_t CAisSentenceHandle::dumpEnds() const
 void CAisSentenceHandle::startRead(const SReadAsk& ask, uint64_t firstTicket, uint64_t lastTicket)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_learned.read = SRead{ask, firstTicket, lastTicket};
+    if (SRead* before = readUnderWay())
+        before->ended = true;
+    dropCompleteReads();
+    SRead read;
+    read.ask = ask;
+    read.firstTicket = firstTicket;
+    read.lastTicket = lastTicket;
+    m_learned.reads.push_back(read);
     m_learned.config.awaitValues(ask.values);
 }
 
 bool CAisSentenceHandle::isReadAnswered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const std::optional<SRead>& read = m_learned.read;
-    return read && (read->textAnswered || !read->ask.text) && (read->statusAnswered || !read->ask.status)
-           && (m_learned.config.reportedValues & read->ask.replies) == read->ask.replies;
+    const SRead* read = readUnderWay();
+    return read && read->answered();
 }
 
 bool CAisSentenceHandle::isReadTextAnswered() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_learned.read && m_learned.read->textAnswered;
+    const SRead* read = readUnderWay();
+    return read && read->textAnswered;
 }
 
-void CAisSentenceHandle::endRead()
+bool CAisSentenceHandle::isReadTextCertain() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_learned.read.reset();
+    const SRead* read = readUnderWay();
+    return read && read->textAnswered && !read->textBeforeVersion && !read->textDoubted;
+}
+
+void CAisSentenceHandle::endRead(bool atLimit)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRead* read = readUnderWay();
+    if (!read)
+        return;
+    read->ended = true;
+    read->endedAtLimit = atLimit;
+    dropCompleteReads();
+}
+
+void CAisSentenceHandle::giveUpOwedAnswers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& reads = m_learned.reads;
+    reads.erase(std::remove_if(reads.begin(), reads.end(), [](const SRead& read) { return read.ended; }),
+                reads.end());
+}
+
+bool CAisSentenceHandle::owesAnswer() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_learned.reads.begin(), m_learned.reads.end(),
+                       [](const SRead& read) { return read.ended && read.owesAnswer(); });
+}
+
+bool CAisSentenceHandle::owesAnything() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_learned.reads.begin(), m_learned.reads.end(), [](const SRead& read) { return read.ended; });
+}
+
+CAisSentenceHandle::SLateAnswers CAisSentenceHandle::takeLateAnswers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_learned.late, SLateAnswers());
+}
+
+void CAisSentenceHandle::doubtValues(uint32_t values)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_learned.config.awaitValues(values);
+}
+
+// Matching answers to reads -------------------------------------------------------------------
+
+bool CAisSentenceHandle::SRead::answered() const
+{
+    return (textAnswered || !ask.text) && (statusAnswered || !ask.status) && (versionAnswered || !ask.version)
+           && (replies & ask.replies) == ask.replies;
+}
+
+bool CAisSentenceHandle::SRead::complete() const
+{
+    return answered() && (versionAnswered || ask.versionTicket == 0);
+}
+
+bool CAisSentenceHandle::SRead::owesAnswer() const
+{
+    if (ask.text)
+        return !textAnswered;
+    return ask.version && !versionAnswered;
+}
+
+CAisSentenceHandle::SRead* CAisSentenceHandle::readUnderWay()
+{
+    std::deque<SRead>& reads = m_learned.reads;
+    return reads.empty() || reads.back().ended ? nullptr : &reads.back();
+}
+
+const CAisSentenceHandle::SRead* CAisSentenceHandle::readUnderWay() const
+{
+    const std::deque<SRead>& reads = m_learned.reads;
+    return reads.empty() || reads.back().ended ? nullptr : &reads.back();
+}
+
+void CAisSentenceHandle::openReadsIfDue()
+{
+    for (SRead& read : m_learned.reads) {
+        if (read.opened || m_txTicketDone < read.firstTicket)
+            continue;
+        read.opened = true;
+        m_learned.config.awaitValues(read.ask.values);
+        m_learned.config.dropHeldProperties("they came before the read's queries went out");
+    }
+}
+
+template <typename Take>
+uint32_t CAisSentenceHandle::takeInto(Take take)
+{
+    CSensorConfig& config = m_learned.config;
+    const uint32_t before = config.reportedValues;
+    config.reportedValues = 0;
+    take();
+    const uint32_t brought = config.reportedValues;
+    config.reportedValues |= before;
+    return brought;
+}
+
+void CAisSentenceHandle::noteAnswered(SRead& read)
+{
+    if (read.endedAtLimit)
+        m_learned.late.came = true;
+}
+
+void CAisSentenceHandle::dropCompleteReads()
+{
+    auto& reads = m_learned.reads;
+    reads.erase(std::remove_if(reads.begin(), reads.end(),
+                               [](const SRead& read) { return read.ended && read.complete(); }),
+                reads.end());
+}
+
+void CAisSentenceHandle::matchReplies(uint32_t values)
+{
+    std::deque<SRead>& reads = m_learned.reads;
+    for (auto read = reads.begin(); read != reads.end() && values != 0; ++read) {
+        const uint32_t taken = read->opened ? values & read->ask.replies & ~read->replies : 0;
+        if (taken == 0)
+            continue;
+        read->replies |= taken;
+        values &= ~taken;
+        noteAnswered(*read);
+        // A later read that awaits the same values has not had its own reply.
+        for (auto later = std::next(read); later != reads.end(); ++later) {
+            if (later->opened)
+                m_learned.config.awaitValues(taken & later->ask.values & ~later->replies);
+        }
+    }
+    dropCompleteReads();
+}
+
+void CAisSentenceHandle::matchStatusReply()
+{
+    for (SRead& read : m_learned.reads) {
+        if (read.opened && read.ask.status && !read.statusAnswered) {
+            read.statusAnswered = true;
+            noteAnswered(read);
+            break;
+        }
+    }
+    dropCompleteReads();
+}
+
+void CAisSentenceHandle::matchVersionReply()
+{
+    for (SRead& read : m_learned.reads) {
+        if (read.ask.versionTicket != 0 && !read.versionAnswered && m_txTicketDone >= read.ask.versionTicket) {
+            read.versionAnswered = true;
+            noteAnswered(read);
+            break;
+        }
+    }
+    dropCompleteReads();
+}
+
+void CAisSentenceHandle::matchTextBegin()
+{
+    SRead* reader = nullptr;
+    for (SRead& read : m_learned.reads) {
+        if (!read.ask.text || m_txTicketDone < read.lastTicket)
+            continue;
+        // Another text once its own had begun: the one it had may not be its answer.
+        if (read.textBegun)
+            read.textDoubted = true;
+        // The earliest read without a whole text takes it: one whose text this one cuts off
+        // takes this one in its place.
+        if (reader || read.textAnswered)
+            continue;
+        reader = &read;
+        read.textBegun = true;
+        read.textBeforeVersion = read.ask.versionTicket != 0 && !read.versionAnswered;
+    }
+    if (!reader) {
+        m_learned.textFor.reset();
+        return;
+    }
+    m_learned.textFor = reader->lastTicket;
+    // Its values are the ones this text brings, not those of a text that came before.
+    m_learned.config.awaitValues(reader->ask.values & CSensorConfig::DumpValues);
 }
 
 void CAisSentenceHandle::noteTxTicketDone(uint64_t ticket)

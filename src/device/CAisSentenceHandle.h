@@ -8,6 +8,7 @@
 #include "model/units/SPointG2dD.h"
 
 #include <atomic>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -72,18 +73,51 @@ public:
         // The system-data text: the first that begins once its last query has gone.
         bool text = false;
         bool status = false; // a sound status reply
+        // The ticket of its version query, whose reply is matched to it in turn; 0 for none.
+        uint64_t versionTicket = 0;
+        // Its answer is the version reply alone.
+        bool version = false;
     };
     // A read of the device starts: its queries are the link's packages of the tickets first to
     // last. The values it is to confirm are marked refused in the current record at once,
     // without a log line, and again as its first query has gone, so that only the read's own
     // answers confirm them: a reply or a system-data text that came before is not its answer.
-    // Replaces a read that was under way.
+    // A read still under way ends first, as endRead() ends it.
+    //
+    // The device answers in the order it was asked: each answer is matched to the earliest read
+    // whose query of that kind has gone and that still awaits one, so that a read never takes
+    // the answer owed to one before it.
     void startRead(const SReadAsk& ask, uint64_t firstTicket, uint64_t lastTicket);
     // Whether the read under way has had every answer it awaits.
     [[nodiscard]] bool isReadAnswered() const;
     // Whether it has had its system-data text, whatever replies it still awaits.
     [[nodiscard]] bool isReadTextAnswered() const;
-    void endRead();
+    // Whether that text is certainly its answer: it began once the reply to its version query,
+    // sent just before, had come, and no other text began once its last query had gone. A text
+    // the device sends again unasked (a relay's replay) is neither.
+    [[nodiscard]] bool isReadTextCertain() const;
+    // The read under way ends. What it still awaits stays owed to it, and is matched to it when
+    // it comes, until given up; ended at its time limit, an answer that comes so is late.
+    void endRead(bool atLimit = false);
+    // What the reads that ended still await is taken as never coming.
+    void giveUpOwedAnswers();
+    // A read that ended is still owed its answer: its system-data text, or the version reply
+    // that is its whole answer. Its other replies may still come too, but need not be waited
+    // for: a device that has sent its text has taken every query before it. A status reply
+    // comes again with the next status query.
+    [[nodiscard]] bool owesAnswer() const;
+    // Whether a read that ended still awaits anything.
+    [[nodiscard]] bool owesAnything() const;
+    // Answers that came to reads ended at their time limit, since the last call.
+    struct SLateAnswers
+    {
+        bool came = false;
+        bool text = false; // a whole system-data text among them
+    };
+    [[nodiscard]] SLateAnswers takeLateAnswers();
+    // The values (VALUE bits) of the current record are not taken as read until the device
+    // brings them again: its last answer to them was not certainly the one asked for.
+    void doubtValues(uint32_t values);
     // The highest ticket of the link's packages that has left its queue, told before each
     // batch of received lines: those lines came after it. Communication thread.
     void noteTxTicketDone(uint64_t ticket);
@@ -130,6 +164,8 @@ signals:
     // version reply names another device. Emitted with no lock held; the receivers reset the
     // other records of the session (GPS record, targets) before the next line is taken.
     void signalSessionStarted();
+    // A version reply with a right checksum was taken, in the communication thread.
+    void signalVersionReply();
 
 private:
     bool takeConfigReply(const char* sentence);
@@ -138,21 +174,30 @@ private:
     // The line as system data; the detection state moves on at its end.
     void takeDumpLine(const char* line);
     void adoptModel(const char* modelText);
-    // Under the lock: the read's values marked again once its first query has gone.
-    void openReadIfDue();
     // What was learned of the device goes, the read under way with it; then the signal.
     void startSession();
 
-    // A read under way, by the link's tickets of its queries.
+    // A read, by the link's tickets of its queries, and what of its answer has come.
     struct SRead
     {
         SReadAsk ask;
         uint64_t firstTicket = 0;
         uint64_t lastTicket = 0;
-        bool opened = false;         // its first query has gone
-        bool answerBegun = false;    // a system-data text began once its last query had gone
-        bool textAnswered = false;   // and ended
-        bool statusAnswered = false; // a sound status reply came once its first query had gone
+        bool opened = false;          // its first query has gone
+        bool ended = false;           // no longer under way: what it lacks is owed
+        bool endedAtLimit = false;
+        uint32_t replies = 0;         // the reply values (VALUE bits) that came for it
+        bool statusAnswered = false;  // a sound status reply came for it
+        bool versionAnswered = false; // the reply to its version query came
+        bool textBegun = false;       // a system-data text began for it once its last query had gone
+        bool textAnswered = false;    // and ended
+        bool textBeforeVersion = false; // that text began before its version reply had come
+        bool textDoubted = false;       // another text began once its last query had gone
+
+        [[nodiscard]] bool answered() const;
+        // Answered, and its version reply come too: nothing more is matched to it.
+        [[nodiscard]] bool complete() const;
+        [[nodiscard]] bool owesAnswer() const;
     };
     // What the device told of itself in this session.
     struct SLearned
@@ -160,8 +205,32 @@ private:
         CSensorConfig config;
         CDiagnostics diagnostics;
         Unit::SPointG2dD hostPos;
-        std::optional<SRead> read;
+        // In the order their queries were sent; the last one is under way unless ended.
+        std::deque<SRead> reads;
+        // The read whose system-data text is coming, by its last ticket.
+        std::optional<uint64_t> textFor;
+        SLateAnswers late;
     };
+
+    // Under the lock: the read under way, if any.
+    SRead* readUnderWay();
+    const SRead* readUnderWay() const;
+    // Under the lock: the reads whose first query has gone are opened, their values marked
+    // again.
+    void openReadsIfDue();
+    // Under the lock: an answer came for the read; once it is complete and ended, it leaves.
+    void noteAnswered(SRead& read);
+    void dropCompleteReads();
+    // Under the lock: the reply values a line brought, matched to the reads that await them.
+    void matchReplies(uint32_t values);
+    void matchStatusReply();
+    void matchVersionReply();
+    // Under the lock: a system-data text begins; whose answer it is.
+    void matchTextBegin();
+    // Under the lock: the line taken into the current record; the values (VALUE bits) it
+    // brought.
+    template <typename Take>
+    uint32_t takeInto(Take take);
 
     mutable std::mutex m_mutex;
     SLearned m_learned;             // guarded

@@ -280,6 +280,15 @@ std::vector<SSetting> untaken(MACHINE_TYPE model, const CSensorConfig& shown, co
     return settings;
 }
 
+uint32_t untakenValues(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written,
+                       const CSensorConfig& readBack)
+{
+    uint32_t values = 0;
+    for (const SSetting& setting : untaken(model, shown, written, readBack))
+        values |= valuesOf(model, setting);
+    return values;
+}
+
 std::vector<SSetting> unconfirmed(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written,
                                   const CSensorConfig& readBack)
 {

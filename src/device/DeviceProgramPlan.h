@@ -101,6 +101,9 @@ struct SCheck
 // does not keep, the ALR setting as zero or not.
 [[nodiscard]] std::vector<SSetting> untaken(MACHINE_TYPE model, const CSensorConfig& shown,
                                             const CSensorConfig& written, const CSensorConfig& readBack);
+// The values (VALUE bits) of the settings untaken() names.
+[[nodiscard]] uint32_t untakenValues(MACHINE_TYPE model, const CSensorConfig& shown, const CSensorConfig& written,
+                                     const CSensorConfig& readBack);
 // The settings of the plan whose values the read-back did not bring as read.
 [[nodiscard]] std::vector<SSetting> unconfirmed(MACHINE_TYPE model, const CSensorConfig& shown,
                                                 const CSensorConfig& written, const CSensorConfig& readBack);

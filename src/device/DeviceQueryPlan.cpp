@@ -45,6 +45,11 @@ std::vector<std::string> querySet(MACHINE_TYPE model, unsigned short closing, bo
     return lines;
 }
 
+std::vector<std::string> identityQuery()
+{
+    return {DeviceSentence::versionQuery()};
+}
+
 uint32_t replyValues(MACHINE_TYPE model)
 {
     using V = CSensorConfig::VALUE;

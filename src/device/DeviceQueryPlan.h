@@ -18,6 +18,10 @@ namespace DeviceQuery {
 // system-data text with the closing test number.
 [[nodiscard]] std::vector<std::string> querySet(MACHINE_TYPE model, unsigned short closing, bool automatic);
 
+// The question who answers on the port, before anything is written to it: the version query
+// alone, whose reply names the model and the unit.
+[[nodiscard]] std::vector<std::string> identityQuery();
+
 // The values (CSensorConfig::VALUE bits) that the replies to the model's query set bring: the
 // configuration items and equipment properties, not the system-data text.
 [[nodiscard]] uint32_t replyValues(MACHINE_TYPE model);

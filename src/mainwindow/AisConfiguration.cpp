@@ -155,6 +155,9 @@ void AisConfiguration::configureWgConnections()
     connect(m_ui->btnThemeFunAbout, &QAbstractButton::clicked, this, &AisConfiguration::onAboutClick);
     configureActionConnections();
     connect(m_ui->btnCfgProgramDev, &QAbstractButton::clicked, this, &AisConfiguration::onCfgProgramDev);
+    // Emitted in the communication thread, with the link held: answered here, in turn.
+    connect(&m_commSpaces->getDeviceComm().getSentenceHandle(), &CAisSentenceHandle::signalVersionReply, this,
+            &AisConfiguration::onVersionReply, Qt::QueuedConnection);
     connectWiFiActions();
 }
 

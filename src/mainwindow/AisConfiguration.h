@@ -72,6 +72,12 @@ public:
     // How long an exchange with the device waits for its answer once its last query has gone: a
     // slow device's answer, a Q-375's two dozen lines, takes a few seconds.
     static constexpr int64_t ReadAnswerLimitSeconds = 10;
+    // An exchange that ended at its limit is still owed its answer this long: meanwhile no other
+    // exchange starts, and an answer that comes is its answer, late. A read that was not
+    // answered is made again once its answer is no longer awaited.
+    static constexpr int64_t OwedAnswerSeconds = 5;
+    // Program Device waits this long for a device whose answers have come late.
+    static constexpr int64_t SlowAnswerLimitSeconds = ReadAnswerLimitSeconds + OwedAnswerSeconds;
     // The status is asked for this often while Diagnostics is shown; a status reply older than
     // this is no longer current.
     static constexpr int64_t StatusQueryIntervalSeconds = 5;
@@ -108,6 +114,9 @@ public:
     // The configuration query set of the device's model; automatic asks for the status item
     // only. True when every sentence was queued.
     bool enableDebugPortView(unsigned short closing, bool automatic);
+    // Queries to the device, once the link's owner lets them go; the first that is not queued
+    // ends them. True when every one was queued.
+    [[nodiscard]] bool sendQueries(const std::vector<std::string>& lines);
     // The single sentences of the device layer's builders; true when queued on the device link.
     [[nodiscard]] bool sendPQLXCfgSentToCommPort(bool command, int item, CFG_DEVICE_MODEL sub, int value);
     [[nodiscard]] bool sendPQLXDbgSentToCommPort(bool command, const DBG_CMD_PARAM* params, int count);
@@ -149,9 +158,18 @@ public:
     QTimer* refreshTimer() const { return m_refreshTimer; }
     // Every pacing, limit and age of the window reads these seconds.
     CSecondsSource& secondsSource() { return m_seconds; }
-    // An exchange with the device awaits its answer: a read, or the status alone.
+    // An exchange with the device awaits its answer: a read, the status alone, or Program
+    // Device's question who answers.
     [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }
-    [[nodiscard]] bool isReading() const { return m_session.read && m_session.read->kind == EXCHANGE_READ; }
+    // A read, or Program Device's question who answers, awaits its answer.
+    [[nodiscard]] bool isReading() const { return m_session.read && m_session.read->kind != EXCHANGE_STATUS; }
+    // Program Device asks the device who it is: nothing is written before it answers.
+    [[nodiscard]] bool isCheckingDevice() const
+    {
+        return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
+    }
+    // The device's answers have come after their time limit: Program Device waits longer.
+    [[nodiscard]] bool isDeviceSlow() const { return m_session.slow; }
 
     // Serial data page, connection and window actions, drag and quick menus
     static constexpr int SerialLogCap = 10000000;
@@ -223,6 +241,10 @@ public slots:
     void onGetClintAPListData(const QModelIndex& index);
     void onWiFiAdvConfigChanged();
 
+private slots:
+    // A version reply came: Program Device's question who answers may be answered.
+    void onVersionReply();
+
 protected:
     // Window drag and quick menus
     void mousePressEvent(QMouseEvent* event) override;
@@ -263,18 +285,20 @@ private:
     [[nodiscard]] bool isDeviceShown();
 
     // Program Device's series: the records before and as written, for the outcome of its
-    // read-back.
+    // read-back; both as they stood when the user pressed the button.
     struct SProgramReadBack
     {
         MACHINE_TYPE model = MACHINE_UNKNOWN;
         CSensorConfig shown;
         CSensorConfig written;
     };
-    // An exchange of the window with the device: a read of its configuration, or its status.
+    // An exchange of the window with the device: a read of its configuration, its status, or
+    // who it is.
     enum EXCHANGE_KIND : int
     {
         EXCHANGE_READ = 0,
         EXCHANGE_STATUS = 1,
+        EXCHANGE_IDENTITY = 2, // Program Device's version query, before anything is written
     };
     // How an exchange ended.
     enum EXCHANGE_END : int
@@ -303,6 +327,14 @@ private:
         // A read of the device was not answered: it is read again.
         bool rereadDue = false;
         Portal::Time::ClockStamp readEndedAt;
+        // When the last exchange that still awaits answers ended.
+        Portal::Time::ClockStamp owedSince;
+        // Its answers came after their limit: said once, beside Connect.
+        bool slow = false;
+        bool slowLogged = false;
+        // The Configuration page has been filled for this device: until then it holds what it
+        // showed of the one before, and the user's changes to it.
+        bool pageFilled = false;
         // The window has asked the device, or the one being detected, for its read.
         bool asked = false;
         Portal::Time::ClockStamp statusAskedAt;
@@ -323,9 +355,19 @@ private:
     }
     // How the exchange under way ended; none while it is still awaited.
     [[nodiscard]] std::optional<EXCHANGE_END> exchangeOutcome();
-    // The exchange is over: its Program Device series, if it had one, for the outcome.
+    // How long the exchange waits for its answer once its last query has gone.
+    [[nodiscard]] int64_t answerLimit(const SDeviceRead& read) const;
+    // The exchange is over: its Program Device series, if it had one, for the outcome. What it
+    // still awaits stays owed to it for OwedAnswerSeconds.
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
-    // A read that was not answered is made again, once the query interval has passed, until
+    // The handler's read under way ends; what it still awaits is owed from now.
+    void endReadUnderWay(bool atLimit);
+    // No exchange is under way, and none that ended is still owed its answer.
+    [[nodiscard]] bool canStartExchange() const;
+    // Answers owed to exchanges that ended: late ones say the device is slow, and bring what
+    // a read awaited; past OwedAnswerSeconds they are no longer awaited.
+    void settleOwedAnswers();
+    // A read that was not answered is made again, once its answer is no longer awaited, until
     // the device answers one.
     void readAgainIfDue();
     // Program Device's series and its read-back are under way.
@@ -336,8 +378,31 @@ private:
     // The device ended: what the window held of it goes, the read under way with it. True
     // when that read was Program Device's.
     [[nodiscard]] bool forgetShownDevice();
-    // Program Device's outcome, once its read-back is over.
-    void reportProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end);
+    // Program Device's outcome, once its read-back is over. A setting is said not taken only
+    // from a system-data text that is certainly the read-back's own; from any other, it is not
+    // confirmed, shows as not available and the device is read again. What the outcome says,
+    // before the page shows the answer.
+    [[nodiscard]] QString judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
+                                               MSG_BOX_S* kind);
+    // Refused, with a box, while a read or Program Device awaits the device's answer, or an
+    // exchange that ended is still owed its answer: the answers coming would count for this one.
+    [[nodiscard]] bool refusedWhileAnswering(const QString& title);
+    // After the user's yes: the device is asked who it is, and nothing is written before it
+    // answers as the device that was read.
+    void startProgramCheck(const SProgramReadBack& readBack);
+    // Program Device's question who answers, once it is over: the series to the same device,
+    // else nothing, said.
+    void endProgramCheckIfDone();
+    // The series of the page as it was when the user pressed the button, then its read-back.
+    void sendProgramSeries(const SProgramReadBack& readBack);
+    // The Configuration page from what the window holds of the device. Its first fill for a
+    // device drops what the user changed for the one before: true then.
+    [[nodiscard]] bool showConfigurationPage();
+    // The box that says the user's changes went with the device they were for.
+    void sayChangesDropped();
+    // Another device session began: what the window held of the last one goes, and the user
+    // is told what that cut off.
+    void takeNewSession();
     // The refusal names these settings: the Advanced section opens when it hides one of them.
     void showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings);
 

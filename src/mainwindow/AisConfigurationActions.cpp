@@ -77,6 +77,7 @@ void AisConfiguration::onConntDeleted()
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
+    const bool checking = isCheckingDevice();
     const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
     const SMsgTextResource& text = m_view->msgText();
@@ -85,7 +86,9 @@ void AisConfiguration::onConntDeleted()
     if (!m_linkEndNote.isEmpty())
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
-    if (programming)
+    if (programming && checking)
+        reportProgramCutOff(text.nothingSentLinkLost);
+    else if (programming)
         reportProgramLinkLost();
     if (!wifiCut.isEmpty()) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
@@ -163,8 +166,10 @@ void AisConfiguration::onRefreshDiagnostics()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
     // A read under way reads the device already: what its answer brought stays. Else refused
-    // before anything shown is forgotten.
-    if (isReading() || !askLinkForNmea(m_view->msgText().information))
+    // before anything shown is forgotten: while the answer of one that ended is still awaited,
+    // or while a Wi-Fi job holds the link.
+    if (isReading() || refusedWhileAnswering(m_view->msgText().information)
+        || !askLinkForNmea(m_view->msgText().information))
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();

@@ -3,18 +3,24 @@
 
 #include "device/CCommSpacesManage.h"
 #include "device/DeviceQueryPlan.h"
+#include "device/DeviceSentences.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "model/tables/CTargetExchangeSet.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
 #include "ui_AisConfiguration.h"
 
+#include <QMessageBox>
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
 
-// A read that was not answered is made again after this many seconds.
-constexpr int64_t ReadAgainSeconds = 5;
+SysDebug* Log()
+{
+    return Pattern::Singleton<SysDebug>::Instance();
+}
 
 } // namespace
 
@@ -22,25 +28,39 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const MACHINE_TYPE model = handle.getMachineType();
-    const bool statusOnly = kind == EXCHANGE_STATUS;
-    const size_t queries = DeviceQuery::querySet(model, QUERY_CLOSING_NUMBER, statusOnly).size();
+    const std::vector<std::string> queries = kind == EXCHANGE_IDENTITY
+                                                 ? DeviceQuery::identityQuery()
+                                                 : DeviceQuery::querySet(model, QUERY_CLOSING_NUMBER,
+                                                                         kind == EXCHANGE_STATUS);
     const uint64_t first = m_commSpaces->nextTicket();
+    const uint64_t last = first + queries.size() - 1;
     // Every query set asks for the status first; a read awaits the replies of every query and
-    // its system-data text, whatever their order. Told before its queries are queued: the
-    // device may answer the first before the set is.
+    // its system-data text, whatever their order, and is matched the reply to its version
+    // query. Told before its queries are queued: the device may answer the first before the
+    // set is.
     CAisSentenceHandle::SReadAsk ask;
     ask.values = values;
-    ask.status = true;
-    if (!statusOnly) {
+    const auto version = std::find(queries.begin(), queries.end(), DeviceSentence::versionQuery());
+    if (version != queries.end())
+        ask.versionTicket = first + uint64_t(std::distance(queries.begin(), version));
+    ask.version = kind == EXCHANGE_IDENTITY;
+    ask.status = kind != EXCHANGE_IDENTITY;
+    if (kind == EXCHANGE_READ) {
         ask.replies = DeviceQuery::replyValues(model);
         ask.text = true;
     }
-    handle.startRead(ask, first, first + queries - 1);
-    m_session.read = SDeviceRead{kind, first + queries - 1, std::nullopt, program};
-    if (enableDebugPortView(QUERY_CLOSING_NUMBER, statusOnly))
+    // One under way that this one replaces is still owed its answer.
+    if (m_session.read)
+        endReadUnderWay(false);
+    handle.startRead(ask, first, last);
+    m_session.read = SDeviceRead{kind, last, std::nullopt, program};
+    const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
+                                                : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
+    if (sent)
         return true;
     // The link is gone: no answer can come.
     handle.endRead();
+    handle.giveUpOwedAnswers();
     m_session.read.reset();
     return false;
 }
@@ -59,37 +79,90 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
         return EXCHANGE_NOT_SENT;
     if (!read.goneAt)
         read.goneAt = m_seconds.now();
-    // The next status query is due by then.
-    const int64_t limit = read.kind == EXCHANGE_STATUS ? StatusQueryIntervalSeconds : ReadAnswerLimitSeconds;
-    if (!secondsSince(read.goneAt, limit))
+    if (!secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
     // Its text came: a reply that did not is a value the read did not confirm.
     return device.getSentenceHandle().isReadTextAnswered() ? EXCHANGE_TEXT_ONLY : EXCHANGE_UNANSWERED;
 }
 
+int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
+{
+    // The next status query is due by then.
+    if (read.kind == EXCHANGE_STATUS)
+        return StatusQueryIntervalSeconds;
+    // What Program Device says is the device's answer: worth the wait for a slow one.
+    if (read.program && m_session.slow)
+        return SlowAnswerLimitSeconds;
+    return ReadAnswerLimitSeconds;
+}
+
 std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(EXCHANGE_END end)
 {
-    m_commSpaces->getDeviceComm().getSentenceHandle().endRead();
+    // The status query's limit is its interval: a reply after it is the next one's news, not
+    // a slow device's.
+    const bool atLimit = end == EXCHANGE_TEXT_ONLY || end == EXCHANGE_UNANSWERED;
+    endReadUnderWay(atLimit && m_session.read && m_session.read->kind != EXCHANGE_STATUS);
     const std::optional<SDeviceRead> read = std::exchange(m_session.read, std::nullopt);
+    // Answered within the limit: the device is not slow, whatever it was before.
+    if (end == EXCHANGE_ANSWERED && read)
+        m_session.slow = read->goneAt && secondsSince(read->goneAt, ReadAnswerLimitSeconds);
     if (!read || read->kind != EXCHANGE_READ)
-        return std::nullopt;
+        return read ? read->program : std::nullopt;
     // A read whose queries never went out did not read the device either.
     m_session.rereadDue = end == EXCHANGE_UNANSWERED || end == EXCHANGE_NOT_SENT;
     m_session.readEndedAt = m_seconds.now();
-    SysDebug* log = Pattern::Singleton<SysDebug>::Instance();
     if (end == EXCHANGE_UNANSWERED)
-        log->dbgPrintf(DBG_WARNING, "updateConfigInfoAndDisp", 0,
-                       "No answer %lld s after the read's last query: read again",
-                       static_cast<long long>(ReadAnswerLimitSeconds));
+        Log()->dbgPrintf(DBG_WARNING, "updateConfigInfoAndDisp", 0,
+                         "No answer %lld s after the read's last query: awaited %lld s more, then read again",
+                         static_cast<long long>(answerLimit(*read)), static_cast<long long>(OwedAnswerSeconds));
     else if (end == EXCHANGE_NOT_SENT)
-        log->dbgPrintf(DBG_WARNING, "updateConfigInfoAndDisp", 0, "%s",
-                       "The read's last query was dropped before it went out: read again");
+        Log()->dbgPrintf(DBG_WARNING, "updateConfigInfoAndDisp", 0, "%s",
+                         "The read's last query was dropped before it went out: read again");
     return read->program;
+}
+
+void AisConfiguration::endReadUnderWay(bool atLimit)
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    const bool owed = handle.owesAnything();
+    handle.endRead(atLimit);
+    // Awaited from now: with answers already awaited, all are given up together.
+    if (!owed && handle.owesAnything())
+        m_session.owedSince = m_seconds.now();
+}
+
+bool AisConfiguration::canStartExchange() const
+{
+    return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer();
+}
+
+void AisConfiguration::settleOwedAnswers()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
+    if (late.came) {
+        if (!m_session.slowLogged)
+            Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
+                             "The device answers more than %lld s after it is asked: its answers are taken as "
+                             "they come",
+                             static_cast<long long>(ReadAnswerLimitSeconds));
+        m_session.slow = true;
+        m_session.slowLogged = true;
+    }
+    // The read's system data came after all: it is not made again.
+    if (late.text)
+        m_session.rereadDue = false;
+    if (handle.owesAnything() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
+        if (handle.owesAnswer())
+            Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
+                             static_cast<long long>(OwedAnswerSeconds));
+        handle.giveUpOwedAnswers();
+    }
 }
 
 void AisConfiguration::readAgainIfDue()
 {
-    if (!m_session.rereadDue || isReading() || !secondsSince(m_session.readEndedAt, ReadAgainSeconds))
+    if (!m_session.rereadDue || !canStartExchange() || !secondsSince(m_session.readEndedAt, OwedAnswerSeconds))
         return;
     // What was shown stays until the answer; only the answer's values replace it.
     (void)startDeviceRead(0, std::nullopt);
@@ -116,6 +189,7 @@ bool AisConfiguration::forgetShownDevice()
     CAisSentenceHandle& handle = device.getSentenceHandle();
     const bool programming = isProgramming();
     handle.endRead();
+    handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
     handle.getShownConfig() = CSensorConfig();
     m_session = SShownDevice();
@@ -124,7 +198,7 @@ bool AisConfiguration::forgetShownDevice()
     m_wifiEngine->dropRun();
     m_apExchangeSet.updateExchangeSet(device.getWiFiConfig());
     // Nothing this device sent may show for the next one: the pages show the new session. The
-    // Configuration page keeps what the user typed, for a device that comes back.
+    // Configuration page keeps what the user typed until the next device's values fill it.
     m_view->updateWiFiDisp();
     updateHomePageDisp(false);
     updateGPSStatusDisp(false);
@@ -135,4 +209,43 @@ bool AisConfiguration::forgetShownDevice()
     m_view->enableWiFiWaitingDisp(false);
     enableConfigDisp();
     return programming;
+}
+
+void AisConfiguration::takeNewSession()
+{
+    const bool checking = isCheckingDevice();
+    const bool programming = forgetShownDevice();
+    const SMsgTextResource& text = m_view->msgText();
+    QStringList said;
+    if (programming)
+        said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
+                          : tr("Another device answered while programming: the device that was read may not "
+                               "have taken the settings."));
+    if (showConfigurationPage())
+        said << text.editsDropped;
+    if (programming)
+        reportProgramCutOff(said.join(QLatin1Char('\n')));
+    else if (!said.isEmpty())
+        sayChangesDropped();
+}
+
+void AisConfiguration::sayChangesDropped()
+{
+    showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), m_view->msgText().editsDropped, QMessageBox::Ok,
+               QMessageBox::Ok);
+}
+
+bool AisConfiguration::showConfigurationPage()
+{
+    const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
+    if (m_session.pageFilled) {
+        m_view->updateConfigurationInfo(model);
+        return false;
+    }
+    m_session.pageFilled = true;
+    const bool dropped = m_view->resetConfigurationInfo(model);
+    if (dropped)
+        Log()->dbgPrintf(DBG_WARNING, "updateConfigurationInfo", 0, "%s",
+                         "Changes on the Configuration page not sent: dropped for the next device");
+    return dropped;
 }

@@ -150,14 +150,13 @@ void AisConfiguration::onCfgProgramDev()
     const QString title = tr("Configuration");
     // Replies to a read under way, a read-back among them, may still be coming: they would count
     // for this read-back. A status exchange is replaced: the read-back asks for the status too.
-    if (isReading()) {
-        QMessageBox::information(this, title, m_view->msgText().readInProgress, QMessageBox::Ok, QMessageBox::Ok);
+    if (refusedWhileAnswering(title))
         return;
-    }
 
     const uint32_t generation = handle.deviceGeneration();
     const MACHINE_TYPE model = handle.getMachineType();
-    CSensorConfig& shown = handle.getShownConfig();
+    // The page as it is now is what is written and judged, whatever comes meanwhile.
+    const CSensorConfig shown = handle.getShownConfig();
     CSensorConfig local;
     local.assign(&shown);
     m_view->getConfigData(&local, model);
@@ -185,15 +184,74 @@ void AisConfiguration::onCfgProgramDev()
         return;
     if (!askLinkForNmea(title))
         return;
+    startProgramCheck(SProgramReadBack{model, shown, local});
+}
 
+bool AisConfiguration::refusedWhileAnswering(const QString& title)
+{
+    if (!isReading() && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer())
+        return false;
+    showMsgBox(MSG_BOX_INFORMATION, title, m_view->msgText().readInProgress, QMessageBox::Ok, QMessageBox::Ok);
+    return true;
+}
+
+void AisConfiguration::startProgramCheck(const SProgramReadBack& readBack)
+{
+    const QString title = tr("Configuration");
+    // A read begun while the question was open would take this one's answers.
+    if (refusedWhileAnswering(title))
+        return;
+    // The device behind the port may not be the one that was read: it is asked who it is, and
+    // nothing goes before it answers.
+    if (startExchange(EXCHANGE_IDENTITY, 0, readBack))
+        return;
+    const QString& text = m_view->msgText().nothingSentLinkLost;
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
+                                                         text.toUtf8().constData());
+    showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void AisConfiguration::onVersionReply()
+{
+    if (isCheckingDevice())
+        endProgramCheckIfDone();
+}
+
+void AisConfiguration::endProgramCheckIfDone()
+{
+    // Another device's answer starts its session: the refresh says so, and reads it.
+    if (m_commSpaces->getDeviceComm().getSentenceHandle().deviceGeneration() != m_session.generation)
+        return;
+    const std::optional<EXCHANGE_END> end = exchangeOutcome();
+    if (!end)
+        return;
+    const int64_t limit = answerLimit(*m_session.read);
+    const std::optional<SProgramReadBack> readBack = endExchange(*end);
+    if (!readBack)
+        return;
+    if (*end == EXCHANGE_ANSWERED) {
+        sendProgramSeries(*readBack);
+        return;
+    }
+    const QString text = *end == EXCHANGE_NOT_SENT
+                             ? m_view->msgText().nothingSentLinkLost
+                             : tr("Nothing was sent: no device answered on the port within %1 s.").arg(limit);
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
+                                                         text.toUtf8().constData());
+    showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void AisConfiguration::sendProgramSeries(const SProgramReadBack& readBack)
+{
     // A sentence that is not queued does not stop the series: the link is gone then.
     bool linkHeld = true;
-    for (const std::string& line : DeviceProgram::plan(model, shown, local))
+    for (const std::string& line : DeviceProgram::plan(readBack.model, readBack.shown, readBack.written))
         linkHeld = queueSentence(line) && linkHeld;
-    const uint32_t written = DeviceProgram::writtenValues(model, shown, local);
-    const SProgramReadBack readBack{model, shown, local};
-    // The page keeps what was written until the device's replies are taken over again.
-    shown.assign(&local);
+    const uint32_t written = DeviceProgram::writtenValues(readBack.model, readBack.shown, readBack.written);
+    // The page keeps what was written until the device's replies are taken over again: the
+    // values sent are no longer the user's, and the read-back's answer fills them.
+    m_commSpaces->getDeviceComm().getSentenceHandle().getShownConfig().assign(&readBack.written);
+    m_view->updateConfigurationInfo(readBack.model);
     linkHeld = startDeviceRead(written, readBack) && linkHeld;
     if (!linkHeld)
         reportProgramLinkLost();
@@ -212,54 +270,64 @@ void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSet
         m_view->updateAisAdvConfigDisp(true, model);
 }
 
-void AisConfiguration::reportProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end)
+QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
+                                               MSG_BOX_S* kind)
 {
+    *kind = MSG_BOX_WARNING;
     // Its queries never reached the device: the device is not to blame, the link is.
-    if (end == EXCHANGE_NOT_SENT) {
-        reportProgramLinkLost();
-        return;
-    }
+    if (end == EXCHANGE_NOT_SENT)
+        return m_view->msgText().programLinkLost;
+    if (end == EXCHANGE_UNANSWERED)
+        return tr("The device did not answer the read-back: it may not have taken the settings.");
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    QString outcome;
-    MSG_BOX_S kind = MSG_BOX_WARNING;
-    if (end == EXCHANGE_UNANSWERED) {
-        outcome = tr("The device did not answer the read-back: it may not have taken the settings.");
-    } else {
-        const CSensorConfig& read = handle.getShownConfig();
-        const std::vector<DeviceProgram::SSetting> untaken =
-            DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, read);
-        const std::vector<DeviceProgram::SSetting> unconfirmed =
-            DeviceProgram::unconfirmed(readBack.model, readBack.shown, readBack.written, read);
-        QStringList lines;
-        if (!untaken.empty())
-            lines << tr("The device did not take these settings:") + QLatin1Char(' ')
-                         + quotedNames(*m_ui, readBack.model, untaken);
-        // A value the read-back did not bring, or brought in a form that could not be read,
-        // confirms nothing: whether the device took it is not known.
-        if (!unconfirmed.empty())
-            lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
-                         + quotedNames(*m_ui, readBack.model, unconfirmed);
-        if (lines.isEmpty()) {
-            lines << tr("The device took the settings.");
-            kind = MSG_BOX_INFORMATION;
-        }
-        outcome = lines.join(QLatin1Char('\n'));
+    CSensorConfig read = handle.getCurrentConfig();
+    // A system-data text that may not be the read-back's own (one sent again unasked, or the
+    // answer to another query) may show what the device held before: a value it shows not as
+    // written is not confirmed, shows as not available, and the device is read again.
+    const uint32_t doubted =
+        textCertain ? 0
+                    : DeviceProgram::untakenValues(readBack.model, readBack.shown, readBack.written, read)
+                          & CSensorConfig::DumpValues;
+    if (doubted != 0) {
+        read.awaitValues(doubted);
+        handle.doubtValues(doubted);
+        m_session.rereadDue = true;
+        m_session.readEndedAt = m_seconds.now() - OwedAnswerSeconds;
     }
+    const std::vector<DeviceProgram::SSetting> untaken =
+        DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, read);
+    const std::vector<DeviceProgram::SSetting> unconfirmed =
+        DeviceProgram::unconfirmed(readBack.model, readBack.shown, readBack.written, read);
+    QStringList lines;
+    if (!untaken.empty())
+        lines << tr("The device did not take these settings:") + QLatin1Char(' ')
+                     + quotedNames(*m_ui, readBack.model, untaken);
+    // A value the read-back did not bring, or brought in a form that could not be read,
+    // confirms nothing: whether the device took it is not known.
+    if (!unconfirmed.empty())
+        lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
+                     + quotedNames(*m_ui, readBack.model, unconfirmed);
+    if (lines.isEmpty()) {
+        lines << tr("The device took the settings.");
+        *kind = MSG_BOX_INFORMATION;
+    }
+    const QString outcome = lines.join(QLatin1Char('\n'));
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "reportProgramReadBack", 0, "%s",
                                                          outcome.toUtf8().constData());
-    showMsgBox(kind, tr("Configuration"), outcome, QMessageBox::Ok, QMessageBox::Ok);
+    return outcome;
 }
 
 void AisConfiguration::reportProgramLinkLost()
 {
-    reportProgramCutOff(
-        tr("The link to the device was lost while programming: it may not have taken the settings."));
+    reportProgramCutOff(m_view->msgText().programLinkLost);
 }
 
 void AisConfiguration::reportProgramCutOff(const QString& text)
 {
     // Said once: its read-back, if still awaited, says nothing more.
-    m_commSpaces->getDeviceComm().getSentenceHandle().endRead();
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    handle.endRead();
+    handle.giveUpOwedAnswers();
     m_session.read.reset();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());

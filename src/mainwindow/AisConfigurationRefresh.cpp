@@ -11,6 +11,7 @@
 #include "widgets/ModSatelliteMap.h"
 
 #include <QButtonGroup>
+#include <QMessageBox>
 #include <algorithm>
 #include <ctime>
 #include <optional>
@@ -41,13 +42,9 @@ void AisConfiguration::onTimerRefresh()
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     // Another device answered: nothing the window holds is its, not even a value on the
     // Configuration page, and it is read before anything.
-    if (device.getSentenceHandle().deviceGeneration() != m_session.generation) {
-        const bool programming = forgetShownDevice();
-        m_view->updateConfigurationInfo(device.getSentenceHandle().getMachineType());
-        if (programming)
-            reportProgramCutOff(tr("Another device answered while programming: the device that was read may not "
-                                   "have taken the settings."));
-    }
+    if (device.getSentenceHandle().deviceGeneration() != m_session.generation)
+        takeNewSession();
+    settleOwedAnswers();
     // A system data that ended before the window asked this device for its read (typed, or
     // printed unasked) reads none of its replies, and would leave it never read.
     if (!m_session.asked)
@@ -74,7 +71,8 @@ void AisConfiguration::onTimerRefresh()
     if (m_ui->btnCommConnt->isChecked())
         m_view->updateConntStatusDisp(silentSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
-                                      unknownModel);
+                                      unknownModel,
+                                      m_session.slow ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
 
     if (m_envSetup.setting().debugMode) {
         updateHomePageDisp(true);
@@ -106,7 +104,7 @@ void AisConfiguration::refreshDevicePages()
 void AisConfiguration::autoCheckSystemStatus()
 {
     // A read asks for the status too.
-    if (m_session.read || !secondsSince(m_session.statusAskedAt, StatusQueryIntervalSeconds))
+    if (!canStartExchange() || !secondsSince(m_session.statusAskedAt, StatusQueryIntervalSeconds))
         return;
     m_session.statusAskedAt = m_seconds.now();
     (void)startExchange(EXCHANGE_STATUS, 0, std::nullopt);
@@ -123,8 +121,9 @@ void AisConfiguration::autoDetermineVELKDev()
     if (handle.getDevDetectState() != DEV_STATE_MODEL_KNOWN)
         return;
     m_view->updateMachineDisp(handle.getMachineType());
-    // Read again once a read ended without the system data; only its answer confirms a value.
-    if (!m_session.read && secondsSince(m_probedAt, QueryIntervalSeconds))
+    // Read again once a read ended without the system data, and its answer is no longer
+    // awaited; only its answer confirms a value.
+    if (canStartExchange() && secondsSince(m_probedAt, QueryIntervalSeconds))
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 
@@ -146,15 +145,21 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state)
 void AisConfiguration::updateConfigInfoAndDisp()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    if (isCheckingDevice()) {
+        endProgramCheckIfDone();
+        return;
+    }
     // An exchange ends at the device's answer, or at its limit; whatever came is shown then.
     // Without one, what the device sent since is shown as it comes.
     std::optional<EXCHANGE_END> end;
     std::optional<SProgramReadBack> program;
+    bool textCertain = false;
     if (m_session.read) {
         end = exchangeOutcome();
         if (!end)
             return;
         const bool status = m_session.read->kind == EXCHANGE_STATUS;
+        textCertain = handle.isReadTextCertain();
         // Taken out first: the boxes below run their own loops, and the ticks in them.
         program = endExchange(*end);
         if (status)
@@ -166,18 +171,20 @@ void AisConfiguration::updateConfigInfoAndDisp()
         return;
     if (!end && state == DEV_STATE_CONFIG_SHOWN && handle.getCurrentConfig() == handle.getShownConfig())
         return;
-    const bool changed = handle.refreshConfigInfo();
+    // Judged before the page shows the answer: what is not certainly the answer is not shown as it.
+    MSG_BOX_S outcomeKind = MSG_BOX_WARNING;
+    const QString outcome = program ? judgeProgramReadBack(*program, *end, textCertain, &outcomeKind) : QString();
+    (void)handle.refreshConfigInfo();
     handle.markConfigShown();
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
-    if (changed)
-        m_view->updateConfigurationInfo(handle.getMachineType());
-    else
-        m_view->updateConfigurationMMSIInfo();
+    const bool dropped = showConfigurationPage();
     checkDevPower();
     enableConfigDisp();
-    if (program)
-        reportProgramReadBack(*program, *end);
+    if (dropped)
+        sayChangesDropped();
+    if (!outcome.isEmpty())
+        showMsgBox(outcomeKind, tr("Configuration"), outcome, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void AisConfiguration::drawSkyView(ModSatelliteMap* map)
@@ -222,7 +229,8 @@ void AisConfiguration::updateCurPageDisp(int page)
         updateHomePageDisp(false);
         break;
     case PAGE_CONFIGURATION:
-        m_view->updateConfigurationInfo(m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType());
+        if (showConfigurationPage())
+            sayChangesDropped();
         break;
     case PAGE_GPS_STATUS:
         updateGPSStatusDisp(false);

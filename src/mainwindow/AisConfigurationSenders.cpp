@@ -47,18 +47,26 @@ bool AisConfiguration::enableDebugPortView(unsigned short closing, bool automati
         what += "(DiagDiagnosis Auto)";
     SysDebug* log = Pattern::Singleton<SysDebug>::Instance();
     log->dbgPrintf(DBG_INFO, "enableDebugPortView", 0, "%s, time: %d", what.c_str(), int(m_seconds.now()));
-    // Refused whole, before it awaits a status: the Wi-Fi job holds the link.
+    const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
+    if (!sendQueries(DeviceQuery::querySet(model, closing, automatic)))
+        return false;
+    m_session.asked = m_session.asked || !automatic;
+    return true;
+}
+
+bool AisConfiguration::sendQueries(const std::vector<std::string>& lines)
+{
+    // Refused whole, before it awaits an answer: the Wi-Fi job holds the link.
     if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA) {
-        log->dbgPrintf(DBG_WARNING, "enableDebugPortView", 0, "%s", "Not sent, the Wi-Fi job holds the device's link");
+        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "enableDebugPortView", 0, "%s",
+                                                             "Not sent, the Wi-Fi job holds the device's link");
         return false;
     }
-    const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
     // The first sentence that is not queued ends the set.
-    for (const std::string& line : DeviceQuery::querySet(model, closing, automatic)) {
+    for (const std::string& line : lines) {
         if (!queueSentence(line))
             return false;
     }
-    m_session.asked = m_session.asked || !automatic;
     return true;
 }
 

@@ -116,6 +116,11 @@ void CAisConfigurationView::buildMsgTextResource()
         tr("Program Device is writing the settings to the device and reading them back.\nPlease wait a moment.");
     text.readInProgress =
         tr("Nothing was sent: the device is still answering the last read. Try again in a few seconds.");
+    text.nothingSentLinkLost = tr("Nothing was sent: the link to the device was lost.");
+    text.programLinkLost =
+        tr("The link to the device was lost while programming: it may not have taken the settings.");
+    text.editsDropped = tr("The changes made on the Configuration page were not sent: they were for the device "
+                           "read before, and are dropped.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
     text.notText = tr("Not text, kept as is");
     text.channelNotListed = tr("%1, not in the list");
@@ -195,6 +200,7 @@ void CAisConfigurationView::updateUiObjText()
     text.msg27Closed = tr("Can be set once the device's MMSI is read.");
     text.notKnownTip = tr("Not known: the device has not reported this lately. The window asks for it every few "
                           "seconds while Diagnostics is open.");
+    text.slowDevice = tr("The device answers slowly:\nmore than %1 s after a query.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

@@ -42,7 +42,7 @@ const QString* AisConfiguration::wifiJobRefusal() const
     // read as the device leaving that mode again.
     if (isProgramming())
         return &text.programInProgress;
-    if (isExchangeUnderWay())
+    if (isExchangeUnderWay() || m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer())
         return &text.readInProgress;
     return nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "comm/CommProfile.h"
+#include "device/CSensorConfig.h"
 #include "device/DeviceTypes.h"
 #include "device/SystemChecks.h"
 #include "mainwindow/MsgBoxKind.h"
@@ -70,10 +71,12 @@ public:
     void updateMachineDisp(MACHINE_TYPE model);
     void updateCommConntDisp();
     // While connected: when nothing has come from the device for a while, since when (in red);
-    // else a model the program does not know, by the device's own text for it; else what the
-    // detection says, which the configuration's take-over ends.
+    // else a model the program does not know, by the device's own text for it; else that the
+    // device answers later than the seconds given; else what the detection says, which the
+    // configuration's take-over ends.
     void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
-                               const QString& unknownModel);
+                               const QString& unknownModel,
+                               const std::optional<int64_t>& slowPastSeconds = std::nullopt);
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
     void updateLinkLostDisp(const QString& port, std::time_t lostAt);
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
@@ -118,12 +121,19 @@ public:
     // The position of a rate in the page's baud lists, -1 when the list does not offer it.
     [[nodiscard]] static int getBuadRateIndex(int baudRate);
     // An MMSI the device holds cannot be edited, readable or not; only a device that reported
-    // it has none opens the field, empty.
+    // it has none opens the field, empty, and keeps an MMSI typed there until the device
+    // reports one of its own.
     void updateConfigurationMMSIInfo();
+    // The page from the shown record, but a field the user changed from what the page showed
+    // keeps the user's value: the device's values fill only the fields nobody changed. The
+    // record is then what the page's fields are compared with.
     void updateConfigurationInfo(MACHINE_TYPE model);
+    // Every field from the shown record, as for another device: true when the user had
+    // changed one, which is dropped.
+    [[nodiscard]] bool resetConfigurationInfo(MACHINE_TYPE model);
     // Writes the page over the target, which holds the shown record: a widget the user left
-    // as the record showed it keeps the record's value, byte for byte; what the page does not
-    // cover keeps its values too.
+    // as the page's last fill showed it keeps the record's value, byte for byte; what the page
+    // does not cover keeps its values too.
     void getConfigData(CSensorConfig* target, MACHINE_TYPE model) const;
     // What the device can store from the name and call sign fields.
     static constexpr int ShipNameLimit = 20;
@@ -181,6 +191,11 @@ private:
     // The line under the Message 27 switch says why it is closed, while it is shown closed.
     void updateMsg27NoteDisp();
     void reserveMsg27NoteLine();
+    // The Configuration page from the shown record, keeping the user's changes or not; true
+    // when there were some.
+    bool fillConfiguration(MACHINE_TYPE model, bool keepEdits);
+    // A field of the page differs from what the last fill showed in it for the model.
+    [[nodiscard]] bool isConfigurationEdited(MACHINE_TYPE model) const;
 
     ModSatelliteMap* m_satelliteMap = nullptr;
     ModSatelliteMap* m_homeSatelliteMap = nullptr;
@@ -195,6 +210,11 @@ private:
     Ui::AisConfiguration* m_ui;
     CStyledItemDelegate m_itemDelegate;
     CSensorConfig* m_sensorConfig;
+    // The record the Configuration page was last filled from: a field that shows otherwise is
+    // the user's.
+    CSensorConfig m_pageBase;
+    // The model it was filled for; none before the first fill.
+    std::optional<MACHINE_TYPE> m_pageModel;
     // Read afresh at every drawing: the pages show nothing of a module that is gone.
     const CWiFiConfig& m_wifi;
     // The Wi-Fi form as the last fill left it, and what the password field held when the

@@ -37,7 +37,8 @@ QString deviceText(const CSensorConfig& config, CSensorConfig::VALUE value, cons
     return config.isRead(value) ? DeviceValueText::fromDevice(field) : QString();
 }
 
-// The device's text in an edit, whole even where it is longer than the user may type.
+// The device's text in an edit, whole even where it is longer than the user may type. The
+// same text again leaves the cursor where the user has it.
 template <size_t N>
 void showDeviceText(QLineEdit* edit, const CSensorConfig& config, CSensorConfig::VALUE value, const char (&field)[N])
 {
@@ -45,10 +46,27 @@ void showDeviceText(QLineEdit* edit, const CSensorConfig& config, CSensorConfig:
     auto* rule = edit->findChild<CSixBitValidator*>();
     rule->setDeviceText(text);
     edit->setMaxLength(std::max(rule->limit(), int(text.size())));
-    edit->setText(text);
-    // A name longer than the field shows from its start.
-    edit->setCursorPosition(0);
+    // Refilled with the same text, the field keeps its cursor; a new name longer than the field
+    // shows from its start.
+    if (edit->text() != text) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    }
     edit->setPlaceholderText(notReadText(config.isRead(value)));
+}
+
+// The user changed the edit from the text the record showed in it.
+template <size_t N>
+bool isEditedText(const QLineEdit* edit, const CSensorConfig& base, CSensorConfig::VALUE value,
+                  const char (&baseField)[N])
+{
+    return edit->text() != deviceText(base, value, baseField);
+}
+
+// The MMSI as its field shows it: empty while not read.
+QString mmsiText(const CSensorConfig& config)
+{
+    return config.isRead(CSensorConfig::VALUE_MMSI) ? DeviceValueText::mmsi(config) : QString();
 }
 
 // An edit the user left as the record showed it gives the record's bytes, as the device sent
@@ -58,7 +76,7 @@ template <size_t N>
 void readPageText(CSensorConfig& target, char (&targetField)[N], const QLineEdit* edit, const CSensorConfig& shown,
                   CSensorConfig::VALUE value, const char (&shownField)[N])
 {
-    if (edit->text() == deviceText(shown, value, shownField)) {
+    if (!isEditedText(edit, shown, value, shownField)) {
         std::memcpy(targetField, shownField, N);
         return;
     }
@@ -77,12 +95,14 @@ struct SDimension
 
     static constexpr int NotRead = -1;
 
+    int shownValue(const CSensorConfig& config) const { return config.isRead(value) ? config.*field : NotRead; }
+    bool edited(const CSensorConfig& base) const { return box->value() != shownValue(base); }
     void show(const CSensorConfig& config) const
     {
         const bool read = config.isRead(value);
         box->setSpecialValueText(notReadText(read));
         box->setMinimum(read ? 0 : NotRead);
-        box->setValue(read ? config.*field : NotRead);
+        box->setValue(shownValue(config));
     }
     // Nothing while the box stands at not read.
     void store(CSensorConfig& target) const
@@ -107,7 +127,7 @@ template <size_t N>
 bool isUnfit(const QLineEdit* edit, const CSensorConfig& shown, CSensorConfig::VALUE value,
              const char (&shownField)[N])
 {
-    return edit->text() != deviceText(shown, value, shownField) && !edit->hasAcceptableInput();
+    return isEditedText(edit, shown, value, shownField) && !edit->hasAcceptableInput();
 }
 
 // One selector of the page: the position at which it shows a record (-1 for none), and what a
@@ -124,6 +144,7 @@ struct SSelector
     std::function<void(CSensorConfig&, int)> write;
 
     int shownAt(const CSensorConfig& config) const { return config.isRead(values) ? position(config) : -1; }
+    bool edited(const CSensorConfig& base) const { return current() != shownAt(base); }
     // -1 while nothing is chosen; a switch then stands half way.
     int current() const
     {
@@ -250,25 +271,71 @@ void CAisConfigurationView::updateConfigurationMMSIInfo()
 {
     const CSensorConfig& config = *m_sensorConfig;
     // A device's MMSI is set once: the edit opens only for a device that reported it has none.
-    // One whose MMSI could not be read has one all the same.
+    // One whose MMSI could not be read has one all the same. An MMSI typed for a device without
+    // one stays until the device reports one of its own.
     const bool read = config.isRead(CSensorConfig::VALUE_MMSI);
+    const bool typed = m_ui->edtCfgMmsi->text() != mmsiText(m_pageBase);
     m_ui->edtCfgMmsi->setEnabled(read && config.mmsi == 0);
-    m_ui->edtCfgMmsi->setText(read ? DeviceValueText::mmsi(config) : QString());
+    if (!typed || (read && config.mmsi != 0))
+        m_ui->edtCfgMmsi->setText(mmsiText(config));
     m_ui->edtCfgMmsi->setPlaceholderText(notReadText(read));
+    m_pageBase.mmsi = config.mmsi;
+    constexpr uint32_t Mmsi = CSensorConfig::VALUE_MMSI;
+    m_pageBase.readValues = (m_pageBase.readValues & ~Mmsi) | (config.readValues & Mmsi);
+    m_pageBase.refusedValues = (m_pageBase.refusedValues & ~Mmsi) | (config.refusedValues & Mmsi);
 }
 
 void CAisConfigurationView::updateConfigurationInfo(MACHINE_TYPE model)
 {
+    (void)fillConfiguration(model, true);
+}
+
+bool CAisConfigurationView::resetConfigurationInfo(MACHINE_TYPE model)
+{
+    return fillConfiguration(model, false);
+}
+
+bool CAisConfigurationView::isConfigurationEdited(MACHINE_TYPE model) const
+{
+    const CSensorConfig& base = m_pageBase;
+    const std::vector<SDimension> dims = dimensions(*m_ui);
+    const std::vector<SSelector> lists = selectors(*m_ui, *this, model);
+    return isEditedText(m_ui->edtCfgShipName, base, CSensorConfig::VALUE_SHIP_NAME, base.shipName)
+           || isEditedText(m_ui->edtCfgCallSign, base, CSensorConfig::VALUE_CALL_SIGN, base.callSign)
+           || m_ui->edtCfgMmsi->text() != mmsiText(base)
+           || std::any_of(dims.begin(), dims.end(), [&base](const SDimension& each) { return each.edited(base); })
+           || std::any_of(lists.begin(), lists.end(), [&base](const SSelector& each) { return each.edited(base); });
+}
+
+bool CAisConfigurationView::fillConfiguration(MACHINE_TYPE model, bool keepEdits)
+{
     const CSensorConfig& config = *m_sensorConfig;
-    showDeviceText(m_ui->edtCfgShipName, config, CSensorConfig::VALUE_SHIP_NAME, config.shipName);
-    showDeviceText(m_ui->edtCfgCallSign, config, CSensorConfig::VALUE_CALL_SIGN, config.callSign);
+    const CSensorConfig& base = m_pageBase;
+    // Compared with what the page showed, for the model it showed it for: nothing before the
+    // page's first fill.
+    const bool edits = m_pageModel && isConfigurationEdited(*m_pageModel);
+    const bool keep = keepEdits && m_pageModel == model;
+    const auto fills = [keep](bool edited) { return !keep || !edited; };
+    if (fills(isEditedText(m_ui->edtCfgShipName, base, CSensorConfig::VALUE_SHIP_NAME, base.shipName)))
+        showDeviceText(m_ui->edtCfgShipName, config, CSensorConfig::VALUE_SHIP_NAME, config.shipName);
+    if (fills(isEditedText(m_ui->edtCfgCallSign, base, CSensorConfig::VALUE_CALL_SIGN, base.callSign)))
+        showDeviceText(m_ui->edtCfgCallSign, config, CSensorConfig::VALUE_CALL_SIGN, config.callSign);
+    if (!keep)
+        m_ui->edtCfgMmsi->setText(mmsiText(base));
     updateConfigurationMMSIInfo();
-    for (const SDimension& dimension : dimensions(*m_ui))
-        dimension.show(config);
-    for (const SSelector& selector : selectors(*m_ui, *this, model))
-        selector.show(config);
+    for (const SDimension& dimension : dimensions(*m_ui)) {
+        if (fills(dimension.edited(base)))
+            dimension.show(config);
+    }
+    for (const SSelector& selector : selectors(*m_ui, *this, model)) {
+        if (fills(selector.edited(base)))
+            selector.show(config);
+    }
+    m_pageBase = config;
+    m_pageModel = model;
     m_ui->chbxCfgMsg27->setEnabled(model != MACHINE_Q_375 || DeviceProgram::writesProperties(model, config));
     updateMsg27NoteDisp();
+    return edits;
 }
 
 // The switch has room for a second line whether it shows one or not; the room comes from the
@@ -298,7 +365,7 @@ void CAisConfigurationView::updateMsg27NoteDisp()
 
 void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE model) const
 {
-    const CSensorConfig& shown = *m_sensorConfig;
+    const CSensorConfig& shown = m_pageBase;
     readPageText(*target, target->shipName, m_ui->edtCfgShipName, shown, CSensorConfig::VALUE_SHIP_NAME,
                  shown.shipName);
     readPageText(*target, target->callSign, m_ui->edtCfgCallSign, shown, CSensorConfig::VALUE_CALL_SIGN,
@@ -319,7 +386,7 @@ void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE mo
 
 const QLineEdit* CAisConfigurationView::unfitTextField() const
 {
-    const CSensorConfig& shown = *m_sensorConfig;
+    const CSensorConfig& shown = m_pageBase;
     if (isUnfit(m_ui->edtCfgShipName, shown, CSensorConfig::VALUE_SHIP_NAME, shown.shipName))
         return m_ui->edtCfgShipName;
     if (isUnfit(m_ui->edtCfgCallSign, shown, CSensorConfig::VALUE_CALL_SIGN, shown.callSign))

@@ -64,9 +64,12 @@ void CAisConfigurationView::updateCommConntDisp()
 }
 
 void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
-                                                  const QString& unknownModel)
+                                                  const QString& unknownModel,
+                                                  const std::optional<int64_t>& slowPastSeconds)
 {
     QString text = detecting ? m_msgText.connectCheckTip : QString();
+    if (slowPastSeconds)
+        text = m_msgText.slowDevice.arg(*slowPastSeconds);
     if (!unknownModel.isEmpty())
         text = m_msgText.unknownModel.arg(unknownModel);
     if (silentSince)

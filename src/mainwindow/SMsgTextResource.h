@@ -36,6 +36,7 @@ struct SMsgTextResource
     QString msg27Text;
     QString msg27Closed; // why the Message 27 switch is closed, on its second line
     QString notKnownTip; // what the grey mark of a status lamp or system check means
+    QString slowDevice;   // "%1" the seconds an answer is awaited
 
     // The message texts.
     QString information;
@@ -69,6 +70,9 @@ struct SMsgTextResource
     QString settingInProgress;
     QString programInProgress; // Program Device's series and read-back under way
     QString readInProgress;    // a read of the device awaits its answer
+    QString editsDropped;      // the Configuration page's changes, not sent, go with the device they were for
+    QString nothingSentLinkLost; // Program Device's link lost before its series
+    QString programLinkLost;     // and during its series or read-back
     QString settingFail;
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel

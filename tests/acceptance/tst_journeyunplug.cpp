@@ -208,6 +208,8 @@ private slots:
         m_boxes->reset(QMessageBox::Yes);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
         QCOMPARE(m_boxes->texts, QStringList{"Save settings to device?"});
+        // Pulled once the series has begun: the device has said who it is by then.
+        QVERIFY(m_rig.sim().waitForLog("in", "$ECSSD", WaitMs));
         QVERIFY(unplug());
         for (int second = 0; second < 5; ++second)
             m_rig.tickAt(++m_now);

@@ -724,6 +724,99 @@ private slots:
         QVERIFY(!road.handle.isReadAnswered() && !road.handle.isReadTextAnswered());
     }
 
+    // The device answers in the order it was asked: each answer goes to the earliest read that
+    // asked for it and still awaits it. A read that ended at its limit is owed its answer, which
+    // comes late; one given up is owed nothing, and its answer goes to the read after it. A text
+    // is certainly the read's own only when it began once the reply to the read's version query
+    // had come, and no other text followed it; the read whose whole answer is the version reply
+    // takes the version reply in turn.
+    void answersMatchedInOrder()
+    {
+        using C = CSensorConfig;
+        Road road;
+        road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
+        road.receive(transcriptBytes(Q_375));
+        const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
+        const QByteArray version = versionOf(Q_375);
+        const QByteArray status = closed("$PQLX,R,CFG,8117,1234,1000,4");
+        const QByteArray alr = closed("$PQLX,R,CFG,31,7,0,");
+        const auto text = [](const char* name) {
+            return "MMSI:(123456789)\r\nShip Name:(" + QByteArray(name) + ")\r\n[SYSTEM DATA END]\r\n";
+        };
+        CAisSentenceHandle::SReadAsk ask;
+        ask.values = C::VALUE_SHIP_NAME | C::VALUE_ALR;
+        ask.replies = C::VALUE_ALR;
+        ask.text = true;
+        ask.status = true;
+
+        // The first read, its queries 1 to 4, its version query 3, ends at its limit unanswered.
+        ask.versionTicket = 3;
+        road.handle.startRead(ask, 1, 4);
+        sent(4);
+        road.handle.endRead(true);
+        QVERIFY(road.handle.owesAnswer());
+        // The second read goes, tickets 5 to 8; the first read's answer comes, late.
+        ask.versionTicket = 7;
+        road.handle.startRead(ask, 5, 8);
+        sent(8);
+        road.receive(status + alr + version + text("FIRST"));
+        QVERIFY(!road.handle.owesAnswer() && !road.handle.owesAnything());
+        const CAisSentenceHandle::SLateAnswers late = road.handle.takeLateAnswers();
+        QVERIFY(late.came && late.text);
+        QVERIFY(!road.handle.takeLateAnswers().came);
+        // Its values are the device's, shown; the second read does not take them for its own.
+        QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("FIRST"));
+        QVERIFY(!road.handle.getCurrentConfig().isRead(C::VALUE_ALR));
+        QVERIFY(!road.handle.isReadAnswered() && !road.handle.isReadTextAnswered());
+        // Its own answer, in order: answered, and certainly its own.
+        road.receive(status + alr + version + text("SECOND"));
+        QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
+        QVERIFY(road.handle.getCurrentConfig().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
+        // A text that follows it makes its own uncertain.
+        road.receive(text("REPLAYED"));
+        QVERIFY(road.handle.isReadAnswered() && !road.handle.isReadTextCertain());
+        road.handle.endRead();
+        QVERIFY(!road.handle.owesAnything());
+
+        // A text before the reply to the read's version query: not certainly its answer.
+        ask.versionTicket = 11;
+        road.handle.startRead(ask, 9, 12);
+        sent(12);
+        road.receive(status + alr + text("BEFORE"));
+        QVERIFY(road.handle.isReadTextAnswered() && !road.handle.isReadTextCertain());
+        // It is answered without the version reply, but owes it once ended.
+        QVERIFY(road.handle.isReadAnswered());
+        road.handle.endRead();
+        QVERIFY(road.handle.owesAnything() && !road.handle.owesAnswer());
+
+        // Program Device's question who answers: the owed version reply goes first.
+        CAisSentenceHandle::SReadAsk identity;
+        identity.version = true;
+        identity.versionTicket = 13;
+        road.handle.startRead(identity, 13, 13);
+        sent(13);
+        road.receive(version);
+        QVERIFY(!road.handle.isReadAnswered());
+        road.receive(version);
+        QVERIFY(road.handle.isReadAnswered());
+        road.handle.endRead();
+
+        // A read given up: its answer is owed no more, and goes to the read after it.
+        ask.versionTicket = 16;
+        road.handle.startRead(ask, 14, 17);
+        sent(17);
+        road.handle.endRead(true);
+        road.handle.giveUpOwedAnswers();
+        QVERIFY(!road.handle.owesAnything());
+        ask.versionTicket = 20;
+        road.handle.startRead(ask, 18, 21);
+        sent(21);
+        road.receive(status + alr + version + text("GIVEN UP"));
+        QVERIFY(road.handle.isReadAnswered());
+        QVERIFY(!road.handle.takeLateAnswers().came);
+        road.handle.endRead();
+    }
+
     void takeOverAndResets()
     {
         Road road;

@@ -8,6 +8,7 @@
 
 #include <QMessageBox>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 // Program Device through the window on the simulated transponder: the device read with its
@@ -72,10 +73,42 @@ protected:
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
     }
 
+    // Pressed and answered; once the device has said who it is, the series is queued.
     void programDevice(QMessageBox::StandardButton answer)
     {
         m_boxes->reset(answer);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        (void)QTest::qWaitFor([&] { return !m_window->isCheckingDevice(); }, WaitMs);
+    }
+
+    // A command on the simulator's stdin, once it has taken it.
+    bool command(const QByteArray& line)
+    {
+        m_rig.sim().command(line);
+        return m_rig.sim().waitForLog("note", "command: " + line, WaitMs);
+    }
+
+    // The replies of the kinds held back, or let go in the order they were made.
+    bool replyHold(const QByteArrayList& kinds, bool on)
+    {
+        for (const QByteArray& kind : kinds) {
+            if (!command("reply-hold " + kind + (on ? " on" : " off")))
+                return false;
+        }
+        return true;
+    }
+
+    int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
+
+    // Ticks at the second, as often as it takes, until the predicate holds.
+    bool tickUntil(int64_t second, const std::function<bool()>& done)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                m_rig.tickAt(second);
+                return done();
+            },
+            WaitMs);
     }
 
     // Sentences leave in order: once this one arrived, everything queued before it has too.

@@ -52,14 +52,6 @@ class TestMainWindowExchanges : public QObject, public ProgramDeviceRig
     Q_OBJECT
 
 private:
-    int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
-
-    bool command(const QByteArray& line)
-    {
-        m_rig.sim().command(line);
-        return m_rig.sim().waitForLog("note", "command: " + line, WaitMs);
-    }
-
     // Set for this row, undone after it: the simulator serves every row.
     bool replyKnob(const QByteArray& knob, const QByteArrayList& kinds, const QByteArray& value)
     {
@@ -72,17 +64,6 @@ private:
     }
 
     QByteArrayList m_knobsSet;
-
-    // Ticks at the second, as often as it takes, until the predicate holds.
-    bool tickUntil(int64_t second, const std::function<bool()>& done)
-    {
-        return QTest::qWaitFor(
-            [&] {
-                m_rig.tickAt(second);
-                return done();
-            },
-            WaitMs);
-    }
 
     bool exchangeEnded(int64_t second)
     {

@@ -414,11 +414,12 @@ private slots:
 
     // A read-back that brings no system data: the user is told the device did not answer, once
     // the time limit has passed since its last query went. Once the device talks again, the
-    // window reads it again by itself.
+    // window reads it again by itself. The device goes silent once it has said who it is.
     void unansweredReadBack()
     {
         QVERIFY(readDevice(1));
-        m_rig.sim().command("silence on");
+        m_rig.sim().command("when $ECSSD silence on");
+        QVERIFY(m_rig.sim().waitForLog("note", "command: when $ECSSD silence on", WaitMs));
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 2; }, WaitMs));
@@ -507,7 +508,10 @@ private slots:
         QVERIFY(sendMarker());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1"), 0);
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
-        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().powerSupplyNote});
+        // The name typed for the first device is not the next one's: said as it is dropped.
+        const SMsgTextResource& text = m_window->view()->msgText();
+        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.editsDropped}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
     }
 
     // Only a device whose configuration was taken over, on a connected link, is programmed.

@@ -331,7 +331,7 @@ private slots:
         QTest::addColumn<QStringList>("closed");  // fields not open to the user: the MMSI of a device with one
         QTest::addColumn<QString>("refusal");     // names the refusal gives before the choices
         QTest::addColumn<QStringList>("choices"); // field=choice
-        QTest::addColumn<QByteArray>("fault");    // the simulator's, once the choices are made
+        QTest::addColumn<QByteArray>("fault");    // the simulator's, from Program Device's series on
         QTest::addColumn<QByteArrayList>("lines");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QStringList>("unreadAfter");
@@ -418,9 +418,10 @@ private slots:
             const QStringList parts = choice.split('=');
             choose(m_window->findChild<QWidget*>(parts[0]), parts[1]);
         }
+        // From the series on: the device has said who it is by then.
         if (!fault.isEmpty()) {
-            m_rig.sim().command(fault);
-            QVERIFY(m_rig.sim().waitForLog("note", "command: " + fault, WaitMs));
+            m_rig.sim().command("when $ECSSD " + fault);
+            QVERIFY(m_rig.sim().waitForLog("note", "command: when $ECSSD " + fault, WaitMs));
         }
         const uint32_t dumps = handle().dumpEnds();
         const int64_t programmed = m_now;

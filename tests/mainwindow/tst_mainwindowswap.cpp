@@ -1,5 +1,6 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
@@ -12,8 +13,8 @@ namespace {
 constexpr int Q375 = 2;
 constexpr int UnitK42 = 1;
 const QByteArray DumpEnd = "[SYSTEM DATA END]";
-const QString ProgramCutOff = QStringLiteral("Another device answered while programming: the device that was read "
-                                             "may not have taken the settings.");
+const QByteArray SecondUnitSerial = "223456790";
+const QString NothingSent = QStringLiteral("Nothing was sent: another device answered on the port. It is read now.");
 
 // What the user does once another device sits behind the open port.
 enum ACTION : int
@@ -22,14 +23,24 @@ enum ACTION : int
     DIAGNOSTICS_REFRESH = 1,
 };
 
+// The device put in the place of the one read.
+enum OTHER : int
+{
+    OTHER_MODEL = 0, // a UNIT-K-42 in place of the Q-375
+    OTHER_UNIT = 1,  // another Q-375, of another serial number
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ACTION)
+Q_DECLARE_METATYPE(OTHER)
 
-// Another device behind the open port, with no word of it from the port: a Q-375 read, then a
-// UNIT-K-42 answering in its place. Whatever the window reads next tells it so: it starts the
-// other device's session and reads it, and never says the device that was read took settings
-// that another one got.
+// Another device behind the open port, with no word of it from the port: a Q-375 read, then
+// another model, or another unit of the same model, answering in its place. Whatever the window
+// reads next tells it so: it starts the other device's session and reads it, and never writes
+// to it what was meant for the device that was read. Program Device asks who answers before
+// anything goes out, so nothing of its series reaches the other device, a first MMSI least of
+// all.
 class TestMainWindowSwap : public QObject, public ProgramDeviceRig
 {
     Q_OBJECT
@@ -37,9 +48,10 @@ class TestMainWindowSwap : public QObject, public ProgramDeviceRig
 private:
     int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
 
-    bool otherDeviceShown()
+    bool otherDeviceShown(OTHER other)
     {
-        return handle().getMachineType() == MACHINE_UNIT_K_42 && m_rig.state() == DEV_STATE_CONFIG_SHOWN
+        const MACHINE_TYPE model = other == OTHER_MODEL ? MACHINE_UNIT_K_42 : MACHINE_Q_375;
+        return handle().getMachineType() == model && m_rig.state() == DEV_STATE_CONFIG_SHOWN
                && !m_window->isExchangeUnderWay();
     }
 
@@ -51,44 +63,124 @@ private slots:
     void anotherDeviceIsRead_data()
     {
         QTest::addColumn<ACTION>("action");
-        QTest::newRow("between read and write") << PROGRAM_DEVICE;
-        QTest::newRow("before Diagnostics Refresh") << DIAGNOSTICS_REFRESH;
+        QTest::addColumn<OTHER>("other");
+        QTest::newRow("another model between read and write") << PROGRAM_DEVICE << OTHER_MODEL;
+        QTest::newRow("another unit between read and write") << PROGRAM_DEVICE << OTHER_UNIT;
+        QTest::newRow("another model before Diagnostics Refresh") << DIAGNOSTICS_REFRESH << OTHER_MODEL;
+        QTest::newRow("another unit before Diagnostics Refresh") << DIAGNOSTICS_REFRESH << OTHER_UNIT;
     }
 
     void anotherDeviceIsRead()
     {
         QFETCH(ACTION, action);
-        QVERIFY(readDevice(Q375));
-        m_rig.sim().command("model " + QByteArray::number(UnitK42));
-        QVERIFY(m_rig.sim().waitForLog("note", "now model 1", WaitMs));
-        const int dumpEnds = outCount(DumpEnd);
-        m_boxes->reset(QMessageBox::Ok);
-        if (action == PROGRAM_DEVICE) {
-            m_ui->edtCfgShipName->setText(QStringLiteral("SWAPPED"));
-            programDevice(QMessageBox::Yes);
+        QFETCH(OTHER, other);
+        // The first unit has no MMSI yet: the one typed for it would be set for good.
+        QVERIFY(readDevice(Q375, {"--mmsi", "0"}));
+        const QString firstSerial = m_ui->lblDiagProductSNValue->text();
+        QCOMPARE(firstSerial, QStringLiteral("223456789"));
+        if (other == OTHER_MODEL) {
+            m_rig.sim().command("model " + QByteArray::number(UnitK42));
+            QVERIFY(m_rig.sim().waitForLog("note", "now model 1", WaitMs));
         } else {
+            m_rig.sim().command("unit " + SecondUnitSerial);
+            QVERIFY(m_rig.sim().waitForLog("note", "now another unit", WaitMs));
+        }
+        const int dumpEnds = outCount(DumpEnd);
+        const int versionQueries = m_rig.receivedCount("$AIAIQ,VER*");
+        const int received = m_rig.received("").size();
+        m_boxes->reset(QMessageBox::Yes);
+        if (action == PROGRAM_DEVICE) {
+            m_ui->edtCfgShipName->setText(QStringLiteral("SEA SPRAY"));
+            QTest::keyClicks(m_ui->edtCfgMmsi, QStringLiteral("244123450"));
+            QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+            QVERIFY(m_window->isCheckingDevice());
+            // The next Q-375's power question is answered No: its pages open at once.
+            m_boxes->answer = QMessageBox::No;
+        } else {
+            m_boxes->answer = QMessageBox::No;
             m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
             m_ui->btnDiagRefresh->click();
+            QVERIFY(m_window->isReading());
+            QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
         }
-        QVERIFY(m_window->isReading());
-        QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+        // Who answers is asked once, and the answer starts the other device's session.
+        QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$AIAIQ,VER*"), versionQueries + 1, WaitMs);
         // Ticks at one second: each read ends on its answer, none at its limit.
         ++m_now;
         QVERIFY(QTest::qWaitFor(
             [&] {
                 m_rig.tickAt(m_now);
-                return otherDeviceShown();
+                return otherDeviceShown(other);
             },
             WaitMs));
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
-        // What the other device holds: the name meant for the one read went to it.
+        // The other device's own values, nothing typed for the first one.
         QCOMPARE(m_ui->edtCfgShipName->text(),
-                 action == PROGRAM_DEVICE ? QStringLiteral("SWAPPED") : QStringLiteral("SIM SEAGULL"));
-        QVERIFY(m_ui->cbbxCfgNMEADevInst->isHidden() && !m_ui->cbbxCfgNmea2Input->isHidden());
+                 other == OTHER_MODEL ? QStringLiteral("SIM SEAGULL") : QStringLiteral("SIM CORMORANT"));
+        QCOMPARE(m_ui->edtCfgMmsi->text(), QString());
+        // The page laid out for its model: the UNIT-K-42 has a second port pair.
+        QCOMPARE(m_ui->cbbxCfgNmea2Input->isHidden(), other == OTHER_UNIT);
+        QCOMPARE(m_ui->lblDiagProductSNValue->text(),
+                 other == OTHER_MODEL ? QStringLiteral("123456789") : QString::fromLatin1(SecondUnitSerial));
+        // Nothing of the series went out: from the press on, the device heard only queries.
+        for (const QByteArray& line : m_rig.received("").mid(received))
+            QVERIFY2(line.contains(",Q,") || line.startsWith("$AIAIQ") || line.startsWith("!AIAIQ")
+                         || line.startsWith("$PTST") || line.startsWith("$PDBG,163,0"),
+                     line.constData());
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        QCOMPARE(m_rig.receivedCount("$PQLX,C,MID"), 0);
+        const SMsgTextResource& text = m_window->view()->msgText();
+        const QString question = text.deviceConfirmText
+                                 + QStringLiteral("\n\nThe MMSI 244123450 is set for the first time: it cannot be "
+                                                  "changed afterwards.");
+        QStringList boxes;
         if (action == PROGRAM_DEVICE)
-            QVERIFY2(m_boxes->texts.contains(ProgramCutOff), qPrintable(m_boxes->texts.join(" | ")));
-        for (const QString& text : m_boxes->texts)
-            QVERIFY2(!text.contains(QStringLiteral("took the settings")), qPrintable(text));
+            boxes << question << NothingSent + '\n' + text.editsDropped;
+        // A unit with a Wi-Fi module is asked about its power once per device.
+        if (other == OTHER_UNIT)
+            boxes << text.powerSupplyNote;
+        QCOMPARE(m_boxes->texts, boxes);
+    }
+
+    // Nobody answers who it is: nothing is sent, and the box says why. The device falls silent,
+    // or its link goes, once the question has reached it.
+    void nothingSentWithoutAnAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no answer") << QByteArray("silence on")
+                                   << QStringLiteral("Nothing was sent: no device answered on the port within %1 s.")
+                                          .arg(AisConfiguration::ReadAnswerLimitSeconds);
+        QTest::newRow("link lost") << QByteArray("unplug")
+                                   << QStringLiteral("Nothing was sent: the link to the device was lost.");
+    }
+
+    void nothingSentWithoutAnAnswer()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(QString, said);
+        QVERIFY(readDevice(Q375, {"--mmsi", "0"}));
+        m_rig.sim().command("when $AIAIQ,VER " + fault);
+        QVERIFY(m_rig.sim().waitForLog("note", "command: when $AIAIQ,VER " + fault, WaitMs));
+        QTest::keyClicks(m_ui->edtCfgMmsi, QStringLiteral("244123450"));
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.sim().waitForLog("note", "command: " + fault, WaitMs));
+        if (fault == "unplug") {
+            // Said as the link goes.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
+        } else {
+            const int64_t asked = ++m_now;
+            m_rig.tickAt(asked);
+            m_rig.tickAt(asked + AisConfiguration::ReadAnswerLimitSeconds - 1);
+            QCOMPARE(m_boxes->texts.size(), 1);
+            m_rig.tickAt(asked + AisConfiguration::ReadAnswerLimitSeconds);
+        }
+        QCOMPARE(m_boxes->texts.size(), 2);
+        QCOMPARE(m_boxes->texts.value(1), said);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        QCOMPARE(m_rig.receivedCount("$PQLX,C,MID"), 0);
     }
 };
 

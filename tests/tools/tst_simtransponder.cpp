@@ -224,6 +224,8 @@ private slots:
         QTest::newRow("bad-checksums knob")
             << QStringList{"--bad-checksums"} << VersionQuery
             << QByteArrayList{"$AIVER,1,1,AI,SIM,0000002,223456789,2,Q-375,2.00,0*1F"};
+        QTest::newRow("serial option") << QStringList{"--serial", "987654321"} << VersionQuery
+                                       << QByteArrayList{"$AIVER,1,1,AI,SIM,0000002,987654321,2,Q-375,2.00,0*46"};
         QTest::newRow("cut-version knob") << QStringList{"--cut-version"} << VersionQuery
                                           << QByteArrayList{"$AIVER,1*54"};
         QTest::newRow("m1 ignores the switch") << m1 << QByteArray(SwitchOn + VersionQuery)
@@ -488,6 +490,37 @@ private slots:
         QVERIFY(m_device.write(sentences({"$PQLX,Q,CFG,8117,,,", "$PTST,,,,,16"})));
         QCOMPARE(m_device.replies(15), first + QByteArrayList{"$PQLX,R,CFG,8117,1234,1000,4*3B"});
         QCOMPARE(m_device.replies(14).value(1), QByteArray("Ship Name:(OTHER NAME)"));
+    }
+
+    // Another unit of the same model behind the port: its own serial number in its version reply
+    // and its system data, and its factory state, whatever the one before was written.
+    void unitKnob()
+    {
+        startWith({"--rate-factor", "20"});
+        QVERIFY(m_device.write(sentences({"$ECSSD,SIMQ375,OTHER NAME,12,3,2,2,,"})));
+        QVERIFY(m_sim.waitForLog("in", "$ECSSD"));
+        m_sim.command("unit 223456790");
+        QVERIFY(m_sim.waitForLog("note", "now another unit, serial number 223456790"));
+        QVERIFY(m_device.write(VersionQuery + sentences({"$PTST,,,,,16"})));
+        const QByteArrayList replies = m_device.replies(15);
+        QCOMPARE(replies.value(0), QByteArray("$AIVER,1,1,AI,SIM,0000002,223456790,2,Q-375,2.00,0*4D"));
+        QCOMPARE(replies.value(2), QByteArray("Ship Name:(SIM CORMORANT)"));
+        QCOMPARE(replies.value(5), QByteArray("S/N:(223456790)"));
+        m_sim.command("unit 12X");
+        QVERIFY(m_sim.waitForLog("note", "unknown command: unit 12X"));
+    }
+
+    // A command carried out when a line with the prefix comes, before that line is answered.
+    void whenKnob()
+    {
+        startWith({"--rate-factor", "20"});
+        m_sim.command("when $PTST silence on");
+        QVERIFY(m_sim.waitForLog("note", "command: when $PTST silence on"));
+        QVERIFY(m_device.write(VersionQuery));
+        QCOMPARE(m_device.replies(1), QByteArrayList{VersionM2});
+        QVERIFY(m_device.write(sentences({"$PTST,,,,,16"}) + VersionQuery));
+        QVERIFY(m_sim.waitForLog("note", "command: silence on"));
+        QCOMPARE(m_device.replies(1, 300), QByteArrayList());
     }
 
     // Every line goes out late by the delay, in order; the delay is a knob on stdin too.

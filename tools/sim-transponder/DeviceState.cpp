@@ -2,6 +2,8 @@
 
 #include "FactorySettings.h"
 
+#include <algorithm>
+
 namespace Sim {
 
 namespace {
@@ -44,6 +46,24 @@ bool SDeviceState::hasWiFiModule() const
             return entry.value == 1;
     }
     return false;
+}
+
+void SDeviceState::setSerial(const QByteArray& number)
+{
+    serial = number;
+    // The version reply's fields: total, number, device type, vendor, unique id, serial number, ...
+    constexpr int SerialField = 5;
+    QByteArrayList fields = version.split(',');
+    if (fields.size() > SerialField)
+        fields[SerialField] = number;
+    version = fields.join(',');
+}
+
+bool IsSerialNumber(const QByteArray& text)
+{
+    constexpr int MaxDigits = 15;
+    return !text.isEmpty() && text.size() <= MaxDigits
+           && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool LoadDeviceState(const CFactorySettings& settings, int model, SDeviceState* state, QString* error)

@@ -54,7 +54,12 @@ struct SDeviceState
     SEpvEntry* findEpv(int property);
     // A model with a Wi-Fi module reports 1 in item 600, sub-item 11.
     bool hasWiFiModule() const;
+    // Another unit's serial number: in its system data and in its version reply.
+    void setSerial(const QByteArray& number);
 };
+
+// Digits, as many as the system data's serial number field holds.
+bool IsSerialNumber(const QByteArray& text);
 
 // The factory state of a model; false, with the reason, when the settings lack or garble it.
 bool LoadDeviceState(const CFactorySettings& settings, int model, SDeviceState* state, QString* error);

@@ -1,6 +1,7 @@
 #include "KnobConsole.h"
 
 #include "DeviceReplies.h"
+#include "DeviceState.h"
 #include "GnssSentences.h"
 #include "Knobs.h"
 #include "SimLog.h"
@@ -84,6 +85,12 @@ void CKnobConsole::onCommand(const QByteArray& line)
 bool CKnobConsole::execute(const QByteArrayList& words)
 {
     const QByteArray& name = words[0];
+    if (name == "when") {
+        if (words.size() < 3)
+            return false;
+        emit signalWhen(words[1], words.mid(2).join(' '));
+        return true;
+    }
     if (words.size() == 1) {
         if (name == "unplug")
             emit signalUnplug();
@@ -119,6 +126,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         emit signalLongRun(argument.toLongLong());
     else if (name == "replay-dump")
         emit signalReplayDump(argument);
+    else if (name == "unit" && IsSerialNumber(argument))
+        emit signalUnit(argument);
     else if (name == "gnss")
         return GnssReceiverNamed(argument, &m_knobs.gnss);
     else if (name == "dump-wording")

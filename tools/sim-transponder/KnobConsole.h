@@ -13,9 +13,10 @@ struct SSimKnobs;
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
 // ignore-switch, no-dump-end), "rate-factor N", "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
-// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", and for a kind of reply
-// (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
-// "reply-double KIND on|off". When stdin ends the simulator goes on without it.
+// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", "unit SERIAL", for a kind
+// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
+// "reply-double KIND on|off", and "when PREFIX COMMAND", any of these carried out once a received
+// line begins with PREFIX. When stdin ends the simulator goes on without it.
 class CKnobConsole : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ class CKnobConsole : public QObject
 public:
     explicit CKnobConsole(SSimKnobs& knobs);
     void start();
+    // One command line, as if typed.
+    void onCommand(const QByteArray& line);
 
 signals:
     void signalModel(int model);
@@ -35,10 +38,13 @@ signals:
     void signalQuit();
     // The replies of the kind are held back, or let go in the order they were made.
     void signalReplyHold(int kind, bool on);
+    // Another unit of the same model, with the serial number given, in place of this one.
+    void signalUnit(const QByteArray& serial);
+    // The command is due when a received line begins with the prefix.
+    void signalWhen(const QByteArray& prefix, const QByteArray& command);
 
 private:
     void onReadable();
-    void onCommand(const QByteArray& line);
     // False for a command it does not know.
     bool execute(const QByteArrayList& words);
     bool setSwitch(const QByteArray& name, bool on);

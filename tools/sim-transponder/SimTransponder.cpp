@@ -80,8 +80,28 @@ bool CSimTransponder::loadModel(int model, QString* error)
         return false;
     if (m_options.mmsi >= 0)
         state.mmsi = static_cast<uint32_t>(m_options.mmsi);
+    if (!m_options.serial.isEmpty())
+        state.setSerial(m_options.serial);
     m_state = state;
     return true;
+}
+
+void CSimTransponder::onUnit(const QByteArray& serial)
+{
+    QString error;
+    const QByteArray before = std::exchange(m_options.serial, serial);
+    if (loadModel(m_state.model, &error)) {
+        Log::note(QStringLiteral("now another unit, serial number %1, in its factory state")
+                      .arg(QString::fromLatin1(serial)));
+        return;
+    }
+    m_options.serial = before;
+    Log::note(error);
+}
+
+void CSimTransponder::onWhen(const QByteArray& prefix, const QByteArray& command)
+{
+    m_whens.append({prefix, command});
 }
 
 void CSimTransponder::onModel(int model)
@@ -140,6 +160,13 @@ void CSimTransponder::onReceived(const QByteArray& bytes)
         if (!m_replayOn.isEmpty() && line.startsWith(m_replayOn)) {
             m_replayOn.clear();
             onReplayDump({});
+        }
+        for (int i = 0; i < m_whens.size();) {
+            if (!line.startsWith(m_whens[i].first)) {
+                ++i;
+                continue;
+            }
+            emit signalCommandDue(m_whens.takeAt(i).second);
         }
         if (m_passThrough)
             onModuleLine(line);

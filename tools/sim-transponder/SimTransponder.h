@@ -25,6 +25,8 @@ struct SSimOptions
     int model = 2;
     // -1: the model's factory MMSI.
     int64_t mmsi = -1;
+    // Empty: the model's factory serial number.
+    QByteArray serial;
     uint32_t seed = 1;
     bool passThrough = false;
     // Empty: the factory scan list.
@@ -67,6 +69,15 @@ public:
     void onReplayDump(const QByteArray& onPrefix);
     // The replies of the kind wait while held; let go, those held go out in the order made.
     void onReplyHold(int kind, bool on);
+    // Another unit of the same model behind the port, in its factory state but for the serial
+    // number given (and the MMSI given at start).
+    void onUnit(const QByteArray& serial);
+    // The command goes to the console when a received line begins with the prefix, before the
+    // line is answered or applied.
+    void onWhen(const QByteArray& prefix, const QByteArray& command);
+
+signals:
+    void signalCommandDue(const QByteArray& command);
 
 private:
     bool loadModel(int model, QString* error);
@@ -101,6 +112,7 @@ private:
     QByteArrayList m_lastDump;
     QByteArrayList m_heldReplies[REPLY_KINDS];
     QByteArray m_replayOn;
+    QList<QPair<QByteArray, QByteArray>> m_whens;
 };
 
 } // namespace Sim

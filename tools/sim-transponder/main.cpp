@@ -1,4 +1,5 @@
 #include "DeviceReplies.h"
+#include "DeviceState.h"
 #include "ExitSignals.h"
 #include "FactorySettings.h"
 #include "GnssSentences.h"
@@ -75,12 +76,16 @@ void addOptions(QCommandLineParser& parser)
         "\"line-end <name>\" (as their options), \"unplug\" (closes the link),\n"
         "\"long-run <bytes>\", \"replay-dump [<prefix>]\" (sends the last system data again as it was sent: now,\n"
         "or when the next received line begins with <prefix>, before answering it),\n"
-        "\"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
+        "\"unit <serial>\" (another unit of the same model, with that serial number, in its factory state),\n"
+        "\"when <prefix> <command>\" (any command, carried out when a received line begins with <prefix>,\n"
+        "before answering it), \"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
     parser.addHelpOption();
     parser.addOptions({
         {"port", "Talks on the terminal at <path> instead of a pseudo-terminal of its own.", "path"},
         {"model", "The device model: 1 UNIT-K-42, 2 Q-375 (default), 0 one the program does not know.", "n"},
         {"mmsi", "The device's MMSI in place of the factory one; 0 for none yet.", "mmsi"},
+        {"serial", "The unit's serial number in place of the factory one, in its version reply and system data.",
+         "digits"},
         {"seed", "Seed of the random cuts of the split knob (default 1).", "n"},
         {"rate-factor", "Sends the traffic <n> times faster (1 to 1000).", "n"},
         {"passthrough", "Starts in Wi-Fi pass-through."},
@@ -265,13 +270,24 @@ bool takeWording(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
     return true;
 }
 
+bool takeSerial(const QCommandLineParser& parser, Sim::SSimOptions* options)
+{
+    if (!parser.isSet("serial"))
+        return true;
+    options->serial = parser.value("serial").toLatin1();
+    if (Sim::IsSerialNumber(options->serial))
+        return true;
+    std::fprintf(stderr, "--serial takes 1 to 15 digits\n");
+    return false;
+}
+
 bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options, int64_t* printSeconds)
 {
     QCommandLineParser parser;
     addOptions(parser);
     parser.process(app);
     if (!takeNumbers(parser, options, printSeconds) || !takeKeyValues(parser, options)
-        || !takeGnss(parser, &options->knobs) || !takeWording(parser, &options->knobs))
+        || !takeGnss(parser, &options->knobs) || !takeWording(parser, &options->knobs) || !takeSerial(parser, options))
         return false;
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");
@@ -352,6 +368,9 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalCount, &sim, [&sim] { reportCounts(sim); });
     QObject::connect(&console, &Sim::CKnobConsole::signalReplyHold, &sim, &Sim::CSimTransponder::onReplyHold);
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);
+    QObject::connect(&console, &Sim::CKnobConsole::signalUnit, &sim, &Sim::CSimTransponder::onUnit);
+    QObject::connect(&console, &Sim::CKnobConsole::signalWhen, &sim, &Sim::CSimTransponder::onWhen);
+    QObject::connect(&sim, &Sim::CSimTransponder::signalCommandDue, &console, &Sim::CKnobConsole::onCommand);
     console.start();
 
     const int result = QCoreApplication::exec();

@@ -1,0 +1,246 @@
+#include "device/CCommSpacesManage.h"
+#include "device/DeviceQueryPlan.h"
+#include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
+#include "ui_AisConfiguration.h"
+
+#include "LogCapture.h"
+#include "ProgramDeviceRig.h"
+
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+constexpr int UnitK42 = 1;
+const QByteArray DumpEnd = "[SYSTEM DATA END]";
+const QByteArray DumpQuery = "$PTST,,,,,16*";
+const QByteArray VersionQuery = "$AIAIQ,VER*";
+const QByteArrayList AllKinds = {"version", "status", "cfg", "epv", "dump"};
+const QString Took = QStringLiteral("The device took the settings.");
+const QString NotConfirmed = QStringLiteral("The read-back did not confirm these settings: “Ship's Name”");
+const QString NotTaken = QStringLiteral("The device did not take these settings: “Ship's Name”");
+
+} // namespace
+
+// An answer belongs to the exchange that asked for it: the device's answers are matched to the
+// window's queries in the order they went, an exchange that ended at its limit is still owed its
+// own, and Program Device judges its read-back only by an answer that is certainly its own.
+// Against the simulated UNIT-K-42, whose replies are held back and let go to play a device that
+// answers late, twice, out of order or with a text from before; the window's seconds are set by
+// the test, and each wait watches the simulator's log.
+class TestMainWindowOwed : public QObject, public ProgramDeviceRig
+{
+    Q_OBJECT
+
+private:
+    // Ticks at each second up to the last: none of them may see the predicate hold.
+    bool neverDuring(int64_t first, int64_t last, const std::function<bool()>& seen)
+    {
+        for (int64_t second = first; second <= last; ++second) {
+            m_rig.tickAt(second);
+            if (seen())
+                return false;
+        }
+        return true;
+    }
+
+    void typeName(const QString& name)
+    {
+        m_ui->edtCfgShipName->selectAll();
+        QTest::keyClicks(m_ui->edtCfgShipName, name);
+    }
+
+    QString slowNote() const
+    {
+        return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
+    }
+
+private slots:
+    void initTestCase() { LogCapture::start(); }
+
+    void cleanup() { QVERIFY(m_rig.stop()); }
+
+    // A device whose every answer comes after the limit: the read after Connect ends at it, is
+    // not made again while its answer is owed, and takes that answer when it comes; the device
+    // is said to be slow. Program Device then waits for its answers: who answers, and the
+    // read-back, whose own answer says the device took the name.
+    void slowDeviceReadOnce()
+    {
+        QVERIFY(m_rig.start(UnitK42));
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        m_boxes->reset(QMessageBox::No);
+        // The probe is answered; everything after it late.
+        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
+        QVERIFY(m_rig.selectSimPort());
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs));
+        m_rig.tickAt(m_now);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs));
+        m_rig.tickAt(m_now += 5);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 1; }, WaitMs));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        m_rig.tickAt(limit);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        // Its answer is owed: no read goes meanwhile.
+        QVERIFY(neverDuring(limit, limit + AisConfiguration::OwedAnswerSeconds - 1,
+                            [&] { return m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
+        // The answer comes: the read's, shown, and the device said to be slow.
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(replyHold({"status", "cfg", "dump"}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_now = limit + AisConfiguration::OwedAnswerSeconds - 1;
+        m_rig.tickAt(m_now);
+        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
+        QVERIFY(m_window->isDeviceSlow());
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        // Read once: nothing more goes, however long the window waits.
+        QVERIFY(neverDuring(m_now, m_now + 2 * AisConfiguration::ReadAnswerLimitSeconds,
+                            [&] { return m_window->isExchangeUnderWay(); }));
+        m_now += 2 * AisConfiguration::ReadAnswerLimitSeconds;
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        QStringList differences = pageDifferences(UnitK42, {}, {"edtCfgMmsi"});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+
+        // Program Device: its question who answers is answered past the limit.
+        typeName(QStringLiteral("NEW NAME"));
+        QVERIFY(replyHold(AllKinds, true));
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_window->isCheckingDevice());
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == 3; }, WaitMs));
+        const int64_t asked = ++m_now;
+        QVERIFY(neverDuring(asked, asked + AisConfiguration::ReadAnswerLimitSeconds + 1,
+                            [&] { return !m_window->isCheckingDevice(); }));
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        QVERIFY(command("reply-hold version off"));
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
+        // Its read-back answered past the limit too: judged by its own answer.
+        const int64_t written = asked + AisConfiguration::ReadAnswerLimitSeconds + 2;
+        m_rig.tickAt(written);
+        QVERIFY(neverDuring(written, written + AisConfiguration::ReadAnswerLimitSeconds + 1,
+                            [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_boxes->texts.size(), 1);
+        QVERIFY(replyHold({"status", "cfg", "dump"}, false));
+        QVERIFY(tickUntil(written + AisConfiguration::ReadAnswerLimitSeconds + 2,
+                          [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        differences = pageDifferences(UnitK42, {}, {"edtCfgMmsi"});
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
+    }
+
+    // A read that ended at its limit is still owed its answer: Program Device sends nothing
+    // meanwhile, and says so; once the answer has come, the read-back is judged by its own.
+    void programDeviceWaitsForTheOwedAnswer()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        m_rig.tickAt(m_now = gone + AisConfiguration::ReadAnswerLimitSeconds);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEW NAME"));
+        const int versionQueries = m_rig.receivedCount(VersionQuery);
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(sendMarker());
+        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().readInProgress});
+        QCOMPARE(m_rig.receivedCount(VersionQuery), versionQueries);
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+
+        // The owed answer comes, with the old name; then Program Device's own.
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(replyHold({"status", "cfg", "dump"}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        QCOMPARE(QByteArray(shown().shipName), QByteArray("SIM SEAGULL"));
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+    }
+
+    // The read-back is judged by its own answer however the device spaces, orders or doubles it:
+    // a setting is said not taken only from a system-data text that is certainly the read-back's;
+    // from one that may be another (it began before the reply to the version query sent just
+    // before it, or another text began after it), the setting is not confirmed, shows as not
+    // read, and the device is read again. Each row: the knobs before the press, the kinds let go
+    // before the read-back is judged and after it, the box and the name the page then shows.
+    void readBackJudgedByItsOwnAnswer_data()
+    {
+        QTest::addColumn<QByteArrayList>("knobs");
+        QTest::addColumn<QByteArrayList>("first");
+        QTest::addColumn<QByteArrayList>("later");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("name");
+        const auto fromSeries = [](const QByteArray& knob) { return "when $ECSSD " + knob; };
+        QTest::newRow("every reply doubled")
+            << QByteArrayList{"reply-double version on", "reply-double status on", "reply-double cfg on",
+                              "reply-double dump on"}
+            << QByteArrayList{} << QByteArrayList{} << Took << "NEW NAME";
+        QTest::newRow("replies after the system data, the version reply last")
+            << QByteArrayList{fromSeries("reply-hold version on"), fromSeries("reply-hold status on"),
+                              fromSeries("reply-hold cfg on")}
+            << QByteArrayList{"cfg", "status", "version"} << QByteArrayList{} << Took << "NEW NAME";
+        QTest::newRow("replies late, the last system data replayed before its own")
+            << QByteArrayList{fromSeries("reply-hold version on"), fromSeries("reply-hold status on"),
+                              fromSeries("reply-hold cfg on"), fromSeries("reply-hold dump on"),
+                              "replay-dump $PTST"}
+            << QByteArrayList{"status", "cfg", "version"} << QByteArrayList{"dump"} << NotConfirmed << "NEW NAME";
+        QTest::newRow("settings ignored, the version reply after the system data")
+            << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-hold version on")}
+            << QByteArrayList{"version"} << QByteArrayList{} << NotConfirmed << "SIM SEAGULL";
+        QTest::newRow("settings ignored, the answer in order")
+            << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << QByteArrayList{} << NotTaken
+            << "SIM SEAGULL";
+    }
+
+    void readBackJudgedByItsOwnAnswer()
+    {
+        QFETCH(QByteArrayList, knobs);
+        QFETCH(QByteArrayList, first);
+        QFETCH(QByteArrayList, later);
+        QFETCH(QString, outcome);
+        QFETCH(QString, name);
+        QVERIFY(readDevice(UnitK42));
+        typeName(QStringLiteral("NEW NAME"));
+        for (const QByteArray& knob : knobs)
+            QVERIFY(command(knob));
+        const int dumpEnds = outCount(DumpEnd);
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
+        // A system data has come: its own, or one from before.
+        QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+        QVERIFY(replyHold(first, false));
+        const int64_t gone = ++m_now;
+        QVERIFY(tickUntil(gone, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), outcome);
+        // Not confirmed: shown as not read until the device is read again, at once.
+        const bool readAgain = outcome == NotConfirmed;
+        QCOMPARE(showsNotRead(m_ui->edtCfgShipName), readAgain);
+        QCOMPARE(m_window->isReading(), readAgain);
+        if (readAgain)
+            QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
+        QVERIFY(replyHold(later, false));
+        QVERIFY(tickUntil(gone, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_ui->edtCfgShipName->text(), name);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestMainWindowOwed)
+#include "tst_mainwindowowed.moc"
