@@ -4,6 +4,7 @@
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"
 #include "mainwindow/DeviceValueText.h"
+#include "mainwindow/WindowModal.h"
 #include "style/ObjPalette.h"
 #include "ui_AisConfiguration.h"
 
@@ -79,22 +80,34 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
 }
 
 void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,
-                                       int buttons, int defaultButton)
+                                       int buttons, int defaultButton, const std::function<void(int button)>& answered)
 {
-    const auto shown = QMessageBox::StandardButtons(buttons);
-    const auto preferred = QMessageBox::StandardButton(defaultButton);
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (kind) {
     case MSG_BOX_INFORMATION:
-        QMessageBox::information(parent, title, text, shown, preferred);
+        icon = QMessageBox::Information;
         break;
     case MSG_BOX_QUESTION:
-        QMessageBox::question(parent, title, text, shown, preferred);
+        icon = QMessageBox::Question;
         break;
     case MSG_BOX_WARNING:
-        QMessageBox::warning(parent, title, text, shown, preferred);
+        icon = QMessageBox::Warning;
         break;
     case MSG_BOX_CRITICAL:
-        QMessageBox::critical(parent, title, text, shown, preferred);
+        icon = QMessageBox::Critical;
         break;
     }
+    if (icon == QMessageBox::NoIcon) {
+        if (answered)
+            answered(QMessageBox::NoButton);
+        return;
+    }
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::StandardButtons(buttons), parent);
+    box->setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    // Names and reasons in it come from the device, the module or the system.
+    box->setTextFormat(Qt::PlainText);
+    openWindowModal(box, [box, answered](int) {
+        if (answered)
+            answered(box->standardButton(box->clickedButton()));
+    });
 }

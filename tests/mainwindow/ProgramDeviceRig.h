@@ -66,16 +66,19 @@ protected:
         m_window = &m_rig.window();
         m_ui = m_rig.ui();
         m_now = WindowSimRig::Start;
-        if (!m_rig.detect(&m_now))
+        if (!m_rig.detect(&m_now) || !m_rig.boxesAnswered())
             return false;
         m_window->updateCurPageDisp(1);
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
     }
 
+    // Pressed, and the box it opened, its question or a refusal, answered with the button and
+    // acted on.
     void programDevice(QMessageBox::StandardButton answer)
     {
         m_boxes->reset(answer);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
     }
 
     // Sentences leave in order: once this one arrived, everything queued before it has too.

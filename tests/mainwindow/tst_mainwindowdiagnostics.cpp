@@ -62,6 +62,8 @@ struct SWithheld
 
 // The window's seconds and the codec clock of a run's second 0; detection runs before it.
 constexpr int64_t WindowStart = 100000;
+// A box answered at once is closed within a few turns of the event loop.
+constexpr int BoxWaitMs = 10000;
 constexpr uint64_t ClockStartSeconds = 2000000;
 
 // A real position report (message 1, from the libais examples) on the given channel.
@@ -498,6 +500,8 @@ private slots:
             QVERIFY2(shown == expectedLook(looks[look]),
                      qPrintable(QStringLiteral("second %1: %2, not %3").arg(second).arg(shown, expectedLook(looks[look]))));
         }
+        // One box after the other, each once the one before it is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), BoxWaitMs);
         QCOMPARE(m_boxes->texts, boxes);
     }
 

@@ -183,7 +183,8 @@ private slots:
         for (const QByteArray& knob : std::exchange(m_knobsSet, {}))
             QVERIFY(command(knob));
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
-        if (!QTest::currentTestFailed()) {
+        // A Q-375 connected again asks about its power: answered as the row chose.
+        if (!QTest::currentTestFailed() && m_rig.boxesAnswered()) {
             // Nothing left under way for the next row.
             m_now += AisConfiguration::ReadAnswerLimitSeconds + 1;
             if (QTest::qWaitFor([&] {

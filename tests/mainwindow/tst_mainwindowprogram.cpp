@@ -494,7 +494,7 @@ private slots:
         {
             LinkLostAnswerer user(m_rig, QMessageBox::Yes);
             QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-            QVERIFY(user.answered);
+            QTRY_VERIFY_WITH_TIMEOUT(user.answered && m_window->msgBoxes().isIdle(), 3 * WaitMs);
             QCOMPARE(user.later, QStringList());
         }
         QCOMPARE(shown().readValues, 0u);

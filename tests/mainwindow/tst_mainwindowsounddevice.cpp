@@ -261,6 +261,7 @@ private slots:
                    "Fuel Dock,0C:80:63:1A:2B:04,3,-70,WPA2-PSK^2CAES,fuel-pass"}));
         openWiFiPage({"--access-points", file});
         m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 4);
         QCOMPARE(rowOf("Quay"), -1);
@@ -276,6 +277,7 @@ private slots:
         m_prompt->labels.clear();
         m_prompt->text = "quay-pass";
         doubleClickRow(row);
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_prompt->labels, QStringList{"Please input " + QString::fromLatin1(PlantedName) + " password"});
         QVERIFY(m_ticks.tickUntilRest());
         const QByteArrayList sent = receivedSince(mark, "AT+");
