@@ -151,7 +151,9 @@ void AisConfiguration::onCfgProgramDev()
     // Replies to a read under way, a read-back among them, may still be coming: they would count
     // for this read-back. A status exchange is replaced: the read-back asks for the status too.
     if (isReading()) {
-        QMessageBox::information(this, title, m_view->msgText().readInProgress, QMessageBox::Ok, QMessageBox::Ok);
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, title, isProgramming() ? text.programInProgress : text.readInProgress,
+                   QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
 
@@ -169,7 +171,7 @@ void AisConfiguration::onCfgProgramDev()
         showRefusedSettings(check.notRead);
     }
     if (!refusal.isEmpty()) {
-        QMessageBox::information(this, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
+        showMsgBox(MSG_BOX_INFORMATION, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     QString question = m_view->msgText().deviceConfirmText;
@@ -178,25 +180,29 @@ void AisConfiguration::onCfgProgramDev()
         question += QStringLiteral("\n\n")
                     + tr("The MMSI %1 is set for the first time: it cannot be changed afterwards.")
                           .arg(m_ui->edtCfgMmsi->text());
-    // The box runs its own loop: the device may have been lost, or another one read, meanwhile.
-    if (QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            != QMessageBox::Yes
-        || !isDeviceShown() || handle.deviceGeneration() != generation)
-        return;
-    if (!askLinkForNmea(title))
-        return;
+    const SMsgBox box{MSG_BOX_QUESTION, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
+    m_boxes.ask(box, [this, title, generation, model, local](int answer) {
+        CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+        // The ticks go on while the box is open: the device may have been lost, or another one
+        // read, meanwhile.
+        if (answer != QMessageBox::Yes || !isDeviceShown() || handle.deviceGeneration() != generation)
+            return;
+        if (!askLinkForNmea(title))
+            return;
 
-    // A sentence that is not queued does not stop the series: the link is gone then.
-    bool linkHeld = true;
-    for (const std::string& line : DeviceProgram::plan(model, shown, local))
-        linkHeld = queueSentence(line) && linkHeld;
-    const uint32_t written = DeviceProgram::writtenValues(model, shown, local);
-    const SProgramReadBack readBack{model, shown, local};
-    // The page keeps what was written until the device's replies are taken over again.
-    shown.assign(&local);
-    linkHeld = startDeviceRead(written, readBack) && linkHeld;
-    if (!linkHeld)
-        reportProgramLinkLost();
+        CSensorConfig& shown = handle.getShownConfig();
+        // A sentence that is not queued does not stop the series: the link is gone then.
+        bool linkHeld = true;
+        for (const std::string& line : DeviceProgram::plan(model, shown, local))
+            linkHeld = queueSentence(line) && linkHeld;
+        const uint32_t written = DeviceProgram::writtenValues(model, shown, local);
+        const SProgramReadBack readBack{model, shown, local};
+        // The page keeps what was written until the device's replies are taken over again.
+        shown.assign(&local);
+        linkHeld = startDeviceRead(written, readBack) && linkHeld;
+        if (!linkHeld)
+            reportProgramLinkLost();
+    });
 }
 
 void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSetting>& settings)

@@ -254,6 +254,8 @@ private slots:
         QTest::addColumn<BOX>("box");
         QTest::addColumn<QString>("text");
         QTest::newRow("Program Device's outcome") << BOX_PROGRAM_OUTCOME << Took;
+        QTest::newRow("a refusal of Program Device")
+            << BOX_PROGRAM_REFUSAL << QString::fromUtf8("The field \u201cShip's Name\u201d cannot be left blank");
         QTest::newRow("the Q-375's power notice")
             << BOX_POWER_NOTICE
             << "Make sure your AIS device is supplied with a 12/24V DC power for performing Wi-Fi configuration.";
@@ -294,6 +296,34 @@ private slots:
             QVERIFY(settle.wait(WaitMs));
             QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
         }
+    }
+
+    // A press of Program Device during its own read-back says that it is still at work; that box
+    // left open, the read-back's outcome waits behind it and is the last word.
+    void outcomeIsTheLastBox()
+    {
+        QVERIFY(connectAndDetect(1, {}));
+        window().updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        m_ui->edtCfgShipName->setText(QStringLiteral("LAST WORD"));
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(window().isReading());
+        const QString inProgress = window().view()->msgText().programInProgress;
+        m_boxes->leaveOpen = QStringList{inProgress};
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QMessageBox* refusal = openBox();
+        QVERIFY(refusal);
+        QCOMPARE(refusal->text(), inProgress);
+        for (int i = 0; i < 20 && window().isExchangeUnderWay(); ++i)
+            QVERIFY(m_ticks.tick());
+        QVERIFY(!window().isExchangeUnderWay());
+        QCOMPARE(openBox(), refusal);
+        QCOMPARE(m_boxes->texts, (QStringList{window().view()->msgText().deviceConfirmText, inProgress}));
+        refusal->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window().msgBoxes().isIdle(), WaitMs);
+        QCOMPARE(m_boxes->texts, (QStringList{window().view()->msgText().deviceConfirmText, inProgress, Took}));
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
     }
 
     // One box at a time in the order raised; an answer is acted on from the event loop, never
