@@ -273,6 +273,9 @@ private slots:
             QVERIFY(replyKnob("reply-hold", {"epv", "cfg", "status"}, "off"));
             break;
         case PAST_LIMIT:
+            // Its system data is in; the replies held back come after the limit.
+            if (exchange != STATUS_QUERY)
+                QVERIFY(QTest::qWaitFor([&] { return m_rig.handle().isReadTextAnswered(); }, WaitMs));
             // Ended at its limit, with what came: the replies are not read, the status of the
             // read before is no longer current. (The next status query goes out at once.)
             m_rig.tickAt(limit);
