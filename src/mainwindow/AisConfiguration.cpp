@@ -90,6 +90,8 @@ AisConfiguration::~AisConfiguration()
 {
     Log()->dbgPrintf(DBG_LEAVE, "~AisConfiguration", 0, "Start");
     m_refreshTimer->stop();
+    // An answer still to come would act on a window half gone.
+    m_boxes.shutDown();
     // The communication thread ends first: it reads the records the display objects show.
     m_commSpaces->end();
     delete m_otherVessels;
@@ -205,6 +207,11 @@ bool AisConfiguration::isDeviceShown()
     const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     return m_ui->btnCommConnt->isChecked() && handle.getDevDetectState() == DEV_STATE_CONFIG_SHOWN
            && handle.deviceGeneration() == m_session.generation;
+}
+
+bool AisConfiguration::isStillShown(uint32_t generation)
+{
+    return isDeviceShown() && m_session.generation == generation;
 }
 
 void AisConfiguration::onConntSaved()

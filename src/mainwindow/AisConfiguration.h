@@ -8,12 +8,11 @@
 #include "mainwindow/CDetectionWatch.h"
 #include "mainwindow/CLogLineCutter.h"
 #include "mainwindow/CLogViewFeeder.h"
-#include "mainwindow/CMsgBoxShower.h"
+#include "mainwindow/CMsgBoxQueue.h"
 #include "mainwindow/CSecondsSource.h"
 #include "mainwindow/CWindowWiFiHost.h"
 #include "mainwindow/MsgBoxKind.h"
 #include "mainwindow/environment/CEnvironmentSetup.h"
-#include "mainwindow/files/CSaveDialogAsker.h"
 #include "mainwindow/wifi/CScanNameSpans.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 
@@ -134,7 +133,8 @@ public:
     // Escapes the sentence-reserved characters as ^ and two hex digits. Stops before a
     // character that would not fit with the terminating zero; false then.
     [[nodiscard]] static bool recomposeSentForReservedChar(char* out, size_t outSize, const char* in);
-    // Once per connection, for a device with a Wi-Fi module: is it on a DC supply?
+    // Once per connection, for a device with a Wi-Fi module: is it on a DC supply? Asked in a
+    // box that holds back only the Wi-Fi module's jobs until it is answered.
     void checkDevPower();
 
     // GPS status, diagnostics and other vessels pages.
@@ -176,8 +176,11 @@ public:
     // Cuts the text for the serial view at its last CR LF, holding the tail for the next piece.
     void recomposeLogMsgForNewLine(QString* text);
     static void msgAutoScroll(QTextBrowser* view);
-    // Nothing is shown for a kind past the four, or before the view exists.
+    // Opens the box once those raised before it are closed, and returns at once. Nothing is
+    // shown for a kind past the four, or before the view exists.
     void showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text, int buttons, int defaultButton);
+    // Every box, question and prompt of the window goes through it.
+    const CMsgBoxQueue& msgBoxes() const { return m_boxes; }
     // The release's global point: a Home panel opens its page, a Wi-Fi tile chooses its mode.
     void wgHomeQuickMenuClick(const QPoint& globalPos);
     void wgWiFiModeClick(const QPoint& globalPos);
@@ -187,9 +190,9 @@ public:
     // Received text that waits for its turn in the serial view.
     int serialViewPending() const { return m_logViewFeeder.pending(); }
     // Save to File asks it for the file's name; the save dialog unless set.
-    void setFileNameAsker(std::shared_ptr<CFileNameAsker> asker) { m_fileNameAsker = std::move(asker); }
-    // showMsgBox shows its boxes through it; modal boxes unless set.
-    void setMsgBoxShower(std::shared_ptr<CMsgBoxShower> shower) { m_msgBoxShower = std::move(shower); }
+    void setFileNameAsker(std::shared_ptr<CFileNameAsker> asker) { m_boxes.setFileNameAsker(std::move(asker)); }
+    // Every box, question and prompt opens through it; window-modal ones unless set.
+    void setMsgBoxShower(std::shared_ptr<CMsgBoxShower> shower) { m_boxes.setShower(std::move(shower)); }
     // Wi-Fi jobs: one engine step per tick; the page's actions post the jobs.
     void wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S state);
     // Names the form's first fault in a box.
@@ -280,9 +283,11 @@ private:
     // is older than the status query's interval.
     void ageStatus();
     // The device is connected and its configuration shown, and no other device has answered
-    // since. A question's box runs its own loop, in which the link may be lost: an answer is
-    // acted on only while this still holds.
+    // since.
     [[nodiscard]] bool isDeviceShown();
+    // The device of that generation is still the one shown. The link may be lost, or another
+    // device answer, while a question is open: its answer is acted on only while this holds.
+    [[nodiscard]] bool isStillShown(uint32_t generation);
 
     // Program Device's series: the records before and as written, for the outcome of its
     // read-back; both as they stood when the user pressed the button.
@@ -344,6 +349,8 @@ private:
         // The codec clock's last second at which the program held the device's output for a
         // Wi-Fi job.
         Portal::Time::ClockStamp outputHeldSecond;
+        // The power question is open: nothing goes to the Wi-Fi module until it is answered.
+        bool powerAnswerAwaited = false;
     };
     // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits),
     // or the status query alone; false when a sentence could not be queued. A read replaces a
@@ -435,8 +442,7 @@ private:
     // Shows the cut text in the serial view a step at a time.
     CLogViewFeeder m_logViewFeeder{[this](const QString& text) { showSerialText(text); }};
     void showSerialText(const QString& text);
-    std::shared_ptr<CFileNameAsker> m_fileNameAsker = std::make_shared<CSaveDialogAsker>();
-    std::shared_ptr<CMsgBoxShower> m_msgBoxShower = std::make_shared<CModalMsgBoxShower>();
+    CMsgBoxQueue m_boxes{this};
     // Says, in a box and in the log, why the serial log did not reach the file.
     void reportLogNotSaved(const QString& name, const QString& reason);
     bool m_dragEnabled = false;
@@ -458,11 +464,16 @@ private:
     [[nodiscard]] bool askLinkForWiFiJob();
     // The Wi-Fi page's first opening scans once per connection, in client mode.
     void startWiFiAutoScan();
-    // The No/Yes question of a switch or mode change: false when declined.
-    [[nodiscard]] bool confirmWiFiChange(const QString& text);
-    // The join prompt: false when cancelled or not a passphrase the module takes, which is
-    // named in a box.
-    [[nodiscard]] bool askWiFiPassword(const std::string& ssid, std::string* password);
+    // A question before a Wi-Fi job: the job is posted when the answer is not No, for the device
+    // asked about, while the link is free for it; else declined, if given, puts the page back.
+    void askBeforeWiFiJob(const SMsgBox& question, WiFiScope::WIFI_CFG_TYPE type,
+                          const std::function<void()>& declined);
+    // The No/Yes question of a switch or mode change.
+    void confirmWiFiChange(const QString& text, const std::function<void()>& declined);
+    // The join prompt for the network of the request: a passphrase the module does not take is
+    // said in the prompt, which keeps it. Once one is taken, it goes into the join request with
+    // that network, and taken is called; not when cancelled.
+    void askWiFiPassword(const WiFiScope::SJoinRequest& request, const std::function<void()>& taken);
     // A scanned network is offered for a join only with a name and a security to send; false,
     // said in a box, for one without (a hidden network).
     [[nodiscard]] bool offersJoin(const WiFiScope::SJoinRequest& request);

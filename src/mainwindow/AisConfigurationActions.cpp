@@ -152,7 +152,7 @@ void AisConfiguration::onCallSignToUpper(const QString& text)
 void AisConfiguration::onMmsiHelpClick()
 {
     const SMsgTextResource& text = m_view->msgText();
-    QMessageBox::information(this, text.mmsiTitle, text.mmsiHelpText, QMessageBox::Ok, QMessageBox::Ok);
+    showMsgBox(MSG_BOX_INFORMATION, text.mmsiTitle, text.mmsiHelpText, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void AisConfiguration::onCfgAdvConfigChanged()
@@ -181,7 +181,7 @@ void AisConfiguration::onRefreshDiagnostics()
 void AisConfiguration::showMsgBox(MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
                                   int defaultButton)
 {
-    if (!m_view)
+    if (!m_view || kind < MSG_BOX_INFORMATION || kind > MSG_BOX_CRITICAL)
         return;
-    m_msgBoxShower->showMsgBox(this, kind, title, text, buttons, defaultButton);
+    m_boxes.show(SMsgBox{kind, title, text, buttons, defaultButton});
 }

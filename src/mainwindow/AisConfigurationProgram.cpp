@@ -168,7 +168,7 @@ void AisConfiguration::onCfgProgramDev()
         showRefusedSettings(check.notRead);
     }
     if (!refusal.isEmpty()) {
-        QMessageBox::information(this, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
+        showMsgBox(MSG_BOX_INFORMATION, title, refusal, QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     QString question = m_view->msgText().deviceConfirmText;
@@ -177,21 +177,23 @@ void AisConfiguration::onCfgProgramDev()
         question += QStringLiteral("\n\n")
                     + tr("The MMSI %1 is set for the first time: it cannot be changed afterwards.")
                           .arg(m_ui->edtCfgMmsi->text());
-    // The box runs its own loop: the device may have been lost, or another one read, meanwhile.
-    if (QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            != QMessageBox::Yes
-        || !isDeviceShown() || handle.deviceGeneration() != generation)
-        return;
-    if (!askLinkForNmea(title))
-        return;
-    startProgramCheck(SProgramReadBack{model, shown, local});
+    const SMsgBox box{MSG_BOX_QUESTION, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes};
+    m_boxes.ask(box, [this, title, generation, readBack = SProgramReadBack{model, shown, local}](int answer) {
+        // The ticks go on while the box is open: the device may have been lost, or another one
+        // read, meanwhile.
+        if (answer != QMessageBox::Yes || !isStillShown(generation) || !askLinkForNmea(title))
+            return;
+        startProgramCheck(readBack);
+    });
 }
 
 bool AisConfiguration::refusedWhileAnswering(const QString& title)
 {
     if (!isReading() && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer())
         return false;
-    showMsgBox(MSG_BOX_INFORMATION, title, m_view->msgText().readInProgress, QMessageBox::Ok, QMessageBox::Ok);
+    const SMsgTextResource& text = m_view->msgText();
+    showMsgBox(MSG_BOX_INFORMATION, title, isProgramming() ? text.programInProgress : text.readInProgress,
+               QMessageBox::Ok, QMessageBox::Ok);
     return true;
 }
 

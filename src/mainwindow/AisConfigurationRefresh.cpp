@@ -67,7 +67,9 @@ void AisConfiguration::onTimerRefresh()
         updateConfigInfoAndDisp();
         autoDetermineVELKDev();
     }
-    wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
+    // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
+    if (!m_session.powerAnswerAwaited)
+        wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
     if (m_ui->btnCommConnt->isChecked())
         m_view->updateConntStatusDisp(silentSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
@@ -160,7 +162,6 @@ void AisConfiguration::updateConfigInfoAndDisp()
             return;
         const bool status = m_session.read->kind == EXCHANGE_STATUS;
         textCertain = handle.isReadTextCertain();
-        // Taken out first: the boxes below run their own loops, and the ticks in them.
         program = endExchange(*end);
         if (status)
             return;

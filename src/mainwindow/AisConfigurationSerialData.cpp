@@ -97,14 +97,15 @@ void AisConfiguration::onSaveLog()
 {
     if (m_serialLogBuffer.isEmpty())
         return;
-    const QString name = m_fileNameAsker->saveFileName(this, tr("Save Log File"), QStringLiteral("."),
-                                                       tr("Log Files(*.txt)"));
-    if (name.isEmpty())
-        return;
-    // Every byte as it came, zero bytes included.
-    QString reason;
-    if (!FileWrite::writeWhole(name, m_serialLogBuffer, &reason))
-        reportLogNotSaved(name, reason);
+    const auto save = [this](const QString& name) {
+        if (name.isEmpty())
+            return;
+        // Every byte as it came, zero bytes included, up to the moment the name was chosen.
+        QString reason;
+        if (!FileWrite::writeWhole(name, m_serialLogBuffer, &reason))
+            reportLogNotSaved(name, reason);
+    };
+    m_boxes.askSaveFileName(tr("Save Log File"), QStringLiteral("."), tr("Log Files(*.txt)"), save);
 }
 
 void AisConfiguration::reportLogNotSaved(const QString& name, const QString& reason)

@@ -99,6 +99,12 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiConfigTitle = tr("Wi-Fi Configuration");
     text.inputPasswordTitle = tr("Input Wi-Fi password");
     text.inputPasswordPrompt = tr("Please input %1 password");
+    text.joinPasswordRule = text.passwordFormat
+                            + tr("A Wi-Fi password has %1 to %2 characters, each a letter A-Z or a-z, a digit, a "
+                                 "space or one of ! \" # $ % & ' ( ) * + , - . / : ; < = > ? @ [ \\ ] ^ _ ` { | } ~. "
+                                 "This one has %3.")
+                                  .arg(WiFiForm::PasswordMinLength)
+                                  .arg(WiFiForm::PasswordMaxLength);
     text.connectFail = tr("Connect fail.\nPlease try again!");
     text.factoryResetTitle = tr("Wi-Fi Factory Reset");
     text.factoryResetConfirm = tr("Factory Wi-Fi setting will be applied restored.\nDO you want to continue?");

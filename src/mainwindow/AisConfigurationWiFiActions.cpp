@@ -8,8 +8,6 @@
 #include "ui_AisConfiguration.h"
 #include "widgets/WgSelectorSwitch.h"
 
-#include <QInputDialog>
-#include <QTextDocument>
 #include <QMessageBox>
 #include <QStandardItem>
 
@@ -68,34 +66,48 @@ void AisConfiguration::connectWiFiActions()
     connect(m_ui->btnWiFiAdvConfigDisp, &QAbstractButton::clicked, this, &AisConfiguration::onWiFiAdvConfigChanged);
 }
 
-bool AisConfiguration::confirmWiFiChange(const QString& text)
+void AisConfiguration::askBeforeWiFiJob(const SMsgBox& question, WIFI_CFG_TYPE type,
+                                        const std::function<void()>& declined)
 {
-    // The title is the same in every language.
-    return QMessageBox::information(nullptr, QStringLiteral("Information"), text, QMessageBox::No | QMessageBox::Yes,
-                                    QMessageBox::NoButton)
-           != QMessageBox::No;
+    const uint32_t generation = m_session.generation;
+    m_boxes.ask(question, [this, generation, type, declined](int answer) {
+        // The ticks go on while the box is open: the device may have been lost, or another one
+        // read, meanwhile; the job then would run on the next one.
+        if (answer != QMessageBox::No && isStillShown(generation) && postWiFiJob(type))
+            return;
+        if (declined)
+            declined();
+    });
 }
 
-bool AisConfiguration::askWiFiPassword(const std::string& ssid, std::string* password)
+void AisConfiguration::confirmWiFiChange(const QString& text, const std::function<void()>& declined)
+{
+    // The title is the same in every language.
+    askBeforeWiFiJob({MSG_BOX_INFORMATION, QStringLiteral("Information"), text, QMessageBox::No | QMessageBox::Yes,
+                      QMessageBox::NoButton},
+                     WIFI_CFG_MODE_CTRL, declined);
+}
+
+void AisConfiguration::askWiFiPassword(const SJoinRequest& request, const std::function<void()>& taken)
 {
     const SMsgTextResource& text = m_view->msgText();
-    bool entered = false;
-    // As the list and the form show the module's bytes: a network's name is shown as it stands,
-    // whatever markup it holds, each of its blanks kept; our words wrap as plain text does.
-    QString name = QString::fromUtf8(ssid.data(), int(ssid.size()));
-    name.replace(QLatin1Char(' '), QChar::Nbsp);
-    const QString prompt = Qt::convertFromPlainText(text.inputPasswordPrompt.arg(name), Qt::WhiteSpaceNormal);
-    const QString typed =
-        QInputDialog::getText(nullptr, text.inputPasswordTitle, prompt, QLineEdit::Normal, QString(), &entered);
-    if (!entered)
-        return false;
-    if (!WiFiForm::checkPassphrase(typed)) {
-        showMsgBox(MSG_BOX_INFORMATION, text.information, text.passwordFormat, QMessageBox::Ok,
-                   QMessageBox::NoButton);
-        return false;
-    }
-    *password = typed.toUtf8().toStdString();
-    return true;
+    SPasswordPrompt prompt;
+    prompt.title = text.inputPasswordTitle;
+    // As the list and the form show the module's bytes.
+    prompt.label = text.inputPasswordPrompt.arg(QString::fromUtf8(request.ssid.data(), int(request.ssid.size())));
+    prompt.refusal = [rule = text.joinPasswordRule](const QString& typed) {
+        return WiFiForm::checkPassphrase(typed) ? QString() : rule.arg(typed.size());
+    };
+    const uint32_t generation = m_session.generation;
+    m_boxes.prompt(prompt, [this, generation, request, taken](const std::optional<QString>& typed) {
+        if (!typed || !isStillShown(generation))
+            return;
+        // The network the prompt named, whatever was clicked since.
+        SJoinRequest& join = m_wifiEngine->clientAPCntData();
+        join = request;
+        join.password = typed->toUtf8().toStdString();
+        taken();
+    });
 }
 
 bool AisConfiguration::offersJoin(const SJoinRequest& request)
@@ -113,9 +125,13 @@ void AisConfiguration::onWiFiEnable()
     const bool on = wifiSwitch->isActive();
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiEnable", 0, "WiFi Service clicked:%d", on ? 1 : 0);
     const SMsgTextResource& text = m_view->msgText();
-    if (!askLinkForWiFiJob() || !confirmWiFiChange(on ? text.enableConfirm : text.disableConfirm)
-        || !postWiFiJob(WIFI_CFG_MODE_CTRL))
-        wifiSwitch->setActive(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().wlanEnabled);
+    const auto putBack = [this] {
+        m_view->wifiEnableSwitch()->setActive(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().wlanEnabled);
+    };
+    if (askLinkForWiFiJob())
+        confirmWiFiChange(on ? text.enableConfirm : text.disableConfirm, putBack);
+    else
+        putBack();
 }
 
 void AisConfiguration::onWiFiOPModeChange()
@@ -124,9 +140,13 @@ void AisConfiguration::onWiFiOPModeChange()
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiOPModeChange", 0, "WiFi operation mode clicked, AP:%d, Client:%d",
                      accessPoint ? 1 : 0, m_ui->rdbWiFiClient->isChecked() ? 1 : 0);
     const SMsgTextResource& text = m_view->msgText();
-    if (!askLinkForWiFiJob() || !confirmWiFiChange(accessPoint ? text.switchToApConfirm : text.switchToClientConfirm)
-        || !postWiFiJob(WIFI_CFG_MODE_CTRL))
+    const auto putBack = [this] {
         m_view->showWiFiOpMode(m_commSpaces->getDeviceComm().getWiFiConfig().snapshot().opMode);
+    };
+    if (askLinkForWiFiJob())
+        confirmWiFiChange(accessPoint ? text.switchToApConfirm : text.switchToClientConfirm, putBack);
+    else
+        putBack();
 }
 
 void AisConfiguration::onWiFiCfgApply()
@@ -160,11 +180,9 @@ void AisConfiguration::onFactoryReset()
     const SMsgTextResource& text = m_view->msgText();
     if (!askLinkForWiFiJob())
         return;
-    if (QMessageBox::question(this, text.factoryResetTitle, text.factoryResetConfirm,
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::No)
-        return;
-    (void)postWiFiJob(WIFI_CFG_FACTORY_RESET);
+    askBeforeWiFiJob({MSG_BOX_QUESTION, text.factoryResetTitle, text.factoryResetConfirm,
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes},
+                     WIFI_CFG_FACTORY_RESET, nullptr);
 }
 
 void AisConfiguration::onClientRefresh()
@@ -186,9 +204,7 @@ void AisConfiguration::onClientAPCntDoubleClick()
         (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
         return;
     }
-    if (!askWiFiPassword(request.ssid, &request.password))
-        return;
-    (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
+    askWiFiPassword(request, [this] { (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT); });
 }
 
 // The first click on a row shows its connect or disconnect icon; a click on that icon acts.
@@ -209,18 +225,22 @@ void AisConfiguration::onGetClintAPListData(const QModelIndex& index)
         return;
     const int status = connectStatus(m_apExchangeSet, row);
     if (clicked.column() == connection->column() && !connection->icon().isNull()) {
+        const auto join = [this, row] {
+            (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
+            if (QStandardItem* icon = rowItem(m_apExchangeSet, row, CWiFiAPExchangeSet::AP_ITEM_CONNECTION))
+                icon->setIcon(QIcon());
+        };
         if (status < 0) {
             Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Connect AP");
-            if (!askLinkForWiFiJob() || !offersJoin(request) || !askWiFiPassword(request.ssid, &request.password))
-                return;
-        } else {
-            Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Disconnect");
-            request.security = "NONE";
-            request.ssid = CWiFiJobEngine::LeaveSSID;
-            request.password.clear();
+            if (askLinkForWiFiJob() && offersJoin(request))
+                askWiFiPassword(request, join);
+            return;
         }
-        (void)postWiFiJob(WIFI_CFG_CLIENT_CONNECT);
-        connection->setIcon(QIcon());
+        Log()->dbgPrintf(DBG_INFO, "onGetClintAPListData", 0, "Disconnect");
+        request.security = "NONE";
+        request.ssid = CWiFiJobEngine::LeaveSSID;
+        request.password.clear();
+        join();
         return;
     }
     for (int other = 0; other < m_apExchangeSet.rowCount(); ++other) {

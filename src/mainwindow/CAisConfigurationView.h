@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -79,8 +80,11 @@ public:
                                const std::optional<int64_t>& slowPastSeconds = std::nullopt);
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
     void updateLinkLostDisp(const QString& port, std::time_t lostAt);
+    // Opens the box of the kind, modal to the parent's window, and returns at once; answered, if
+    // given, gets the button pressed once it is closed. Another kind opens nothing and answers
+    // QMessageBox::NoButton.
     static void showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text, int buttons,
-                           int defaultButton);
+                           int defaultButton, const std::function<void(int button)>& answered = {});
 
     // The list position of a ship type code, -1 when it is not offered.
     [[nodiscard]] int getShipTypeIndex(int code) const;

@@ -4,6 +4,7 @@
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"
 #include "mainwindow/DeviceValueText.h"
+#include "mainwindow/WindowModal.h"
 #include "style/ObjPalette.h"
 #include "ui_AisConfiguration.h"
 
@@ -82,10 +83,9 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
 }
 
 void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,
-                                       int buttons, int defaultButton)
+                                       int buttons, int defaultButton, const std::function<void(int button)>& answered)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    // A kind that is none shows no box.
     switch (kind) {
     case MSG_BOX_INFORMATION:
         icon = QMessageBox::Information;
@@ -99,12 +99,18 @@ void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QS
     case MSG_BOX_CRITICAL:
         icon = QMessageBox::Critical;
         break;
-    default:
+    }
+    if (icon == QMessageBox::NoIcon) {
+        if (answered)
+            answered(QMessageBox::NoButton);
         return;
     }
-    QMessageBox box(icon, title, text, QMessageBox::StandardButtons(buttons), parent);
-    // A box may quote the device or a network: its text is shown as it stands.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::StandardButton(defaultButton));
-    box.exec();
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::StandardButtons(buttons), parent);
+    box->setDefaultButton(QMessageBox::StandardButton(defaultButton));
+    // Names and reasons in it come from the device, the module or the system.
+    box->setTextFormat(Qt::PlainText);
+    openWindowModal(box, [box, answered](int) {
+        if (answered)
+            answered(box->standardButton(box->clickedButton()));
+    });
 }

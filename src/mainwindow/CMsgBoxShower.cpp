@@ -1,9 +1,19 @@
 #include "mainwindow/CMsgBoxShower.h"
 
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/CPasswordDialog.h"
+#include "mainwindow/WindowModal.h"
 
-void CModalMsgBoxShower::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,
-                                    int buttons, int defaultButton)
+void CModalMsgBoxShower::open(QWidget* parent, const SMsgBox& box, Answered answered)
 {
-    CAisConfigurationView::showMsgBox(parent, kind, title, text, buttons, defaultButton);
+    CAisConfigurationView::showMsgBox(parent, box.kind, box.title, box.text, box.buttons, box.defaultButton,
+                                      answered);
+}
+
+void CModalMsgBoxShower::openPrompt(QWidget* parent, const SPasswordPrompt& prompt, Entered entered)
+{
+    auto* dialog = new CPasswordDialog(parent, prompt);
+    openWindowModal(dialog, [dialog, entered](int result) {
+        entered(result == QDialog::Accepted ? std::optional<QString>(dialog->password()) : std::nullopt);
+    });
 }

@@ -57,6 +57,7 @@ struct SMsgTextResource
     QString wifiConfigTitle;
     QString inputPasswordTitle;
     QString inputPasswordPrompt; // "%1" stands for the SSID
+    QString joinPasswordRule;    // "%1" stands for the number of characters typed
     QString connectFail;
     QString factoryResetTitle;
     QString factoryResetConfirm;

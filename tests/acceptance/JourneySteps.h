@@ -48,9 +48,8 @@ inline bool pickFromList(QComboBox* box, const QString& text)
 }
 
 // The simulator's port picked from the list, Connect pressed and the device identified and
-// read, its seconds ticked from *now on. A box the read brings up is answered by the caller's
-// BoxAnswerer.
-inline bool connectAndRead(WindowSimRig& rig, int64_t* now)
+// read, its seconds ticked from *now on. A box the read brings up may still be open.
+inline bool connectAndDetect(WindowSimRig& rig, int64_t* now)
 {
     Ui::AisConfiguration* ui = rig.ui();
     if (!rig.selectSimPort())
@@ -59,6 +58,12 @@ inline bool connectAndRead(WindowSimRig& rig, int64_t* now)
     if (!QTest::qWaitFor([&] { return ui->btnCommConnt->isEnabled(); }, WindowSimRig::WaitMs))
         return false;
     return ui->btnCommConnt->isChecked() && rig.detect(now);
+}
+
+// Connected and read, and a box the read brings up answered by the caller's BoxAnswerer.
+inline bool connectAndRead(WindowSimRig& rig, int64_t* now)
+{
+    return connectAndDetect(rig, now) && rig.boxesAnswered();
 }
 
 } // namespace JourneySteps

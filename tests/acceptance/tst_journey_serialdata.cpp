@@ -139,6 +139,7 @@ private slots:
         {
             SaveDialogUser user(fileName);
             QTest::mouseClick(ui->btnSaveToFile, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!user.titles.isEmpty() && m_rig.window().msgBoxes().isIdle(), WaitMs);
             QCOMPARE(user.titles, QStringList{"Save Log File"});
         }
         QFile saved(fileName);

@@ -164,6 +164,7 @@ private slots:
         m_boxes->reset(QMessageBox::Yes);
         const uint32_t dumps = m_rig.handle().dumpEnds();
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->titles, QStringList{"Configuration"});
         QCOMPARE(m_boxes->texts, QStringList{"Save settings to device?"});
         // The user waits while the device takes the settings and its answer to the read-back

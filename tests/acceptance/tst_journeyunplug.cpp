@@ -259,7 +259,9 @@ private slots:
         });
         pull.start();
         m_now = WindowSimRig::Start;
-        QVERIFY(!JourneySteps::connectAndRead(m_rig, &m_now));
+        QVERIFY(JourneySteps::connectAndDetect(m_rig, &m_now));
+        // The question stands open over the window; pulled, and answered once the loss shows.
+        QTRY_VERIFY_WITH_TIMEOUT(pulled && m_rig.window().msgBoxes().isIdle(), 3 * WindowSimRig::WaitMs);
         pull.stop();
         m_boxes = std::make_unique<BoxAnswerer>();
         QVERIFY(pulled);

@@ -67,17 +67,19 @@ protected:
         m_window = &m_rig.window();
         m_ui = m_rig.ui();
         m_now = WindowSimRig::Start;
-        if (!m_rig.detect(&m_now))
+        if (!m_rig.detect(&m_now) || !m_rig.boxesAnswered())
             return false;
         m_window->updateCurPageDisp(1);
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
     }
 
-    // Pressed and answered; once the device has said who it is, the series is queued.
+    // Pressed, and the box it opened, its question or a refusal, answered with the button and
+    // acted on; once the device has said who it is, the series is queued.
     void programDevice(QMessageBox::StandardButton answer)
     {
         m_boxes->reset(answer);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
         (void)QTest::qWaitFor([&] { return !m_window->isCheckingDevice(); }, WaitMs);
     }
 

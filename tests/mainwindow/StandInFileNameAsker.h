@@ -5,14 +5,14 @@
 #include <QStringList>
 
 // Gives the name a test chose, empty as a cancel, and keeps the titles it was asked under: no
-// dialog runs its own loop.
+// dialog opens.
 class CStandInFileNameAsker : public CFileNameAsker
 {
 public:
-    QString saveFileName(QWidget*, const QString& title, const QString&, const QString&) override
+    void askSaveFileName(QWidget*, const QString& title, const QString&, const QString&, Chosen chosen) override
     {
         titles.append(title);
-        return fileName;
+        chosen(fileName);
     }
 
     QString fileName;

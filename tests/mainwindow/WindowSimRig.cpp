@@ -3,14 +3,14 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/CPasswordDialog.h"
 #include "mainwindow/ports/ExtraPorts.h"
 #include "ui_AisConfiguration.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QInputDialog>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
+#include <QLabel>
+#include <QLineEdit>
 #include <QtTest>
 
 WindowSimRig::~WindowSimRig()
@@ -25,6 +25,7 @@ bool WindowSimRig::start(int model, const QStringList& simArguments)
     if (!startSim(model, simArguments))
         return false;
     m_window = std::make_unique<AisConfiguration>();
+    m_loopRanInTick = false;
     m_ui = m_window->form();
     if (!m_window->refreshTimer()->isActive())
         return false;
@@ -93,7 +94,24 @@ bool WindowSimRig::detect(int64_t* now)
 void WindowSimRig::tickAt(int64_t seconds)
 {
     m_window->secondsSource().set(seconds);
+    // This fires at the next turn of the event loop: a turn within the tick is a loop of its
+    // own, a modal box's, in which the tick would wait for the user. Noted, and the box closed
+    // so that the test goes on to fail.
+    m_inTick = true;
+    QTimer::singleShot(0, m_window.get(), [this] {
+        if (!m_inTick)
+            return;
+        m_loopRanInTick = true;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
     m_window->onTimerRefresh();
+    m_inTick = false;
+}
+
+bool WindowSimRig::boxesAnswered()
+{
+    return QTest::qWaitFor([this] { return m_window->msgBoxes().isIdle(); }, WaitMs);
 }
 
 bool WindowSimRig::stop()
@@ -145,13 +163,12 @@ COMM_VELK_DEV_STATE WindowSimRig::state()
 
 BoxAnswerer::BoxAnswerer()
 {
+    qApp->installEventFilter(this);
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || leaveOpen.contains(box->text()))
             return;
-        texts.append(box->text());
-        titles.append(box->windowTitle());
         QAbstractButton* button = box->button(answer);
         if (button)
             button->click();
@@ -161,9 +178,21 @@ BoxAnswerer::BoxAnswerer()
     m_timer.start();
 }
 
+bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            texts.append(box->text());
+            titles.append(box->windowTitle());
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void BoxAnswerer::reset(QMessageBox::StandardButton chosen)
 {
     answer = chosen;
+    leaveOpen.clear();
     texts.clear();
     titles.clear();
 }
@@ -172,18 +201,24 @@ PromptAnswerer::PromptAnswerer()
 {
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, [this] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        auto* prompt = qobject_cast<CPasswordDialog*>(QApplication::activeModalWidget());
         if (!prompt)
             return;
-        const QString label = prompt->labelText();
-        markups << label;
-        labels << (Qt::mightBeRichText(label) ? QTextDocumentFragment::fromHtml(label).toPlainText() : label);
+        labels << prompt->labelText();
+        labelFormats << prompt->findChild<QLabel*>(QStringLiteral("lblPasswordPrompt"))->textFormat();
+        hidden << (prompt->passwordField()->echoMode() == QLineEdit::Password);
         if (cancel) {
             prompt->reject();
             return;
         }
-        prompt->setTextValue(text);
-        prompt->accept();
+        prompt->passwordField()->setText(text);
+        QTest::keyClick(prompt->passwordField(), Qt::Key_Return);
+        if (prompt->isHidden())
+            return;
+        // Refused: the prompt stays open with what was typed.
+        refusals << prompt->refusalText();
+        kept << prompt->password();
+        prompt->reject();
     });
     m_timer.start();
 }

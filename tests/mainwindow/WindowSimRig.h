@@ -49,6 +49,11 @@ public:
     // limit when a reply could not be read.
     bool detect(int64_t* now);
     void tickAt(int64_t seconds);
+    // An event loop ran inside a tick since the window was made.
+    [[nodiscard]] bool loopRanInTick() const { return m_loopRanInTick; }
+    // Every box, question and prompt the window raised is closed and its answer acted on, however
+    // long its answerer takes; false when one is still open after WaitMs.
+    [[nodiscard]] bool boxesAnswered();
     // Window, simulator and working folder, in that order; false when the simulator did not
     // end cleanly.
     bool stop();
@@ -76,17 +81,23 @@ private:
     std::unique_ptr<TestEnv::SimProcess> m_sim;
     std::unique_ptr<AisConfiguration> m_window;
     Ui::AisConfiguration* m_ui = nullptr;
+    bool m_inTick = false;
+    bool m_loopRanInTick = false;
 };
 
 // Answers every message box with the chosen button as a user would, from a timer while the box
-// runs its own loop, and keeps the texts it saw.
+// is open; a box without that button is closed without one, and a box whose text is listed in
+// leaveOpen is left open, as by a user who walks away. Keeps the text and title of each box as
+// it is shown.
 class BoxAnswerer : public QObject
 {
 public:
     BoxAnswerer();
     void reset(QMessageBox::StandardButton answer = QMessageBox::Ok);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QStringList leaveOpen;
     QStringList texts;
     QStringList titles;
 
@@ -94,8 +105,9 @@ private:
     QTimer m_timer;
 };
 
-// Answers the text prompts with the text given, or cancels them, and keeps their labels: as
-// they read on screen, and as they were given.
+// Answers the password prompts with the text given, typed and confirmed with Return, or cancels
+// them, and keeps their labels. A prompt that refuses the text and stays open is cancelled once
+// its refusal and the text it kept are noted.
 class PromptAnswerer : public QObject
 {
 public:
@@ -104,7 +116,12 @@ public:
     QString text;
     bool cancel = false;
     QStringList labels;
-    QStringList markups;
+    // Whether each prompt's field hid the text as it opened.
+    QList<bool> hidden;
+    // How each prompt's label drew its text.
+    QList<Qt::TextFormat> labelFormats;
+    QStringList refusals;
+    QStringList kept;
 
 private:
     QTimer m_timer;

@@ -279,9 +279,13 @@ private slots:
         m_ui->wgWiFiCfgWaiting->setVisible(waiting);
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
         QCOMPARE(m_window->isVisible(), !closes);
+        if (closes) {
+            QVERIFY(m_window->msgBoxes().isIdle());
+            return;
+        }
         const QString refusal = QStringLiteral("Wi-Fi setting is in progress!\nPlease wait a moment.");
-        QCOMPARE(m_boxes->texts, closes ? QStringList{} : QStringList{refusal});
-        QCOMPARE(m_boxes->titles, closes ? QStringList{} : QStringList{"Information"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, QStringList{refusal}, WaitMs);
+        QCOMPARE(m_boxes->titles, QStringList{"Information"});
     }
 
     void msgBoxKinds_data()
@@ -299,6 +303,8 @@ private slots:
         QFETCH(bool, shown);
         openWindow();
         m_window->showMsgBox(MSG_BOX_S(kind), "Title", "Text", QMessageBox::Ok, 0);
+        QCOMPARE(m_window->msgBoxes().isIdle(), !shown);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WaitMs);
         QCOMPARE(m_boxes->texts.size(), shown ? 1 : 0);
     }
 
@@ -342,7 +348,7 @@ private slots:
     {
         openWindow();
         QTest::mouseClick(m_ui->btnMmsiHelp, Qt::LeftButton);
-        QCOMPARE(m_boxes->titles, QStringList{"Maritime Mobile Service Identity (MMSI)"});
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->titles, QStringList{"Maritime Mobile Service Identity (MMSI)"}, WaitMs);
         QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().mmsiHelpText});
     }
 

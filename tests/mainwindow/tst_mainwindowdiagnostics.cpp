@@ -93,6 +93,8 @@ struct SRun
 
 // The window's seconds and the codec clock of a run's second 0; detection runs before it.
 constexpr int64_t WindowStart = 100000;
+// A box answered at once is closed within a few turns of the event loop.
+constexpr int BoxWaitMs = 10000;
 constexpr uint64_t ClockStartSeconds = 2000000;
 
 // A real position report (message 1, from the libais examples) on the given channel.
@@ -603,6 +605,8 @@ private slots:
         runLooks(SRun{model, knobs, seconds, withheld, refreshAt}, looks);
         if (QTest::currentTestFailed())
             return;
+        // One box after the other, each once the one before it is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), BoxWaitMs);
         QCOMPARE(m_boxes->texts, boxes);
     }
 

@@ -101,24 +101,28 @@ private slots:
         QTest::newRow("kind -1") << -1 << false;
     }
 
+    // The box is open, modal to the window alone, when the call returns; the button pressed is
+    // passed on when it is pressed.
     void msgBox()
     {
         QFETCH(int, kind);
         QFETCH(bool, shown);
-        QString seenText;
-        // Looked for until it is there, however late its loop starts.
-        QTimer answer;
-        connect(&answer, &QTimer::timeout, this, [&seenText] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seenText = box->text();
-                box->accept();
-            }
-        });
-        answer.start(10);
+        int answered = -1;
         CAisConfigurationView::showMsgBox(m_window.get(), MSG_BOX_S(kind), QStringLiteral("Title"),
-                                          QStringLiteral("Text"), QMessageBox::Ok, 0);
-        answer.stop();
-        QCOMPARE(seenText, shown ? QStringLiteral("Text") : QString());
+                                          QStringLiteral("Text"), QMessageBox::Ok, 0,
+                                          [&answered](int button) { answered = button; });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QCOMPARE(box != nullptr, shown);
+        if (!box) {
+            QCOMPARE(answered, int(QMessageBox::NoButton));
+            return;
+        }
+        QCOMPARE(box->text(), QStringLiteral("Text"));
+        QCOMPARE(box->windowModality(), Qt::WindowModal);
+        QCOMPARE(box->window()->parentWidget(), m_window.get());
+        QCOMPARE(answered, -1);
+        box->button(QMessageBox::Ok)->click();
+        QCOMPARE(answered, int(QMessageBox::Ok));
     }
 
     // A menu button and the Home button of a page reach the same page.

@@ -203,6 +203,8 @@ private slots:
         const QPoint point = centre(widget(tile));
         m_ui->wgWiFiCfgWaiting->setVisible(waiting);
         send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, point);
+        // The question answered Yes and acted on.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WindowSimRig::WaitMs);
         QCOMPARE(m_ui->rdbWiFiAccessPoint->isChecked(), apAfter);
         QCOMPARE(m_ui->rdbWiFiClient->isChecked(), clientAfter);
         QCOMPARE(clicks.count(), apAfter != apBefore || clientAfter ? 1 : 0);

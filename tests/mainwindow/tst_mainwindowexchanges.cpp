@@ -164,7 +164,8 @@ private slots:
         for (const QByteArray& knob : std::exchange(m_knobsSet, {}))
             QVERIFY(command(knob));
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
-        if (!QTest::currentTestFailed()) {
+        // A Q-375 connected again asks about its power: answered as the row chose.
+        if (!QTest::currentTestFailed() && m_rig.boxesAnswered()) {
             // Nothing left under way for the next row.
             m_now += AisConfiguration::ReadAnswerLimitSeconds + 1;
             if (QTest::qWaitFor([&] {
@@ -253,6 +254,9 @@ private slots:
             QVERIFY(replyKnob("reply-hold", {"epv", "cfg", "status"}, "off"));
             break;
         case PAST_LIMIT:
+            // Its system data is in; the replies held back come after the limit.
+            if (exchange != STATUS_QUERY)
+                QVERIFY(QTest::qWaitFor([&] { return m_rig.handle().isReadTextAnswered(); }, WaitMs));
             // Ended at its limit, with what came: the replies are not read, the status of the
             // read before is no longer current. (The next status query goes out at once.)
             m_rig.tickAt(limit);

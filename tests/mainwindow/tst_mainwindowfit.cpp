@@ -367,6 +367,7 @@ private:
             return;
         m_boxes->reset(QMessageBox::Yes);
         (client ? ui->rdbWiFiAccessPoint : ui->rdbWiFiClient)->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(!ui->wgWiFiCfgWaiting->isHidden());
         if (shown != WIFI_MODE_CHANGING)
             QVERIFY(m_ticks.tickUntilRest());

@@ -390,26 +390,44 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
     }
 
-    // A second press while the read-back is awaited sends nothing, and says so: the first
-    // read-back's replies would count for it. Once it is taken over, the next press programs again.
-    void pressWhileReadBackAwaited()
+    void pressWhileReadAwaited_data()
     {
+        QTest::addColumn<bool>("ownReadBack");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("its own read-back") << true
+                                           << "Program Device is writing the settings to the device and reading them "
+                                              "back.\nPlease wait a moment.";
+        QTest::newRow("a Diagnostics Refresh")
+            << false << "Nothing was sent: the device is still answering the last read. Try again in a few seconds.";
+    }
+
+    // A press while a read is awaited sends nothing, and says what the device is busy with: the
+    // read's replies would count for this read-back. Program Device's own outcome comes last.
+    // Once the read is taken over, the next press programs again.
+    void pressWhileReadAwaited()
+    {
+        QFETCH(bool, ownReadBack);
+        QFETCH(QString, said);
         QVERIFY(readDevice(1));
         const uint32_t dumps = handle().dumpEnds();
-        const int64_t programmed = m_now;
-        programDevice(QMessageBox::Yes);
+        const int64_t pressed = m_now;
+        if (ownReadBack)
+            programDevice(QMessageBox::Yes);
+        else
+            m_ui->btnDiagRefresh->click();
+        QVERIFY(m_window->isReading());
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
         QVERIFY(sendMarker());
-        const QString awaited = QStringLiteral(
-            "Nothing was sent: the device is still answering the last read. Try again in a few seconds.");
-        QCOMPARE(m_boxes->texts, QStringList{awaited});
-        QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
-        m_rig.tickAt(programmed + 3);
-        QCOMPARE(m_boxes->texts, (QStringList{awaited, "The device took the settings."}));
+        QCOMPARE(m_boxes->texts, QStringList{said});
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), ownReadBack ? 1 : 0);
+        m_rig.tickAt(pressed + 3);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        const QStringList boxes = ownReadBack ? QStringList{said, "The device took the settings."} : QStringList{said};
+        QCOMPARE(m_boxes->texts, boxes);
         programDevice(QMessageBox::Yes);
         QVERIFY(sendMarker());
-        QCOMPARE(m_rig.receivedCount("$ECSSD"), 2);
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), ownReadBack ? 2 : 1);
     }
 
     // A read-back that brings no system data: the user is told the device did not answer, once
@@ -495,7 +513,7 @@ private slots:
         {
             LinkLostAnswerer user(m_rig, QMessageBox::Yes);
             QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-            QVERIFY(user.answered);
+            QTRY_VERIFY_WITH_TIMEOUT(user.answered && m_window->msgBoxes().isIdle(), 3 * WaitMs);
             QCOMPARE(user.later, QStringList());
         }
         QCOMPARE(shown().readValues, 0u);

@@ -431,7 +431,9 @@ private slots:
         m_rig.tickAt(programmed + 3);
         m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
 
-        QCOMPARE(programmedLines(), lines);
+        // The closing query is logged by the simulator once it has read it, which may be after
+        // the answer it asked for ended.
+        QTRY_COMPARE_WITH_TIMEOUT(programmedLines(), lines, WaitMs);
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, outcome}));
         differences = pageDifferences(model, unreadAfter, closed);
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
@@ -531,6 +533,8 @@ private slots:
             QVERIFY(m_rig.sim().waitForLog("note", "command: replay-dump", WaitMs));
         }
         const uint32_t dumps = handle().dumpEnds();
+        // Every query of the reads before has reached the simulator.
+        QVERIFY(sendMarker());
         const int dumpQueries = m_rig.receivedCount("$PTST,,,,,16*");
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
@@ -564,7 +568,7 @@ private slots:
             WaitMs));
         texts.replaceInStrings(QRegularExpression("^\\?$"), m_window->view()->msgText().deviceConfirmText);
         QCOMPARE(m_boxes->texts, texts);
-        QCOMPARE(programmedLines(), lines);
+        QTRY_COMPARE_WITH_TIMEOUT(programmedLines(), lines, WaitMs);
         QCOMPARE(m_ui->edtCfgShipName->text(), shown);
         if (scenario == SCENARIO_CLOSE_DURING_SERIES) {
             QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);

@@ -6,6 +6,7 @@
 
 #include "LogCapture.h"
 #include "ResourceImages.h"
+#include "SimFreshSecond.h"
 #include "SimLinkSettle.h"
 #include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
@@ -61,32 +62,9 @@ private:
         return connected;
     }
 
-    // A whole second of the simulator's traffic sent from now on, taken in by the link: a
-    // marker command first, then its three target reports after it, which end that second.
     bool awaitFreshSecond(DeviceFixture::SimLinkSettle& settle)
     {
-        const auto lines = [this] { return m_rig.sim().log(); };
-        const auto markers = [](const QList<TestEnv::SimProcess::SLogLine>& log) {
-            QList<int> found;
-            for (int i = 0; i < log.size(); ++i) {
-                if (log[i].kind == "note" && log[i].text == "command: count")
-                    found += i;
-            }
-            return found;
-        };
-        const int before = markers(lines()).size();
-        m_rig.sim().command("count");
-        const auto targetReportsAfterMarker = [&] {
-            const QList<TestEnv::SimProcess::SLogLine> log = lines();
-            const QList<int> found = markers(log);
-            if (found.size() <= before)
-                return 0;
-            int reports = 0;
-            for (int i = found.last() + 1; i < log.size(); ++i)
-                reports += log[i].kind == "out" && log[i].text.startsWith("!AIVDM") ? 1 : 0;
-            return reports;
-        };
-        return QTest::qWaitFor([&] { return targetReportsAfterMarker() >= 3; }, WaitMs) && settle.wait(WaitMs);
+        return ::awaitFreshSecond(m_rig.sim(), settle, WaitMs);
     }
 
 private slots:
@@ -153,7 +131,10 @@ private slots:
         QVERIFY(!m_window->isExchangeUnderWay());
         QVERIFY(handle().getCurrentConfig() == handle().getShownConfig());
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
+        // While its power question is open, nothing waits on the module.
+        QVERIFY(m_ui->wgMainMenu->isEnabled());
         // The Wi-Fi module's model waits for its module's first read once its power was confirmed.
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_ui->wgMainMenu->isEnabled(), model == 1);
     }
 
@@ -176,14 +157,16 @@ private slots:
         WiFiRestTicker ticks(m_rig);
         QVERIFY(ticks.detectFrom(Start));
         QVERIFY(handle().getShownConfig().wifiModule);
-        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().powerSupplyNote});
         CWiFiConfig& wifi = m_window->commSpaces()->getDeviceComm().getWiFiConfig();
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().powerSupplyNote});
         QCOMPARE(wifi.powerConfirmed, wifiShown);
         QCOMPARE(!m_ui->btnMMWiFi->isHidden(), wifiShown);
         if (!wifiShown)
             QCOMPARE(wifi.snapshot().mainState, int32_t(WiFiScope::WIFI_MAIN_POWER_FAIL));
-        // The module's first query holds the link until it ends.
+        // The module's first query, from the next tick on, holds the link until it ends.
         if (wifiShown) {
+            QVERIFY(ticks.tick());
             QVERIFY(!m_window->enableDebugPortView(16, false));
             QVERIFY(ticks.tickUntilRest());
         }
@@ -227,7 +210,9 @@ private slots:
         });
         answerLate.start();
         int64_t now = Start;
-        QVERIFY(!detect(&now));
+        // Read, its question left open over the window; then pulled, and answered.
+        QVERIFY(detect(&now));
+        QTRY_VERIFY_WITH_TIMEOUT(unplugged && m_window->msgBoxes().isIdle(), 3 * WaitMs);
         answerLate.stop();
         QVERIFY(unplugged);
         QVERIFY2(!lossMissed, "the lost port was not seen while the box was open");

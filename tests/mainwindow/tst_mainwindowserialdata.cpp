@@ -200,18 +200,22 @@ private:
         device().adoptLink(m_link.get());
     }
 
-    // Save to File into the stand-in's name; true when the file holds the record.
+    // Save to File into the stand-in's name; true when the file holds the record as it was
+    // when the name was given: all that came before the click, and only what the record holds.
     bool saveMatchesRecord(AisConfiguration& window, QByteArray* saved)
     {
         m_fileNames = std::make_shared<CStandInFileNameAsker>();
         m_fileNames->fileName = QDir::current().absoluteFilePath("serial.txt");
         window.setFileNameAsker(m_fileNames);
+        const QByteArray before = window.serialLogBuffer();
         QTest::mouseClick(window.form()->btnSaveToFile, Qt::LeftButton);
+        if (!QTest::qWaitFor([&window] { return window.msgBoxes().isIdle(); }, WindowSimRig::WaitMs))
+            return false;
         QFile file(m_fileNames->fileName);
         if (!file.open(QIODevice::ReadOnly))
             return false;
         *saved = file.readAll();
-        return *saved == window.serialLogBuffer();
+        return saved->startsWith(before) && window.serialLogBuffer().startsWith(*saved);
     }
 
 private slots:
@@ -346,6 +350,7 @@ private slots:
         play({received});
         m_fileNames->fileName = QDir::current().absoluteFilePath("serial.txt");
         QTest::mouseClick(m_ui->btnSaveToFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WindowSimRig::WaitMs);
         QCOMPARE(m_fileNames->titles, QStringList{"Save Log File"});
         QFile file(m_fileNames->fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -361,6 +366,7 @@ private slots:
         QVERIFY(m_fileNames->titles.isEmpty());
         play({"$A\r\n"});
         QTest::mouseClick(m_ui->btnSaveToFile, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WindowSimRig::WaitMs);
         QCOMPARE(m_fileNames->titles.size(), 1);
         QCOMPARE(QDir::current().entryList(QDir::Files), QStringList());
         QCOMPARE(m_window->serialLogBuffer(), QByteArray("$A\r\n"));
@@ -466,6 +472,8 @@ private slots:
                 QVERIFY(limit->isLimited());
             }
             QTest::mouseClick(m_ui->btnSaveToFile, Qt::LeftButton);
+            // Written once the name is given, within the limit.
+            QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WindowSimRig::WaitMs);
         }
         const QString reason = QString::fromLocal8Bit(std::strerror(error));
         QCOMPARE(m_boxes->kinds, QList<MSG_BOX_S>{MSG_BOX_WARNING});

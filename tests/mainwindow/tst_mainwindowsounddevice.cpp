@@ -257,15 +257,13 @@ private slots:
             const int row = rowOf(name);
             QVERIFY2(row >= 0, name);
             m_prompt->labels.clear();
-            m_prompt->markups.clear();
+            m_prompt->labelFormats.clear();
             m_prompt->cancel = true;
             doubleClickRow(row);
             QTRY_COMPARE(m_prompt->labels.size(), 1);
-            // Drawn as it stands, and no higher than one line of it.
+            // Drawn as it stands.
             QCOMPARE(m_prompt->labels.first(), "Please input " + QString::fromLatin1(name) + " password");
-            QTextDocument drawn;
-            drawn.setHtml(m_prompt->markups.first());
-            QVERIFY(drawn.size().height() < 2 * QFontMetricsF(drawn.defaultFont()).height() + 2 * drawn.documentMargin());
+            QCOMPARE(m_prompt->labelFormats.first(), Qt::PlainText);
         }
         m_prompt->cancel = false;
         QVERIFY(m_ticks.tickUntilRest());
@@ -386,6 +384,7 @@ private slots:
                    "Fuel Dock,0C:80:63:1A:2B:04,3,-70,WPA2-PSK^2CAES,fuel-pass"}));
         openWiFiPage({"--access-points", file});
         m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 4);
         QCOMPARE(rowOf("Quay"), -1);
@@ -401,6 +400,7 @@ private slots:
         m_prompt->labels.clear();
         m_prompt->text = "quay-pass";
         doubleClickRow(row);
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_prompt->labels, QStringList{"Please input " + QString::fromLatin1(PlantedName) + " password"});
         QVERIFY(m_ticks.tickUntilRest());
         const QByteArrayList sent = receivedSince(mark, "AT+");

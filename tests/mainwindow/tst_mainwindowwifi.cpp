@@ -154,6 +154,12 @@ private:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
     }
 
+    // The boxes and prompts an action raised, answered and acted on.
+    [[nodiscard]] bool boxesAnswered()
+    {
+        return QTest::qWaitFor([this] { return m_window->msgBoxes().isIdle(); }, WindowSimRig::WaitMs);
+    }
+
     QIcon connectionIcon(int row)
     {
         return apTable().item(row, apTable().getCellSeqIndex(CWiFiAPExchangeSet::AP_ITEM_CONNECTION))->icon();
@@ -185,6 +191,9 @@ private slots:
     {
         m_boxes->reset();
         m_prompt->labels.clear();
+        m_prompt->hidden.clear();
+        m_prompt->refusals.clear();
+        m_prompt->kept.clear();
         m_prompt->cancel = false;
         m_wifi = SCmdProcData();
         m_wifi.apSettings.held = AP_ALL;
@@ -513,6 +522,7 @@ private slots:
 
         m_boxes->answer = QMessageBox::No;
         act();
+        QVERIFY(boxesAnswered());
         QCOMPARE(m_boxes->titles, QStringList{"Information"});
         expectJob(0);
         if (radios) {
@@ -524,6 +534,7 @@ private slots:
 
         m_boxes->reset(QMessageBox::Yes);
         act();
+        QVERIFY(boxesAnswered());
         expectJob(WIFI_CFG_MODE_CTRL);
         QVERIFY(!m_ui->wgWiFiCfgWaiting->isHidden());
         m_window->view()->enableWiFiWaitingDisp(false);
@@ -543,7 +554,8 @@ private slots:
         QTest::newRow("a letter past ASCII") << QString::fromUtf8("kai-caf\u00e9-26") << false;
     }
 
-    // The connect icon of a row not linked asks for the password.
+    // The connect icon of a row not linked asks for the password, hidden as typed. One the module
+    // does not take is refused in the prompt with the rule, and what was typed stays there.
     void joinPromptLength()
     {
         QFETCH(QString, typed);
@@ -553,18 +565,29 @@ private slots:
         QCOMPARE(iconImage(connectionIcon(0)), statusImage(7));
         m_prompt->text = typed;
         clickCell(0, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
+        QVERIFY(boxesAnswered());
         QCOMPARE(m_prompt->labels, QStringList{"Please input Terrace Marina password"});
+        QCOMPARE(m_prompt->hidden, QList<bool>{true});
         const SClintAPCntData request = m_window->wifiJobEngine().clientAPCntData();
         QCOMPARE(QString::fromStdString(request.ssid), QString("Terrace Marina"));
         QCOMPARE(request.apIndex, 0);
+        QCOMPARE(m_boxes->texts, QStringList());
         if (taken) {
             expectJob(WIFI_CFG_CLIENT_CONNECT);
             QCOMPARE(QString::fromStdString(request.password), typed);
-            QCOMPARE(m_boxes->texts, QStringList());
+            QCOMPARE(m_prompt->refusals, QStringList());
             QVERIFY(connectionIcon(0).isNull());
         } else {
             expectJob(0);
-            QCOMPARE(m_boxes->texts, QStringList{"Invalid password format.\n"});
+            const QString rule =
+                QStringLiteral("Invalid password format.\nA Wi-Fi password has 8 to 63 characters, each a letter A-Z "
+                               "or a-z, a digit, a space or one of ! \" # $ % & ' ( ) * + , - . / : ; < = > ? @ [ "
+                               "\\ ] ^ _ ` { | } ~. This one has %1.")
+                    .arg(typed.size());
+            QCOMPARE(m_prompt->refusals, QStringList{rule});
+            QCOMPARE(m_prompt->kept, QStringList{typed});
+            QVERIFY(request.password.empty());
+            QVERIFY(!connectionIcon(0).isNull());
         }
     }
 
@@ -586,6 +609,7 @@ private slots:
         rest();
         m_prompt->cancel = true;
         clickCell(1, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
+        QVERIFY(boxesAnswered());
         QCOMPARE(m_prompt->labels, QStringList{"Please input Harbour Cafe password"});
         expectJob(0);
     }
@@ -646,6 +670,7 @@ private slots:
         expectJob(WIFI_CFG_AP_SETUP);
         // Posted, it holds the link: Apply again is refused until it has run.
         m_ui->btnWiFiCfgApply->click();
+        QVERIFY(boxesAnswered());
         QCOMPARE(m_boxes->texts, QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment."});
         expectJob(WIFI_CFG_AP_SETUP);
 
@@ -653,6 +678,7 @@ private slots:
         m_boxes->reset();
         m_ui->edtWifiCfgSSID->clear();
         m_ui->btnWiFiCfgApply->click();
+        QVERIFY(boxesAnswered());
         QCOMPARE(m_boxes->texts, QStringList{"The wireless network must have a name(SSID)."});
         QCOMPARE(m_boxes->titles, QStringList{"Wi-Fi Configuration"});
         expectJob(0);
@@ -677,10 +703,12 @@ private slots:
     {
         m_boxes->answer = QMessageBox::No;
         m_ui->btnWiFiFactoryReset->click();
+        QVERIFY(boxesAnswered());
         QCOMPARE(m_boxes->titles, QStringList{"Wi-Fi Factory Reset"});
         expectJob(0);
         m_boxes->answer = QMessageBox::Yes;
         m_ui->btnWiFiFactoryReset->click();
+        QVERIFY(boxesAnswered());
         expectJob(WIFI_CFG_FACTORY_RESET);
     }
 

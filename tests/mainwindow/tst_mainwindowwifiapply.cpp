@@ -246,6 +246,7 @@ private:
         QVERIFY(connectAndRead(module));
         const int mark = logMark();
         act(action, text);
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(mark), sent);
         comparePage(page);
@@ -639,13 +640,17 @@ private slots:
             m_ui->edtCfgShipName->clear();
             QTest::keyClicks(m_ui->edtCfgShipName, "QUAYSIDE");
             QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+            QVERIFY(m_rig.boxesAnswered());
             QVERIFY(m_boxes->texts.contains("Save settings to device?"));
             QTest::mouseClick(m_ui->btnMMWiFi, Qt::LeftButton);
             QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
         };
         const auto tickUntilSaid = [this](const QString& text) {
-            for (int i = 0; i < WiFiRestTicker::RestTicks && !m_boxes->texts.contains(text); ++i)
+            for (int i = 0; i < WiFiRestTicker::RestTicks && !m_boxes->texts.contains(text); ++i) {
                 QVERIFY(m_ticks.tick());
+                // The boxes come one after the other, each once the one before is answered.
+                QVERIFY(m_rig.boxesAnswered());
+            }
             QVERIFY(m_boxes->texts.contains(text));
         };
         switch (row) {
@@ -675,6 +680,7 @@ private slots:
             break;
         case JOB_AFTER_REFUSED:
             act(FACTORY_RESET, QString());
+            QVERIFY(m_rig.boxesAnswered());
             QVERIFY(m_ticks.tickUntilRest());
             act(SET_IP, "192.168.10.9");
             break;
@@ -759,6 +765,7 @@ private slots:
         } else {
             QVERIFY(m_ticks.tickUntilRest());
         }
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(moduleLinesSince(mark), reached);
         QCOMPARE(m_boxes->texts.mid(boxes).filter(QRegularExpression("^(?!Factory Wi-Fi)")), said);
     }
@@ -786,7 +793,7 @@ private slots:
         {
             LinkLostAnswerer user(m_rig, QMessageBox::Yes);
             act(action, QString());
-            QVERIFY(user.answered);
+            QTRY_VERIFY_WITH_TIMEOUT(user.answered && window().msgBoxes().isIdle(), 3 * WindowSimRig::WaitMs);
         }
         QVERIFY(m_ui->btnCommConnt->isEnabled());
 
@@ -803,6 +810,7 @@ private slots:
     {
         QVERIFY(connectAndRead({}));
         m_ui->btnWiFiFactoryReset->click();
+        QVERIFY(m_rig.boxesAnswered());
         for (int i = 0; i < WiFiRestTicker::RestTicks && wifi().snapshot().cfgType != WIFI_CFG_QUERY; ++i)
             QVERIFY(m_ticks.tick());
         QCOMPARE(wifi().snapshot().cfgType, int(WIFI_CFG_QUERY));

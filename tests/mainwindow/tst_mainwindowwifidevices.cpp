@@ -53,7 +53,7 @@ private:
         if (!m_rig.connectSim(2, simArguments))
             return false;
         m_ui = m_rig.ui();
-        if (!m_ticks.detectFrom(WindowSimRig::Start))
+        if (!m_ticks.detectFrom(WindowSimRig::Start) || !m_rig.boxesAnswered())
             return false;
         return m_boxes->texts == QStringList{window().view()->msgText().powerSupplyNote};
     }

@@ -8,8 +8,8 @@
 #include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 
-#include "HeldMsgBoxShower.h"
 #include "LogCapture.h"
+#include "StandInMsgBoxShower.h"
 #include "WiFiApListClicks.h"
 #include "WiFiRestTicker.h"
 #include "WindowSimRig.h"
@@ -45,12 +45,11 @@ std::mutex& handover()
     return lock;
 }
 
-// What was seen while a box stood open.
+// What was seen as a box opened.
 struct SSeenOpen
 {
     bool exitAfterJob = false; // the device told to leave after the job's last module line
     bool nmea = false;         // the window back in NMEA mode, the link its dialogue's
-    bool output = false;       // the device's normal output reached the window meanwhile
 };
 
 } // namespace
@@ -58,7 +57,8 @@ struct SSeenOpen
 // However a Wi-Fi job ends, it has finished with the device before it says so: its read-back
 // done, the device told to leave its module's mode and answering in NMEA mode again. Each box
 // is held open as by a user who walks away, and the device's output must reach the window
-// meanwhile. The window on the simulated Q-375, driven as a user would, ticked on its seconds.
+// meanwhile. The window on the simulated Q-375, driven as a user would, ticked on its seconds;
+// its questions answered Yes.
 class TestMainWindowWiFiEnd : public QObject
 {
     Q_OBJECT
@@ -66,9 +66,7 @@ class TestMainWindowWiFiEnd : public QObject
 private:
     WindowSimRig m_rig;
     WiFiRestTicker m_ticks{m_rig};
-    std::unique_ptr<BoxAnswerer> m_questions;
-    std::unique_ptr<PromptAnswerer> m_prompt;
-    std::shared_ptr<CHeldMsgBoxShower> m_held;
+    std::shared_ptr<CStandInMsgBoxShower> m_boxes;
     QList<SSeenOpen> m_seen;
     QObject m_context;
     QByteArray m_received;
@@ -98,25 +96,34 @@ private:
         return -1;
     }
 
-    void lookWhileOpen()
+    void lookAsItOpens(const SMsgBox& box)
     {
+        if (CStandInMsgBoxShower::isQuestion(box))
+            return;
         SSeenOpen seen;
         seen.exitAfterJob = lastReceived({Exit.toLatin1()}) > lastReceived({"AT+"});
         seen.nmea = wifi().getSystemMode() == WIFI_SYS_MODE_NMEA
                     && m_rig.device().linkOwner() == CDeviceComm::LINK_OWNER_NMEA;
-        m_received.clear();
-        seen.output = QTest::qWaitFor(
-            [this] { return m_received.contains("$GPRMC") && m_received.contains("!AIVDO"); }, WindowSimRig::WaitMs);
         m_seen << seen;
+    }
+
+    // A window with its boxes shown through the stand-in, whose notes stay open.
+    void holdNotes()
+    {
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        m_boxes->holdNotes = true;
+        m_boxes->answer = QMessageBox::Ok;
+        window().setMsgBoxShower(m_boxes);
     }
 
     // Client mode by its radio, answered Yes: the mode control, then a scan, and nothing said.
     void chooseClientMode()
     {
         m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(apList()->rowCount(), 4);
-        QCOMPARE(m_held->texts, QStringList());
+        QCOMPARE(m_boxes->notes(), QStringList());
     }
 
     // The link's spacing passed on the codec clock, which the settling keeps still.
@@ -169,7 +176,7 @@ private:
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(Exit.toLatin1()) == exits + 1; },
                                 WindowSimRig::WaitMs));
         QCOMPARE(m_rig.receivedCount("AT+WAPPLY"), 0);
-        QCOMPARE(m_held->texts, QStringList());
+        QCOMPARE(m_boxes->notes(), QStringList());
         m_rig.sim().command("wifi-unfinished off");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
     }
@@ -209,7 +216,7 @@ private:
             chooseClientMode();
             const int row = rowOf("Terrace Marina");
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_SSID);
-            m_prompt->text = "not-the-passphrase";
+            m_boxes->promptText = "not-the-passphrase";
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
             break;
         }
@@ -224,6 +231,8 @@ private:
             scanTimesOut();
             break;
         }
+        // The questions answered, the job posted.
+        QVERIFY(m_rig.boxesAnswered());
     }
 
 private slots:
@@ -231,8 +240,6 @@ private slots:
     {
         Resources::registerCollections();
         LogCapture::start();
-        m_questions = std::make_unique<BoxAnswerer>();
-        m_prompt = std::make_unique<PromptAnswerer>();
     }
 
     void cleanup()
@@ -275,37 +282,39 @@ private slots:
         QFETCH(int, end);
         QFETCH(QStringList, simArguments);
         QFETCH(QStringList, boxes);
-        m_questions->reset(QMessageBox::Ok);
         m_seen.clear();
         QVERIFY(m_rig.connectSim(2, simArguments));
         m_ui = m_rig.ui();
-        m_held = std::make_shared<CHeldMsgBoxShower>();
-        m_held->whileOpen = [this] { lookWhileOpen(); };
-        window().setMsgBoxShower(m_held);
+        holdNotes();
+        m_boxes->opened = [this](const SMsgBox& box) { lookAsItOpens(box); };
         // The device's raw text as the window is handed it, in this thread.
         QObject::connect(&m_rig.handle(), &CSensorSentenceHandle::signalRxLogMsg, &m_context,
                          [this](void*, const QString& text) { m_received += text.toLatin1(); });
         QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
         QVERIFY(m_ticks.tickUntilRest());
         window().updateCurPageDisp(6);
-        QCOMPARE(m_held->texts, QStringList());
-        // Each question before a job is answered Yes.
-        m_questions->reset(QMessageBox::Yes);
+        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
+        m_boxes->answer = QMessageBox::Yes;
 
         act(end);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_held->texts, boxes);
+        QCOMPARE(m_boxes->notes(), boxes);
         QCOMPARE(m_seen.size(), boxes.size());
         for (const SSeenOpen& seen : m_seen) {
             QVERIFY(seen.exitAfterJob);
             QVERIFY(seen.nmea);
-            QVERIFY(seen.output);
         }
+        // The device's normal output reaches the window while the box stands open.
+        QVERIFY(m_boxes->isOpen());
+        m_received.clear();
+        QVERIFY(QTest::qWaitFor([this] { return m_received.contains("$GPRMC") && m_received.contains("!AIVDO"); },
+                                WindowSimRig::WaitMs));
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
         // Said once, the device left alone.
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_held->texts, boxes);
+        QCOMPARE(m_boxes->notes(), boxes);
         QObject::disconnect(&m_rig.handle(), nullptr, &m_context, nullptr);
     }
 
@@ -315,9 +324,7 @@ private slots:
     {
         QVERIFY(m_rig.connectSim(2, {"--wifi-refuse", "AT+APSSID=Quayside"}));
         m_ui = m_rig.ui();
-        m_held = std::make_shared<CHeldMsgBoxShower>();
-        window().setMsgBoxShower(m_held);
-        m_questions->reset(QMessageBox::Ok);
+        holdNotes();
         QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
         QVERIFY(m_ticks.tickUntilRest());
         window().updateCurPageDisp(6);
@@ -326,12 +333,12 @@ private slots:
         for (int i = 0; i < 30 && m_rig.receivedCount("AT+WLANEN") < 2; ++i)
             QVERIFY(m_ticks.tick());
         QCOMPARE(wifi().snapshot().cfgType, int(WIFI_CFG_QUERY));
-        QCOMPARE(m_held->texts, QStringList());
+        QCOMPARE(m_boxes->notes(), QStringList());
 
         m_ticks.release();
         m_rig.sim().command("unplug");
         QVERIFY(QTest::qWaitFor([this] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
-        QCOMPARE(m_held->texts, QStringList{NotTaken + "SSID (AT+APSSID): refused"});
+        QCOMPARE(m_boxes->notes(), QStringList{NotTaken + "SSID (AT+APSSID): refused"});
     }
 };
 

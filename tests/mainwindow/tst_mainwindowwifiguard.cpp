@@ -126,6 +126,7 @@ private slots:
         m_ui->edtWifiCfgSSID->setText("Quayside");
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_ticks.tick());
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().readInProgress});
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches);
 
@@ -156,8 +157,9 @@ private slots:
         {
             LinkLostAnswerer user(m_rig, QMessageBox::No);
             int64_t now = WindowSimRig::Start;
-            (void)m_rig.detect(&now);
-            QVERIFY(user.answered);
+            QVERIFY(m_rig.detect(&now));
+            // The notice stands open over the window; the cable comes out, then it is answered.
+            QTRY_VERIFY_WITH_TIMEOUT(user.answered && window().msgBoxes().isIdle(), 3 * WindowSimRig::WaitMs);
             QCOMPARE(user.later, QStringList());
         }
         QVERIFY(!m_ui->btnCommConnt->isChecked());

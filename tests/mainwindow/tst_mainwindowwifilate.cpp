@@ -4,7 +4,6 @@
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
-#include "HeldMsgBoxShower.h"
 #include "LogCapture.h"
 #include "WindowSimRig.h"
 
@@ -32,6 +31,7 @@ class TestMainWindowWiFiLate : public QObject
 
 private:
     WindowSimRig m_rig;
+    // Answers the power notice, and would see any other box.
     std::unique_ptr<BoxAnswerer> m_powerNote;
 
     // The lines the simulator received from the switch into the module's mode on, without
@@ -80,8 +80,6 @@ private slots:
         QFETCH(int, lateMs);
         m_powerNote->reset(QMessageBox::Ok);
         QVERIFY(m_rig.connectSim(2, {"--line-delay", QString::number(lateMs)}));
-        auto held = std::make_shared<CHeldMsgBoxShower>();
-        m_rig.window().setMsgBoxShower(held);
 
         QElapsedTimer clock;
         clock.start();
@@ -102,8 +100,8 @@ private slots:
             },
             boundMs));
 
+        // No other box.
         QCOMPARE(m_powerNote->texts, QStringList{m_rig.window().view()->msgText().powerSupplyNote});
-        QCOMPARE(held->texts, QStringList());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
         QCOMPARE(m_rig.ui()->lblWiFiStatusVersionValue->text(), QString("SIM-WIFI 1.0.3"));
         // The switch, each query of the module once, the one leave; then the NMEA dialogue alone.

@@ -101,6 +101,7 @@ private slots:
 
         m_boxes->reset(QMessageBox::Yes);
         ui()->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), rows);
         QCOMPARE(note()->isVisible(), !said.isEmpty());
@@ -125,6 +126,7 @@ private slots:
         startWithNetworks({cafe + ",0C:80:63:1A:2C:01,6,-50,NONE,", ",0C:80:63:1A:2C:02,1,-60,WPA2-PSK,hidden-pass"});
         m_boxes->reset(QMessageBox::Yes);
         ui()->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         const int shown = rowOf(QString::fromUtf8(cafe));
         const int hidden = rowOf(QString());
@@ -132,6 +134,7 @@ private slots:
 
         m_boxes->reset();
         doubleClickRow(hidden);
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->texts, QStringList{m_rig.window().view()->msgText().unjoinable});
         QVERIFY(m_ticks.tickUntilRest());
         QVERIFY(!m_rig.sim().loggedBytes("in").contains("AT+STA="));

@@ -64,6 +64,7 @@ private:
     {
         m_boxes->answer = QMessageBox::Yes;
         m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(!m_ui->wgWiFiCfgWaiting->isHidden());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(wifi().snapshot().opMode, int(WIFI_OP_MODE_CLIENT));
@@ -107,11 +108,13 @@ private:
         case CHAIN_SWITCH:
             m_boxes->answer = QMessageBox::Yes;
             window().view()->wifiEnableSwitch()->setSwitch(true, true);
+            QVERIFY(m_rig.boxesAnswered());
             QVERIFY(m_ticks.tickUntilRest());
             QVERIFY(!wifi().snapshot().wlanEnabled);
             QVERIFY(!window().view()->wifiEnableSwitch()->isActive());
             QVERIFY(!m_ui->lblWiFiFactoryResetTitle->isHidden());
             window().view()->wifiEnableSwitch()->setSwitch(true, true);
+            QVERIFY(m_rig.boxesAnswered());
             QVERIFY(m_ticks.tickUntilRest());
             QVERIFY(wifi().snapshot().wlanEnabled);
             QVERIFY(window().view()->wifiEnableSwitch()->isActive());
@@ -149,6 +152,7 @@ private:
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_SSID);
             m_prompt->text = "marina-guest";
             clickCell(row, CWiFiAPExchangeSet::AP_ITEM_CONNECTION);
+            QVERIFY(m_rig.boxesAnswered());
             QCOMPARE(m_prompt->labels, QStringList{"Please input Terrace Marina password"});
             QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:01"));
@@ -170,6 +174,7 @@ private:
             m_boxes->answer = QMessageBox::Yes;
             m_ui->btnWiFiAdvConfigDisp->click();
             QTest::mouseClick(m_ui->btnWiFiFactoryReset, Qt::LeftButton);
+            QVERIFY(m_rig.boxesAnswered());
             QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(wifi().snapshot().opMode, int(WIFI_OP_MODE_ACCESS_POINT));
             QVERIFY(m_ui->rdbWiFiAccessPoint->isChecked());
@@ -200,6 +205,7 @@ private slots:
         QVERIFY(m_rig.connectSim(2));
         m_ui = m_rig.ui();
         QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
+        QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
         QVERIFY(m_ticks.tickUntilRest());
         QVERIFY(m_ui->wgMainMenu->isEnabled());

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
 // Where the window gets the name of a file to write: the user's choice in the save dialog in
-// the program, a given name in tests, where no dialog's own event loop runs.
+// the program, a given name in tests. Nothing waits for the user: the dialog opens, and the
+// name is passed on once chosen.
 class CFileNameAsker
 {
 public:
-    virtual ~CFileNameAsker() = default;
     // Empty when the user cancelled.
-    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                                 const QString& filter) = 0;
+    using Chosen = std::function<void(const QString& name)>;
+
+    virtual ~CFileNameAsker() = default;
+    // Called once with the user's choice.
+    virtual void askSaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                                 Chosen chosen) = 0;
 };

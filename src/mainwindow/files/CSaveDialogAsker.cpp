@@ -1,9 +1,15 @@
 #include "mainwindow/files/CSaveDialogAsker.h"
 
+#include "mainwindow/WindowModal.h"
+
 #include <QFileDialog>
 
-QString CSaveDialogAsker::saveFileName(QWidget* parent, const QString& title, const QString& folder,
-                                       const QString& filter)
+void CSaveDialogAsker::askSaveFileName(QWidget* parent, const QString& title, const QString& folder,
+                                       const QString& filter, Chosen chosen)
 {
-    return QFileDialog::getSaveFileName(parent, title, folder, filter);
+    auto* dialog = new QFileDialog(parent, title, folder, filter);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    openWindowModal(dialog, [dialog, chosen](int result) {
+        chosen(result == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString());
+    });
 }

@@ -2,9 +2,10 @@
 
 #include "mainwindow/files/CFileNameAsker.h"
 
-// The save dialog, modal to the window.
+// The save dialog, modal to the window, opened with open().
 class CSaveDialogAsker : public CFileNameAsker
 {
 public:
-    QString saveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter) override;
+    void askSaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
+                         Chosen chosen) override;
 };

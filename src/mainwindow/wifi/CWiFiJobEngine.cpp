@@ -78,7 +78,7 @@ void CWiFiJobEngine::setMainState(WIFI_MAIN_PROC_S mainState)
 void CWiFiJobEngine::wifiMainProc(WIFI_MAIN_PROC_S state)
 {
     runStep(state);
-    // Taken first: a box runs its own loop, in which the next ticks arrive.
+    // Handed to the window's boxes, which open without waiting for the user.
     for (const SNote& due : std::exchange(m_due, {}))
         m_host.showMsgBox(due.kind, due.title, due.text);
 }
