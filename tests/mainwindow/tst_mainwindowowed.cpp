@@ -112,6 +112,7 @@ private slots:
         QVERIFY(replyHold(AllKinds, true));
         m_boxes->reset(QMessageBox::Yes);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_window->isCheckingDevice());
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == 3; }, WaitMs));
         const int64_t asked = ++m_now;

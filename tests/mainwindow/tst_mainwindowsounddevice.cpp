@@ -204,6 +204,7 @@ private slots:
         QCOMPARE(m_ui->edtWifiCfgSSID->text(), QStringLiteral("AIS-SIM-0002"));
         QCOMPARE(m_ui->lblWiFiStatusVersionValue->text(), QStringLiteral("SIM-WIFI 1.0.3"));
         m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 4);
         for (const char* ssid : {"Terrace Marina", "Harbour Cafe", "", "Quay 4 Office"})
@@ -251,6 +252,7 @@ private slots:
 
         m_window->updateCurPageDisp(AisConfiguration::PAGE_WIFI);
         m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
         // Its blanks as many as they are: two networks apart by one are told apart.
         for (const char* name : {"<font size=7>FREE</font>", "<img src=big.png>", "Quay  2"}) {

@@ -93,7 +93,8 @@ private slots:
             m_ui->edtCfgShipName->setText(QStringLiteral("SEA SPRAY"));
             QTest::keyClicks(m_ui->edtCfgMmsi, QStringLiteral("244123450"));
             QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-            QVERIFY(m_window->isCheckingDevice());
+            // Its question answered Yes: who answers is asked before anything is written.
+            QVERIFY(m_rig.boxesAnswered());
             // The next Q-375's power question is answered No: its pages open at once.
             m_boxes->answer = QMessageBox::No;
         } else {
