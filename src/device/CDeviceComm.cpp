@@ -178,7 +178,7 @@ void CDeviceComm::onRxMsg(void* transport, char)
     while (handle->queueNextMessage(&line)) {
         if (!checkWiFiMode(line.constData(), link)) {
             Log()->dbgPrintf(DBG_INFO, "onRxMsg", 0, "checkWiFiMode Fail:%s", line.constData());
-        } else if (m_wifiConfig.cmdProc(line.constData())) {
+        } else if (m_wifiConfig.cmdProc(line.constData(), link->txTicketDone())) {
             // A refused step ends the series: the lines held behind it for its answer, the
             // apply among them, never go out.
             Log()->dbgPrintf(DBG_WARNING, "onRxMsg", 0, "%s", "A line of the Wi-Fi job refused: the rest dropped");
@@ -208,7 +208,10 @@ void CDeviceComm::onFillAisTargetData(unsigned int mmsi)
 
 bool CDeviceComm::checkWiFiMode(const char* line, CServiceComm* transport)
 {
-    const bool on = CKTRWiFiPaser::checkModuleLine(line, m_wifiConfig.isReplyOpen());
+    // Once the leave has reached the device, its answer ends whatever reply the module left open.
+    const uint64_t leave = m_leaveTicket;
+    const bool leaveWritten = leave != 0 && transport->txTicketWritten() >= leave;
+    const bool on = CKTRWiFiPaser::checkModuleLine(line, m_wifiConfig.isReplyOpen() && !leaveWritten);
     if (int(on) != m_wifiConfig.getSystemMode())
         Log()->dbgPrintf(DBG_INFO, "checkWiFiMode", 0, "Change WiFi Sys Mode:%d, %s", int(on), line);
     applySysMode(on, transport);

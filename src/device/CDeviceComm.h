@@ -104,6 +104,8 @@ public:
     static std::string composeWiFiCfgCmd(const std::string& command, const std::string& parameter);
     bool sendCmdRespPass(int timeoutMs, const std::string& expected, const std::string& command,
                          const std::string& parameter);
+    // The switch of the device's mode. Once the switch back to NMEA mode has been written, the
+    // device's answer to it ([WIFI], a sentence) ends any reply the module left open.
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode);
     void sendWiFiBasicInfoQueryCmd();
     // The settings that hold a value, each as given, then the apply; the passphrase only where
@@ -175,6 +177,8 @@ private:
     COMM::CServiceComm* m_link = nullptr; // guarded; not owned
     COMM::COMM_TYPE m_linkType = COMM::COMM_TYPE_NONE; // guarded; read at adoption
     std::atomic<uint64_t> m_lastTicket{0};
+    // The last switch back to NMEA mode, while no switch into the module's mode followed; 0 none.
+    std::atomic<uint64_t> m_leaveTicket{0};
     CWiFiConfig m_wifiConfig;
     VudaviRirev::Gps::CGpsInfo m_gpsInfo;
     VudaviRirev::CSensorService m_sensorService;

@@ -125,9 +125,13 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     const std::string reply = m_reply;
     const int linesCut = m_linesCut;
     dropReply();
+    const char* const ok = m_commands[AT::REPLY_OK].c_str();
+    // An echo alone, even the one that ends a scan, is no answer of the module.
+    if (answerBegins(reply, ok) || answerBegins(reply, m_commands[AT::REPLY_ERR].c_str()))
+        ++state->moduleAnswers;
     if (answerBegins(reply, QueryAnswer)) {
         queryATResp(reply, linesCut, state);
-    } else if (answerBegins(reply, m_commands[AT::REPLY_OK].c_str())) {
+    } else if (answerBegins(reply, ok)) {
         settingATResp(reply, state);
     } else {
         const int refused = refusalResp(reply, state);

@@ -35,8 +35,8 @@ public:
     // Back to idle with an empty reply.
     void init();
     // Takes one received line of the module, ending in CR LF; logs it in printable form. An
-    // echo marks its command as reached. True when the line completes the module's refusal of
-    // a line the job asked.
+    // echo marks its command as reached; a reply ended counts as an answer of the module. True
+    // when the line completes the module's refusal of a line the job asked.
     bool cmdProc(const char* line, WiFiScope::SCmdProcData* state);
     // Whether a reply is being collected: its lines are the module's data, whatever they hold.
     bool isReplyOpen() const { return m_state == RETRIEVE_COLLECTING; }

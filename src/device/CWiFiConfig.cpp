@@ -21,10 +21,15 @@ SCmdProcData CWiFiConfig::initialState()
     return state;
 }
 
-bool CWiFiConfig::cmdProc(const char* line)
+bool CWiFiConfig::cmdProc(const char* line, uint64_t ticketDone)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_parser.cmdProc(line, &m_state);
+    const uint32_t answers = m_state.moduleAnswers;
+    const bool refused = m_parser.cmdProc(line, &m_state);
+    // The module answers a line only once it has had it: what had gone by now is answered.
+    if (m_state.moduleAnswers != answers)
+        m_state.answeredTicket = ticketDone;
+    return refused;
 }
 
 bool CWiFiConfig::isReplyOpen() const

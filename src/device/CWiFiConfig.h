@@ -20,9 +20,10 @@ public:
     CWiFiConfig(const CWiFiConfig&) = delete;
     CWiFiConfig& operator=(const CWiFiConfig&) = delete;
 
-    // Communication thread: one received line of the module, ending in CR LF. True when it
-    // completes the module's refusal of a line the job asked.
-    bool cmdProc(const char* line);
+    // Communication thread: one received line of the module, ending in CR LF, as the link had
+    // sent up to the ticket given. True when it completes the module's refusal of a line the job
+    // asked.
+    bool cmdProc(const char* line, uint64_t ticketDone = 0);
     // Whether the parser is collecting a reply, whose lines are data.
     bool isReplyOpen() const;
     // Forgets the reply being collected: the device has left Wi-Fi configuration mode.
