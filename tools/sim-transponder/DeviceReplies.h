@@ -31,4 +31,7 @@ bool IsDumpKey(const QByteArray& key);
 // The wording of the name ("ours", "bare", "worded"); false for another name.
 bool DumpWordingNamed(const QByteArray& name, DUMP_WORDING* wording);
 
+// The answer to the leave of the name ("exit", "wifi", "none"); false for another name.
+bool LeaveAnswerNamed(const QByteArray& name, LEAVE_ANSWER* answer);
+
 } // namespace Sim

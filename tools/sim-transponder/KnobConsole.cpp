@@ -26,6 +26,10 @@ constexpr SSwitch Switches[] = {
     {"ignore-switch", &SSimKnobs::ignoreSwitch},
     {"no-dump-end", &SSimKnobs::noDumpEnd},
     {"wifi-unfinished", &SSimKnobs::wifiUnfinished},
+    {"wifi-silent", &SSimKnobs::wifiSilent},
+    {"wifi-half", &SSimKnobs::wifiHalf},
+    {"wifi-endless", &SSimKnobs::wifiEndless},
+    {"ignore-leave", &SSimKnobs::ignoreLeaves},
     {"cut-version", &SSimKnobs::cutVersion},
     {"ignore-settings", &SSimKnobs::ignoreSettings},
     {"mixed-line-ends", &SSimKnobs::mixedLineEnds},
@@ -116,6 +120,12 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         emit signalLongRun(argument.toLongLong());
     else if (name == "replay-dump")
         emit signalReplayDump(argument);
+    else if (name == "ignore-leave" && argument == "once")
+        m_knobs.ignoreNextLeave = true;
+    else if (name == "wifi-hold" && state >= 0)
+        emit signalWiFiHold(state == 1);
+    else if (name == "leave-answer")
+        return LeaveAnswerNamed(argument, &m_knobs.leaveAnswer);
     else if (name == "gnss")
         return GnssReceiverNamed(argument, &m_knobs.gnss);
     else if (name == "dump-wording")

@@ -11,7 +11,9 @@ namespace Sim {
 struct SSimKnobs;
 
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
-// ignore-switch, no-dump-end), "rate-factor N", "line-delay MS", "passthrough on|off", "model N",
+// ignore-switch, no-dump-end, wifi-silent, wifi-half, wifi-endless, ignore-leave),
+// "ignore-leave once", "wifi-hold on|off", "leave-answer exit|wifi|none", "rate-factor N",
+// "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
 // "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", and for a kind of reply
 // (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
@@ -35,6 +37,8 @@ signals:
     void signalQuit();
     // The replies of the kind are held back, or let go in the order they were made.
     void signalReplyHold(int kind, bool on);
+    // The Wi-Fi module's answers are held back, or let go in order.
+    void signalWiFiHold(bool on);
 
 private:
     void onReadable();

@@ -67,6 +67,8 @@ public:
     void onReplayDump(const QByteArray& onPrefix);
     // The replies of the kind wait while held; let go, those held go out in the order made.
     void onReplyHold(int kind, bool on);
+    // The Wi-Fi module's answers wait while held; let go, those held go out in order.
+    void onWiFiHold(bool on);
 
 private:
     bool loadModel(int model, QString* error);
@@ -75,6 +77,12 @@ private:
     void onModuleLine(const QByteArray& line);
     // The Wi-Fi switch sentences; false for any other sentence.
     bool onSwitch(const QByteArray& sentence);
+    // The switch back to NMEA mode, unless it is ignored.
+    void leavePassThrough();
+    // The module's answer to a line, after its echo, as the knobs shape it.
+    void sendModuleAnswer(const QByteArrayList& lines);
+    // A line of a reply that never ends.
+    void onEndlessLine();
     void onTick();
     // A query's answer, as the knobs of its kind of reply say: late, held back or doubled.
     void sendReply(REPLY_KIND kind, const QByteArrayList& answer);
@@ -101,6 +109,11 @@ private:
     QByteArrayList m_lastDump;
     QByteArrayList m_heldReplies[REPLY_KINDS];
     QByteArray m_replayOn;
+    // The lines the module had in this pass-through.
+    int m_moduleLines = 0;
+    QByteArrayList m_heldAnswers;
+    QTimer m_endless;
+    int m_endlessLines = 0;
 };
 
 } // namespace Sim
