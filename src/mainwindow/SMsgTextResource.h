@@ -33,6 +33,8 @@ struct SMsgTextResource
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
     QString linkLost;     // "%1" the port, "%2" the UTC time the link went, by the computer's clock
     QString unknownModel; // "%1" the device's own text for its model
+    QString wifiHeld;     // the Wi-Fi jobs hold the device in its module's mode
+    QString silentInWiFi; // as deviceSilent, after the device answered none of the leaves
 
     // The message texts.
     QString information;
@@ -49,7 +51,7 @@ struct SMsgTextResource
     QString invalidPort;
     QString invalidWiFi;
     QString applyingWait;
-    QString applyingWaitMinute;
+    QString wifiStopping; // the waiting panel once the jobs were stopped
     QString wifiConfigTitle;
     QString inputPasswordTitle;
     QString inputPasswordPrompt; // "%1" stands for the SSID
@@ -67,6 +69,10 @@ struct SMsgTextResource
     QString programInProgress; // Program Device's series and read-back under way
     QString readInProgress;    // a read of the device awaits its answer
     QString settingFail;
+    QString wifiModuleSilent; // "%1" stands for the seconds
+    QString wifiJobTooLong;   // "%1" stands for the seconds
+    QString leaveUnanswered;
+    QString closingAfterWiFi; // "%1" stands for the seconds
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel
     QString securityNote;     // "%1" stands for the module's security mode

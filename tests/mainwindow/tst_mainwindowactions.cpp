@@ -258,7 +258,7 @@ private slots:
         QVERIFY(text.deviceSilent.contains(QStringLiteral("UTC")));
     }
 
-    void closeRefusedDuringWiFiJob_data()
+    void closeDuringWiFiJob_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("waiting");
@@ -269,19 +269,41 @@ private slots:
         QTest::newRow("waiting panel shown") << int(WiFiScope::WIFI_SYS_MODE_NMEA) << true << false;
     }
 
-    void closeRefusedDuringWiFiJob()
+    // A close while the Wi-Fi jobs hold the device, or show their panel, stops them and waits
+    // for the device, in a box that names how long at most; the window then closes by itself,
+    // on the device's answer or at that bound. Here nothing answers: the bound closes it.
+    void closeDuringWiFiJob()
     {
         QFETCH(int, mode);
         QFETCH(bool, waiting);
         QFETCH(bool, closes);
         openWindow();
+        int64_t now = WindowSimRig::Start;
+        m_window->secondsSource().set(now);
         m_window->commSpaces()->getDeviceComm().getWiFiConfig().setSystemMode(WiFiScope::WIFI_SYS_MODE(mode));
         m_ui->wgWiFiCfgWaiting->setVisible(waiting);
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
         QCOMPARE(m_window->isVisible(), !closes);
-        const QString refusal = QStringLiteral("Wi-Fi setting is in progress!\nPlease wait a moment.");
-        QCOMPARE(m_boxes->texts, closes ? QStringList{} : QStringList{refusal});
+        const QString closing = QStringLiteral("The Wi-Fi setting was stopped. The window closes once the device is "
+                                               "back in its NMEA mode, within %1 s.");
+        const int64_t bound = CWiFiJobEngine::LeaveLimitSeconds;
+        QCOMPARE(m_boxes->texts, closes ? QStringList{} : QStringList{closing.arg(bound)});
         QCOMPARE(m_boxes->titles, closes ? QStringList{} : QStringList{"Information"});
+        if (closes)
+            return;
+        // Asked again, the box names what is left.
+        m_window->secondsSource().set(now += 10);
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QCOMPARE(m_boxes->texts.last(), closing.arg(bound - 10));
+        while (now < WindowSimRig::Start + bound - 1) {
+            m_window->secondsSource().set(++now);
+            m_window->onTimerRefresh();
+            QVERIFY(m_window->isVisible());
+        }
+        m_window->secondsSource().set(++now);
+        m_window->onTimerRefresh();
+        QVERIFY(!m_window->isVisible());
+        QCOMPARE(m_boxes->texts.size(), 2);
     }
 
     void msgBoxKinds_data()

@@ -36,6 +36,8 @@ struct SLook
     QString checks;
     char lamp;
     bool silent;
+    // The line beside Connect says that the program holds the device for a Wi-Fi job.
+    bool wifiHeld = false;
 };
 using Looks = QVector<SLook>;
 
@@ -150,12 +152,16 @@ private:
         const std::time_t lastByte = m_window->commSpaces()->getDeviceComm().getLink()->getLastRxTime();
         const QString silentLine = m_window->view()->msgText().deviceSilent.arg(
             QDateTime::fromSecsSinceEpoch(lastByte, Qt::UTC).toString(QStringLiteral("hh:mm:ss")));
+        const QString heldLine = m_window->view()->msgText().wifiHeld;
         return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
             .arg(m_ui->lblSatelliteFixText->text(), m_ui->lblSatelliteHdopText->text())
             .arg(sky)
             .arg(homeSky == sky ? QString() : QStringLiteral("home sky %1").arg(homeSky), checks)
             .arg(QChar(lampLook))
-            .arg(line.isEmpty() ? QStringLiteral("") : line == silentLine ? QStringLiteral("silent") : line);
+            .arg(line.isEmpty()          ? QStringLiteral("")
+                 : line == silentLine ? QStringLiteral("silent")
+                 : line == heldLine   ? QStringLiteral("Wi-Fi")
+                                      : line);
     }
 
     static QString expectedLook(const SLook& look)
@@ -165,7 +171,7 @@ private:
             .arg(look.sky)
             .arg(look.checks)
             .arg(QChar(look.lamp))
-            .arg(look.silent ? QStringLiteral("silent") : QString());
+            .arg(look.wifiHeld ? QStringLiteral("Wi-Fi") : look.silent ? QStringLiteral("silent") : QString());
     }
 
 private slots:
@@ -337,10 +343,14 @@ private slots:
         // link, so no status query goes, and the status read with the device is no longer
         // current 5 s after it came. The switch into the module's mode is given up, said once,
         // and the status is queried again.
-        const SLook moduleRead{4, "3D", " 0.9", 10, "PNPPP", 'N', false};
+        // The program holds the device from the take-over at second 1 for the switch into the
+        // module's mode, which the feed never answers, until it gives the switch up.
+        const SLook held{1, "3D", " 0.9", 10, "PPPPP", 'G', false, true};
+        const SLook moduleRead{4, "3D", " 0.9", 10, "PNPPP", 'N', false, true};
         QTest::newRow("Q-375, own reports every 30 s, a sound receiver")
             << 2 << every30 << 70 << none << -1
-            << Looks{sound, moduleRead, {13, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+            << Looks{sound, held, moduleRead, {12, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {13, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList{"WiFi setting fail!\nPlease try again."};
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
                                                << Looks{sound}
@@ -389,19 +399,20 @@ private slots:
         // mode is then given up, said once.
         QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
             << 2 << every30 << 40 << none << 10
-            << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+            << Looks{sound, held, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false, true},
+                     {12, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment.",
                            "WiFi setting fail!\nPlease try again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, the satellites
         // with it. No status query goes while the job holds the link: the status answered at 15
-        // is no longer current from 22.
+        // is no longer current from 22. Beside Connect, the job's hold, never a silence.
         QTest::newRow("a Wi-Fi job of 60 s")
             << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
             << Looks{sound,
-                     {22, "3D", " 0.9", 10, "PNPPP", 'N', false},
-                     {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {60, "--", "--", 0, "PNNPN", 'N', true},
+                     {20, "3D", " 0.9", 10, "PPPPP", 'G', false, true},
+                     {22, "3D", " 0.9", 10, "PNPPP", 'N', false, true},
+                     {60, "--", "--", 0, "PNNPN", 'N', false, true},
                      {80, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {81, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList();

@@ -662,6 +662,8 @@ private slots:
         QTest::newRow("an unknown model of the longest text") << 0;
         QTest::newRow("the device silent") << 1;
         QTest::newRow("the link lost") << 2;
+        QTest::newRow("a Wi-Fi job holding the device") << 3;
+        QTest::newRow("the device silent after its leaves went unanswered") << 4;
     }
 
     // The line beside Connect shows whole inside the window, whatever it says: every line of it.
@@ -676,8 +678,12 @@ private slots:
             view->updateConntStatusDisp(std::nullopt, true, model);
         else if (kind == 1)
             view->updateConntStatusDisp(evening, false, QString());
-        else
+        else if (kind == 2)
             view->updateLinkLostDisp(QStringLiteral("ttyUSB10"), evening);
+        else
+            view->updateConntStatusDisp(evening, false, QString(),
+                                        kind == 3 ? CAisConfigurationView::CONNT_WIFI_HELD
+                                                  : CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD);
         const QLabel* line = m_ui->lblConntStatus;
         // Where the text needs more room than the label has, both sizes; empty when it fits.
         const auto cut = [line] {

@@ -152,7 +152,9 @@ private slots:
         QCOMPARE(state(), DEV_STATE_CONFIG_SHOWN);
         QVERIFY(!m_window->isExchangeUnderWay());
         QVERIFY(handle().getCurrentConfig() == handle().getShownConfig());
-        QCOMPARE(m_ui->lblConntStatus->text(), QString());
+        // The Wi-Fi module's model is taken into its module's mode for its first read, which
+        // the line beside Connect says.
+        QCOMPARE(m_ui->lblConntStatus->text(), model == 2 ? m_window->view()->msgText().wifiHeld : QString());
         // The Wi-Fi module's model waits for its module's first read once its power was confirmed.
         QCOMPARE(m_ui->wgMainMenu->isEnabled(), model == 1);
     }

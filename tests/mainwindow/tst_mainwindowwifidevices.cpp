@@ -149,28 +149,33 @@ private slots:
         QVERIFY(m_ui->rdbWiFiClient->isChecked());
     }
 
-    // A module that never finishes a reply: after the second time-out the warning, and then
-    // the transponder's own pages open while the Wi-Fi page alone waits.
+    // A module that never finishes a reply: once it has left a line unanswered for its limit,
+    // the warning, and then the transponder's own pages open while the Wi-Fi page alone waits,
+    // Home's Wi-Fi tile saying what the warning said. No second run.
     void unfinishedRepliesLeaveTheDevicePagesOpen()
     {
         QVERIFY(connectAndDetect({"--wifi-unfinished"}));
         m_boxes->reset();
         QVERIFY(!m_ui->wgMainMenu->isEnabled());
-        // Each run: into configuration mode, the query sent and never answered, then the run's
-        // limit passed. The link's wait for the replies is not waited for: the time-out drops it.
-        for (int run = 0; run < 2; ++run) {
-            for (int i = 0; i < WiFiRestTicker::RestTicks && !queryAwaited(); ++i) {
-                m_ticks.step();
-                if (!queryAwaited())
-                    QVERIFY(m_ticks.settle());
-            }
-            QVERIFY(queryAwaited());
-            QVERIFY(!m_ui->wgMainMenu->isEnabled());
-            m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
+        QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), window().view()->msgText().determiningModule);
+        // Into configuration mode, the query sent and never answered, then the module's limit
+        // passed. The link's wait for the replies is not waited for: the stop drops it.
+        for (int i = 0; i < WiFiRestTicker::RestTicks && !queryAwaited(); ++i) {
+            m_ticks.step();
+            if (!queryAwaited())
+                QVERIFY(m_ticks.settle());
         }
+        QVERIFY(queryAwaited());
+        QVERIFY(!m_ui->wgMainMenu->isEnabled());
+        m_ticks.step();
+        m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
         // Said once the device has answered the leave.
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().settingFail});
+        const QString said = window().view()->msgText().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds);
+        QCOMPARE(m_boxes->texts, QStringList{said});
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
+        QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), said);
+        QVERIFY(!m_ui->lblHomeWiFiWaiting->isHidden());
 
         QVERIFY(m_ui->wgMainMenu->isEnabled());
         QVERIFY(!m_ui->btnMMWiFi->isEnabled());

@@ -299,7 +299,7 @@ private slots:
         while (m_boxes->texts.isEmpty() && m_ticks.now() < pressed + 200)
             QVERIFY(m_ticks.tick());
         QVERIFY(m_ticks.now() - pressed > CAnswerWait::LimitSeconds);
-        QVERIFY(m_ticks.now() - pressed < CWiFiJobEngine::RunLimitSeconds);
+        QVERIFY(m_ticks.now() - pressed < CWiFiJobEngine::ModuleSilenceSeconds);
         QCOMPARE(m_boxes->texts, QStringList{"WiFi setting fail!\nPlease try again."});
         QCOMPARE(m_boxes->titles, QStringList{"Warning"});
 

@@ -21,7 +21,7 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             clearSettings();
             SAPData settings;
             m_host.getWiFiAPData(&settings);
-            m_host.sendWiFiCfgCmd(&settings);
+            toModule([this, &settings] { m_host.sendWiFiCfgCmd(&settings); });
             subState = APPLY_WAIT;
             continue;
         }
@@ -51,7 +51,9 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
             if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
                 return;
             Step(op, "[wifiFunModeCtrlProc] send wifi mode control command");
-            m_host.sendWiFiModeCtrlCmd(m_host.isWiFiSwitchOn(), WIFI_OPERATION_MODE(m_host.chosenOpMode()));
+            toModule([this] {
+                m_host.sendWiFiModeCtrlCmd(m_host.isWiFiSwitchOn(), WIFI_OPERATION_MODE(m_host.chosenOpMode()));
+            });
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:
@@ -82,7 +84,7 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
             if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
                 return;
             Step(op, "[wifiFactoryResetProc] Send factory reset command");
-            m_host.sendWiFiFactoryRstCmd();
+            toModule([this] { m_host.sendWiFiFactoryRstCmd(); });
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:

@@ -21,7 +21,7 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
             continue;
         case QUERY_SEND:
             Step(op, "[wifiQueryProc] Send query command");
-            m_host.sendWiFiBasicInfoQueryCmd();
+            toModule([this] { m_host.sendWiFiBasicInfoQueryCmd(); });
             m_queryWait.start(m_host.lastTicket());
             subState = QUERY_WAIT;
             continue;
