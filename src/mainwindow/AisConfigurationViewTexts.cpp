@@ -122,6 +122,7 @@ void CAisConfigurationView::buildMsgTextResource()
                               "Disconnect and Connect again.");
     text.closingAfterWiFi = tr("The Wi-Fi setting was stopped. The window closes once the device is back in its "
                                "NMEA mode, within %1 s.");
+    text.wifiSettingsTaken = tr("The Wi-Fi module took the settings.");
     text.notText = tr("Not text, kept as is");
     text.channelNotListed = tr("%1, not in the list");
     text.securityNote = tr("Security: %1");

@@ -73,6 +73,7 @@ struct SMsgTextResource
     QString wifiJobTooLong;   // "%1" stands for the seconds
     QString leaveUnanswered;
     QString closingAfterWiFi; // "%1" stands for the seconds
+    QString wifiSettingsTaken;
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel
     QString securityNote;     // "%1" stands for the module's security mode

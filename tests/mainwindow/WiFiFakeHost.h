@@ -29,6 +29,7 @@ public:
         texts.wifiNotAcknowledged = "%1: not acknowledged";
         texts.wifiRefused = "%1: refused";
         texts.leaveUnanswered = "Leave unanswered";
+        texts.wifiSettingsTaken = "Settings taken";
     }
 
     int devDetectState() const override { return detectState; }

@@ -84,6 +84,7 @@ const QStringList FactoryPage = {"ssid=AIS-SIM-0002", "ssidLabel=AIS-SIM-0002", 
                                  "mask=255.255.255.0", "port=2000"};
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
+const QString ModuleTook = "The Wi-Fi module took the settings.";
 const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
                              "Please try again.";
 const QString LinkLostInJob =
@@ -576,17 +577,20 @@ private slots:
         QTest::addColumn<QByteArrayList>("reached");
         QTest::addColumn<QStringList>("said");
         const QString busy = "Wi-Fi setting is in progress!\nPlease wait a moment.";
+        // The Apply's own end, once the device is back.
+        const QString taken = ModuleTook;
         QTest::newRow("Program Device from the Home tile during a job")
-            << int(CONFIGURATION_TILE) << QStringList() << NewAddress << QStringList{busy};
+            << int(CONFIGURATION_TILE) << QStringList() << NewAddress << QStringList{busy, taken};
         QTest::newRow("Program Device on the open Configuration page during a job")
-            << int(PROGRAM_DEVICE) << QStringList() << applied({}) << QStringList{"Save settings to device?", busy};
+            << int(PROGRAM_DEVICE) << QStringList() << applied({})
+            << QStringList{"Save settings to device?", busy, taken};
         QTest::newRow("Diagnostics shown during a job")
-            << int(DIAGNOSTICS_SHOWN) << QStringList() << NewAddress << QStringList();
+            << int(DIAGNOSTICS_SHOWN) << QStringList() << NewAddress << QStringList{taken};
         QTest::newRow("Diagnostics Refresh during a job")
-            << int(DIAGNOSTICS_REFRESH) << QStringList() << NewAddress << QStringList{busy};
+            << int(DIAGNOSTICS_REFRESH) << QStringList() << NewAddress << QStringList{busy, taken};
         QTest::newRow("a job after a refused one")
             << int(JOB_AFTER_REFUSED) << refuse("AT+FACTDEF") << QByteArrayList{"AT+FACTDEF"} + ReadBack + NewAddress
-            << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
+            << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused", taken};
         QTest::newRow("the cable pulled while idle")
             << int(UNPLUGGED_IDLE) << QStringList() << QByteArrayList() << QStringList();
         QTest::newRow("the cable pulled during a job")
@@ -595,9 +599,9 @@ private slots:
             << int(UNPLUGGED_ALL_TAKEN) << QStringList()
             << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"} << QStringList{LinkLostInJob};
         QTest::newRow("Factory Reset and the Configuration tile before the job's first tick")
-            << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy};
+            << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         QTest::newRow("Apply and Diagnostics Refresh once the job ended, the device still in its module's mode")
-            << int(IN_THE_GAP) << QStringList() << NewAddress << QStringList{busy, busy};
+            << int(IN_THE_GAP) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         // The other way round: the NMEA dialogue holds the link, and no Wi-Fi job starts.
         const QString save = "Save settings to device?";
         const QString programming =

@@ -97,7 +97,9 @@ private slots:
         QCOMPARE(m_rig.receivedCount("AT+PSK="), 0);
         QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(password));
-        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
+        const SMsgTextResource& text = window().view()->msgText();
+        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.wifiSettingsTaken}));
+        m_boxes->texts.removeLast();
 
         m_ui->edtWiFiCfgPassword->clear();
         QTest::keyClicks(m_ui->edtWiFiCfgPassword, QString(WiFiForm::PasswordMaxLength + 5, 'p'));
@@ -117,7 +119,7 @@ private slots:
         QCOMPARE(m_rig.receivedCount("AT+PSK=2," + longest), 1);
         // Read back from the module.
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
-        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
+        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.wifiSettingsTaken}));
     }
 
     // Unplugged, then another device with another module: Home shows nothing of the module

@@ -103,6 +103,10 @@ private:
             QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
             QCOMPARE(m_ui->lblWiFiStatusIPAddrValue->text(), QString("192.168.20.1 : 2001"));
+            // Read back, the settings taken are said.
+            QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().wifiSettingsTaken});
+            QCOMPARE(m_boxes->titles, QStringList{"Information"});
+            m_boxes->reset();
             break;
         case CHAIN_SWITCH:
             m_boxes->answer = QMessageBox::Yes;

@@ -438,6 +438,8 @@ private slots:
         QVERIFY(rig.tickUntilRest());
         QCOMPARE(rig.host.sent, QStringList({"switch 1", "setup " + QString(ssid), "query", "leave"}));
         QCOMPARE(rig.host.pagesFilled, 1);
+        // Taken and read back, said once the device is back.
+        QCOMPARE(rig.host.boxes, QStringList({"0 Information: Settings taken"}));
     }
 
     // The window closes during a job, or while it is only posted: the job ends there, its
@@ -652,10 +654,12 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QByteArrayList>("answer");
         QTest::addColumn<QStringList>("boxes");
+        // The job's own settings taken, which is said.
+        const QStringList taken{"0 Information: Settings taken"};
         QTest::newRow("a read-back query's, late")
-            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << QStringList();
+            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << taken;
         QTest::newRow("an earlier job's setting, late")
-            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << QStringList();
+            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << taken;
         QTest::newRow("the scan's own, said at its end")
             << int(WIFI_CFG_CLIENT_SCAN) << "scan" << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"}
             << QStringList{"2 Warning: Not taken:\nAT+SCAN: refused"};

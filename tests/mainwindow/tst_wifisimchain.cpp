@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(field(ap.ssid, sizeof ap.ssid), QString("Quayside"));
         QCOMPARE(field(ap.ip, sizeof ap.ip), QString("192.168.20.1"));
         QCOMPARE(ap.port, 2001);
-        QCOMPARE(m_host->boxes, QStringList());
+        QCOMPARE(m_host->boxes, QStringList{"0 Information: Settings taken"});
     }
 
     void switchOffAndOn()

@@ -49,6 +49,7 @@ void CWiFiJobEngine::dropRun()
     m_silentSince.reset();
     m_leaveAttempts = 0;
     m_leaveUnanswered = false;
+    m_settingsTaken = false;
     m_notes.clear();
     m_due.clear();
 }
@@ -264,6 +265,7 @@ void CWiFiJobEngine::stopJob()
     m_queryWait.stop();
     m_moduleLines.clear();
     m_silentSince.reset();
+    m_settingsTaken = false;
     endTiming();
     leaveMode();
     write([](SCmdProcData& s) {

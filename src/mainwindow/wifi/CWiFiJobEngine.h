@@ -234,6 +234,8 @@ private:
     std::optional<int64_t> m_silentSince;
     JOB_STOP m_stop = STOP_MODULE_SILENT;
     QString m_failure;
+    // Program Wi-Fi Module's settings were taken: said once its read-back has ended.
+    bool m_settingsTaken = false;
     // Said when the chain rests; then shown after the step.
     QList<SNote> m_notes;
     QList<SNote> m_due;

@@ -33,7 +33,8 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             subState = APPLY_END;
             continue;
         case APPLY_END:
-            reportUntaken(untakenSettings());
+            // Taken, it is said once the read-back has shown what the module holds.
+            m_settingsTaken = !reportUntaken(untakenSettings());
             closeJob(op, "WiFi Setup Proc Finish", WIFI_CFG_QUERY);
             return;
         }

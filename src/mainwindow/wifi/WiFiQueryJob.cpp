@@ -1,8 +1,11 @@
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 
 #include "device/CWiFiConfig.h"
+#include "mainwindow/SMsgTextResource.h"
 #include "mainwindow/wifi/CWiFiJobHost.h"
 #include "mainwindow/wifi/WiFiJobLog.h"
+
+#include <utility>
 
 using namespace WiFiScope;
 using WiFiJobLog::Log;
@@ -54,6 +57,10 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
                 m_wifi.infoReadOnce = true;
                 m_modeRepaired = false;
                 m_host.updateWiFiPagesDisp();
+            }
+            if (std::exchange(m_settingsTaken, false)) {
+                const SMsgTextResource& text = m_host.msgText();
+                note(MSG_BOX_INFORMATION, text.information, text.wifiSettingsTaken);
             }
             const SCmdProcData module = state();
             if (module.wlanEnabled && !checkOPMode(module, module.opMode)) {
