@@ -161,8 +161,7 @@ private:
                 heldAt = m_ticks.now();
             }
             if (heldAt != 0 && m_ticks.now() - heldAt >= late - 1) {
-                QVERIFY(command("wifi-hold off"));
-                QVERIFY(command("wifi-hold on"));
+                QVERIFY(command("wifi-hold step"));
                 heldAt = 0;
             }
             if (m_ticks.atRest() && !engine().holdsDevice())

@@ -596,8 +596,13 @@ private slots:
         if (!goesOn)
             QCOMPARE(m_device.replies(1, 300), QByteArrayList());
         if (!letGo.isEmpty()) {
-            m_sim.command("wifi-hold off");
+            // Let go, and the next answer held again until the hold is off.
+            m_sim.command("wifi-hold step");
             QCOMPARE(m_device.replies(letGo.size()), letGo);
+            QVERIFY(m_device.write("AT+VER\n"));
+            QCOMPARE(m_device.replies(2, 1000), QByteArrayList{">AT+VER"});
+            m_sim.command("wifi-hold off");
+            QCOMPARE(m_device.replies(1), QByteArrayList{"+ok=SIM-WIFI 1.0.3"});
         }
         // Back to NMEA mode: nothing of the module follows the device's answer.
         QVERIFY(m_device.write(SwitchOff));

@@ -124,6 +124,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         m_knobs.ignoreNextLeave = true;
     else if (name == "wifi-hold" && state >= 0)
         emit signalWiFiHold(state == 1);
+    else if (name == "wifi-hold" && argument == "step")
+        emit signalWiFiLetGo();
     else if (name == "leave-answer")
         return LeaveAnswerNamed(argument, &m_knobs.leaveAnswer);
     else if (name == "gnss")

@@ -12,7 +12,7 @@ struct SSimKnobs;
 
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
 // ignore-switch, no-dump-end, wifi-silent, wifi-half, wifi-endless, ignore-leave),
-// "ignore-leave once", "wifi-hold on|off", "leave-answer exit|wifi|none", "rate-factor N",
+// "ignore-leave once", "wifi-hold on|off|step", "leave-answer exit|wifi|none", "rate-factor N",
 // "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
 // "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", and for a kind of reply
@@ -39,6 +39,8 @@ signals:
     void signalReplyHold(int kind, bool on);
     // The Wi-Fi module's answers are held back, or let go in order.
     void signalWiFiHold(bool on);
+    // Those held so far are let go; the next are held too.
+    void signalWiFiLetGo();
 
 private:
     void onReadable();

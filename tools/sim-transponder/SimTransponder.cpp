@@ -264,11 +264,16 @@ void CSimTransponder::sendModuleAnswer(const QByteArrayList& lines)
 void CSimTransponder::onWiFiHold(bool on)
 {
     m_options.knobs.wifiHeld = on;
-    if (on)
-        return;
+    if (!on)
+        onWiFiLetGo();
+}
+
+void CSimTransponder::onWiFiLetGo()
+{
     const QByteArrayList held = std::exchange(m_heldAnswers, {});
     Log::note(QStringLiteral("%1 held Wi-Fi answer lines let go").arg(held.size()));
-    sendModuleAnswer(held);
+    for (const QByteArray& text : held)
+        transmit(text + "\r\n", true, m_options.knobs.wifiAnswerDelayMs);
 }
 
 void CSimTransponder::onEndlessLine()

@@ -69,6 +69,8 @@ public:
     void onReplyHold(int kind, bool on);
     // The Wi-Fi module's answers wait while held; let go, those held go out in order.
     void onWiFiHold(bool on);
+    // Those held so far go out in order, and the hold stays.
+    void onWiFiLetGo();
 
 private:
     bool loadModel(int model, QString* error);

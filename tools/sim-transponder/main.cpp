@@ -65,8 +65,9 @@ void addOptions(QCommandLineParser& parser)
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, wifi-silent, wifi-half, wifi-endless, ignore-leave,\n"
         "cut-version, ignore-settings, garbled-properties, mixed-line-ends), \"ignore-leave once\" (the next\n"
-        "switch back to NMEA mode only), \"wifi-hold on|off\" (the Wi-Fi module's answers wait after its echo,\n"
-        "and go out in order when let go), \"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\",\n"
+        "switch back to NMEA mode only), \"wifi-hold on|off|step\" (the Wi-Fi module's answers wait after its\n"
+        "echo, and go out in order when let go; step lets those held go and holds on), \"passthrough on|off\",\n"
+        "\"rate-factor <n>\", \"line-delay <ms>\",\n"
         "\"wifi-answer-delay <ms>\" and \"leave-answer <answer>\" (as their options), \"model <n>\",\n"
         "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\" and \"own-interval <n>\"\n"
         "(as their options), \"dump-wording <name>\" (as --dump-wording), \"unplug\" (closes the link),\n"
@@ -340,6 +341,7 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalCount, &sim, [&sim] { reportCounts(sim); });
     QObject::connect(&console, &Sim::CKnobConsole::signalReplyHold, &sim, &Sim::CSimTransponder::onReplyHold);
     QObject::connect(&console, &Sim::CKnobConsole::signalWiFiHold, &sim, &Sim::CSimTransponder::onWiFiHold);
+    QObject::connect(&console, &Sim::CKnobConsole::signalWiFiLetGo, &sim, &Sim::CSimTransponder::onWiFiLetGo);
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);
     console.start();
 
