@@ -4,6 +4,7 @@
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
 #include "resources/ResourceCollections.h"
+#include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
@@ -11,6 +12,7 @@
 #include "WindowSimRig.h"
 
 #include <QtTest>
+#include <iterator>
 #include <memory>
 
 using namespace WiFiScope;
@@ -169,6 +171,12 @@ private slots:
         }
         QVERIFY(queryAwaited());
         QVERIFY(!m_ui->wgMainMenu->isEnabled());
+        // The first query written once the link's spacing has passed, its answer owed from the
+        // next tick on; the others wait for it.
+        CDeviceComm& device = m_rig.device();
+        const uint64_t firstQuery = device.lastTicket() - std::size(BASIC_INFO_QUERIES) + 1;
+        Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
+        QTRY_VERIFY_WITH_TIMEOUT(device.txTicketWritten() >= firstQuery, WindowSimRig::WaitMs);
         m_ticks.step();
         m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
         // Said once the device has answered the leave.
