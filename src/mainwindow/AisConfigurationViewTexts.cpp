@@ -117,6 +117,8 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiModuleSilent = tr("The Wi-Fi module did not answer for %1 s: the Wi-Fi setting was stopped.\n"
                                "Please try again.");
     text.wifiJobTooLong = tr("The Wi-Fi setting did not end within %1 s: it was stopped.\nPlease try again.");
+    text.wifiDeviceLeft = tr("The device left its Wi-Fi setting mode: the Wi-Fi setting was stopped.\n"
+                             "Please try again.");
     text.leaveUnanswered = tr("The device did not answer the switch back to its NMEA mode: it may still be in its "
                               "Wi-Fi setting mode, and send no position.\nPower-cycle the device, or press "
                               "Disconnect and Connect again.");

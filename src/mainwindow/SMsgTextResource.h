@@ -71,6 +71,7 @@ struct SMsgTextResource
     QString settingFail;
     QString wifiModuleSilent; // "%1" stands for the seconds
     QString wifiJobTooLong;   // "%1" stands for the seconds
+    QString wifiDeviceLeft;   // the device left its module's mode while a job ran
     QString leaveUnanswered;
     QString closingAfterWiFi; // "%1" stands for the seconds
     QString wifiSettingsTaken;

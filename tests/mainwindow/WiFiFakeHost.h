@@ -25,6 +25,7 @@ public:
         texts.settingFail = "WiFi setting fail!\nPlease try again.";
         texts.wifiModuleSilent = "Module silent %1 s";
         texts.wifiJobTooLong = "Job past %1 s";
+        texts.wifiDeviceLeft = "Device left";
         texts.wifiNotTaken = "Not taken:\n%1";
         texts.wifiNotAcknowledged = "%1: not acknowledged";
         texts.wifiRefused = "%1: refused";

@@ -24,6 +24,8 @@ const QByteArray Leave = "$PDBG,163,0,,,,,,*15";
 const QByteArrayList Queries = {"AT+WLANEN", "AT+OPMODE",  "AT+APSSID",  "AT+SECMODE", "AT+PSK",    "AT+SYSIPSET",
                                 "AT+TCPPORT", "AT+APCHAN", "AT+VER",     "AT+SYSIP",   "AT+DHCPDEN", "AT+DHCPCEN"};
 const QByteArrayList Apply = {"AT+APSSID=Quayside", "AT+WAPPLY"};
+// The scan, and the line that marks the end of its list.
+const QByteArrayList Scan = {"AT+SCAN", "WiFiScanEnd"};
 const QByteArray HeldNote = "Wi-Fi answer lines held";
 const int TickLimit = 400;
 
@@ -170,6 +172,30 @@ private:
         QFAIL("the Wi-Fi jobs did not rest");
     }
 
+    // Client mode chosen on the Wi-Fi page and its chain at rest, then a scan asked and ticked
+    // until the module is given time on its access point, when the job owes it no answer. The
+    // log's size before the scan was asked.
+    void scanUntilSettling(int* mark)
+    {
+        SHold opening;
+        tickUntilRest(&opening);
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_powerNotice->reset(QMessageBox::Yes);
+        m_ui->rdbWiFiClient->click();
+        SHold chain;
+        tickUntilRest(&chain);
+        QCOMPARE(m_boxes->texts, QStringList());
+        *mark = m_rig.sim().log().size();
+        QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
+        for (int i = 0; i < TickLimit; ++i) {
+            const SCmdProcData s = wifi().snapshot();
+            if (s.cfgType == WIFI_CFG_CLIENT_SCAN && s.subState == CWiFiJobEngine::LINK_SETTLE)
+                return;
+            QVERIFY(m_ticks.tickInLockstep());
+        }
+        QFAIL("the scan did not reach its settling");
+    }
+
     // The jobs rest: nothing more goes to the device by itself, however long the ticks go on.
     void staysAtRest()
     {
@@ -286,6 +312,46 @@ private slots:
         QCOMPARE(m_ui->lblHomeWiFiWaiting->isHidden(), !stopped || !read);
         staysAtRest();
         QCOMPARE(m_boxes->texts, boxes);
+    }
+
+    // The device leaves its module's mode by itself while a job runs (here the leave typed on
+    // Serial Data while the scan lets the module settle), answered as it leaves or, as after a
+    // restart, with its sentences alone: the job has nothing left to do. It ends on that
+    // answer, in that tick and with a word, not at a limit; the window never says that the
+    // jobs hold a device that is back in its NMEA mode.
+    void deviceLeavingEndsTheJob_data()
+    {
+        QTest::addColumn<QString>("leaveAnswer");
+        QTest::newRow("answered as it leaves") << "exit";
+        QTest::newRow("answered with its sentences alone") << "none";
+    }
+
+    void deviceLeavingEndsTheJob()
+    {
+        QFETCH(QString, leaveAnswer);
+        QVERIFY(connectAndDetect({"--leave-answer", leaveAnswer}, {}));
+        int mark = 0;
+        scanUntilSettling(&mark);
+        QVERIFY(!QTest::currentTestFailed());
+        m_ui->edtSendCommand->setText(Leave);
+        QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+        // Its sentences come on its own clock, which the ticks do not step.
+        QVERIFY(QTest::qWaitFor([this] { return wifi().getSystemMode() == WIFI_SYS_MODE_NMEA; },
+                                WindowSimRig::WaitMs));
+        QVERIFY(m_ticks.settle());
+        const int64_t answeredAt = m_ticks.now();
+        SHold hold;
+        tickUntilRest(&hold);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(m_ticks.now() - answeredAt, 1);
+        QCOMPARE(hold.outOfNmea, 0);
+        QCOMPARE(hold.besideConnect, QStringList());
+        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + Scan + QByteArrayList{Leave});
+        QCOMPARE(m_boxes->texts, QStringList{text().wifiDeviceLeft});
+        QCOMPARE(m_ui->lblConntStatus->text(), QString());
+        staysAtRest();
+        QCOMPARE(m_boxes->texts, QStringList{text().wifiDeviceLeft});
     }
 
     // A module whose reply never ends: the device is back in NMEA mode within the limits; and

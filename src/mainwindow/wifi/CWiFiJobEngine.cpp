@@ -148,8 +148,13 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             return;
         }
         case WIFI_MAIN_RUN_JOB: {
-            if (sysMode != WIFI_SYS_MODE_CONFIG)
-                return;
+            // The device left its module's mode by itself (restarted, or told so by hand): its
+            // answer says that the job has nothing left to do.
+            if (sysMode != WIFI_SYS_MODE_CONFIG) {
+                giveUpLeft();
+                next = WIFI_MAIN_RESET;
+                continue;
+            }
             const SCmdProcData current = state();
             wifiCfgType(current.cfgType, current.subState);
             return;
@@ -239,11 +244,27 @@ void CWiFiJobEngine::handleTimeOut()
     // by itself: the module is not answering, and the device is needed back.
     stopJob();
     const SMsgTextResource& text = m_host.msgText();
-    QString said = m_stop == STOP_MODULE_SILENT ? text.wifiModuleSilent.arg(ModuleSilenceSeconds)
-                                                : text.wifiJobTooLong.arg(JobLimitSeconds);
-    if (!untaken.isEmpty())
-        said += QLatin1Char('\n') + text.wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
-    giveUpRun(said);
+    giveUpRun(withUntaken(m_stop == STOP_MODULE_SILENT ? text.wifiModuleSilent.arg(ModuleSilenceSeconds)
+                                                       : text.wifiJobTooLong.arg(JobLimitSeconds),
+                          untaken));
+}
+
+void CWiFiJobEngine::giveUpLeft()
+{
+    Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%s",
+                     "The device left its Wi-Fi module's mode while a job ran: the job stopped");
+    const QStringList untaken = untakenSettings();
+    // No leave: the device has answered one, its own.
+    dropJob();
+    write([](SCmdProcData& s) { ++s.timeoutCount; });
+    giveUpRun(withUntaken(m_host.msgText().wifiDeviceLeft, untaken));
+}
+
+QString CWiFiJobEngine::withUntaken(const QString& said, const QStringList& untaken) const
+{
+    if (untaken.isEmpty())
+        return said;
+    return said + QLatin1Char('\n') + m_host.msgText().wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
 }
 
 void CWiFiJobEngine::beginHold()
@@ -260,6 +281,12 @@ void CWiFiJobEngine::beginHold()
 
 void CWiFiJobEngine::stopJob()
 {
+    dropJob();
+    leaveMode();
+}
+
+void CWiFiJobEngine::dropJob()
+{
     m_host.resetLinkTx();
     restWiFiCfgSubProc();
     m_queryWait.stop();
@@ -267,7 +294,6 @@ void CWiFiJobEngine::stopJob()
     m_silentSince.reset();
     m_settingsTaken = false;
     endTiming();
-    leaveMode();
     write([](SCmdProcData& s) {
         s.mainState = WIFI_MAIN_RESET;
         s.cfgType = WIFI_CFG_NONE;

@@ -169,6 +169,8 @@ private:
     // The job ends where it stands: what it queued is dropped, the device told to leave, and
     // the engine goes to its rest.
     void stopJob();
+    // The same, the device not told.
+    void dropJob();
     // The module owes an answer to a line written to it.
     [[nodiscard]] bool answerOwed(const WiFiScope::SCmdProcData& s);
     // The lines that the send queues go to the module: each owes its answer.
@@ -192,6 +194,10 @@ private:
     void giveUpEnter();
     // The device answered none of the leaves: its output is read again, should it speak.
     void giveUpLeave();
+    // The device left its module's mode while a job ran: the job given up where it stands.
+    void giveUpLeft();
+    // What a run that gave up says, with the settings the module left untaken.
+    [[nodiscard]] QString withUntaken(const QString& said, const QStringList& untaken) const;
     // To be said once the chain rests with the device in NMEA mode; the same words once.
     void note(MSG_BOX_S kind, const QString& title, const QString& text);
     void endJob(const char* operation, const char* finishLine, WiFiScope::WIFI_MAIN_PROC_S next,
