@@ -176,6 +176,13 @@ void CDeviceComm::onRxMsg(void* transport, char)
 
     QByteArray line;
     while (handle->queueNextMessage(&line)) {
+        // The device may answer a query of its own output late, in its module's mode: that is
+        // neither the module's nor the device leaving the mode.
+        if (!moduleDataOnly(link) && CAisSentenceHandle::isQueryReply(line.constData())) {
+            Log()->dbgPrintf(DBG_WARNING, "onRxMsg", 0, "A reply of the device in its Wi-Fi module's mode, late: dropped:%s",
+                             line.constData());
+            continue;
+        }
         if (!checkWiFiMode(line.constData(), link)) {
             Log()->dbgPrintf(DBG_INFO, "onRxMsg", 0, "checkWiFiMode Fail:%s", line.constData());
         } else if (m_wifiConfig.cmdProc(line.constData(), link->txTicketDone())) {
@@ -206,12 +213,17 @@ void CDeviceComm::onFillAisTargetData(unsigned int mmsi)
 
 // Mode -------------------------------------------------------------------------------------
 
-bool CDeviceComm::checkWiFiMode(const char* line, CServiceComm* transport)
+bool CDeviceComm::moduleDataOnly(const CServiceComm* transport) const
 {
     // Once the leave has reached the device, its answer ends whatever reply the module left open.
     const uint64_t leave = m_leaveTicket;
     const bool leaveWritten = leave != 0 && transport->txTicketWritten() >= leave;
-    const bool on = CKTRWiFiPaser::checkModuleLine(line, m_wifiConfig.isReplyOpen() && !leaveWritten);
+    return m_wifiConfig.isReplyOpen() && !leaveWritten;
+}
+
+bool CDeviceComm::checkWiFiMode(const char* line, CServiceComm* transport)
+{
+    const bool on = CKTRWiFiPaser::checkModuleLine(line, moduleDataOnly(transport));
     if (int(on) != m_wifiConfig.getSystemMode())
         Log()->dbgPrintf(DBG_INFO, "checkWiFiMode", 0, "Change WiFi Sys Mode:%d, %s", int(on), line);
     applySysMode(on, transport);

@@ -164,6 +164,9 @@ private:
 
     // Decides the mode from a line of the message queue and applies it to the transport.
     bool checkWiFiMode(const char* line, COMM::CServiceComm* transport);
+    // A reply of the module is open and the leave has not reached the device: every line is
+    // the module's data, whatever it holds.
+    [[nodiscard]] bool moduleDataOnly(const COMM::CServiceComm* transport) const;
     void applySysMode(bool on, COMM::CServiceComm* transport);
     // Queues the lines when no parameter holds a line end, else none of them.
     bool sendATSeries(const char* operation, const std::vector<SATLine>& lines);

@@ -354,6 +354,42 @@ private slots:
         QCOMPARE(m_boxes->texts, QStringList{text().wifiDeviceLeft});
     }
 
+    // A status reply of the device that comes late, after its read has ended, while the scan
+    // lets the module settle: an answer of the device to the program's own query, not the
+    // device leaving its module's mode. The job goes on to its end, and says nothing.
+    void lateReplyIsNoLeave()
+    {
+        QVERIFY(connectAndDetect({}, {}));
+        SHold opening;
+        tickUntilRest(&opening);
+        QVERIFY(!QTest::currentTestFailed());
+        // Diagnostics asks for the status; the device's answer is held, and the read ends
+        // unanswered once the page is left.
+        QVERIFY(command("reply-hold status on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        for (int i = 0; i <= AisConfiguration::StatusQueryIntervalSeconds; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        window().updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        for (int i = 0; i <= AisConfiguration::StatusQueryIntervalSeconds && window().isExchangeUnderWay(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(!window().isExchangeUnderWay());
+        int mark = 0;
+        scanUntilSettling(&mark);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(command("reply-hold status off"));
+        QVERIFY(m_ticks.settle());
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        SHold hold;
+        tickUntilRest(&hold);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(receivedSince(mark, SwitchIn),
+                 QByteArrayList{SwitchIn} + Scan + QByteArrayList{"AT+STALINK"} + Queries + QByteArrayList{Leave});
+        QCOMPARE(m_boxes->texts, QStringList());
+        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QCOMPARE(LogCapture::take().filter("A reply of the device in its Wi-Fi module's mode, late").size(), 1);
+    }
+
     // A module whose reply never ends: the device is back in NMEA mode within the limits; and
     // a close during the hold stops the job, sends the leave first and closes the window once
     // the device has answered it.
