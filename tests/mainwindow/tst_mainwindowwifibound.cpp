@@ -390,6 +390,53 @@ private slots:
         QCOMPARE(LogCapture::take().filter("A reply of the device in its Wi-Fi module's mode, late").size(), 1);
     }
 
+    // The computer is suspended while Program Wi-Fi Module waits for the module's answer to
+    // its first line, and the answer is read only after the first tick on waking (the steady
+    // clock has jumped by the suspend). No limit is decided before what the device sent
+    // meanwhile is read: the module is not blamed for the computer's sleep. The device was out
+    // of its NMEA mode all the while: a suspend past the whole job's limit ends the job there.
+    void suspendDecidesNothingTheDeviceAnswered_data()
+    {
+        QTest::addColumn<int>("suspend");
+        QTest::addColumn<QByteArrayList>("atLines");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("a minute") << 60 << Apply + Queries << QStringList{"The Wi-Fi module took the settings."};
+        // Stopped as the apply is about to go.
+        QTest::newRow("past the whole job's limit")
+            << int(CWiFiJobEngine::JobLimitSeconds) << QByteArrayList{Apply.front()}
+            << QStringList{"The Wi-Fi setting did not end within 150 s: it was stopped.\nPlease try again."};
+    }
+
+    void suspendDecidesNothingTheDeviceAnswered()
+    {
+        QFETCH(int, suspend);
+        QFETCH(QByteArrayList, atLines);
+        QFETCH(QStringList, boxes);
+        QVERIFY(connectAndDetect({}, {}));
+        SHold opening;
+        tickUntilRest(&opening);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(command("wifi-hold on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        const int mark = m_rig.sim().log().size();
+        m_ui->edtWifiCfgSSID->setText("Quayside");
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        for (int i = 0; i < TickLimit && m_rig.sim().loggedCount("note", HeldNote) == 0; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        // The answer owed, and seen owed; then the suspend, and the first tick on waking.
+        QVERIFY(m_ticks.tickInLockstep());
+        m_ticks.step(suspend);
+        QVERIFY(command("wifi-hold step"));
+        QTRY_VERIFY_WITH_TIMEOUT(wifi().snapshot().settingAcked[SATCommandSet::AT_APSSID], WindowSimRig::WaitMs);
+        SHold hold;
+        tickUntilRest(&hold, 1);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
+        QCOMPARE(m_boxes->texts, boxes);
+        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+    }
+
     // A module whose reply never ends: the device is back in NMEA mode within the limits; and
     // a close during the hold stops the job, sends the leave first and closes the window once
     // the device has answered it.

@@ -164,7 +164,9 @@ private:
         QVERIFY(busy.get_future().wait_for(std::chrono::milliseconds(WindowSimRig::WaitMs))
                 == std::future_status::ready);
         const int exits = m_rig.receivedCount(Exit.toLatin1());
-        m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
+        // A tick each second while it is busy: one after a gap would decide nothing.
+        for (int second = 0; second < CWiFiJobEngine::ModuleSilenceSeconds; ++second)
+            m_ticks.step();
         done.set_value();
         passSpacing();
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(Exit.toLatin1()) == exits + 1; },

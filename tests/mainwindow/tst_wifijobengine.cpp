@@ -282,6 +282,40 @@ private slots:
         QVERIFY(rig.host.boxes.isEmpty());
     }
 
+    // The computer is suspended while a switch of the device's mode awaits its answer, which is
+    // read only after the first tick on waking: the switch is answered, neither given up nor
+    // sent again.
+    void suspendDecidesNoSwitch_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("into its module's mode") << int(WIFI_SYS_MODE_CONFIG)
+                                                << QStringList({"switch 1", "query", "leave"});
+        QTest::newRow("back to NMEA mode") << int(WIFI_SYS_MODE_NMEA) << QStringList({"leave"});
+    }
+
+    void suspendDecidesNoSwitch()
+    {
+        QFETCH(int, target);
+        QFETCH(QStringList, sent);
+        Rig rig;
+        if (target == WIFI_SYS_MODE_NMEA) {
+            QVERIFY(rig.settle());
+            rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+        }
+        rig.module.ignoresSwitch = true;
+        rig.tick();
+        rig.tick();
+        rig.host.now += 10 * CAnswerWait::LimitSeconds;
+        rig.tick();
+        rig.wifi.setSystemMode(WIFI_SYS_MODE(target));
+        rig.module.ignoresSwitch = false;
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.host.sent, sent);
+        QCOMPARE(rig.host.boxes, QStringList());
+        QVERIFY(!rig.engine.leaveUnanswered());
+    }
+
     // The first ticks of a connection query the module by themselves and fill the pages once;
     // the job runs on the tick the device confirms the mode.
     void firstQueryFillsThePagesOnce()
