@@ -303,6 +303,12 @@ bool CKTRWiFiPaser::checkModuleLine(const char* line, bool replyOpen)
     return applyModeSign(sign, IsAnswer(line));
 }
 
+void CKTRWiFiPaser::resetModeCheck()
+{
+    s_exitAwaited = false;
+    s_cfgMode = false;
+}
+
 bool CKTRWiFiPaser::applyModeSign(MODE_SIGN sign, bool answer)
 {
     if (s_exitAwaited && answer) {

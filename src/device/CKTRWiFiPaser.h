@@ -51,6 +51,8 @@ public:
     // is open, a sentence with a right checksum or a line that begins with "[WIFI]". A reply's
     // lines (an SSID "$ailors", "!Guest" or "[WIFI] Lounge") leave the mode as it is.
     static bool checkModuleLine(const char* line, bool replyOpen);
+    // A new session: no exit's answer is awaited, and the mode is not taken as the module's.
+    static void resetModeCheck();
 
     // The scan reply: cut into lines that end in CR LF (a rest without one is dropped), each
     // line after the echo and the answer read into an access point, and the access points

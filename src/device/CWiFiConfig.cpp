@@ -73,6 +73,8 @@ void CWiFiConfig::reset()
         // The station's link and addresses too: they were another device's.
         m_state = initialState();
     }
+    // An exit whose answer the last link lost would take the next device's first answer.
+    CKTRWiFiPaser::resetModeCheck();
     infoReadOnce = false;
     autoScanStarted = false;
     runGivenUp = false;

@@ -557,6 +557,26 @@ private slots:
         QVERIFY(device.getWiFiConfig().isReplyOpen());
     }
 
+    // The link is lost between the device's exit line and its answer, and the device is
+    // connected again: the new session's first answer, to the switch into the module's mode, is
+    // that switch's answer, not the lost exit's.
+    void newSessionAwaitsNoExitAnswer()
+    {
+        LinkedDevice linked;
+        CDeviceComm& device = linked.device;
+        FakeLink& link = linked.link;
+        device.connectSetup();
+        receiveInOtherThread(link, "+ok\r\n");
+        QTRY_COMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        receiveInOtherThread(link, ">AT+EXIT\r\n");
+        QCOMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_NMEA);
+        device.getWiFiConfig().reset();
+
+        receiveInOtherThread(link, "+ok\r\n");
+        QTRY_COMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        QCOMPARE(link.getRawDataType(), COMM::RAWDATA_MSG_3);
+    }
+
     // The main window's job switches the mode itself; without a link only the mode changes.
     void switchSysMode()
     {
