@@ -241,8 +241,11 @@ void CDeviceComm::onWiFiCfgModeEnable(int mode)
 
 void CDeviceComm::switchSysMode(WIFI_SYS_MODE mode)
 {
+    const bool on = mode == WiFiScope::WIFI_SYS_MODE_CONFIG;
+    // Else the next line of the module that tells nothing of the mode would switch it back.
+    CKTRWiFiPaser::takeMode(on);
     std::lock_guard<std::mutex> lock(m_linkMutex);
-    applySysMode(mode == WiFiScope::WIFI_SYS_MODE_CONFIG, m_link);
+    applySysMode(on, m_link);
 }
 
 void CDeviceComm::applySysMode(bool on, CServiceComm* transport)

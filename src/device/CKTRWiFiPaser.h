@@ -53,6 +53,9 @@ public:
     static bool checkModuleLine(const char* line, bool replyOpen);
     // A new session: no exit's answer is awaited, and the mode is not taken as the module's.
     static void resetModeCheck();
+    // The program takes the device to be in the mode given: a line that tells nothing of the
+    // mode keeps that one.
+    static void takeMode(bool cfgMode) { s_cfgMode = cfgMode; }
 
     // The scan reply: cut into lines that end in CR LF (a rest without one is dropped), each
     // line after the echo and the answer read into an access point, and the access points

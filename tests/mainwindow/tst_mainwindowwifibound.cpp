@@ -437,6 +437,36 @@ private slots:
         QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
     }
 
+
+    // A device that takes no leave while its module talks on (a reply that never ends): the
+    // leave goes its times and the window says so once. Then it rests, however long the module
+    // talks: no leave more, no box more, and the jobs are not said to hold the device.
+    void ignoredLeavesAreSaidOnce()
+    {
+        QVERIFY(connectAndDetect({"--wifi-endless", "--ignore-leave"}, {}));
+        SHold hold;
+        tickUntilRest(&hold, -1, -1, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QByteArrayList sent{SwitchIn, "AT+WLANEN"};
+        for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
+            sent << Leave;
+        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        const QStringList boxes{moduleSilent(), text().leaveUnanswered};
+        QCOMPARE(m_boxes->texts, boxes);
+
+        const QByteArray streamed = "wlan0: link check ";
+        for (int i = 0; i < 2 * CWiFiJobEngine::LeaveLimitSeconds; ++i) {
+            const int lines = m_rig.sim().loggedCount("out", streamed);
+            QVERIFY(m_ticks.tickInLockstep());
+            QVERIFY(m_rig.sim().waitForLog("out", streamed + QByteArray::number(lines + 1)));
+            QVERIFY(m_ticks.settle());
+            QVERIFY(!engine().holdsDevice());
+            QVERIFY(m_ui->lblConntStatus->text() != text().wifiHeld);
+        }
+        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_boxes->texts, boxes);
+    }
+
     // A module whose reply never ends: the device is back in NMEA mode within the limits; and
     // a close during the hold stops the job, sends the leave first and closes the window once
     // the device has answered it.
