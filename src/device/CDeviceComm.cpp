@@ -178,7 +178,7 @@ void CDeviceComm::onRxMsg(void* transport, char)
     while (handle->queueNextMessage(&line)) {
         // The device may answer a query of its own output late, in its module's mode: that is
         // neither the module's nor the device leaving the mode.
-        if (!moduleDataOnly(link) && CAisSentenceHandle::isQueryReply(line.constData())) {
+        if (moduleLineWhere(link) != CKTRWiFiPaser::LINE_IN_REPLY && CAisSentenceHandle::isQueryReply(line.constData())) {
             Log()->dbgPrintf(DBG_WARNING, "onRxMsg", 0, "A reply of the device in its Wi-Fi module's mode, late: dropped:%s",
                              line.constData());
             continue;
@@ -213,17 +213,18 @@ void CDeviceComm::onFillAisTargetData(unsigned int mmsi)
 
 // Mode -------------------------------------------------------------------------------------
 
-bool CDeviceComm::moduleDataOnly(const CServiceComm* transport) const
+CKTRWiFiPaser::MODULE_LINE CDeviceComm::moduleLineWhere(const CServiceComm* transport) const
 {
     // Once the leave has reached the device, its answer ends whatever reply the module left open.
     const uint64_t leave = m_leaveTicket;
-    const bool leaveWritten = leave != 0 && transport->txTicketWritten() >= leave;
-    return m_wifiConfig.isReplyOpen() && !leaveWritten;
+    if (leave != 0 && transport->txTicketWritten() >= leave)
+        return CKTRWiFiPaser::LINE_AFTER_LEAVE;
+    return m_wifiConfig.isReplyOpen() ? CKTRWiFiPaser::LINE_IN_REPLY : CKTRWiFiPaser::LINE_OUTSIDE_REPLY;
 }
 
 bool CDeviceComm::checkWiFiMode(const char* line, CServiceComm* transport)
 {
-    const bool on = CKTRWiFiPaser::checkModuleLine(line, moduleDataOnly(transport));
+    const bool on = CKTRWiFiPaser::checkModuleLine(line, moduleLineWhere(transport));
     if (int(on) != m_wifiConfig.getSystemMode())
         Log()->dbgPrintf(DBG_INFO, "checkWiFiMode", 0, "Change WiFi Sys Mode:%d, %s", int(on), line);
     applySysMode(on, transport);

@@ -3,6 +3,7 @@
 #include "comm/CommTypes.h"
 #include "comm/TxPackage.h"
 #include "device/CAisSentenceHandle.h"
+#include "device/CKTRWiFiPaser.h"
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"
 #include "model/targets/CGpsInfo.h"
@@ -164,9 +165,9 @@ private:
 
     // Decides the mode from a line of the message queue and applies it to the transport.
     bool checkWiFiMode(const char* line, COMM::CServiceComm* transport);
-    // A reply of the module is open and the leave has not reached the device: every line is
-    // the module's data, whatever it holds.
-    [[nodiscard]] bool moduleDataOnly(const COMM::CServiceComm* transport) const;
+    // Where the next line of the module's mode stands: after the leave has reached the device,
+    // in a reply the module has open (its data, whatever it holds), or outside one.
+    [[nodiscard]] CKTRWiFiPaser::MODULE_LINE moduleLineWhere(const COMM::CServiceComm* transport) const;
     void applySysMode(bool on, COMM::CServiceComm* transport);
     // Queues the lines when no parameter holds a line end, else none of them.
     bool sendATSeries(const char* operation, const std::vector<SATLine>& lines);

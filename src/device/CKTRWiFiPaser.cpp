@@ -5,6 +5,7 @@
 #include "support/SysDebug.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -66,12 +67,19 @@ bool IsSentenceStart(const char* line)
     return line[0] == '$' || line[0] == '!';
 }
 
+// A sentence's frame: its start, and a checksum field at its end.
+bool IsSentenceFrame(const char* line)
+{
+    const std::string bare = Bare(line);
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return IsSentenceStart(line) && bare.size() > 3 && bare[bare.size() - 3] == '*' && hex(bare[bare.size() - 2])
+           && hex(bare.back());
+}
+
 // A sentence with its checksum right at its end.
 bool IsSentence(const char* line)
 {
-    const std::string bare = Bare(line);
-    return IsSentenceStart(line) && bare.size() > 3 && bare[bare.size() - 3] == '*'
-           && DeviceField::HasRightChecksum(line);
+    return IsSentenceFrame(line) && DeviceField::HasRightChecksum(line);
 }
 
 // The module's answer begins its line; elsewhere the words may stand in a value (a name, an
@@ -289,14 +297,16 @@ bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)
     return applyModeSign(sign, IsAnswer(line));
 }
 
-bool CKTRWiFiPaser::checkModuleLine(const char* line, bool replyOpen)
+bool CKTRWiFiPaser::checkModuleLine(const char* line, MODULE_LINE where)
 {
     if (!line)
         return s_cfgMode;
     MODE_SIGN sign = SIGN_NONE;
+    const bool leaves = where == LINE_AFTER_LEAVE ? IsSentenceFrame(line) || StartsWith(line, LeaveMark)
+                                                  : where == LINE_OUTSIDE_REPLY && (IsSentence(line) || StartsWith(line, LeaveMark));
     if (IsWholeLine(line, ExitCommand))
         sign = SIGN_EXIT;
-    else if (!replyOpen && (IsSentence(line) || StartsWith(line, LeaveMark)))
+    else if (leaves)
         sign = SIGN_LEAVE;
     else if (IsAnswer(line))
         sign = SIGN_ANSWER;

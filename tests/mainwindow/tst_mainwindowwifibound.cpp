@@ -258,6 +258,10 @@ private slots:
         QTest::newRow("echo-only module, Program Wi-Fi Module")
             << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"wifi-unfinished on"} << -1
             << QByteArrayList{Apply.front()} << true << silence << silence + 3;
+        // Sentences that came with a wrong checksum, as on a noisy line, are still the device's output.
+        QTest::newRow("sound module, Program Wi-Fi Module, the leave answered by sentences of wrong checksums")
+            << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"leave-answer none", "bad-checksums on"}
+            << -1 << Apply + Queries << false << 1 << 10;
         QTest::newRow("module answering 8 s late, Program Wi-Fi Module")
             << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"wifi-hold on"} << 8 << Apply + Queries
             << false << 8 * int(Apply.size() + Queries.size()) << whole - 1;
