@@ -125,6 +125,12 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
     const int64_t now = m_seconds.now();
     const bool closeDue = m_closeAskedAt && now - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
     if (!isWiFiBusy() || closeDue) {
+        // The bound passed before the device answered the leave: it is not to be taken as back.
+        if (m_wifiEngine->holdsDevice()) {
+            Log()->dbgPrintf(DBG_WARNING, "closeEvent", 0, "%s",
+                             "Closed before the device answered the switch back to NMEA mode");
+            showMsgBox(MSG_BOX_WARNING, text.warning, text.leaveUnanswered, QMessageBox::Ok, 0);
+        }
         QMainWindow::closeEvent(event);
         return;
     }

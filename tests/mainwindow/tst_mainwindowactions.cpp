@@ -271,7 +271,8 @@ private slots:
 
     // A close while the Wi-Fi jobs hold the device, or show their panel, stops them and waits
     // for the device, in a box that names how long at most; the window then closes by itself,
-    // on the device's answer or at that bound. Here nothing answers: the bound closes it.
+    // on the device's answer or at that bound. Here nothing answers: the bound closes it, and a
+    // device taken as in its module's mode is said to be perhaps still there.
     void closeDuringWiFiJob()
     {
         QFETCH(int, mode);
@@ -303,7 +304,10 @@ private slots:
         m_window->secondsSource().set(++now);
         m_window->onTimerRefresh();
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_boxes->texts.size(), 2);
+        QStringList boxes{closing.arg(bound), closing.arg(bound - 10)};
+        if (mode == WiFiScope::WIFI_SYS_MODE_CONFIG)
+            boxes << m_window->view()->msgText().leaveUnanswered;
+        QCOMPARE(m_boxes->texts, boxes);
     }
 
     void msgBoxKinds_data()

@@ -506,6 +506,26 @@ private slots:
         QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA);
     }
 
+    // A close during a job whose device takes no leave: the window closes at the bound its box
+    // named, and says first that the device may still be in its Wi-Fi setting mode, as the
+    // jobs would have: closing, it never leaves the user to think the device back.
+    void closeBeforeTheDeviceIsBack()
+    {
+        const int closeAt = 5;
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--ignore-leave"}, {}));
+        SHold hold;
+        tickUntilRest(&hold, -1, closeAt);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!window().isVisible());
+        QByteArrayList sent{SwitchIn, "AT+WLANEN"};
+        for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
+            sent << Leave;
+        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_boxes->texts,
+                 (QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds), text().leaveUnanswered}));
+        QVERIFY(hold.outOfNmea <= closeAt + CWiFiJobEngine::LeaveLimitSeconds + 1);
+    }
+
     // A device that misses leaves: each is sent again the limit after it went out, at most
     // the named times; one that takes none is said to be perhaps still in its module's mode,
     // with what to do, in a box and beside Connect, and the window is free again.
