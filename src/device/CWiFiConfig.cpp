@@ -48,14 +48,17 @@ bool CWiFiConfig::isQueryDataReady() const
 {
     bool wanted[SATCommandSet::COMMAND_COUNT];
     bool replied[SATCommandSet::COMMAND_COUNT];
+    bool refused[SATCommandSet::COMMAND_COUNT];
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         std::copy(std::begin(m_state.queryWanted), std::end(m_state.queryWanted), wanted);
         std::copy(std::begin(m_state.queryReplied), std::end(m_state.queryReplied), replied);
+        std::copy(std::begin(m_state.settingRefused), std::end(m_state.settingRefused), refused);
     }
     bool ready = true;
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
-        if (!wanted[index] || replied[index])
+        // A refusal is the module's answer too: asked again, it would refuse again.
+        if (!wanted[index] || replied[index] || refused[index])
             continue;
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "isQueryDataReady", 0, "%s is %d",
                                                             m_commandSet[SATCommandSet::INDEX(index)].c_str(),

@@ -28,7 +28,8 @@ public:
     bool isReplyOpen() const;
     // Forgets the reply being collected: the device has left Wi-Fi configuration mode.
     void dropReply();
-    // True when every wanted query has its reply; each missing one is logged, every call.
+    // True when every wanted query has its answer, a reply or a refusal; each missing one is
+    // logged, every call.
     bool isQueryDataReady() const;
     // Stores any value given.
     void setSystemMode(WiFiScope::WIFI_SYS_MODE mode) { m_sysMode = mode; }

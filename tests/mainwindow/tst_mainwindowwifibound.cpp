@@ -249,6 +249,10 @@ private slots:
         QTest::newRow("module answering half its lines, the opening read, the leave answered by sentences alone")
             << int(JOB_OPENING_READ) << QStringList{"--wifi-half", "--leave-answer", "none"} << QByteArrayList()
             << -1 << QByteArrayList{"AT+WLANEN", "AT+OPMODE"} << true << silence << silence + 3;
+        // A module without one of the queries: its refusal is its answer, and the read ends.
+        QTest::newRow("module refusing one of its queries, the opening read")
+            << int(JOB_OPENING_READ) << QStringList{"--wifi-refuse", "AT+VER"} << QByteArrayList() << -1 << Queries
+            << false << 1 << 10;
         QTest::newRow("module answering 3 s late, the opening read")
             << int(JOB_OPENING_READ) << QStringList() << QByteArrayList{"wifi-hold on"} << 3 << Queries << false
             << 3 * int(Queries.size()) << 4 * int(Queries.size()) + 3;
