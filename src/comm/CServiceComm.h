@@ -64,6 +64,12 @@ public:
     // Nothing queued, nothing being written and no reply awaited. Under the transport's lock,
     // so that a package between the queue and the wire counts as not sent.
     bool isTxIdle();
+    // The queue holds for a reply of the device: one is awaited, and no reset is dropping it.
+    // Any thread.
+    [[nodiscard]] bool awaitsReply() const
+    {
+        return !m_replyDropAsked && m_rawHandle->getResponsePass().isAwaited();
+    }
     // Bytes written to the link: the tests wait on it for what was sent to have reached the device.
     uint64_t txByteCount() const { return m_txBytes; }
     // The highest ticket of the packages that have left the queue: written, failed or dropped.

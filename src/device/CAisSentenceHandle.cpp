@@ -56,6 +56,16 @@ void ForgetStatus(CSensorConfig& config)
 
 } // namespace
 
+bool CAisSentenceHandle::isConfigReply(const char* line)
+{
+    return StartsWith(line, "$PQLX") || StartsWith(line, "$AIEPV");
+}
+
+bool CAisSentenceHandle::isVersionReply(const char* line)
+{
+    return StartsWith(line, "$AIVER");
+}
+
 CAisSentenceHandle::CAisSentenceHandle(QObject* parent)
     : CSensorSentenceHandle(parent)
 {
@@ -69,9 +79,9 @@ bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package)
     // A read may end between CR and LF; the end markers of the text values need the whole
     // line end. The codec completes it the same way, so the change is no change for it.
     COMM::CRawDataHandle::completeLineEnd(text, strnlen(text, sizeof package.text), sizeof package.text);
-    if (StartsWith(text, "$PQLX") || StartsWith(text, "$AIEPV"))
+    if (isConfigReply(text))
         return takeConfigReply(text);
-    if (StartsWith(text, "$AIVER"))
+    if (isVersionReply(text))
         return takeVersion(text);
     takeOtherLine(text);
     return false;

@@ -41,6 +41,11 @@ public:
 
     // Fields that the sentence lacks stay 0; numbers outside their width are logged and read as 0.
     static AIVER_S parseAIVER(const char* sentence);
+    // The device's answers to the program's own queries, by the sentence's address: its
+    // configuration items, status and equipment properties, and its version.
+    static bool isConfigReply(const char* line);
+    static bool isVersionReply(const char* line);
+    static bool isQueryReply(const char* line) { return isConfigReply(line) || isVersionReply(line); }
 
     void setDevDetectState(COMM_VELK_DEV_STATE state) { m_devDetectState = state; }
     COMM_VELK_DEV_STATE getDevDetectState() const { return m_devDetectState; }

@@ -176,9 +176,16 @@ void CDeviceComm::onRxMsg(void* transport, char)
 
     QByteArray line;
     while (handle->queueNextMessage(&line)) {
+        // The device may answer a query of its own output late, in its module's mode: that is
+        // neither the module's nor the device leaving the mode.
+        if (moduleLineWhere(link) != CKTRWiFiPaser::LINE_IN_REPLY && CAisSentenceHandle::isQueryReply(line.constData())) {
+            Log()->dbgPrintf(DBG_WARNING, "onRxMsg", 0, "A reply of the device in its Wi-Fi module's mode, late: dropped:%s",
+                             line.constData());
+            continue;
+        }
         if (!checkWiFiMode(line.constData(), link)) {
             Log()->dbgPrintf(DBG_INFO, "onRxMsg", 0, "checkWiFiMode Fail:%s", line.constData());
-        } else if (m_wifiConfig.cmdProc(line.constData())) {
+        } else if (m_wifiConfig.cmdProc(line.constData(), link->txTicketDone())) {
             // A refused step ends the series: the lines held behind it for its answer, the
             // apply among them, never go out.
             Log()->dbgPrintf(DBG_WARNING, "onRxMsg", 0, "%s", "A line of the Wi-Fi job refused: the rest dropped");
@@ -206,9 +213,18 @@ void CDeviceComm::onFillAisTargetData(unsigned int mmsi)
 
 // Mode -------------------------------------------------------------------------------------
 
+CKTRWiFiPaser::MODULE_LINE CDeviceComm::moduleLineWhere(const CServiceComm* transport) const
+{
+    // Once the leave has reached the device, its answer ends whatever reply the module left open.
+    const uint64_t leave = m_leaveTicket;
+    if (leave != 0 && transport->txTicketWritten() >= leave)
+        return CKTRWiFiPaser::LINE_AFTER_LEAVE;
+    return m_wifiConfig.isReplyOpen() ? CKTRWiFiPaser::LINE_IN_REPLY : CKTRWiFiPaser::LINE_OUTSIDE_REPLY;
+}
+
 bool CDeviceComm::checkWiFiMode(const char* line, CServiceComm* transport)
 {
-    const bool on = CKTRWiFiPaser::checkModuleLine(line, m_wifiConfig.isReplyOpen());
+    const bool on = CKTRWiFiPaser::checkModuleLine(line, moduleLineWhere(transport));
     if (int(on) != m_wifiConfig.getSystemMode())
         Log()->dbgPrintf(DBG_INFO, "checkWiFiMode", 0, "Change WiFi Sys Mode:%d, %s", int(on), line);
     applySysMode(on, transport);
@@ -226,8 +242,11 @@ void CDeviceComm::onWiFiCfgModeEnable(int mode)
 
 void CDeviceComm::switchSysMode(WIFI_SYS_MODE mode)
 {
+    const bool on = mode == WiFiScope::WIFI_SYS_MODE_CONFIG;
+    // Else the next line of the module that tells nothing of the mode would switch it back.
+    CKTRWiFiPaser::takeMode(on);
     std::lock_guard<std::mutex> lock(m_linkMutex);
-    applySysMode(mode == WiFiScope::WIFI_SYS_MODE_CONFIG, m_link);
+    applySysMode(on, m_link);
 }
 
 void CDeviceComm::applySysMode(bool on, CServiceComm* transport)

@@ -3,6 +3,7 @@
 #include "comm/CommTypes.h"
 #include "comm/TxPackage.h"
 #include "device/CAisSentenceHandle.h"
+#include "device/CKTRWiFiPaser.h"
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"
 #include "model/targets/CGpsInfo.h"
@@ -104,6 +105,8 @@ public:
     static std::string composeWiFiCfgCmd(const std::string& command, const std::string& parameter);
     bool sendCmdRespPass(int timeoutMs, const std::string& expected, const std::string& command,
                          const std::string& parameter);
+    // The switch of the device's mode. Once the switch back to NMEA mode has been written, the
+    // device's answer to it ([WIFI], a sentence) ends any reply the module left open.
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode);
     void sendWiFiBasicInfoQueryCmd();
     // The settings that hold a value, each as given, then the apply; the passphrase only where
@@ -162,6 +165,9 @@ private:
 
     // Decides the mode from a line of the message queue and applies it to the transport.
     bool checkWiFiMode(const char* line, COMM::CServiceComm* transport);
+    // Where the next line of the module's mode stands: after the leave has reached the device,
+    // in a reply the module has open (its data, whatever it holds), or outside one.
+    [[nodiscard]] CKTRWiFiPaser::MODULE_LINE moduleLineWhere(const COMM::CServiceComm* transport) const;
     void applySysMode(bool on, COMM::CServiceComm* transport);
     // Queues the lines when no parameter holds a line end, else none of them.
     bool sendATSeries(const char* operation, const std::vector<SATLine>& lines);
@@ -175,6 +181,8 @@ private:
     COMM::CServiceComm* m_link = nullptr; // guarded; not owned
     COMM::COMM_TYPE m_linkType = COMM::COMM_TYPE_NONE; // guarded; read at adoption
     std::atomic<uint64_t> m_lastTicket{0};
+    // The last switch back to NMEA mode, while no switch into the module's mode followed; 0 none.
+    std::atomic<uint64_t> m_leaveTicket{0};
     CWiFiConfig m_wifiConfig;
     VudaviRirev::Gps::CGpsInfo m_gpsInfo;
     VudaviRirev::CSensorService m_sensorService;

@@ -8,6 +8,7 @@
 #include "support/SysDebug.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <vector>
 
@@ -69,12 +70,19 @@ bool IsSentenceStart(const char* line)
     return line[0] == '$' || line[0] == '!';
 }
 
+// A sentence's frame: its start, and a checksum field at its end.
+bool IsSentenceFrame(const char* line)
+{
+    const std::string bare = Bare(line);
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    return IsSentenceStart(line) && bare.size() > 3 && bare[bare.size() - 3] == '*' && hex(bare[bare.size() - 2])
+           && hex(bare.back());
+}
+
 // A sentence with its checksum right at its end.
 bool IsSentence(const char* line)
 {
-    const std::string bare = Bare(line);
-    return IsSentenceStart(line) && bare.size() > 3 && bare[bare.size() - 3] == '*'
-           && DeviceField::HasRightChecksum(line);
+    return IsSentenceFrame(line) && DeviceField::HasRightChecksum(line);
 }
 
 const SATCommandSet& Vocabulary()
@@ -139,9 +147,13 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     const std::string reply = m_reply;
     const int linesCut = m_linesCut;
     dropReply();
+    const char* const ok = m_commands[AT::REPLY_OK].c_str();
+    // An echo alone, even the one that ends a scan, is no answer of the module.
+    if (answerBegins(reply, ok) || answerBegins(reply, m_commands[AT::REPLY_ERR].c_str()))
+        ++state->moduleAnswers;
     if (answerBegins(reply, QueryAnswer)) {
         queryATResp(reply, linesCut, state);
-    } else if (answerBegins(reply, m_commands[AT::REPLY_OK].c_str())) {
+    } else if (answerBegins(reply, ok)) {
         settingATResp(reply, state);
     } else {
         const int refused = refusalResp(reply, state);
@@ -305,18 +317,26 @@ bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)
     return applyModeSign(sign, answer);
 }
 
-bool CKTRWiFiPaser::checkModuleLine(const char* line, bool replyOpen)
+bool CKTRWiFiPaser::checkModuleLine(const char* line, MODULE_LINE where)
 {
     if (!line)
         return s_cfgMode;
     MODE_SIGN sign = SIGN_NONE;
+    const bool leaves = where == LINE_AFTER_LEAVE ? IsSentenceFrame(line) || StartsWith(line, LeaveMark)
+                                                  : where == LINE_OUTSIDE_REPLY && (IsSentence(line) || StartsWith(line, LeaveMark));
     if (IsWholeLine(line, ExitCommand))
         sign = SIGN_EXIT;
-    else if (!replyOpen && (IsSentence(line) || StartsWith(line, LeaveMark)))
+    else if (leaves)
         sign = SIGN_LEAVE;
     else if (IsAnswer(line))
         sign = SIGN_ANSWER;
     return applyModeSign(sign, IsAnswer(line));
+}
+
+void CKTRWiFiPaser::resetModeCheck()
+{
+    s_exitAwaited = false;
+    s_cfgMode = false;
 }
 
 bool CKTRWiFiPaser::applyModeSign(MODE_SIGN sign, bool answer)

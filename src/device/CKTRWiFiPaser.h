@@ -36,8 +36,8 @@ public:
     // Back to idle with an empty reply.
     void init();
     // Takes one received line of the module, ending in CR LF; logs it in printable form. An
-    // echo marks its command as reached. True when the line completes the module's refusal of
-    // a line the job asked.
+    // echo marks its command as reached; a reply ended counts as an answer of the module. True
+    // when the line completes the module's refusal of a line the job asked.
     bool cmdProc(const char* line, WiFiScope::SCmdProcData* state);
     // Whether a reply is being collected: its lines are the module's data, whatever they hold.
     bool isReplyOpen() const { return m_state == RETRIEVE_COLLECTING; }
@@ -48,11 +48,25 @@ public:
     // sentence ("$", "!"), a line that begins with "[WIFI]" and the line "AT+EXIT" switch it off,
     // and the answer to "AT+EXIT" does not switch it on again.
     static bool checkCfgModeEnable(const char* line);
+    // Where a line received in Wi-Fi configuration mode stands.
+    enum MODULE_LINE : int
+    {
+        LINE_OUTSIDE_REPLY = 0,
+        LINE_IN_REPLY = 1,    // the module's data, whatever it holds
+        LINE_AFTER_LEAVE = 2, // the switch back to NMEA mode has reached the device
+    };
     // The same for a line received in Wi-Fi configuration mode. Only what the module says when
-    // it really leaves switches the mode off: the exit line as a whole line, or, while no reply
-    // is open, a sentence with a right checksum or a line that begins with "[WIFI]". A reply's
-    // lines (an SSID "$ailors", "!Guest" or "[WIFI] Lounge") leave the mode as it is.
-    static bool checkModuleLine(const char* line, bool replyOpen);
+    // it really leaves switches the mode off: the exit line as a whole line, or, outside a
+    // reply, a sentence with a right checksum or a line that begins with "[WIFI]". A reply's
+    // lines (an SSID "$ailors", "!Guest" or "[WIFI] Lounge") leave the mode as it is. Once the
+    // leave has reached the device, its answer ends any reply, and a sentence of its output is
+    // one by its frame, whatever its checksum.
+    static bool checkModuleLine(const char* line, MODULE_LINE where);
+    // A new session: no exit's answer is awaited, and the mode is not taken as the module's.
+    static void resetModeCheck();
+    // The program takes the device to be in the mode given: a line that tells nothing of the
+    // mode keeps that one.
+    static void takeMode(bool cfgMode) { s_cfgMode = cfgMode; }
 
     // The scan reply: cut into lines that end in CR LF (a rest without one is dropped), each
     // line after the echo and the answer read into an access point, and the access points

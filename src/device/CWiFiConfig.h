@@ -20,14 +20,16 @@ public:
     CWiFiConfig(const CWiFiConfig&) = delete;
     CWiFiConfig& operator=(const CWiFiConfig&) = delete;
 
-    // Communication thread: one received line of the module, ending in CR LF. True when it
-    // completes the module's refusal of a line the job asked.
-    bool cmdProc(const char* line);
+    // Communication thread: one received line of the module, ending in CR LF, as the link had
+    // sent up to the ticket given. True when it completes the module's refusal of a line the job
+    // asked.
+    bool cmdProc(const char* line, uint64_t ticketDone = 0);
     // Whether the parser is collecting a reply, whose lines are data.
     bool isReplyOpen() const;
     // Forgets the reply being collected: the device has left Wi-Fi configuration mode.
     void dropReply();
-    // True when every wanted query has its reply; each missing one is logged, every call.
+    // True when every wanted query has its answer, a reply or a refusal; each missing one is
+    // logged, every call.
     bool isQueryDataReady() const;
     // Stores any value given.
     void setSystemMode(WiFiScope::WIFI_SYS_MODE mode) { m_sysMode = mode; }

@@ -138,7 +138,9 @@ void CDeviceComm::sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode)
         Log()->dbgPrintf(DBG_INFO, "sendCmdToSwitchWiFiMode", 0, "%s", "No such command");
         return;
     }
-    sendCommand(WithoutLineEnd(DeviceSentence::wifiCfgModeSentence(mode == WiFiScope::WIFI_SYS_MODE_CONFIG)), nullptr);
+    const bool on = mode == WiFiScope::WIFI_SYS_MODE_CONFIG;
+    sendCommand(WithoutLineEnd(DeviceSentence::wifiCfgModeSentence(on)), nullptr);
+    m_leaveTicket = on ? 0 : lastTicket();
 }
 
 void CDeviceComm::sendWiFiBasicInfoQueryCmd()

@@ -163,11 +163,17 @@ struct SCmdProcData : SWiFiData
     int32_t mainState = WIFI_MAIN_START;
     int32_t cfgType = WIFI_CFG_QUERY;
     int32_t subState = 0;
-    int64_t jobStartTime = 0; // the window's seconds, on the steady clock; 0 none
+    // When the jobs took the device out of NMEA mode: the window's seconds, on the steady clock;
+    // 0 while they do not hold it.
+    int64_t jobStartTime = 0;
     int64_t stepTime = 0;
     int32_t pollCount = 0;
-    int32_t timeoutCount = 0;
+    int32_t timeoutCount = 0; // the jobs were stopped on a limit since they took the device
     int32_t sysMode = WIFI_SYS_MODE_UNKNOWN;
+    // The module's answers (a reply ended by its answer), and the device link's highest ticket
+    // gone when the last of them came: every line up to it is answered.
+    uint32_t moduleAnswers = 0;
+    uint64_t answeredTicket = 0;
 
     // The job asked the line itself: a setting it sent, or the scan or the link status, which
     // only the jobs ask. A refusal of any other line is not the job's.

@@ -96,8 +96,10 @@ public:
     // designed size where the area holds it, otherwise no bigger than the area, the pages
     // scrolling at their designed size.
     void fitToScreen(const QRect& available);
-    // Every close, by the window's button or the window manager's, is refused while a job or
-    // Program Device is still going, with a box that says why.
+    // Every close, by the window's button or the window manager's, is refused while Program
+    // Device is still going, with a box that says why. One during a Wi-Fi job stops the job and
+    // closes the window once the device is back in NMEA mode, or at the latest after the
+    // leave's limit, which its box names.
     void closeEvent(QCloseEvent* event) override;
 
     // English is the one language: every type loads it. True when both translations loaded.
@@ -479,4 +481,13 @@ private:
     [[nodiscard]] bool offersJoin(const WiFiScope::SJoinRequest& request);
     std::unique_ptr<CWindowWiFiHost> m_wifiHost;
     std::unique_ptr<CWiFiJobEngine> m_wifiEngine;
+    // The Wi-Fi jobs hold the device, or show their panel.
+    [[nodiscard]] bool isWiFiBusy() const;
+    // A close asked while they did: the window's seconds then.
+    std::optional<int64_t> m_closeAskedAt;
+    // Closed at that limit, the device not back: the box that says so, raised and then read.
+    bool m_leaveWarningRaised = false;
+    bool m_leaveWarningRead = false;
+    // Closes the window asked to close, once the device is back or the leave's limit passed.
+    void closeWhenDue();
 };

@@ -9,6 +9,8 @@
 #include "support/Singleton.h"
 #include "support/SysConfig.h"
 #include "support/SysDebug.h"
+
+#include <utility>
 #include "ui_AisConfiguration.h"
 
 #include <QCloseEvent>
@@ -110,20 +112,58 @@ void AisConfiguration::onClose()
     close();
 }
 
-void AisConfiguration::closeEvent(QCloseEvent* event)
+bool AisConfiguration::isWiFiBusy() const
 {
     // The waiting panel counts while the job shows it, whichever page is in front.
-    const WiFiScope::WIFI_SYS_MODE mode = m_commSpaces->getDeviceComm().getWiFiConfig().getSystemMode();
-    const bool wifiBusy = mode == WiFiScope::WIFI_SYS_MODE_CONFIG || !m_ui->wgWiFiCfgWaiting->isHidden();
-    if (!wifiBusy && !isProgramming()) {
+    return m_wifiEngine->holdsDevice() || !m_ui->wgWiFiCfgWaiting->isHidden();
+}
+
+void AisConfiguration::closeEvent(QCloseEvent* event)
+{
+    const SMsgTextResource& text = m_view->msgText();
+    if (isProgramming()) {
+        event->ignore();
+        // Cut off, the series would leave the device with some of the settings and no word of which.
+        showMsgBox(MSG_BOX_INFORMATION, text.information, text.programInProgress, QMessageBox::Ok, 0);
+        return;
+    }
+    const int64_t now = m_seconds.now();
+    const bool closeDue = m_closeAskedAt && now - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
+    if (!isWiFiBusy() || closeDue) {
+        // The bound passed before the device answered the leave: it is not to be taken as back,
+        // and the window goes once the user has read so.
+        if (m_wifiEngine->holdsDevice() && !m_leaveWarningRead) {
+            event->ignore();
+            if (std::exchange(m_leaveWarningRaised, true))
+                return;
+            Log()->dbgPrintf(DBG_WARNING, "closeEvent", 0, "%s",
+                             "Closing before the device answered the switch back to NMEA mode");
+            m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, text.leaveUnanswered, QMessageBox::Ok, 0},
+                        [this](int) {
+                            m_leaveWarningRead = true;
+                            close();
+                        });
+            return;
+        }
         QMainWindow::closeEvent(event);
         return;
     }
     event->ignore();
-    const SMsgTextResource& text = m_view->msgText();
-    // Cut off, the series would leave the device with some of the settings and no word of which.
-    showMsgBox(MSG_BOX_INFORMATION, text.information, wifiBusy ? text.settingInProgress : text.programInProgress,
-               QMessageBox::Ok, 0);
+    // The device is not left in its module's mode, reporting no position, when the program goes:
+    // the job stops here, and the leave goes out first.
+    if (!m_closeAskedAt) {
+        m_closeAskedAt = now;
+        m_wifiEngine->stopForClose();
+    }
+    const int64_t left = CWiFiJobEngine::LeaveLimitSeconds - (now - *m_closeAskedAt);
+    showMsgBox(MSG_BOX_INFORMATION, text.information, text.closingAfterWiFi.arg(left), QMessageBox::Ok, 0);
+}
+
+void AisConfiguration::closeWhenDue()
+{
+    if (m_closeAskedAt
+        && (!isWiFiBusy() || m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds))
+        close();
 }
 
 void AisConfiguration::onMinimized()

@@ -156,6 +156,9 @@ void AisConfiguration::enableConfigDisp()
                           m_ui->lblHomeOtherVesselsMore})
         more->setVisible(enabled);
     m_ui->lblHomeWiFiSetMore->setVisible(wifiEnabled);
+    // A first query that gave up determines nothing more: the tile says what its box said.
+    m_ui->lblHomeWiFiWaiting->setText(wifiWaits && wifi.runGivenUp ? m_wifiEngine->failure()
+                                                                     : m_view->msgText().determiningModule);
     m_ui->lblHomeWiFiWaiting->setVisible(!wifiEnabled);
 }
 

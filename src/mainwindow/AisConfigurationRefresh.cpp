@@ -67,14 +67,24 @@ void AisConfiguration::onTimerRefresh()
         updateConfigInfoAndDisp();
         autoDetermineVELKDev();
     }
+    if (!silentSince)
+        m_wifiEngine->deviceHeard();
     // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
     if (!m_session.powerAnswerAwaited)
         wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
-    if (m_ui->btnCommConnt->isChecked())
+    if (m_ui->btnCommConnt->isChecked()) {
+        // The program's own hold of the device is no silence of the device.
+        CAisConfigurationView::CONNT_WIFI wifi = CAisConfigurationView::CONNT_WIFI_NONE;
+        if (m_wifiEngine->holdsDevice())
+            wifi = CAisConfigurationView::CONNT_WIFI_HELD;
+        else if (m_wifiEngine->leaveUnanswered())
+            wifi = CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD;
         m_view->updateConntStatusDisp(silentSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
-                                      unknownModel,
+                                      unknownModel, wifi,
                                       m_session.slow ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
+    }
+    closeWhenDue();
 
     if (m_envSetup.setting().debugMode) {
         updateHomePageDisp(true);

@@ -95,7 +95,7 @@ void CAisConfigurationView::buildMsgTextResource()
     text.invalidPort = tr("Invalid port value.\nThe port range is from 0 to 65535.");
     text.invalidWiFi = tr("InValid Wi-Fi");
     text.applyingWait = tr("Applying Wi-Fi setting.\nPlease wait a moment.");
-    text.applyingWaitMinute = tr("Applying Wi-Fi setting.\nPlease wait around 1 minute.");
+    text.wifiStopping = tr("Wi-Fi setting stopped.\nTaking the device back to its NMEA mode.");
     text.wifiConfigTitle = tr("Wi-Fi Configuration");
     text.inputPasswordTitle = tr("Input Wi-Fi password");
     text.inputPasswordPrompt = tr("Please input %1 password");
@@ -128,6 +128,17 @@ void CAisConfigurationView::buildMsgTextResource()
     text.editsDropped = tr("The changes made on the Configuration page were not sent: they were for the device "
                            "read before, and are dropped.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
+    text.wifiModuleSilent = tr("The Wi-Fi module did not answer for %1 s: the Wi-Fi setting was stopped.\n"
+                               "Please try again.");
+    text.wifiJobTooLong = tr("The Wi-Fi setting did not end within %1 s: it was stopped.\nPlease try again.");
+    text.wifiDeviceLeft = tr("The device left its Wi-Fi setting mode: the Wi-Fi setting was stopped.\n"
+                             "Please try again.");
+    text.leaveUnanswered = tr("The device did not answer the switch back to its NMEA mode: it may still be in its "
+                              "Wi-Fi setting mode, and send no position.\nPower-cycle the device, or press "
+                              "Disconnect and Connect again.");
+    text.closingAfterWiFi = tr("The Wi-Fi setting was stopped. The window closes once the device is back in its "
+                               "NMEA mode, within %1 s.");
+    text.wifiSettingsTaken = tr("The Wi-Fi module took the settings.");
     text.notText = tr("Not text, kept as is");
     text.channelNotListed = tr("%1, not in the list");
     text.securityNote = tr("Security: %1");
@@ -207,6 +218,9 @@ void CAisConfigurationView::updateUiObjText()
     text.notKnownTip = tr("Not known: the device has not reported this lately. The window asks for it every few "
                           "seconds while Diagnostics is open.");
     text.slowDevice = tr("The device answers slowly:\nmore than %1 s after a query.");
+    text.wifiHeld = tr("Wi-Fi setting under way: the device\nsends no NMEA data until it ends.");
+    // Two short lines: a longer one would push Connect aside.
+    text.silentInWiFi = tr("Nothing heard since %1 UTC (PC clock).\nIn Wi-Fi mode? Power-cycle or reconnect.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

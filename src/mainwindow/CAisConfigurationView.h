@@ -71,12 +71,20 @@ public:
     // Model 2 has one NMEA port pair and no status lamps or power check.
     void updateMachineDisp(MACHINE_TYPE model);
     void updateCommConntDisp();
-    // While connected: when nothing has come from the device for a while, since when (in red);
-    // else a model the program does not know, by the device's own text for it; else that the
-    // device answers later than the seconds given; else what the detection says, which the
-    // configuration's take-over ends.
+    // What the Wi-Fi jobs do to the device, for the line beside Connect.
+    enum CONNT_WIFI : int
+    {
+        CONNT_WIFI_NONE = 0,
+        CONNT_WIFI_HELD = 1,        // they hold it in its module's mode
+        CONNT_WIFI_MAY_BE_HELD = 2, // it answered none of their leaves
+    };
+    // While connected: while the Wi-Fi jobs hold the device, that they do; else when nothing has
+    // come from the device for a while, since when (in red), and that it may still be in its
+    // module's mode when it answered no leave; else a model the program does not know, by the
+    // device's own text for it; else that the device answers later than the seconds given; else
+    // what the detection says, which the configuration's take-over ends.
     void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
-                               const QString& unknownModel,
+                               const QString& unknownModel, CONNT_WIFI wifi = CONNT_WIFI_NONE,
                                const std::optional<int64_t>& slowPastSeconds = std::nullopt);
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
     void updateLinkLostDisp(const QString& port, std::time_t lostAt);
@@ -158,7 +166,7 @@ public:
     void updateWiFiPasswordNone(Qt::CheckState state);
     void updateWiFiAdvConfigDisp(bool show);
     [[nodiscard]] static bool isClientAPConnected(const WiFiScope::SCmdProcData& wifi);
-    // The longer text once the run has timed out.
+    // Once the jobs were stopped on a limit, that they are taking the device back.
     void updateWiFiPGBWaitingMsg(int timeoutCount);
     // The panel stands in for the page's sections and holds Connect and the menu back.
     void enableWiFiWaitingDisp(bool on);

@@ -65,7 +65,7 @@ void CAisConfigurationView::updateCommConntDisp()
 }
 
 void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
-                                                  const QString& unknownModel,
+                                                  const QString& unknownModel, CONNT_WIFI wifi,
                                                   const std::optional<int64_t>& slowPastSeconds)
 {
     QString text = detecting ? m_msgText.connectCheckTip : QString();
@@ -73,13 +73,17 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
         text = m_msgText.slowDevice.arg(*slowPastSeconds);
     if (!unknownModel.isEmpty())
         text = m_msgText.unknownModel.arg(unknownModel);
-    if (silentSince)
-        text = m_msgText.deviceSilent.arg(clockText(*silentSince));
+    const bool silent = silentSince && wifi != CONNT_WIFI_HELD;
+    if (silent)
+        text = (wifi == CONNT_WIFI_MAY_BE_HELD ? m_msgText.silentInWiFi : m_msgText.deviceSilent)
+                   .arg(clockText(*silentSince));
+    if (wifi == CONNT_WIFI_HELD)
+        text = m_msgText.wifiHeld;
     // Styled only when it changes: the tick comes every second.
     if (m_ui->lblConntStatus->text() == text)
         return;
     m_ui->lblConntStatus->setText(text);
-    ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, silentSince.has_value());
+    ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, silent);
 }
 
 void CAisConfigurationView::showMsgBox(QWidget* parent, MSG_BOX_S kind, const QString& title, const QString& text,

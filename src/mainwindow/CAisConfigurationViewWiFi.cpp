@@ -205,7 +205,7 @@ bool CAisConfigurationView::isClientAPConnected(const SCmdProcData& wifi)
 
 void CAisConfigurationView::updateWiFiPGBWaitingMsg(int timeoutCount)
 {
-    m_ui->lblWiFiWaiting->setText(timeoutCount > 0 ? m_msgText.applyingWaitMinute : m_msgText.applyingWait);
+    m_ui->lblWiFiWaiting->setText(timeoutCount > 0 ? m_msgText.wifiStopping : m_msgText.applyingWait);
 }
 
 void CAisConfigurationView::enableWiFiWaitingDisp(bool on)

@@ -37,6 +37,8 @@ struct SMsgTextResource
     QString msg27Closed; // why the Message 27 switch is closed, on its second line
     QString notKnownTip; // what the grey mark of a status lamp or system check means
     QString slowDevice;   // "%1" the seconds an answer is awaited
+    QString wifiHeld;     // the Wi-Fi jobs hold the device in its module's mode
+    QString silentInWiFi; // as deviceSilent, after the device answered none of the leaves
 
     // The message texts.
     QString information;
@@ -53,7 +55,7 @@ struct SMsgTextResource
     QString invalidPort;
     QString invalidWiFi;
     QString applyingWait;
-    QString applyingWaitMinute;
+    QString wifiStopping; // the waiting panel once the jobs were stopped
     QString wifiConfigTitle;
     QString inputPasswordTitle;
     QString inputPasswordPrompt; // "%1" stands for the SSID
@@ -75,6 +77,12 @@ struct SMsgTextResource
     QString nothingSentLinkLost; // Program Device's link lost before its series
     QString programLinkLost;     // and during its series or read-back
     QString settingFail;
+    QString wifiModuleSilent; // "%1" stands for the seconds
+    QString wifiJobTooLong;   // "%1" stands for the seconds
+    QString wifiDeviceLeft;   // the device left its module's mode while a job ran
+    QString leaveUnanswered;
+    QString closingAfterWiFi; // "%1" stands for the seconds
+    QString wifiSettingsTaken;
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel
     QString securityNote;     // "%1" stands for the module's security mode

@@ -51,11 +51,10 @@ inline QByteArray transcriptBytes(int model)
     return transcriptLines(model).join("\r\n") + "\r\n";
 }
 
-// Both flags of the Wi-Fi mode check cleared: the answer to an exit is awaited, then comes.
+// Both flags of the Wi-Fi mode check cleared, as for a new session.
 inline void resetModeCheck()
 {
-    CKTRWiFiPaser::checkCfgModeEnable(">AT+EXIT\r\n");
-    CKTRWiFiPaser::checkCfgModeEnable("+ok\r\n");
+    CKTRWiFiPaser::resetModeCheck();
 }
 
 template <size_t N>

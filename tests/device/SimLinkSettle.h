@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace DeviceFixture {
 
@@ -83,6 +84,19 @@ public:
         NO_LATE_REPLIES = true,
     };
 
+    // As wait, with the codec clock kept in step with the window's seconds: it goes on one
+    // second in all, in steps of the link's spacing while the link holds its queue. A reply not
+    // in by the end of the second is awaited on the next, as a slow module's would be.
+    bool waitOneSecond(int timeoutMs)
+    {
+        const uint64_t end = Portal::Time::Clock() + Portal::Time::MsPerSecond;
+        m_secondEnd = end;
+        const bool settled = wait(timeoutMs);
+        m_secondEnd.reset();
+        Portal::Time::SetFakeClock(std::max<uint64_t>(Portal::Time::Clock(), end));
+        return settled;
+    }
+
     bool wait(int timeoutMs, LATE_REPLIES late = LATE_REPLIES_MAY_COME)
     {
         if (!QTest::qWaitFor([this, late] { return settled(late); }, timeoutMs))
@@ -125,6 +139,21 @@ private:
             return false;
         // Nothing on its way either way: what holds the queue is the spacing, or a reply that
         // the simulator did not give, which times out in steps too.
+        if (m_steps == STEP_CLOCK && m_secondEnd) {
+            // A reply awaited now is not on its way: it comes in a later second, if at all.
+            if (idle || link->awaitsReply())
+                return true;
+            // Lines queued: once the last one's spacing has passed, the link's own timer sends
+            // the next; until then the clock goes on, within the second.
+            const uint64_t done = link->txTicketDone();
+            if (m_spacedAfter == done)
+                return false;
+            if (Portal::Time::Clock() + CDeviceComm::CommandSpacingMs > *m_secondEnd)
+                return true;
+            Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
+            m_spacedAfter = done;
+            return false;
+        }
         if (!idle && m_steps == STEP_CLOCK) {
             const bool neverAnswered = late == NO_LATE_REPLIES && link->getRawDataHandle()->getResponsePass().isAwaited();
             Portal::Time::SetFakeClock(Portal::Time::Clock()
@@ -136,6 +165,10 @@ private:
     CDeviceComm& m_device;
     TestEnv::SimProcess& m_sim;
     const CLOCK_STEPS m_steps;
+    // The end of the second that waitOneSecond steps the clock through, and the link's last
+    // line gone whose spacing the clock has passed.
+    std::optional<uint64_t> m_secondEnd;
+    std::optional<uint64_t> m_spacedAfter;
     QObject m_context;
     struct SReceived
     {

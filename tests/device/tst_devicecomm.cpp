@@ -513,6 +513,70 @@ private slots:
         QCOMPARE(link.getRawDataType(), COMM::RAWDATA_SENTENCE);
     }
 
+    // The device's answer to the leave ends whatever reply the module left open, once the leave
+    // has been written to the device; before, the same line is the module's data.
+    void leaveAnswerEndsTheOpenReply_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("[WIFI]") << QByteArray("[WIFI] Exit configuration mode\r\n");
+        QTest::newRow("a sentence of its output")
+            << closed("$GPGGA,120001.00,5400.000,N,01000.000,E,1,08,1.0,10.0,M,40.0,M,,");
+    }
+
+    void leaveAnswerEndsTheOpenReply()
+    {
+        QFETCH(QByteArray, answer);
+        LinkedDevice linked;
+        CDeviceComm& device = linked.device;
+        FakeLink& link = linked.link;
+        device.connectSetup();
+        receiveInOtherThread(link, "+ok\r\n");
+        QTRY_COMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        // An apply the module never answered leaves its reply open.
+        receiveInOtherThread(link, ">AT+WAPPLY\r\n");
+        QVERIFY(device.getWiFiConfig().isReplyOpen());
+        device.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_NMEA);
+        receiveInOtherThread(link, answer);
+        QCOMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        QVERIFY(device.getWiFiConfig().isReplyOpen());
+
+        link.sendFromTo(1000, 1200);
+        QCOMPARE(link.sent, QByteArrayList{"$PDBG,163,0,,,,,,*15\n"});
+        receiveInOtherThread(link, answer);
+        QCOMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_NMEA);
+        QVERIFY(!device.getWiFiConfig().isReplyOpen());
+        QCOMPARE(link.getRawDataType(), COMM::RAWDATA_SENTENCE);
+        // Into the module's mode again, its lines are its data until the next leave.
+        device.sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
+        link.sendFromTo(1210, 1500);
+        receiveInOtherThread(link, "+ok\r\n");
+        QTRY_COMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        receiveInOtherThread(link, ">AT+SCAN\r\n+ok=\r\n");
+        receiveInOtherThread(link, "[WIFI] Lounge,0C:80:63:1A:2B:01,1,-40,NONE\r\n");
+        QCOMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        QVERIFY(device.getWiFiConfig().isReplyOpen());
+    }
+
+    // The link is lost between the device's exit line and its answer, and the device is
+    // connected again: the new session's first answer, to the switch into the module's mode, is
+    // that switch's answer, not the lost exit's.
+    void newSessionAwaitsNoExitAnswer()
+    {
+        LinkedDevice linked;
+        CDeviceComm& device = linked.device;
+        FakeLink& link = linked.link;
+        device.connectSetup();
+        receiveInOtherThread(link, "+ok\r\n");
+        QTRY_COMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        receiveInOtherThread(link, ">AT+EXIT\r\n");
+        QCOMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_NMEA);
+        device.getWiFiConfig().reset();
+
+        receiveInOtherThread(link, "+ok\r\n");
+        QTRY_COMPARE(device.getWiFiConfig().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        QCOMPARE(link.getRawDataType(), COMM::RAWDATA_MSG_3);
+    }
+
     // The main window's job switches the mode itself; without a link only the mode changes.
     void switchSysMode()
     {

@@ -104,27 +104,34 @@ private slots:
     void readyWhenTheWantedRepliesAreIn_data()
     {
         QTest::addColumn<QList<int>>("replied");
+        QTest::addColumn<QList<int>>("refused");
         QTest::addColumn<bool>("ready");
         QTest::addColumn<QStringList>("missing");
 
         const QList<int> twelve{0, 1, 2, 3, 5, 6, 7, 8, 12, 13, 14, 17};
         QList<int> withoutVersion = twelve;
         withoutVersion.removeAll(17);
-        QTest::newRow("all twelve") << twelve << true << QStringList();
-        QTest::newRow("scan reply does not count") << (twelve + QList<int>{11}) << true << QStringList();
-        QTest::newRow("version missing") << withoutVersion << false << QStringList{"AT+VER is 0"};
-        QTest::newRow("only replies nobody wants") << QList<int>{4, 9, 10, 11, 15, 16, 18} << false << TwelveMissing;
+        QTest::newRow("all twelve") << twelve << QList<int>() << true << QStringList();
+        QTest::newRow("scan reply does not count") << (twelve + QList<int>{11}) << QList<int>() << true << QStringList();
+        QTest::newRow("version missing") << withoutVersion << QList<int>() << false << QStringList{"AT+VER is 0"};
+        // The module's refusal is its answer: asked again, it would refuse again.
+        QTest::newRow("version refused") << withoutVersion << QList<int>{17} << true << QStringList();
+        QTest::newRow("only replies nobody wants")
+            << QList<int>{4, 9, 10, 11, 15, 16, 18} << QList<int>{4, 11} << false << TwelveMissing;
     }
 
     void readyWhenTheWantedRepliesAreIn()
     {
         QFETCH(QList<int>, replied);
+        QFETCH(QList<int>, refused);
         QFETCH(bool, ready);
         QFETCH(QStringList, missing);
         CWiFiConfig config;
         config.update([&](SCmdProcData& s) {
             for (int index : replied)
                 s.queryReplied[index] = true;
+            for (int index : refused)
+                s.settingRefused[index] = true;
         });
         QCOMPARE(config.isQueryDataReady(), ready);
         QCOMPARE(missingLogged(), missing);

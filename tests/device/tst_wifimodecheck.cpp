@@ -45,8 +45,9 @@ private slots:
         QCOMPARE(got.join(' '), results);
     }
 
-    // Lines received in Wi-Fi configuration mode, each with whether a reply was open: only the
-    // module's own leaving switches the mode off, never what a reply or an SSID holds.
+    // Lines received in Wi-Fi configuration mode, each with where it stands (0 outside a reply,
+    // 1 in one, 2 after the leave reached the device): only the module's own leaving switches
+    // the mode off, never what a reply or an SSID holds.
     void moduleLines_data()
     {
         using DeviceFixture::closed;
@@ -69,6 +70,12 @@ private slots:
         QTest::newRow("an exit within a line is none")
             << QByteArrayList{"+ok\r\n", "AT+EXIT,0C:80:63:1A:2B:01,6,-48,NONE\r\n", ">AT+STA=AT+EXIT\r\n"}
             << "0 1 0" << "1 1 1";
+        // A noisy line may spoil a checksum of the device's output: its frame is still a sentence's.
+        QTest::newRow("after the leave, a sentence by its frame leaves, inside a reply too")
+            << QByteArrayList{"+ok\r\n", wrongSum("$GPGGA,1"), "+ok\r\n", wrongSum("!AIVDO,1"), "+ok\r\n",
+                              "[WIFI] Exit\r\n", "+ok\r\n", "$ailors Wifi,0C:80:63:1A:2B:01,6,-48,NONE\r\n",
+                              "$GPGGA,1*G0\r\n"}
+            << "0 2 0 2 0 2 0 2 2" << "1 0 1 0 1 0 1 1 1";
         QTest::newRow("a sentence leaves once no reply is open")
             << QByteArrayList{"+ok\r\n", gga, gga} << "0 1 0" << "1 1 0";
         QTest::newRow("a sentence with a wrong checksum or none does not leave")
@@ -88,7 +95,8 @@ private slots:
         QCOMPARE(opens.size(), lines.size());
         QStringList got;
         for (int i = 0; i < lines.size(); ++i)
-            got << QString::number(CKTRWiFiPaser::checkModuleLine(lines[i].constData(), opens[i] == "1"));
+            got << QString::number(
+                CKTRWiFiPaser::checkModuleLine(lines[i].constData(), CKTRWiFiPaser::MODULE_LINE(opens[i].toInt())));
         QCOMPARE(got.join(' '), results);
     }
 };

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 // The window and the device link as the Wi-Fi jobs see them: what is sent is listed as short
@@ -22,6 +23,14 @@ public:
         texts.warning = "Warning";
         texts.connectFail = "Connect fail.\nPlease try again!";
         texts.settingFail = "WiFi setting fail!\nPlease try again.";
+        texts.wifiModuleSilent = "Module silent %1 s";
+        texts.wifiJobTooLong = "Job past %1 s";
+        texts.wifiDeviceLeft = "Device left";
+        texts.wifiNotTaken = "Not taken:\n%1";
+        texts.wifiNotAcknowledged = "%1: not acknowledged";
+        texts.wifiRefused = "%1: refused";
+        texts.leaveUnanswered = "Leave unanswered";
+        texts.wifiSettingsTaken = "Settings taken";
     }
 
     int devDetectState() const override { return detectState; }
@@ -29,7 +38,12 @@ public:
 
     void sendCmdToSwitchWiFiMode(WiFiScope::WIFI_SYS_MODE mode) override { line(QString("switch %1").arg(mode)); }
     void leaveWiFiCfgMode() override { line("leave"); }
-    void sendWiFiBasicInfoQueryCmd() override { line("query"); }
+    // A line for each query, as the device link queues them.
+    void sendWiFiBasicInfoQueryCmd() override
+    {
+        line("query");
+        tickets += std::size(BASIC_INFO_QUERIES) - 1;
+    }
     void sendWiFiCfgCmd(const WiFiScope::SAPData* settings) override
     {
         line("setup " + QString::fromLatin1(settings->ssid, int(strnlen(settings->ssid, sizeof settings->ssid))));
@@ -49,7 +63,12 @@ public:
     }
     void sendWiFiClientAPCntStatusCmd() override { line("link"); }
     void sendWiFiFactoryRstCmd() override { line("factory"); }
-    void resetLinkTx() override { sent << "resetTx"; }
+    // What the link held is dropped: what is sent after it goes.
+    void resetLinkTx() override
+    {
+        sent << "resetTx";
+        ticketDone.reset();
+    }
     uint64_t lastTicket() const override { return tickets; }
     uint64_t txTicketDone() const override { return ticketDone.value_or(tickets); }
     uint64_t txTicketWritten() const override { return txTicketDone(); }

@@ -58,8 +58,16 @@ public:
         return settle();
     }
 
+    // A second on the window's clock and on the codec clock alike: what the device does not
+    // answer within it is awaited on the next, so a slow or silent module takes its time on both.
+    [[nodiscard]] bool tickInLockstep()
+    {
+        step();
+        return m_settle && m_settle->waitOneSecond(SettleWaitMs);
+    }
+
     // A tick for a simulator that answers nothing late: a reply it did not give is not waited
-    // for, so a silent module is stepped through its run's limit.
+    // for, so a silent module is stepped through its limit.
     [[nodiscard]] bool tickPastSilence()
     {
         step();

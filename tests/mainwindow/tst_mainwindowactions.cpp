@@ -258,7 +258,7 @@ private slots:
         QVERIFY(text.deviceSilent.contains(QStringLiteral("UTC")));
     }
 
-    void closeRefusedDuringWiFiJob_data()
+    void closeDuringWiFiJob_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("waiting");
@@ -269,12 +269,18 @@ private slots:
         QTest::newRow("waiting panel shown") << int(WiFiScope::WIFI_SYS_MODE_NMEA) << true << false;
     }
 
-    void closeRefusedDuringWiFiJob()
+    // A close while the Wi-Fi jobs hold the device, or show their panel, stops them and waits
+    // for the device, in a box that names how long at most; the window then closes by itself,
+    // on the device's answer or at that bound. Here nothing answers: the bound closes it, and a
+    // device taken as in its module's mode is said to be perhaps still there.
+    void closeDuringWiFiJob()
     {
         QFETCH(int, mode);
         QFETCH(bool, waiting);
         QFETCH(bool, closes);
         openWindow();
+        int64_t now = WindowSimRig::Start;
+        m_window->secondsSource().set(now);
         m_window->commSpaces()->getDeviceComm().getWiFiConfig().setSystemMode(WiFiScope::WIFI_SYS_MODE(mode));
         m_ui->wgWiFiCfgWaiting->setVisible(waiting);
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
@@ -283,9 +289,28 @@ private slots:
             QVERIFY(m_window->msgBoxes().isIdle());
             return;
         }
-        const QString refusal = QStringLiteral("Wi-Fi setting is in progress!\nPlease wait a moment.");
-        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, QStringList{refusal}, WaitMs);
+        const QString closing = QStringLiteral("The Wi-Fi setting was stopped. The window closes once the device is "
+                                               "back in its NMEA mode, within %1 s.");
+        const int64_t bound = CWiFiJobEngine::LeaveLimitSeconds;
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, QStringList{closing.arg(bound)}, WaitMs);
         QCOMPARE(m_boxes->titles, QStringList{"Information"});
+        // Asked again, the box names what is left.
+        m_window->secondsSource().set(now += 10);
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.last(), closing.arg(bound - 10), WaitMs);
+        while (now < WindowSimRig::Start + bound - 1) {
+            m_window->secondsSource().set(++now);
+            m_window->onTimerRefresh();
+            QVERIFY(m_window->isVisible());
+        }
+        m_window->secondsSource().set(++now);
+        m_window->onTimerRefresh();
+        // A device not back is said before the window goes.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), WaitMs);
+        QStringList boxes{closing.arg(bound), closing.arg(bound - 10)};
+        if (mode == WiFiScope::WIFI_SYS_MODE_CONFIG)
+            boxes << m_window->view()->msgText().leaveUnanswered;
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts, boxes, WaitMs);
     }
 
     void msgBoxKinds_data()

@@ -120,8 +120,8 @@ private:
             m_boxes->reset(QMessageBox::Ok);
             m_boxes->leaveOpen = QStringList{text};
             QVERIFY(connectAndDetect(2, {"--wifi-unfinished"}));
-            // Two runs of the opening read, each to its limit.
-            for (int run = 0; run < 2; ++run) {
+            // The opening read waits on the module's answer until its silence stops the job.
+            {
                 const auto awaited = [this] {
                     const WiFiScope::SCmdProcData s = m_rig.device().getWiFiConfig().snapshot();
                     return s.mainState == WiFiScope::WIFI_MAIN_RUN_JOB && s.subState == CWiFiJobEngine::QUERY_WAIT;
@@ -132,7 +132,7 @@ private:
                         QVERIFY(m_ticks.settle());
                 }
                 QVERIFY(awaited());
-                m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
+                m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
             }
             break;
         case BOX_WIFI_REFUSED:
@@ -259,8 +259,9 @@ private slots:
         QTest::newRow("the Q-375's power notice")
             << BOX_POWER_NOTICE
             << "Make sure your AIS device is supplied with a 12/24V DC power for performing Wi-Fi configuration.";
-        QTest::newRow("the Wi-Fi module's read given up") << BOX_WIFI_READ_FAILED
-                                                          << "WiFi setting fail!\nPlease try again.";
+        QTest::newRow("the Wi-Fi module's read given up")
+            << BOX_WIFI_READ_FAILED
+            << "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\nPlease try again.";
         QTest::newRow("a Wi-Fi setting refused")
             << BOX_WIFI_REFUSED << "The Wi-Fi module did not take these settings:\nSSID (AT+APSSID): refused";
         QTest::newRow("a failed join") << BOX_WIFI_JOIN_FAILED << "Connect fail.\nPlease try again!";

@@ -41,6 +41,8 @@ struct SLook
     QString checks;
     char lamp;
     bool silent;
+    // The line beside Connect says that the program holds the device for a Wi-Fi job.
+    bool wifiHeld = false;
     int vessels = -1; // not looked at
     int heardAt = HeardEachSecond;
 };
@@ -193,12 +195,16 @@ private:
         const std::time_t lastByte = m_window->commSpaces()->getDeviceComm().getLink()->getLastRxTime();
         const QString silentLine = m_window->view()->msgText().deviceSilent.arg(
             QDateTime::fromSecsSinceEpoch(lastByte, Qt::UTC).toString(QStringLiteral("hh:mm:ss")));
+        const QString heldLine = m_window->view()->msgText().wifiHeld;
         return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
             .arg(m_ui->lblSatelliteFixText->text(), m_ui->lblSatelliteHdopText->text())
             .arg(sky)
             .arg(homeSky == sky ? QString() : QStringLiteral("home sky %1").arg(homeSky), checks)
             .arg(QChar(lampLook))
-            .arg(line.isEmpty() ? QStringLiteral("") : line == silentLine ? QStringLiteral("silent") : line);
+            .arg(line.isEmpty()          ? QStringLiteral("")
+                 : line == silentLine ? QStringLiteral("silent")
+                 : line == heldLine   ? QStringLiteral("Wi-Fi")
+                                      : line);
     }
 
     static QString expectedLook(const SLook& look)
@@ -208,7 +214,7 @@ private:
             .arg(look.sky)
             .arg(look.checks)
             .arg(QChar(look.lamp))
-            .arg(look.silent ? QStringLiteral("silent") : QString());
+            .arg(look.wifiHeld ? QStringLiteral("Wi-Fi") : look.silent ? QStringLiteral("silent") : QString());
     }
 
     // The Other Vessels rows and the youngest Report Age, -1 with no row.
@@ -493,10 +499,14 @@ private slots:
         // link, so no status query goes, and the status read with the device is no longer
         // current 5 s after it came. The switch into the module's mode is given up, said once,
         // and the status is queried again.
-        const SLook moduleRead{4, "3D", " 0.9", 10, "PNPPP", 'N', false};
+        // The program holds the device from the take-over at second 1 for the switch into the
+        // module's mode, which the feed never answers, until it gives the switch up.
+        const SLook held{1, "3D", " 0.9", 10, "PPPPP", 'G', false, true};
+        const SLook moduleRead{4, "3D", " 0.9", 10, "PNPPP", 'N', false, true};
         QTest::newRow("Q-375, own reports every 30 s, a sound receiver")
             << 2 << every30 << 70 << none << -1
-            << Looks{sound, moduleRead, {13, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+            << Looks{sound, held, moduleRead, {12, "3D", " 0.9", 10, "PNPPP", 'N', false},
+                     {13, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList{"WiFi setting fail!\nPlease try again."};
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
                                                << Looks{sound}
@@ -545,19 +555,20 @@ private slots:
         // mode is then given up, said once.
         QTest::newRow("Diagnostics Refresh on a sound Q-375 while its module is read")
             << 2 << every30 << 40 << none << 10
-            << Looks{sound, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false}}
+            << Looks{sound, held, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false, true},
+                     {12, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment.",
                            "WiFi setting fail!\nPlease try again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, the satellites
         // with it. No status query goes while the job holds the link: the status answered at 15
-        // is no longer current from 22.
+        // is no longer current from 22. Beside Connect, the job's hold, never a silence.
         QTest::newRow("a Wi-Fi job of 60 s")
             << 1 << QStringList() << 90 << SWithheld{QByteArray(), 20, 80, true} << -1
             << Looks{sound,
-                     {22, "3D", " 0.9", 10, "PNPPP", 'N', false},
-                     {30, "3D", " 0.9", 10, "PNPPP", 'N', true},
-                     {60, "--", "--", 0, "PNNNN", 'N', true},
+                     {20, "3D", " 0.9", 10, "PPPPP", 'G', false, true},
+                     {22, "3D", " 0.9", 10, "PNPPP", 'N', false, true},
+                     {60, "--", "--", 0, "PNNNN", 'N', false, true},
                      {80, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {81, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList();
@@ -650,29 +661,29 @@ private slots:
     {
         QTest::addColumn<SRun>("run");
         QTest::addColumn<Looks>("looks");
-        const SLook sound{0, "3D", " 0.9", 10, "PPPPP", 'G', false, 3};
+        const SLook sound{0, "3D", " 0.9", 10, "PPPPP", 'G', false, false, 3};
         // The device's last sentences at second 19, before the sleep.
         QTest::newRow("2 min asleep, the device off meanwhile")
             << SRun{1, {}, 170, SWithheld{QByteArray(), 20, 170}, -1, {}, SAsleep{20, 140}}
-            << Looks{sound, {140, "Lost", "--", 0, "PNNNN", 'N', true, 3, 19}};
+            << Looks{sound, {140, "Lost", "--", 0, "PNNNN", 'N', true, false, 3, 19}};
         QTest::newRow("11 min asleep, the device off meanwhile")
             << SRun{1, {}, 690, SWithheld{QByteArray(), 20, 690}, -1, {}, SAsleep{20, 680}}
-            << Looks{sound, {680, "Lost", "--", 0, "PNNNN", 'N', true, 0}};
+            << Looks{sound, {680, "Lost", "--", 0, "PNNNN", 'N', true, false, 0}};
         // The status is asked again at once, and shown with the tick after its answer.
         QTest::newRow("5 min asleep, the device talking before and after")
             << SRun{1, {}, 330, SWithheld(), -1, {}, SAsleep{20, 320}}
             << Looks{sound,
-                     {320, "3D", " 0.9", 10, "PNPPP", 'N', false, 3},
-                     {321, "3D", " 0.9", 10, "PPPPP", 'G', false, 3}};
+                     {320, "3D", " 0.9", 10, "PNPPP", 'N', false, false, 3},
+                     {321, "3D", " 0.9", 10, "PPPPP", 'G', false, false, 3}};
         // A sound receiver whose epochs come every 30 s: its last before the sleep at 30 is lost
         // on waking, its own position reports say the fix meanwhile; its first after, at 360,
         // is 330 s after it by its UTC as by the steady clock: no jump, a fix with its time.
         QTest::newRow("5 min asleep, a receiver of 30 s epochs")
             << SRun{1, {}, 400, SWithheld(), -1, {}, SAsleep{45, 345}, 30}
             << Looks{sound,
-                     {345, "Lost", "--", 0, "PNPPP", 'N', false, 3},
-                     {346, "Lost", "--", 0, "PPPPP", 'G', false, 3},
-                     {360, "3D", " 0.9", 10, "PPPPP", 'G', false, 3}};
+                     {345, "Lost", "--", 0, "PNPPP", 'N', false, false, 3},
+                     {346, "Lost", "--", 0, "PPPPP", 'G', false, false, 3},
+                     {360, "3D", " 0.9", 10, "PPPPP", 'G', false, false, 3}};
     }
 
     void aSleepOfThePcIsTimePassed()

@@ -857,6 +857,8 @@ private slots:
         QTest::newRow("the link lost, a short port path") << 2 << "/dev/ttyUSB0" << false;
         QTest::newRow("the link lost, a long port path")
             << 2 << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0" << false;
+        QTest::newRow("a Wi-Fi job holding the device") << 3 << QString() << true;
+        QTest::newRow("the device silent after its leaves went unanswered") << 4 << QString() << true;
     }
 
     // Whatever the line beside Connect says, Connect, the port selector and the page below stay
@@ -884,8 +886,12 @@ private slots:
             view->updateConntStatusDisp(std::nullopt, true, model);
         else if (kind == 1)
             view->updateConntStatusDisp(evening, false, QString());
-        else
+        else if (kind == 2)
             view->updateLinkLostDisp(port, evening);
+        else
+            view->updateConntStatusDisp(evening, false, QString(),
+                                        kind == 3 ? CAisConfigurationView::CONNT_WIFI_HELD
+                                                  : CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD);
         QApplication::processEvents();
         auto* line = qobject_cast<WgFitLabel*>(m_ui->lblConntStatus);
         QVERIFY(line);

@@ -428,7 +428,7 @@ private slots:
         const SMsgTextResource& text = m_view->msgText();
         for (int count : {-1, 0, 1, 2}) {
             m_view->updateWiFiPGBWaitingMsg(count);
-            QCOMPARE(m_viewUi.lblWiFiWaiting->text(), count > 0 ? text.applyingWaitMinute : text.applyingWait);
+            QCOMPARE(m_viewUi.lblWiFiWaiting->text(), count > 0 ? text.wifiStopping : text.applyingWait);
         }
     }
 

@@ -84,6 +84,9 @@ const QStringList FactoryPage = {"ssid=AIS-SIM-0002", "ssidLabel=AIS-SIM-0002", 
                                  "mask=255.255.255.0", "port=2000"};
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
+const QString ModuleTook = "The Wi-Fi module took the settings.";
+const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
+                             "Please try again.";
 const QString LinkLostInJob =
     "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
 const QString NotText = "|Not text, kept as is";
@@ -523,26 +526,27 @@ private slots:
         QCOMPARE(warnings(), QStringList());
     }
 
-    // A module that takes lines but never answers: the run ends on its limit, the read-back
-    // that follows shows what the module holds, and then what was not acknowledged is said.
+    // A module that takes lines but never answers: the job stops on the module's limit, and
+    // nothing runs again by itself: the page shows nothing of the module as read, and what was
+    // not acknowledged is said with the stop.
     void applyNeverAcknowledged()
     {
         QVERIFY(connectAndRead({}));
         m_rig.sim().command("wifi-unfinished on");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        const int mark = logMark();
         act(SET_IP, "192.168.10.9");
-        const CWiFiConfig& wifi = m_rig.device().getWiFiConfig();
-        for (int i = 0; i <= 2 * CWiFiJobEngine::RunLimitSeconds && wifi.snapshot().cfgType != WIFI_CFG_QUERY; ++i)
+        for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
-        QCOMPARE(wifi.snapshot().cfgType, int(WIFI_CFG_QUERY));
-        QCOMPARE(warnings(), QStringList());
+        QCOMPARE(warnings(), QStringList{ModuleSilent + "\n" + NotTaken
+                                         + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
+                                           "Apply (AT+WAPPLY): not acknowledged"});
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
+        comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
+                     "port=|N/A"});
         m_rig.sim().command("wifi-unfinished off");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
-        QVERIFY(m_ticks.tickUntilRest());
-        // It took the address, as its echo had it.
-        comparePage({"ip=192.168.10.9", "ssid=AIS-SIM-0002"});
-        QCOMPARE(warnings(), QStringList{NotTaken + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
-                                                    "Apply (AT+WAPPLY): not acknowledged"});
     }
 
     // The link lost while the module has acknowledged nothing of what Apply sent: the loss is
@@ -575,17 +579,20 @@ private slots:
         QTest::addColumn<QByteArrayList>("reached");
         QTest::addColumn<QStringList>("said");
         const QString busy = "Wi-Fi setting is in progress!\nPlease wait a moment.";
+        // The Apply's own end, once the device is back.
+        const QString taken = ModuleTook;
         QTest::newRow("Program Device from the Home tile during a job")
-            << int(CONFIGURATION_TILE) << QStringList() << NewAddress << QStringList{busy};
+            << int(CONFIGURATION_TILE) << QStringList() << NewAddress << QStringList{busy, taken};
         QTest::newRow("Program Device on the open Configuration page during a job")
-            << int(PROGRAM_DEVICE) << QStringList() << applied({}) << QStringList{"Save settings to device?", busy};
+            << int(PROGRAM_DEVICE) << QStringList() << applied({})
+            << QStringList{"Save settings to device?", busy, taken};
         QTest::newRow("Diagnostics shown during a job")
-            << int(DIAGNOSTICS_SHOWN) << QStringList() << NewAddress << QStringList();
+            << int(DIAGNOSTICS_SHOWN) << QStringList() << NewAddress << QStringList{taken};
         QTest::newRow("Diagnostics Refresh during a job")
-            << int(DIAGNOSTICS_REFRESH) << QStringList() << NewAddress << QStringList{busy};
+            << int(DIAGNOSTICS_REFRESH) << QStringList() << NewAddress << QStringList{busy, taken};
         QTest::newRow("a job after a refused one")
             << int(JOB_AFTER_REFUSED) << refuse("AT+FACTDEF") << QByteArrayList{"AT+FACTDEF"} + ReadBack + NewAddress
-            << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
+            << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused", taken};
         QTest::newRow("the cable pulled while idle")
             << int(UNPLUGGED_IDLE) << QStringList() << QByteArrayList() << QStringList();
         QTest::newRow("the cable pulled during a job")
@@ -594,9 +601,9 @@ private slots:
             << int(UNPLUGGED_ALL_TAKEN) << QStringList()
             << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"} << QStringList{LinkLostInJob};
         QTest::newRow("Factory Reset and the Configuration tile before the job's first tick")
-            << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy};
+            << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         QTest::newRow("Apply and Diagnostics Refresh once the job ended, the device still in its module's mode")
-            << int(IN_THE_GAP) << QStringList() << NewAddress << QStringList{busy, busy};
+            << int(IN_THE_GAP) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         // The other way round: the NMEA dialogue holds the link, and no Wi-Fi job starts.
         const QString save = "Save settings to device?";
         const QString programming =
@@ -804,8 +811,8 @@ private slots:
         QCOMPARE(atLinesSince(0), ReadBack);
     }
 
-    // A factory reset whose read-back fails twice: the form holds nothing from before the
-    // reset, so Apply cannot send it; a changed address wants a mask chosen.
+    // A factory reset whose read-back fails: the form holds nothing from before the reset, so
+    // Apply cannot send it; a changed address wants a mask chosen.
     void factoryResetNotReadBack()
     {
         QVERIFY(connectAndRead({}));
@@ -816,9 +823,9 @@ private slots:
         QCOMPARE(wifi().snapshot().cfgType, int(WIFI_CFG_QUERY));
         m_rig.sim().command("wifi-unfinished on");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
-        for (int i = 0; i <= 3 * CWiFiJobEngine::RunLimitSeconds && warnings().isEmpty(); ++i)
+        for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
-        QCOMPARE(warnings(), QStringList{"WiFi setting fail!\nPlease try again."});
+        QCOMPARE(warnings(), QStringList{ModuleSilent});
         // Its mode not read either, the page holds no access point form; the address field,
         // hidden with it, holds no address of a link.
         comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",

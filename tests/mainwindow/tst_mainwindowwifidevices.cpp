@@ -4,6 +4,7 @@
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
 #include "resources/ResourceCollections.h"
+#include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
@@ -11,6 +12,7 @@
 #include "WindowSimRig.h"
 
 #include <QtTest>
+#include <iterator>
 #include <memory>
 
 using namespace WiFiScope;
@@ -97,7 +99,9 @@ private slots:
         QCOMPARE(m_rig.receivedCount("AT+PSK="), 0);
         QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(password));
-        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
+        const SMsgTextResource& text = window().view()->msgText();
+        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.wifiSettingsTaken}));
+        m_boxes->texts.removeLast();
 
         m_ui->edtWiFiCfgPassword->clear();
         QTest::keyClicks(m_ui->edtWiFiCfgPassword, QString(WiFiForm::PasswordMaxLength + 5, 'p'));
@@ -105,7 +109,8 @@ private slots:
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(m_rig.receivedCount("AT+PSK="), 0);
-        QCOMPARE(m_boxes->texts.mid(1), QStringList{window().view()->msgText().passwordLength});
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.mid(1), QStringList{window().view()->msgText().passwordLength},
+                                  WindowSimRig::WaitMs);
         m_boxes->texts.removeLast();
 
         const QByteArray longest(WiFiForm::PasswordMaxLength, 'p');
@@ -117,7 +122,7 @@ private slots:
         QCOMPARE(m_rig.receivedCount("AT+PSK=2," + longest), 1);
         // Read back from the module.
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString(longest));
-        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().powerSupplyNote});
+        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.wifiSettingsTaken}));
     }
 
     // Unplugged, then another device with another module: Home shows nothing of the module
@@ -149,28 +154,39 @@ private slots:
         QVERIFY(m_ui->rdbWiFiClient->isChecked());
     }
 
-    // A module that never finishes a reply: after the second time-out the warning, and then
-    // the transponder's own pages open while the Wi-Fi page alone waits.
+    // A module that never finishes a reply: once it has left a line unanswered for its limit,
+    // the warning, and then the transponder's own pages open while the Wi-Fi page alone waits,
+    // Home's Wi-Fi tile saying what the warning said. No second run.
     void unfinishedRepliesLeaveTheDevicePagesOpen()
     {
         QVERIFY(connectAndDetect({"--wifi-unfinished"}));
         m_boxes->reset();
         QVERIFY(!m_ui->wgMainMenu->isEnabled());
-        // Each run: into configuration mode, the query sent and never answered, then the run's
-        // limit passed. The link's wait for the replies is not waited for: the time-out drops it.
-        for (int run = 0; run < 2; ++run) {
-            for (int i = 0; i < WiFiRestTicker::RestTicks && !queryAwaited(); ++i) {
-                m_ticks.step();
-                if (!queryAwaited())
-                    QVERIFY(m_ticks.settle());
-            }
-            QVERIFY(queryAwaited());
-            QVERIFY(!m_ui->wgMainMenu->isEnabled());
-            m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
+        QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), window().view()->msgText().determiningModule);
+        // Into configuration mode, the query sent and never answered, then the module's limit
+        // passed. The link's wait for the replies is not waited for: the stop drops it.
+        for (int i = 0; i < WiFiRestTicker::RestTicks && !queryAwaited(); ++i) {
+            m_ticks.step();
+            if (!queryAwaited())
+                QVERIFY(m_ticks.settle());
         }
+        QVERIFY(queryAwaited());
+        QVERIFY(!m_ui->wgMainMenu->isEnabled());
+        // The first query written once the link's spacing has passed, its answer owed from the
+        // next tick on; the others wait for it.
+        CDeviceComm& device = m_rig.device();
+        const uint64_t firstQuery = device.lastTicket() - std::size(BASIC_INFO_QUERIES) + 1;
+        Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
+        QTRY_VERIFY_WITH_TIMEOUT(device.txTicketWritten() >= firstQuery, WindowSimRig::WaitMs);
+        m_ticks.step();
+        m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
         // Said once the device has answered the leave.
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().settingFail});
+        const QString said = window().view()->msgText().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds);
+        QCOMPARE(m_boxes->texts, QStringList{said});
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
+        QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), said);
+        QVERIFY(!m_ui->lblHomeWiFiWaiting->isHidden());
 
         QVERIFY(m_ui->wgMainMenu->isEnabled());
         QVERIFY(!m_ui->btnMMWiFi->isEnabled());

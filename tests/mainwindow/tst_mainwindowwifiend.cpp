@@ -37,6 +37,8 @@ enum JOB_END : int
 };
 
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
+const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
+                             "Please try again.";
 const QString Exit = "$PDBG,163,0,";
 
 std::mutex& handover()
@@ -133,8 +135,7 @@ private:
     }
 
     // The module goes on echoing but answers no more; the Apply's first line goes out, and the
-    // run's limit runs out while the communication thread is busy elsewhere for a moment. The
-    // module answers again for the read-back.
+    // module's limit runs out while the communication thread is busy elsewhere for a moment.
     void timeOutWhileThreadLate()
     {
         m_rig.sim().command("wifi-unfinished on");
@@ -149,7 +150,7 @@ private:
         QVERIFY(m_rig.sim().waitForLog("out", ">AT+APSSID=Quayside"));
         QVERIFY(QTest::qWaitFor([this] { return wifi().snapshot().settingEchoed[SATCommandSet::AT_APSSID]; },
                                 WindowSimRig::WaitMs));
-        // The echo is the module's last answer: the run's limit counts from the tick that sees it.
+        // The line is unanswered: the module's limit counts from the tick that sees it gone.
         m_ticks.step();
 
         std::promise<void> busy;
@@ -170,7 +171,9 @@ private:
         QVERIFY(busy.get_future().wait_for(std::chrono::milliseconds(WindowSimRig::WaitMs))
                 == std::future_status::ready);
         const int exits = m_rig.receivedCount(Exit.toLatin1());
-        m_ticks.step(CWiFiJobEngine::RunLimitSeconds);
+        // A tick each second while it is busy: one after a gap would decide nothing.
+        for (int second = 0; second < CWiFiJobEngine::ModuleSilenceSeconds; ++second)
+            m_ticks.step();
         done.set_value();
         passSpacing();
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(Exit.toLatin1()) == exits + 1; },
@@ -181,15 +184,15 @@ private:
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
     }
 
-    // Client mode, then a scan the module echoes and never answers: the run's limit passes. The
-    // module answers again for the read-back.
+    // Client mode, then a scan the module echoes and never answers: the module's limit passes.
+    // The module answers again, for the leave's answer.
     void scanTimesOut()
     {
         chooseClientMode();
         m_rig.sim().command("wifi-unfinished on");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
         QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
-        for (int second = 0; second <= CWiFiJobEngine::RunLimitSeconds + 5 && wifi().snapshot().timeoutCount == 0;
+        for (int second = 0; second <= CWiFiJobEngine::ModuleSilenceSeconds + 5 && wifi().snapshot().timeoutCount == 0;
              ++second)
             QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(wifi().snapshot().timeoutCount, 1);
@@ -267,14 +270,13 @@ private slots:
             << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
         QTest::newRow("a time-out while the communication thread is late")
             << int(END_TIMED_OUT_THREAD_LATE) << QStringList()
-            << QStringList{NotTaken + "SSID (AT+APSSID): not acknowledged"};
+            << QStringList{ModuleSilent + "\n" + NotTaken + "SSID (AT+APSSID): not acknowledged"};
         // The settings taken, the apply that makes them count lost on its way: no answer at all.
         QTest::newRow("an apply that never reaches the module")
             << int(END_LOST_APPLY) << QStringList{"--wifi-lose", "AT+WAPPLY"}
-            << QStringList{NotTaken + "Apply (AT+WAPPLY): not acknowledged"};
+            << QStringList{ModuleSilent + "\n" + NotTaken + "Apply (AT+WAPPLY): not acknowledged"};
         // No fresh list came: the one shown is the last scan's, and that is said.
-        QTest::newRow("a scan timed out") << int(END_SCAN_TIMED_OUT) << QStringList()
-                                          << QStringList{"WiFi setting fail!\nPlease try again."};
+        QTest::newRow("a scan timed out") << int(END_SCAN_TIMED_OUT) << QStringList() << QStringList{ModuleSilent};
     }
 
     void givesTheLinkBackBeforeItSpeaks()

@@ -138,7 +138,7 @@ private slots:
         m_boxes->reset(QMessageBox::Ok);
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_boxes->texts, QStringList());
+        QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().wifiSettingsTaken});
         QCOMPARE(m_rig.receivedCount("AT+APSSID=Quayside"), 1);
         QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
     }

@@ -104,6 +104,10 @@ private:
             QVERIFY(m_ticks.tickUntilRest());
             QCOMPARE(m_ui->lblWiFiStatusSSIDValue->text(), QString("Quayside"));
             QCOMPARE(m_ui->lblWiFiStatusIPAddrValue->text(), QString("192.168.20.1 : 2001"));
+            // Read back, the settings taken are said.
+            QCOMPARE(m_boxes->texts, QStringList{window().view()->msgText().wifiSettingsTaken});
+            QCOMPARE(m_boxes->titles, QStringList{"Information"});
+            m_boxes->reset();
             break;
         case CHAIN_SWITCH:
             m_boxes->answer = QMessageBox::Yes;
@@ -305,7 +309,7 @@ private slots:
         while (m_boxes->texts.isEmpty() && m_ticks.now() < pressed + 200)
             QVERIFY(m_ticks.tick());
         QVERIFY(m_ticks.now() - pressed > CAnswerWait::LimitSeconds);
-        QVERIFY(m_ticks.now() - pressed < CWiFiJobEngine::RunLimitSeconds);
+        QVERIFY(m_ticks.now() - pressed < CWiFiJobEngine::ModuleSilenceSeconds);
         QCOMPARE(m_boxes->texts, QStringList{"WiFi setting fail!\nPlease try again."});
         QCOMPARE(m_boxes->titles, QStringList{"Warning"});
 

@@ -18,6 +18,7 @@ struct Rig
     struct SModule
     {
         bool silent = false;        // the module answers none of its lines
+        bool readable = true;       // its query replies hold their values
         bool ignoresSwitch = false; // the device answers no switch of its mode
         bool takesSwitches = true; // applies a mode control's on/off, mode and DHCP switches
         bool associated = true;    // the client's link status
@@ -75,8 +76,21 @@ struct Rig
 
     void answer()
     {
+        const bool modulePending = answered < host.sent.size();
         for (; answered < host.sent.size(); ++answered)
             answerOne(host.sent[answered]);
+        // Every line sent so far is answered, as the device link sees it.
+        if (modulePending && !module.silent)
+            answerUpTo(host.tickets);
+    }
+
+    // The module's answer to the lines up to the ticket.
+    void answerUpTo(uint64_t ticket)
+    {
+        wifi.update([ticket](SCmdProcData& s) {
+            ++s.moduleAnswers;
+            s.answeredTicket = ticket;
+        });
     }
 
     void answerOne(const QString& sent)
@@ -92,7 +106,7 @@ struct Rig
         wifi.update([&sent, m, this](SCmdProcData& s) {
             if (sent == "query") {
                 for (SATCommandSet::INDEX query : BASIC_INFO_QUERIES)
-                    s.queryReplied[query] = true;
+                    s.queryReplied[query] = m.readable;
                 s.wlanEnabled = m.wlanEnabled;
                 s.opMode = m.opMode;
                 s.dhcpServer = m.dhcpServer;
@@ -154,18 +168,21 @@ private slots:
     }
 
     // The device in its module's mode and not answering the leave, while detection is not
-    // complete or at rest: told to leave once, then taken as in NMEA mode once the limit has
-    // passed since the leave went out. Never told again and again.
-    void unansweredLeaveIsGivenUpOnce_data()
+    // complete or at rest: told to leave, and again each time the limit has passed since the
+    // last leave went out, nothing the link held going before it; after the last, taken as in
+    // NMEA mode, and at rest that is said once. Never told again and again.
+    void unansweredLeaveIsSentAgainThenGivenUp_data()
     {
         QTest::addColumn<int>("detectState");
-        QTest::newRow("detection not complete") << 1;
-        QTest::newRow("at rest") << 5;
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("detection not complete") << 1 << QStringList();
+        QTest::newRow("at rest") << 5 << QStringList{"2 Warning: Leave unanswered"};
     }
 
-    void unansweredLeaveIsGivenUpOnce()
+    void unansweredLeaveIsSentAgainThenGivenUp()
     {
         QFETCH(int, detectState);
+        QFETCH(QStringList, boxes);
         Rig rig;
         if (detectState == 5)
             QVERIFY(rig.settle());
@@ -182,22 +199,49 @@ private slots:
         QCOMPARE(rig.host.sent, QStringList({"leave"}));
         QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_CONFIG));
         rig.host.ticketDone.reset();
-        const int64_t gone = rig.host.now;
-        while (rig.state().sysMode == WIFI_SYS_MODE_CONFIG && rig.host.now - gone < 100)
-            rig.tick();
-        QVERIFY(rig.host.now - gone > CAnswerWait::LimitSeconds);
-        QVERIFY(rig.host.now - gone <= CAnswerWait::LimitSeconds + 2);
+        for (int attempt = 1; attempt <= CWiFiJobEngine::LeaveAttempts; ++attempt) {
+            const int64_t gone = rig.host.now;
+            const int sent = rig.host.sent.size();
+            while (rig.host.sent.size() == sent && rig.state().sysMode == WIFI_SYS_MODE_CONFIG
+                   && rig.host.now - gone < 100)
+                rig.tick();
+            QVERIFY(rig.host.now - gone > CAnswerWait::LimitSeconds);
+            QVERIFY(rig.host.now - gone <= CAnswerWait::LimitSeconds + 2);
+            QCOMPARE(rig.state().sysMode,
+                     int(attempt < CWiFiJobEngine::LeaveAttempts ? WIFI_SYS_MODE_CONFIG : WIFI_SYS_MODE_NMEA));
+        }
         for (int i = 0; i < 100; ++i)
             rig.tick();
-        QCOMPARE(rig.host.sent, QStringList({"leave"}));
-        QCOMPARE(LogCapture::take().filter("did not answer the switch back to NMEA mode").size(), 1);
+        QCOMPARE(rig.host.sent, QStringList({"leave", "resetTx", "leave", "resetTx", "leave"}));
+        QCOMPARE(LogCapture::take().filter("did not answer the switch back to NMEA mode").size(),
+                 CWiFiJobEngine::LeaveAttempts - 1);
         QCOMPARE(rig.host.waitingShown, waitingShown);
-        QVERIFY(rig.host.boxes.isEmpty());
+        QCOMPARE(rig.host.boxes, boxes);
+        QCOMPARE(rig.engine.leaveUnanswered(), true);
+        QVERIFY(!rig.engine.holdsDevice());
+    }
+
+    // The device answers the second leave: nothing is said, nothing is sent after it.
+    void leaveAnsweredWhenSentAgain()
+    {
+        Rig rig;
+        rig.module.ignoresSwitch = true;
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+        rig.host.detectState = 1;
+        rig.host.wifiModule = false;
+        while (rig.count("leave") < 2 && rig.host.now < 1700000100)
+            rig.tick();
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
+        for (int i = 0; i < 100; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"leave", "resetTx", "leave"}));
+        QVERIFY(!rig.engine.leaveUnanswered());
+        QVERIFY(!rig.engine.holdsDevice());
     }
 
     // A device that never answers the switch into its module's mode: one switch, then, the
     // limit after it went out, one give-up said once, the device left in NMEA mode, and the
-    // pages free as after a run that timed out twice.
+    // pages free as after a run that was stopped.
     void unansweredSwitchIsGivenUpOnce()
     {
         Rig rig;
@@ -236,6 +280,40 @@ private slots:
         QVERIFY(rig.tickUntilRest());
         QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "leave"}));
         QVERIFY(rig.host.boxes.isEmpty());
+    }
+
+    // The computer is suspended while a switch of the device's mode awaits its answer, which is
+    // read only after the first tick on waking: the switch is answered, neither given up nor
+    // sent again.
+    void suspendDecidesNoSwitch_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("into its module's mode") << int(WIFI_SYS_MODE_CONFIG)
+                                                << QStringList({"switch 1", "query", "leave"});
+        QTest::newRow("back to NMEA mode") << int(WIFI_SYS_MODE_NMEA) << QStringList({"leave"});
+    }
+
+    void suspendDecidesNoSwitch()
+    {
+        QFETCH(int, target);
+        QFETCH(QStringList, sent);
+        Rig rig;
+        if (target == WIFI_SYS_MODE_NMEA) {
+            QVERIFY(rig.settle());
+            rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+        }
+        rig.module.ignoresSwitch = true;
+        rig.tick();
+        rig.tick();
+        rig.host.now += 10 * CAnswerWait::LimitSeconds;
+        rig.tick();
+        rig.wifi.setSystemMode(WIFI_SYS_MODE(target));
+        rig.module.ignoresSwitch = false;
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.host.sent, sent);
+        QCOMPARE(rig.host.boxes, QStringList());
+        QVERIFY(!rig.engine.leaveUnanswered());
     }
 
     // The first ticks of a connection query the module by themselves and fill the pages once;
@@ -404,6 +482,47 @@ private slots:
         QVERIFY(rig.tickUntilRest());
         QCOMPARE(rig.host.sent, QStringList({"switch 1", "setup " + QString(ssid), "query", "leave"}));
         QCOMPARE(rig.host.pagesFilled, 1);
+        // Taken and read back, said once the device is back.
+        QCOMPARE(rig.host.boxes, QStringList({"0 Information: Settings taken"}));
+    }
+
+    // The window closes during a job, or while it is only posted: the job ends there, its
+    // queued lines dropped and the device told to leave; nothing is said, nothing runs again,
+    // and the jobs hold the device until it has answered.
+    void closeStopsTheJob_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("posted") << 0 << QStringList({"resetTx", "leave"});
+        QTest::newRow("running") << 2 << QStringList({"switch 1", "setup ", "resetTx", "leave"});
+    }
+
+    void closeStopsTheJob()
+    {
+        QFETCH(int, ticks);
+        QFETCH(QStringList, sent);
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.silent = true;
+        rig.engine.startJob(WIFI_CFG_AP_SETUP);
+        for (int i = 0; i < ticks; ++i)
+            rig.tick();
+        rig.module.ignoresSwitch = true;
+        rig.engine.stopForClose();
+        QCOMPARE(rig.host.sent, sent);
+        QVERIFY(rig.engine.holdsDevice());
+        for (int i = 0; i < 3; ++i)
+            rig.tick();
+        QCOMPARE(rig.engine.holdsDevice(), ticks > 0);
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
+        rig.tick();
+        QVERIFY(!rig.engine.holdsDevice());
+        QVERIFY(!rig.wifi.jobHoldsLink());
+        for (int i = 0; i < 100; ++i)
+            rig.tick();
+        QCOMPARE(rig.host.sent, sent);
+        QCOMPARE(rig.host.boxes, QStringList());
+        QVERIFY(!rig.host.waiting);
     }
 
     // The module restarts: the job leaves the mode itself, so the query that follows enters it
@@ -442,33 +561,35 @@ private slots:
         QCOMPARE(rig.host.sent.filter(QRegularExpression("^(mode|scan|query)")), chain);
     }
 
-    // A silent module: after 70 s a fresh query run with the longer waiting text; after the
-    // second, one warning and rest, with no new run however long the ticks go on. Its queries
-    // are asked again only the limit after the last of them went out.
+    // A silent module: the limit after its first line went out unanswered the job stops, its
+    // queued lines dropped, and the device is told to leave; one warning once the device is
+    // back, the Home tile's text with it, and no new run however long the ticks go on.
     void silentModuleWarnsOnceThenRests()
     {
         Rig rig;
         rig.module.silent = true;
-        const int64_t start = rig.host.now;
-        while (rig.host.now - start < CWiFiJobEngine::RunLimitSeconds)
+        rig.tick();
+        rig.tick();
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query"}));
+        // The first query has gone; the others wait for its answer.
+        rig.host.ticketDone = rig.host.tickets - std::size(BASIC_INFO_QUERIES) + 1;
+        const int64_t queried = rig.host.now - 1;
+        while (rig.count("resetTx") == 0 && rig.host.now - queried < 100)
             rig.tick();
-        QCOMPARE(rig.count("query"), int(CWiFiJobEngine::RunLimitSeconds / (CAnswerWait::LimitSeconds + 2)) + 1);
-        QCOMPARE(rig.host.waitingText, 0);
-        QVERIFY(!rig.host.sent.contains("resetTx"));
-        rig.tick();
-        QCOMPARE(rig.host.sent.last(), QString("leave"));
-        QCOMPARE(rig.count("resetTx"), 1);
-        QCOMPARE(job(rig.state()), QString("main %1 job %2").arg(WIFI_MAIN_START).arg(WIFI_CFG_QUERY));
-        QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_NMEA));
-        rig.tick();
-        QCOMPARE(rig.host.waitingText, 1);
+        QVERIFY(rig.host.now - queried > CWiFiJobEngine::ModuleSilenceSeconds);
+        QVERIFY(rig.host.now - queried <= CWiFiJobEngine::ModuleSilenceSeconds + 2);
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "resetTx", "leave"}));
         QVERIFY(rig.host.waiting);
         QVERIFY(rig.host.boxes.isEmpty());
 
-        // Said once the device has answered the leave that follows the time-out.
-        for (int i = 0; i < 2 * CWiFiJobEngine::RunLimitSeconds && rig.host.boxes.isEmpty(); ++i)
-            rig.tick();
-        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
+        // Said once the device has answered the leave that follows the stop; until then the
+        // panel says that the device is being taken back.
+        rig.tick();
+        QCOMPARE(rig.host.waitingText, 1);
+        QVERIFY(!rig.host.waiting);
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Module silent 15 s"}));
+        QCOMPARE(rig.engine.failure(), QString("Module silent 15 s"));
+        QVERIFY(rig.wifi.runGivenUp);
         rig.host.sent.clear();
         for (int i = 0; i < 600; ++i)
             rig.tick();
@@ -479,8 +600,27 @@ private slots:
         QCOMPARE(rig.host.waitingText, 0);
     }
 
+    // A module that answers every line, but whose query replies never hold their values: the
+    // query is asked again and again, and whatever it answers the device is given back at the
+    // whole job's limit, with one warning.
+    void answeringModuleIsBoundByTheJobLimit()
+    {
+        Rig rig;
+        rig.module.readable = false;
+        const int64_t started = rig.host.now;
+        while (rig.count("resetTx") == 0 && rig.host.now - started < 2 * CWiFiJobEngine::JobLimitSeconds)
+            rig.tick();
+        QVERIFY(rig.host.now - started > CWiFiJobEngine::JobLimitSeconds);
+        QVERIFY(rig.host.now - started <= CWiFiJobEngine::JobLimitSeconds + 2);
+        QVERIFY(rig.count("query") > 2);
+        QVERIFY(rig.tickUntilRest(3));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Job past 150 s"}));
+        QCOMPARE(rig.count("switch"), 1);
+    }
+
     // The power notice answered No while the first query runs (its box's loop goes on ticking):
-    // the run stops there, and the device is told to leave its module's mode once.
+    // the run stops there, its queued lines dropped, and the device is told to leave its
+    // module's mode once.
     void powerRefusedDuringARunLeavesOnce()
     {
         Rig rig;
@@ -491,17 +631,20 @@ private slots:
         rig.engine.setMainState(WIFI_MAIN_POWER_FAIL);
         for (int i = 0; i < 100; ++i)
             rig.tick();
-        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "leave"}));
+        QCOMPARE(rig.host.sent, QStringList({"switch 1", "query", "resetTx", "leave"}));
         QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_NMEA));
         QCOMPARE(rig.state().mainState, int(WIFI_MAIN_POWER_FAIL));
         QVERIFY(!rig.host.waiting);
         QVERIFY(!rig.wifi.jobHoldsLink());
     }
 
-    // A slow module that keeps answering is no time-out: the run's limit counts from its last
-    // answer. One that stops answering times out that limit after its last answer.
+    // A slow module that answers each line well past a sound module's pace, but within the
+    // limit, is no time-out: its silence counts from the first line it has not answered, and
+    // the whole query stays within the job's limit. One that stops answering is stopped the
+    // limit after the line it left unanswered.
     void slowModuleIsNoTimeOut()
     {
+        constexpr int64_t Late = CWiFiJobEngine::ModuleSilenceSeconds - 5;
         Rig rig;
         QVERIFY(rig.settle());
         rig.module.silent = true;
@@ -509,24 +652,29 @@ private slots:
         rig.tick();
         rig.tick();
         QCOMPARE(rig.count("query"), 1);
+        // Each query goes once the one before it has its answer.
+        uint64_t ticket = rig.host.tickets - std::size(BASIC_INFO_QUERIES) + 1;
+        rig.host.ticketDone = ticket;
         for (SATCommandSet::INDEX query : BASIC_INFO_QUERIES) {
-            for (int i = 0; i < CWiFiJobEngine::RunLimitSeconds / 2; ++i)
+            for (int i = 0; i < Late; ++i)
                 rig.tick();
             if (query == SATCommandSet::AT_DHCPCEN)
                 break;
             rig.wifi.update([query](SCmdProcData& s) { s.queryReplied[query] = true; });
+            rig.answerUpTo(ticket++);
+            rig.host.ticketDone = ticket;
         }
         QCOMPARE(rig.count("resetTx"), 0);
-        const int64_t lastAnswer = rig.host.now - CWiFiJobEngine::RunLimitSeconds / 2;
-        while (rig.count("resetTx") == 0 && rig.host.now - lastAnswer < 2 * CWiFiJobEngine::RunLimitSeconds)
+        const int64_t lastAnswer = rig.host.now - Late;
+        while (rig.count("resetTx") == 0 && rig.host.now - lastAnswer < 2 * CWiFiJobEngine::ModuleSilenceSeconds)
             rig.tick();
-        QVERIFY(rig.host.now - lastAnswer > CWiFiJobEngine::RunLimitSeconds);
-        QVERIFY(rig.host.now - lastAnswer <= CWiFiJobEngine::RunLimitSeconds + 2);
+        QVERIFY(rig.host.now - lastAnswer > CWiFiJobEngine::ModuleSilenceSeconds);
+        QVERIFY(rig.host.now - lastAnswer <= CWiFiJobEngine::ModuleSilenceSeconds + 2);
     }
 
-    // A setting job whose run ends before the device took the mode sent nothing: that is said
-    // once, not left for the read-back to pass for it. Its switch held in the link's queue, the
-    // run ends on its limit, twice.
+    // A setting job whose switch into the module's mode never leaves the link's queue sends
+    // nothing, and owes no answer: the whole job's limit ends it, said once, and nothing
+    // untaken is named.
     void unsentSettingIsSaid()
     {
         Rig rig;
@@ -534,11 +682,11 @@ private slots:
         rig.module.ignoresSwitch = true;
         rig.host.ticketDone = rig.host.tickets;
         rig.engine.startJob(WIFI_CFG_AP_SETUP);
-        for (int i = 0; i < 3 * CWiFiJobEngine::RunLimitSeconds && rig.host.boxes.isEmpty(); ++i)
+        for (int i = 0; i < 3 * CWiFiJobEngine::JobLimitSeconds && rig.host.boxes.isEmpty(); ++i)
             rig.tick();
-        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Job past 150 s"}));
         QCOMPARE(rig.host.sent.filter("setup"), QStringList());
-        QCOMPARE(rig.count("resetTx"), 2);
+        QCOMPARE(rig.count("resetTx"), 1);
         QCOMPARE(job(rig.state()), QString("main %1 job 0").arg(WIFI_MAIN_PENDING));
     }
 
@@ -550,10 +698,12 @@ private slots:
         QTest::addColumn<QString>("sent");
         QTest::addColumn<QByteArrayList>("answer");
         QTest::addColumn<QStringList>("boxes");
+        // The job's own settings taken, which is said.
+        const QStringList taken{"0 Information: Settings taken"};
         QTest::newRow("a read-back query's, late")
-            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << QStringList();
+            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+PSK", "+err"} << taken;
         QTest::newRow("an earlier job's setting, late")
-            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << QStringList();
+            << int(WIFI_CFG_AP_SETUP) << "setup" << QByteArrayList{">AT+APSSID=Old Quay", "+err"} << taken;
         QTest::newRow("the scan's own, said at its end")
             << int(WIFI_CFG_CLIENT_SCAN) << "scan" << QByteArrayList{">AT+SCAN", "+err", ">WiFiScanEnd"}
             << QStringList{"2 Warning: Not taken:\nAT+SCAN: refused"};
@@ -581,7 +731,7 @@ private slots:
         QCOMPARE(rig.count(sent), 1);
         for (const QByteArray& line : answer)
             rig.wifi.cmdProc((line + "\r\n").constData());
-        // A refused step ends its job at once, not at the run's limit.
+        // A refused step ends its job at once, not at the module's limit.
         QVERIFY(rig.tickUntilRest(5));
         QCOMPARE(rig.host.boxes, boxes);
     }

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(field(ap.ssid, sizeof ap.ssid), QString("Quayside"));
         QCOMPARE(field(ap.ip, sizeof ap.ip), QString("192.168.20.1"));
         QCOMPARE(ap.port, 2001);
-        QCOMPARE(m_host->boxes, QStringList());
+        QCOMPARE(m_host->boxes, QStringList{"0 Information: Settings taken"});
     }
 
     void switchOffAndOn()
@@ -266,36 +266,37 @@ private slots:
         QCOMPARE(m_host->boxes, QStringList());
     }
 
-    // The second time-out: the device is told to leave configuration mode, and has answered,
-    // before the warning waits for the user, so the device talks NMEA again while the box is
-    // open.
-    void secondTimeOutLeavesBeforeWarning()
+    // A module that stops answering: once it has left its first line unanswered for the limit,
+    // the job stops and the device is told to leave, and has answered, before the warning waits
+    // for the user, so the device talks NMEA again while the box is open. No run follows.
+    void silenceLeavesBeforeWarning()
     {
         m_rig->sim().command("wifi-unfinished on");
         QVERIFY(m_rig->sim().waitForLog("note", "command: wifi-unfinished on"));
-        int leavesBefore = -1;
+        const int switches = receivedCount(m_rig->sim(), "$PDBG,163,1,");
         int leavesAtBox = -1;
         m_host->onBox = [&] {
             if (m_settle->wait(TickWaitMs))
                 leavesAtBox = receivedCount(m_rig->sim(), "$PDBG,163,0,");
         };
         m_engine->startJob(WIFI_CFG_QUERY);
-        // Each run: into configuration mode, the query sent and never answered, the limit
-        // passed. The link's wait for the replies is not waited for: the time-out drops it.
-        for (int run = 0; run < 2; ++run) {
-            QVERIFY(tick());
-            m_engine->tick();
-            QCOMPARE(wifi().snapshot().mainState, int(WIFI_MAIN_RUN_JOB));
-            m_host->now += CWiFiJobEngine::RunLimitSeconds;
-            leavesBefore = receivedCount(m_rig->sim(), "$PDBG,163,0,");
-            QVERIFY(tick());
-        }
+        // Into configuration mode, the query sent and never answered, the limit passed. The
+        // link's wait for the replies is not waited for: the stop drops it.
+        QVERIFY(tick());
+        m_engine->tick();
+        QCOMPARE(wifi().snapshot().mainState, int(WIFI_MAIN_RUN_JOB));
+        QVERIFY(QTest::qWaitFor([this] { return receivedCount(m_rig->sim(), "AT+WLANEN") > 0; }, TickWaitMs));
+        m_engine->tick();
+        m_host->now += CWiFiJobEngine::ModuleSilenceSeconds;
+        const int leavesBefore = receivedCount(m_rig->sim(), "$PDBG,163,0,");
+        QVERIFY(tick());
         QVERIFY(tickUntilRest());
-        QCOMPARE(m_host->boxes, QStringList{"2 Warning: WiFi setting fail!\nPlease try again."});
+        QCOMPARE(m_host->boxes, QStringList{"2 Warning: Module silent 15 s"});
         QCOMPARE(leavesAtBox, leavesBefore + 1);
         QVERIFY(m_host->sent.indexOf("leave") >= 0);
         QVERIFY(tickUntilRest());
         QCOMPARE(m_host->boxes.size(), 1);
+        QCOMPARE(receivedCount(m_rig->sim(), "$PDBG,163,1,"), switches + 1);
     }
 
     void factoryReset()

@@ -591,6 +591,105 @@ private slots:
         QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+WLANEN", "+ok=1"}));
     }
 
+    // A module that says nothing, answers every other line, never ends its reply, or holds its
+    // answers until let go: its echo and answers line by line, then back to NMEA mode.
+    void wifiModuleKnobs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::addColumn<bool>("goesOn");
+        QTest::addColumn<QByteArrayList>("letGo");
+        QTest::newRow("silent") << QStringList{"--wifi-silent"} << QByteArray("AT+WLANEN\nAT+VER\n")
+                                << QByteArrayList() << false << QByteArrayList();
+        QTest::newRow("half") << QStringList{"--wifi-half"} << QByteArray("AT+WLANEN\nAT+OPMODE\nAT+VER\n")
+                              << QByteArrayList{">AT+WLANEN", "+ok=1", ">AT+OPMODE", ">AT+VER", "+ok=SIM-WIFI 1.0.3"}
+                              << false << QByteArrayList();
+        QTest::newRow("endless") << QStringList{"--wifi-endless"} << QByteArray("AT+WLANEN\n")
+                                 << QByteArrayList{">AT+WLANEN", "wlan0: link check 1", "wlan0: link check 2"} << true
+                                 << QByteArrayList();
+        QTest::newRow("held") << QStringList() << QByteArray("AT+WLANEN\n") << QByteArrayList{">AT+WLANEN"} << false
+                              << QByteArrayList{"+ok=1"};
+    }
+
+    void wifiModuleKnobs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArrayList, replies);
+        QFETCH(bool, goesOn);
+        QFETCH(QByteArrayList, letGo);
+        startWith(QStringList{"--model", "2", "--rate-factor", "20", "--passthrough"} + arguments);
+        if (!letGo.isEmpty()) {
+            m_sim.command("wifi-hold on");
+            QVERIFY(m_sim.waitForLog("note", "command: wifi-hold on"));
+        }
+        QVERIFY(m_device.write(sent));
+        QCOMPARE(m_device.replies(replies.size()), replies);
+        if (!goesOn)
+            QCOMPARE(m_device.replies(1, 300), QByteArrayList());
+        if (!letGo.isEmpty()) {
+            // Let go, and the next answer held again until the hold is off.
+            m_sim.command("wifi-hold step");
+            QCOMPARE(m_device.replies(letGo.size()), letGo);
+            QVERIFY(m_device.write("AT+VER\n"));
+            QCOMPARE(m_device.replies(2, 1000), QByteArrayList{">AT+VER"});
+            m_sim.command("wifi-hold off");
+            QCOMPARE(m_device.replies(1), QByteArrayList{"+ok=SIM-WIFI 1.0.3"});
+        }
+        // Back to NMEA mode: nothing of the module follows the device's answer.
+        QVERIFY(m_device.write(SwitchOff));
+        QByteArrayList left;
+        for (int i = 0; i < 20 && !left.contains("+ok"); ++i)
+            left += m_device.replies(1);
+        QCOMPARE(left.mid(left.indexOf(">AT+EXIT")), (QByteArrayList{">AT+EXIT", "+ok"}));
+        m_device.drain(600);
+        QCOMPARE(m_device.replies(1, 0), QByteArrayList());
+    }
+
+    // The switch back to NMEA mode ignored once or always, or answered in the device's other
+    // words; its sentences go on once it is taken.
+    void leaveKnobs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<QByteArrayList>("answer");
+        QTest::newRow("the next one ignored") << QStringList() << QByteArray("ignore-leave once") << 1
+                                              << QByteArrayList{">AT+EXIT", "+ok"};
+        QTest::newRow("every one ignored") << QStringList{"--ignore-leave"} << QByteArray() << 3 << QByteArrayList();
+        QTest::newRow("answered [WIFI]") << QStringList{"--leave-answer", "wifi"} << QByteArray() << 0
+                                         << QByteArrayList{"[WIFI] Exit configuration mode"};
+        QTest::newRow("answered by its sentences") << QStringList() << QByteArray("leave-answer none") << 0
+                                                   << QByteArrayList();
+    }
+
+    void leaveKnobs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, command);
+        QFETCH(int, ignored);
+        QFETCH(QByteArrayList, answer);
+        startWith(QStringList{"--model", "2", "--rate-factor", "20", "--passthrough"} + arguments);
+        if (!command.isEmpty()) {
+            m_sim.command(command);
+            QVERIFY(m_sim.waitForLog("note", "command: " + command));
+        }
+        for (int i = 0; i < ignored; ++i) {
+            QVERIFY(m_device.write(SwitchOff));
+            m_device.drain(300);
+            QCOMPARE(m_device.lines(), QByteArrayList());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(m_sim.loggedCount("note", "switch back to NMEA mode ignored"), ignored, 5000);
+        if (ignored == 3)
+            return;
+        QVERIFY(m_device.write(SwitchOff));
+        QCOMPARE(m_device.replies(answer.size()), answer);
+        m_device.drain(600);
+        QVERIFY(!m_device.lines().isEmpty());
+        QVERIFY(isTraffic(m_device.lines().last()));
+    }
+
     // The Wi-Fi module of m2 in pass-through: the switch, queries, setters, a scan, joins that
     // fail and succeed, the leave SSID, factory settings, and back to NMEA.
     void wifiDialogue()

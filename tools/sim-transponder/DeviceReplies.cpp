@@ -256,6 +256,16 @@ bool IsDumpKey(const QByteArray& key)
     return key != EndKey && !label(key, DUMP_WORDING::OURS).isEmpty();
 }
 
+bool LeaveAnswerNamed(const QByteArray& name, LEAVE_ANSWER* answer)
+{
+    static const QByteArrayList Names = {"exit", "wifi", "none"};
+    const int index = Names.indexOf(name);
+    if (index < 0)
+        return false;
+    *answer = LEAVE_ANSWER(index);
+    return true;
+}
+
 bool DumpWordingNamed(const QByteArray& name, DUMP_WORDING* wording)
 {
     return Named(WordingNames, name, wording);

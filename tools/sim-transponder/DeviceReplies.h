@@ -35,4 +35,7 @@ bool EndWordingNamed(const QByteArray& name, END_WORDING* wording);
 // The line end ("crlf", "lf", "cr"); false for another name.
 bool LineEndNamed(const QByteArray& name, LINE_END* lineEnd);
 
+// The answer to the leave of the name ("exit", "wifi", "none"); false for another name.
+bool LeaveAnswerNamed(const QByteArray& name, LEAVE_ANSWER* answer);
+
 } // namespace Sim

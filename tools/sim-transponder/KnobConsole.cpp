@@ -27,6 +27,10 @@ constexpr SSwitch Switches[] = {
     {"ignore-switch", &SSimKnobs::ignoreSwitch},
     {"no-dump-end", &SSimKnobs::noDumpEnd},
     {"wifi-unfinished", &SSimKnobs::wifiUnfinished},
+    {"wifi-silent", &SSimKnobs::wifiSilent},
+    {"wifi-half", &SSimKnobs::wifiHalf},
+    {"wifi-endless", &SSimKnobs::wifiEndless},
+    {"ignore-leave", &SSimKnobs::ignoreLeaves},
     {"cut-version", &SSimKnobs::cutVersion},
     {"ignore-settings", &SSimKnobs::ignoreSettings},
     {"mixed-line-ends", &SSimKnobs::mixedLineEnds},
@@ -128,6 +132,14 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         emit signalReplayDump(argument);
     else if (name == "unit" && IsSerialNumber(argument))
         emit signalUnit(argument);
+    else if (name == "ignore-leave" && argument == "once")
+        m_knobs.ignoreNextLeave = true;
+    else if (name == "wifi-hold" && state >= 0)
+        emit signalWiFiHold(state == 1);
+    else if (name == "wifi-hold" && argument == "step")
+        emit signalWiFiLetGo();
+    else if (name == "leave-answer")
+        return LeaveAnswerNamed(argument, &m_knobs.leaveAnswer);
     else if (name == "gnss")
         return GnssReceiverNamed(argument, &m_knobs.gnss);
     else if (name == "dump-wording")

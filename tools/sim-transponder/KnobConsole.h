@@ -11,7 +11,9 @@ namespace Sim {
 struct SSimKnobs;
 
 // Commands on stdin, one a line: a knob and "on" or "off" (split, bad-checksums, silence,
-// ignore-switch, no-dump-end), "rate-factor N", "line-delay MS", "passthrough on|off", "model N",
+// ignore-switch, no-dump-end, wifi-silent, wifi-half, wifi-endless, ignore-leave),
+// "ignore-leave once", "wifi-hold on|off|step", "leave-answer exit|wifi|none", "rate-factor N",
+// "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
 // "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", "unit SERIAL", for a kind
 // of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
@@ -42,6 +44,10 @@ signals:
     void signalUnit(const QByteArray& serial);
     // The command is due when a received line begins with the prefix.
     void signalWhen(const QByteArray& prefix, const QByteArray& command);
+    // The Wi-Fi module's answers are held back, or let go in order.
+    void signalWiFiHold(bool on);
+    // Those held so far are let go; the next are held too.
+    void signalWiFiLetGo();
 
 private:
     void onReadable();

@@ -84,6 +84,14 @@ enum class LINE_END : int
     CR,
 };
 
+// How the device answers the switch back to NMEA mode, before its sentences go on.
+enum class LEAVE_ANSWER : int
+{
+    EXIT, // its module's exit: ">AT+EXIT", then "+ok"
+    WIFI, // "[WIFI] Exit configuration mode"
+    NONE, // nothing: its sentences are the answer
+};
+
 // The faults and paces the simulator can be told to play, from its command line or its stdin.
 struct SSimKnobs
 {
@@ -101,6 +109,20 @@ struct SSimKnobs
     bool wifiUnfinished = false;
     // The Wi-Fi module answers this many milliseconds after its echo.
     int wifiAnswerDelayMs = 0;
+    // The Wi-Fi module neither echoes nor answers a line.
+    bool wifiSilent = false;
+    // The Wi-Fi module answers every other line it gets, the first, the third, ...; it echoes
+    // every one.
+    bool wifiHalf = false;
+    // After its echo of a line the Wi-Fi module's reply never ends: a line every so often, never
+    // its answer, until the device leaves the pass-through.
+    bool wifiEndless = false;
+    // The Wi-Fi module's answers wait after its echo, and go out in order when let go.
+    bool wifiHeld = false;
+    // The switch back to NMEA mode is not taken: every one, or the next one.
+    bool ignoreLeaves = false;
+    bool ignoreNextLeave = false;
+    LEAVE_ANSWER leaveAnswer = LEAVE_ANSWER::EXIT;
     // Every other line of the system data ends with LF alone, and the system data goes out in
     // one piece.
     bool mixedLineEnds = false;

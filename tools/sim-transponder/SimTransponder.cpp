@@ -16,6 +16,8 @@ const QByteArray SwitchOn = "$PDBG,163,1,,,,,,";
 const QByteArray SwitchOff = "$PDBG,163,0,,,,,,";
 const QByteArray ScanCommand = "AT+SCAN";
 const QByteArray ScanStatus = "Scanning, please wait";
+// A line of a reply that never ends comes this often.
+constexpr int EndlessLineMs = 250;
 
 } // namespace
 
@@ -28,6 +30,8 @@ CSimTransponder::CSimTransponder(const CFactorySettings& settings, const SSimOpt
     connect(&m_port, &CSimPort::signalReceived, this, &CSimTransponder::onReceived);
     connect(&m_port, &CSimPort::signalClosed, this, [] { Log::note(QStringLiteral("the link is gone")); });
     connect(&m_tick, &QTimer::timeout, this, &CSimTransponder::onTick);
+    m_endless.setInterval(EndlessLineMs);
+    connect(&m_endless, &QTimer::timeout, this, &CSimTransponder::onEndlessLine);
 }
 
 bool CSimTransponder::prepare(QString* error)
@@ -255,17 +259,62 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
     QByteArray sentence;
     if (Sentence::check(line, &sentence) == Sentence::CHECK_RESULT::VALID && onSwitch(sentence))
         return;
+    const SSimKnobs& knobs = m_options.knobs;
+    if (knobs.wifiSilent) {
+        Log::note(QStringLiteral("the Wi-Fi module says nothing to: ") + QString::fromLatin1(line));
+        return;
+    }
     QByteArrayList answer = m_module.answer(line);
-    if (answer.isEmpty())
+    if (answer.isEmpty()) {
         Log::note(QStringLiteral("lost on its way to the Wi-Fi module: ") + QString::fromLatin1(line));
+        return;
+    }
+    ++m_moduleLines;
     // A module that says what it does before it answers.
-    if (m_options.knobs.scanStatus && line == ScanCommand && answer.size() > 1)
+    if (knobs.scanStatus && line == ScanCommand && answer.size() > 1)
         answer.insert(1, ScanStatus);
     // The echo comes first; an unfinished reply stops there, a slow module answers later.
-    if (m_options.knobs.wifiUnfinished)
-        answer = answer.mid(0, 1);
-    for (int i = 0; i < answer.size(); ++i)
-        transmit(answer[i] + "\r\n", true, i == 0 ? 0 : m_options.knobs.wifiAnswerDelayMs);
+    transmit(answer.takeFirst() + "\r\n", true);
+    if (knobs.wifiEndless && !m_endless.isActive())
+        m_endless.start();
+    if (answer.isEmpty() || knobs.wifiUnfinished || knobs.wifiEndless || (knobs.wifiHalf && m_moduleLines % 2 == 0))
+        return;
+    sendModuleAnswer(answer);
+}
+
+void CSimTransponder::sendModuleAnswer(const QByteArrayList& lines)
+{
+    if (m_options.knobs.wifiHeld) {
+        Log::note(QStringLiteral("%1 Wi-Fi answer lines held").arg(lines.size()));
+        m_heldAnswers += lines;
+        return;
+    }
+    for (const QByteArray& text : lines)
+        transmit(text + "\r\n", true, m_options.knobs.wifiAnswerDelayMs);
+}
+
+void CSimTransponder::onWiFiHold(bool on)
+{
+    m_options.knobs.wifiHeld = on;
+    if (!on)
+        onWiFiLetGo();
+}
+
+void CSimTransponder::onWiFiLetGo()
+{
+    const QByteArrayList held = std::exchange(m_heldAnswers, {});
+    Log::note(QStringLiteral("%1 held Wi-Fi answer lines let go").arg(held.size()));
+    for (const QByteArray& text : held)
+        transmit(text + "\r\n", true, m_options.knobs.wifiAnswerDelayMs);
+}
+
+void CSimTransponder::onEndlessLine()
+{
+    if (!m_passThrough || !m_options.knobs.wifiEndless) {
+        m_endless.stop();
+        return;
+    }
+    transmit("wlan0: link check " + QByteArray::number(++m_endlessLines) + "\r\n", true);
 }
 
 bool CSimTransponder::onSwitch(const QByteArray& sentence)
@@ -279,13 +328,38 @@ bool CSimTransponder::onSwitch(const QByteArray& sentence)
     const bool worded = m_options.knobs.wordedSwitch;
     if (sentence == SwitchOn) {
         m_passThrough = true;
+        m_moduleLines = 0;
         send(worded ? "Enter configuration mode +ok" : "+ok");
     } else if (m_passThrough) {
-        send(">AT+EXIT");
-        send(worded ? "Leave configuration mode +ok" : "+ok");
-        m_passThrough = false;
+        leavePassThrough();
     }
     return true;
+}
+
+void CSimTransponder::leavePassThrough()
+{
+    SSimKnobs& knobs = m_options.knobs;
+    if (knobs.ignoreLeaves || knobs.ignoreNextLeave) {
+        knobs.ignoreNextLeave = false;
+        Log::note(QStringLiteral("switch back to NMEA mode ignored"));
+        return;
+    }
+    switch (knobs.leaveAnswer) {
+    case LEAVE_ANSWER::EXIT:
+        send(">AT+EXIT");
+        send(knobs.wordedSwitch ? "Leave configuration mode +ok" : "+ok");
+        break;
+    case LEAVE_ANSWER::WIFI:
+        send("[WIFI] Exit configuration mode");
+        break;
+    case LEAVE_ANSWER::NONE:
+        break;
+    }
+    m_passThrough = false;
+    m_endless.stop();
+    // The module's answers still held do not pass any more.
+    if (!m_heldAnswers.isEmpty())
+        Log::note(QStringLiteral("%1 held Wi-Fi answer lines dropped").arg(std::exchange(m_heldAnswers, {}).size()));
 }
 
 void CSimTransponder::onTick()

@@ -75,6 +75,10 @@ public:
     // The command goes to the console when a received line begins with the prefix, before the
     // line is answered or applied.
     void onWhen(const QByteArray& prefix, const QByteArray& command);
+    // The Wi-Fi module's answers wait while held; let go, those held go out in order.
+    void onWiFiHold(bool on);
+    // Those held so far go out in order, and the hold stays.
+    void onWiFiLetGo();
 
 signals:
     void signalCommandDue(const QByteArray& command);
@@ -86,6 +90,12 @@ private:
     void onModuleLine(const QByteArray& line);
     // The Wi-Fi switch sentences; false for any other sentence.
     bool onSwitch(const QByteArray& sentence);
+    // The switch back to NMEA mode, unless it is ignored.
+    void leavePassThrough();
+    // The module's answer to a line, after its echo, as the knobs shape it.
+    void sendModuleAnswer(const QByteArrayList& lines);
+    // A line of a reply that never ends.
+    void onEndlessLine();
     void onTick();
     // A query's answer, as the knobs of its kind of reply say: late, held back or doubled.
     void sendReply(REPLY_KIND kind, const QByteArrayList& answer);
@@ -113,6 +123,11 @@ private:
     QByteArrayList m_heldReplies[REPLY_KINDS];
     QByteArray m_replayOn;
     QList<QPair<QByteArray, QByteArray>> m_whens;
+    // The lines the module had in this pass-through.
+    int m_moduleLines = 0;
+    QByteArrayList m_heldAnswers;
+    QTimer m_endless;
+    int m_endlessLines = 0;
 };
 
 } // namespace Sim

@@ -31,6 +31,12 @@ constexpr SSwitchOption SwitchOptions[] = {
     {"ignore-switch", "Does not answer the Wi-Fi switch.", &Sim::SSimKnobs::ignoreSwitch},
     {"no-dump-end", "Ends the system data without its end line.", &Sim::SSimKnobs::noDumpEnd},
     {"wifi-unfinished", "The Wi-Fi module echoes each line but never answers it.", &Sim::SSimKnobs::wifiUnfinished},
+    {"wifi-silent", "The Wi-Fi module neither echoes nor answers a line.", &Sim::SSimKnobs::wifiSilent},
+    {"wifi-half", "The Wi-Fi module echoes every line and answers every other one: the first, the third, ...",
+     &Sim::SSimKnobs::wifiHalf},
+    {"wifi-endless", "After its echo of a line the Wi-Fi module's reply never ends: a line every 250 ms, no answer.",
+     &Sim::SSimKnobs::wifiEndless},
+    {"ignore-leave", "Does not take the switch back to NMEA mode.", &Sim::SSimKnobs::ignoreLeaves},
     {"cut-version", "Cuts the version reply after its first field.", &Sim::SSimKnobs::cutVersion},
     {"ignore-settings", "Takes the settings sentences but changes nothing.", &Sim::SSimKnobs::ignoreSettings},
     {"mixed-line-ends", "Ends every other line of the system data with LF alone and sends it in one piece.",
@@ -68,9 +74,12 @@ void addOptions(QCommandLineParser& parser)
         "Plays an AIS Class B transponder on a pseudo-terminal, whose path is the first line on stdout.\n"
         "Lines in and out are logged on stderr with milliseconds since start.\n"
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
-        "ignore-switch, no-dump-end, wifi-unfinished, cut-version, ignore-settings, garbled-properties,\n"
-        "mixed-line-ends, number-blanks, scan-status, worded-switch), \"passthrough on|off\",\n"
-        "\"rate-factor <n>\", \"line-delay <ms>\" and \"wifi-answer-delay <ms>\" (as their options), \"model <n>\",\n"
+        "ignore-switch, no-dump-end, wifi-unfinished, wifi-silent, wifi-half, wifi-endless, ignore-leave,\n"
+        "cut-version, ignore-settings, garbled-properties, mixed-line-ends, number-blanks, scan-status,\n"
+        "worded-switch), \"ignore-leave once\" (the next switch back to NMEA mode only), \"wifi-hold on|off|step\"\n"
+        "(the Wi-Fi module's answers wait after its echo, and go out in order when let go; step lets those held\n"
+        "go and holds on), \"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\",\n"
+        "\"wifi-answer-delay <ms>\" and \"leave-answer <answer>\" (as their options), \"model <n>\",\n"
         "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\", \"gnss-sky <sky>\" and\n"
         "\"own-interval <n>\" (as their options), \"dump-wording <name>\", \"end-wording <name>\" and\n"
         "\"line-end <name>\" (as their options), \"unplug\" (closes the link),\n"
@@ -108,6 +117,10 @@ void addOptions(QCommandLineParser& parser)
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
         {"line-delay", "Sends every line <ms> milliseconds after it was made, in order (0 to 60000).", "ms"},
         {"wifi-answer-delay", "The Wi-Fi module answers <ms> milliseconds after its echo (0 to 60000).", "ms"},
+        {"leave-answer",
+         "How it answers the switch back to NMEA mode: exit (default: \">AT+EXIT\", then \"+ok\"), wifi "
+         "(\"[WIFI] Exit configuration mode\") or none (its sentences go on).",
+         "answer"},
         {"gnss",
          "What its GNSS receiver reports: fix (default), silent (no GNSS sentence while the AIS traffic goes on), "
          "no-fix (RMC status V, GGA quality 0, GSA mode 1) or rmc-void (RMC status V beside a GSA of a 3D fix). "
@@ -281,13 +294,24 @@ bool takeSerial(const QCommandLineParser& parser, Sim::SSimOptions* options)
     return false;
 }
 
+bool takeLeaveAnswer(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
+{
+    if (parser.isSet("leave-answer")
+        && !Sim::LeaveAnswerNamed(parser.value("leave-answer").toLatin1(), &knobs->leaveAnswer)) {
+        std::fprintf(stderr, "--leave-answer takes exit, wifi or none\n");
+        return false;
+    }
+    return true;
+}
+
 bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options, int64_t* printSeconds)
 {
     QCommandLineParser parser;
     addOptions(parser);
     parser.process(app);
     if (!takeNumbers(parser, options, printSeconds) || !takeKeyValues(parser, options)
-        || !takeGnss(parser, &options->knobs) || !takeWording(parser, &options->knobs) || !takeSerial(parser, options))
+        || !takeGnss(parser, &options->knobs) || !takeWording(parser, &options->knobs) || !takeSerial(parser, options)
+        || !takeLeaveAnswer(parser, &options->knobs))
         return false;
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");
@@ -367,6 +391,8 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalReplayDump, &sim, &Sim::CSimTransponder::onReplayDump);
     QObject::connect(&console, &Sim::CKnobConsole::signalCount, &sim, [&sim] { reportCounts(sim); });
     QObject::connect(&console, &Sim::CKnobConsole::signalReplyHold, &sim, &Sim::CSimTransponder::onReplyHold);
+    QObject::connect(&console, &Sim::CKnobConsole::signalWiFiHold, &sim, &Sim::CSimTransponder::onWiFiHold);
+    QObject::connect(&console, &Sim::CKnobConsole::signalWiFiLetGo, &sim, &Sim::CSimTransponder::onWiFiLetGo);
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);
     QObject::connect(&console, &Sim::CKnobConsole::signalUnit, &sim, &Sim::CSimTransponder::onUnit);
     QObject::connect(&console, &Sim::CKnobConsole::signalWhen, &sim, &Sim::CSimTransponder::onWhen);

@@ -23,17 +23,6 @@ bool IsSettingJob(int type)
            || type == WIFI_CFG_FACTORY_RESET;
 }
 
-// How much of its answers the module has given the run: a slow module that keeps answering
-// is no time-out.
-int AnswersIn(const SCmdProcData& s)
-{
-    int answers = int(s.scanDone) + int(s.linkStatus != WIFI_LINK_NO_REPLY) + s.pollCount;
-    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index)
-        answers += int(s.queryReplied[index]) + int(s.settingAcked[index]) + int(s.settingRefused[index])
-                   + int(s.settingEchoed[index]);
-    return answers;
-}
-
 } // namespace
 
 CWiFiJobEngine::CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host)
@@ -56,8 +45,28 @@ void CWiFiJobEngine::dropRun()
 {
     m_switchWait.stop();
     m_queryWait.stop();
+    m_moduleLines.clear();
+    m_silentSince.reset();
+    m_leaveAttempts = 0;
+    m_leaveUnanswered = false;
+    m_settingsTaken = false;
     m_notes.clear();
     m_due.clear();
+}
+
+void CWiFiJobEngine::stopForClose()
+{
+    m_notes.clear();
+    if (!m_wifi.jobHoldsLink())
+        return;
+    Step("stopForClose", "Wi-Fi job stopped: the window closes");
+    stopJob();
+    write([](SCmdProcData& s) { ++s.timeoutCount; });
+}
+
+bool CWiFiJobEngine::holdsDevice() const
+{
+    return m_wifi.jobHoldsLink() || m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG;
 }
 
 void CWiFiJobEngine::startJob(WIFI_CFG_TYPE type)
@@ -77,6 +86,13 @@ void CWiFiJobEngine::setMainState(WIFI_MAIN_PROC_S mainState)
 
 void CWiFiJobEngine::wifiMainProc(WIFI_MAIN_PROC_S state)
 {
+    const int64_t at = now();
+    const int64_t since = m_steppedAt ? at - *m_steppedAt : 0;
+    m_steppedAt = at;
+    m_afterGap = since > TickGapSeconds;
+    if (m_afterGap)
+        Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%lld s since the last tick: no limit decided on this one",
+                         static_cast<long long>(since));
     runStep(state);
     // Handed to the window's boxes, which open without waiting for the user.
     for (const SNote& due : std::exchange(m_due, {}))
@@ -90,8 +106,12 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
     for (;;) {
         setMainState(next);
         const WIFI_SYS_MODE sysMode = m_wifi.getSystemMode();
-        // A job that cannot run holds nothing.
-        if (m_host.devDetectState() != DEV_STATE_CONFIG_SHOWN && sysMode == WIFI_SYS_MODE_CONFIG) {
+        // A job that cannot run holds nothing, and leaves the device in NMEA mode: the device it
+        // ran on is being detected again.
+        const bool detecting = m_host.devDetectState() != DEV_STATE_CONFIG_SHOWN;
+        if (detecting && (sysMode == WIFI_SYS_MODE_CONFIG || m_switchWait.active())) {
+            if (state().jobStartTime != 0)
+                stopJob();
             m_wifi.holdLinkForJob(false);
             (void)backInNmea();
             return;
@@ -105,18 +125,18 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             return;
         }
         switch (next) {
-        case WIFI_MAIN_START: {
+        case WIFI_MAIN_START:
             Step("wifiMainProc", "[wifiMainProc] Start");
             // From here to its end the job holds the link: nothing else is sent.
             m_wifi.holdLinkForJob(true);
             m_host.enableWiFiWaitingDisp(true);
             // A job starts on clean step data, whatever the run before it left.
             restWiFiCfgSubProc();
-            const int64_t started = now();
-            write([started](SCmdProcData& s) { s.jobStartTime = started; });
+            // The next run of a chain goes on in the hold of the first.
+            if (state().jobStartTime == 0)
+                beginHold();
             next = WIFI_MAIN_ENTER_CFG_MODE;
             continue;
-        }
         case WIFI_MAIN_ENTER_CFG_MODE: {
             // A leave still on its way is answered first: the switch in would land before it.
             const MODE_SWITCH awaited = awaitModeSwitch();
@@ -135,8 +155,13 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             return;
         }
         case WIFI_MAIN_RUN_JOB: {
-            if (sysMode != WIFI_SYS_MODE_CONFIG)
-                return;
+            // The device left its module's mode by itself (restarted, or told so by hand): its
+            // answer says that the job has nothing left to do.
+            if (sysMode != WIFI_SYS_MODE_CONFIG) {
+                giveUpLeft();
+                next = WIFI_MAIN_RESET;
+                continue;
+            }
             const SCmdProcData current = state();
             wifiCfgType(current.cfgType, current.subState);
             return;
@@ -150,20 +175,20 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             next = WIFI_MAIN_PENDING;
             continue;
         case WIFI_MAIN_PENDING:
-            if (!backInNmea())
-                return;
-            m_host.enableWiFiWaitingDisp(false);
-            m_due += std::exchange(m_notes, {});
+            if (backInNmea())
+                rest();
             return;
         case WIFI_MAIN_POWER_FAIL:
             Step("wifiMainProc", "[wifiMainProc] Power Fail");
-            m_wifi.holdLinkForJob(false);
             // The answer may come while a run holds the device in its module's mode: the run
-            // ends there, untimed.
-            endTiming();
-            if (!backInNmea())
-                return;
-            m_host.enableWiFiWaitingDisp(false);
+            // ends there, and the state stays until a job is asked for.
+            if (state().jobStartTime != 0) {
+                stopJob();
+                setMainState(WIFI_MAIN_POWER_FAIL);
+            }
+            m_wifi.holdLinkForJob(false);
+            if (backInNmea())
+                rest();
             return;
         }
         return;
@@ -176,17 +201,24 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     m_host.updateWiFiPGBWaitingMsg(s.timeoutCount);
     if (s.jobStartTime == 0)
         return false;
-    // The run's limit counts from its start, or from the module's last answer.
-    const int answers = AnswersIn(s);
-    if (answers != m_answersSeen) {
-        m_answersSeen = answers;
-        m_answeredAt = now();
+    // The module's silence counts from the first line it did not answer; an answer ends it.
+    const int64_t at = now();
+    if (s.moduleAnswers != m_answersSeen) {
+        m_answersSeen = s.moduleAnswers;
+        m_silentSince.reset();
     }
-    const int64_t elapsed = now() - std::max(s.jobStartTime, m_answeredAt);
-    Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld", static_cast<long long>(elapsed));
-    if (elapsed < RunLimitSeconds)
+    if (!m_silentSince && answerOwed(s))
+        m_silentSince = at;
+    const int64_t silent = m_silentSince ? at - *m_silentSince : 0;
+    const int64_t held = at - s.jobStartTime;
+    Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld, module silent:%lld",
+                     static_cast<long long>(held), static_cast<long long>(silent));
+    if (m_afterGap || (silent < ModuleSilenceSeconds && held < JobLimitSeconds))
         return false;
-    Log()->dbgPrintf(DBG_ERROR, "wifiProcTimeOut", 0, "Wi-Fi run timed out: main state %d, sub-state %d, job %d",
+    m_stop = silent >= ModuleSilenceSeconds ? STOP_MODULE_SILENT : STOP_JOB_LIMIT;
+    Log()->dbgPrintf(DBG_ERROR, "wifiProcTimeOut", 0,
+                     "Wi-Fi job stopped, %s: main state %d, sub-state %d, job %d",
+                     m_stop == STOP_MODULE_SILENT ? "the module did not answer" : "past the whole job's limit",
                      s.mainState, s.subState, s.cfgType);
     write([](SCmdProcData& d) {
         d.jobStartTime = 0;
@@ -195,54 +227,109 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     return true;
 }
 
+bool CWiFiJobEngine::answerOwed(const SCmdProcData& s)
+{
+    while (!m_moduleLines.empty() && m_moduleLines.front() <= s.answeredTicket)
+        m_moduleLines.pop_front();
+    // A line dropped before it went out owes nothing until a later one has gone.
+    return !m_moduleLines.empty() && m_moduleLines.front() <= m_host.txTicketWritten();
+}
+
+void CWiFiJobEngine::toModule(const std::function<void()>& send)
+{
+    const uint64_t before = m_host.lastTicket();
+    send();
+    for (uint64_t ticket = before + 1; ticket <= m_host.lastTicket(); ++ticket)
+        m_moduleLines.push_back(ticket);
+}
+
 void CWiFiJobEngine::handleTimeOut()
 {
-    const SCmdProcData run = state();
-    const bool givenUp = run.timeoutCount >= 2;
-    const WIFI_MAIN_PROC_S nextState = givenUp ? WIFI_MAIN_RESET : WIFI_MAIN_START;
-    const WIFI_CFG_TYPE nextType = givenUp ? WIFI_CFG_NONE : WIFI_CFG_QUERY;
     const QStringList untaken = untakenSettings();
-    // A job the user asked that ran out has failed, whatever the read-back that follows shows:
-    // said by what the module left untaken, or else said so. Its list, its link or its settings
-    // would otherwise pass for done.
-    const bool failedUnsaid = run.cfgType != WIFI_CFG_QUERY && untaken.isEmpty();
-    // What the job still had queued goes; the leave queued after it goes out, and the next run,
-    // or what is said, waits for the device's answer to it.
+    // A job the user asked that ran out has failed, whatever it had done: said with the
+    // settings the module left untaken, which would otherwise pass for done. Nothing runs again
+    // by itself: the module is not answering, and the device is needed back.
+    stopJob();
+    const SMsgTextResource& text = m_host.msgText();
+    giveUpRun(withUntaken(m_stop == STOP_MODULE_SILENT ? text.wifiModuleSilent.arg(ModuleSilenceSeconds)
+                                                       : text.wifiJobTooLong.arg(JobLimitSeconds),
+                          untaken));
+}
+
+void CWiFiJobEngine::giveUpLeft()
+{
+    Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%s",
+                     "The device left its Wi-Fi module's mode while a job ran: the job stopped");
+    const QStringList untaken = untakenSettings();
+    // No leave: the device has answered one, its own.
+    dropJob();
+    write([](SCmdProcData& s) { ++s.timeoutCount; });
+    giveUpRun(withUntaken(m_host.msgText().wifiDeviceLeft, untaken));
+}
+
+QString CWiFiJobEngine::withUntaken(const QString& said, const QStringList& untaken) const
+{
+    if (untaken.isEmpty())
+        return said;
+    return said + QLatin1Char('\n') + m_host.msgText().wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
+}
+
+void CWiFiJobEngine::beginHold()
+{
+    const int64_t started = now();
+    write([started](SCmdProcData& s) {
+        s.jobStartTime = started;
+        s.timeoutCount = 0;
+    });
+    m_answersSeen = state().moduleAnswers;
+    m_moduleLines.clear();
+    m_silentSince.reset();
+}
+
+void CWiFiJobEngine::stopJob()
+{
+    dropJob();
+    leaveMode();
+}
+
+void CWiFiJobEngine::dropJob()
+{
     m_host.resetLinkTx();
     restWiFiCfgSubProc();
-    leaveMode();
-    write([nextState, nextType, givenUp](SCmdProcData& s) {
-        s.mainState = nextState;
-        s.cfgType = nextType;
-        if (givenUp)
-            s.timeoutCount = 0;
+    m_queryWait.stop();
+    m_moduleLines.clear();
+    m_silentSince.reset();
+    m_settingsTaken = false;
+    endTiming();
+    write([](SCmdProcData& s) {
+        s.mainState = WIFI_MAIN_RESET;
+        s.cfgType = WIFI_CFG_NONE;
     });
-    reportUntaken(untaken);
-    if (givenUp)
-        giveUpRun();
-    else if (failedUnsaid)
-        note(MSG_BOX_WARNING, m_host.msgText().warning, m_host.msgText().settingFail);
 }
 
 void CWiFiJobEngine::endTiming()
 {
-    write([](SCmdProcData& s) {
-        s.jobStartTime = 0;
-        s.timeoutCount = 0;
-    });
+    write([](SCmdProcData& s) { s.jobStartTime = 0; });
 }
 
-void CWiFiJobEngine::giveUpRun()
+void CWiFiJobEngine::rest()
+{
+    m_host.enableWiFiWaitingDisp(false);
+    write([](SCmdProcData& s) { s.timeoutCount = 0; });
+    m_due += std::exchange(m_notes, {});
+}
+
+void CWiFiJobEngine::giveUpRun(const QString& said)
 {
     m_wifi.runGivenUp = true;
+    m_failure = said;
     // The module was not read back: the page shows none of what it held before, its mode
     // neither, which the Wi-Fi switch would otherwise send again.
     clearSettings();
     write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
     if (m_wifi.infoReadOnce)
         m_host.updateWiFiPagesDisp();
-    const SMsgTextResource& text = m_host.msgText();
-    note(MSG_BOX_WARNING, text.warning, text.settingFail);
+    note(MSG_BOX_WARNING, m_host.msgText().warning, said);
 }
 
 void CWiFiJobEngine::giveUpEnter()
@@ -255,7 +342,20 @@ void CWiFiJobEngine::giveUpEnter()
     m_host.leaveWiFiCfgMode();
     m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
     write([](SCmdProcData& s) { s.cfgType = WIFI_CFG_NONE; });
-    giveUpRun();
+    giveUpRun(m_host.msgText().settingFail);
+}
+
+void CWiFiJobEngine::giveUpLeave()
+{
+    Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0,
+                     "The device answered none of %d switches back to NMEA mode: it may still be in its Wi-Fi "
+                     "module's mode",
+                     LeaveAttempts);
+    m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
+    m_leaveAttempts = 0;
+    m_leaveUnanswered = true;
+    const SMsgTextResource& text = m_host.msgText();
+    note(MSG_BOX_WARNING, text.warning, text.leaveUnanswered);
 }
 
 void CWiFiJobEngine::enterMode()
@@ -268,14 +368,20 @@ void CWiFiJobEngine::enterMode()
 
 void CWiFiJobEngine::leaveMode()
 {
+    if (m_switchWait.active() && m_switchTarget == WIFI_SYS_MODE_NMEA)
+        return;
+    sendLeave();
+}
+
+void CWiFiJobEngine::sendLeave()
+{
     Step("wifiMainProc", "[wifiMainProc] Pending(leaveWiFiCfgMode())");
     m_host.leaveWiFiCfgMode();
+    ++m_leaveAttempts;
     m_switchTarget = WIFI_SYS_MODE_NMEA;
-    // A device that never took the module's mode has nothing to answer.
-    if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG)
-        m_switchWait.start(m_host.lastTicket());
-    else
-        m_switchWait.stop();
+    // Awaited whatever mode the device is taken to be in: a switch into it may still be on its
+    // way. A device out of it has answered once the leave has gone.
+    m_switchWait.start(m_host.lastTicket());
 }
 
 CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
@@ -283,20 +389,31 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
     if (!m_switchWait.active())
         return SWITCH_NONE_AWAITED;
     const uint64_t done = m_host.txTicketDone();
+    const bool inConfig = m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG;
     // Its answer: the device in the mode, once the line had gone.
-    if (m_wifi.getSystemMode() == m_switchTarget && m_switchWait.gone(done)) {
+    if (inConfig == (m_switchTarget == WIFI_SYS_MODE_CONFIG) && m_switchWait.gone(done)) {
         m_switchWait.stop();
+        if (m_switchTarget == WIFI_SYS_MODE_NMEA) {
+            m_leaveAttempts = 0;
+            m_leaveUnanswered = false;
+        }
         return SWITCH_NONE_AWAITED;
     }
-    if (!m_switchWait.expired(done, now()))
+    if (m_afterGap || !m_switchWait.expired(done, now()))
         return SWITCH_AWAITED;
     m_switchWait.stop();
-    if (m_switchTarget == WIFI_SYS_MODE_NMEA) {
+    if (m_switchTarget == WIFI_SYS_MODE_CONFIG)
+        return SWITCH_UNANSWERED;
+    if (m_leaveAttempts < LeaveAttempts) {
         Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0,
-                         "The device did not answer the switch back to NMEA mode within %lld s: taken as in NMEA mode",
+                         "The device did not answer the switch back to NMEA mode within %lld s: sent again",
                          static_cast<long long>(CAnswerWait::LimitSeconds));
-        m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
+        // Nothing the link still holds goes before it.
+        m_host.resetLinkTx();
+        sendLeave();
+        return SWITCH_AWAITED;
     }
+    giveUpLeave();
     return SWITCH_UNANSWERED;
 }
 

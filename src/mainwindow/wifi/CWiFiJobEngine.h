@@ -7,23 +7,41 @@
 #include <QList>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 
 class CWiFiConfig;
 class CWiFiJobHost;
 
 // The Wi-Fi jobs and the engine that runs them, one step per refresh tick: it brings the device
-// into Wi-Fi configuration mode, hands the tick to the current job, ends a run that has had no
-// answer of the module for 70 s and takes the device back to NMEA mode at the end. Each switch
-// of the mode ends on the device's answer, or once after its limit. What a job has to say waits
-// until its chain has read the module back and the device is in NMEA mode again: no box waits
-// on the user while a job holds the link. Its state lives in the Wi-Fi state record; it reads
-// snapshots of it and writes through the record's locked update, while the communication
-// thread fills in the module's replies. GUI thread only.
+// into Wi-Fi configuration mode, hands the tick to the current job and takes the device back to
+// NMEA mode at the end. The device holds no position report while it is in its module's mode,
+// so the jobs hold it no longer than they must: a module that stops answering, or a chain that
+// runs past its limit, ends the jobs there, and nothing runs again by itself. Each switch of the
+// mode ends on the device's answer; an unanswered leave is sent again a few times, then given
+// up with a word. What a job has to say waits until its chain has read the module back and the
+// device is in NMEA mode again: no box waits on the user while a job holds the link. Its state
+// lives in the Wi-Fi state record; it reads snapshots of it and writes through the record's
+// locked update, while the communication thread fills in the module's replies. GUI thread only.
 class CWiFiJobEngine
 {
 public:
-    static constexpr int64_t RunLimitSeconds = 70;
+    // A sound module answers a line within a few seconds, a scan or its restart included: one
+    // that has answered nothing for this long since the first line it did not answer is taken
+    // as not answering.
+    static constexpr int64_t ModuleSilenceSeconds = 15;
+    // Whatever the module sends, the jobs give the device back within this long of taking it:
+    // the longest chain of a sound module (query, mode control, scan and its link queries,
+    // query) takes about a minute.
+    static constexpr int64_t JobLimitSeconds = 150;
+    // An unanswered switch back to NMEA mode is sent this many times in all.
+    static constexpr int LeaveAttempts = 3;
+    // The longest the device's answer to the leave is awaited, its resends included.
+    static constexpr int64_t LeaveLimitSeconds = LeaveAttempts * (CAnswerWait::LimitSeconds + 2);
+    // A tick that comes longer than this after the one before (the computer was suspended, or
+    // the program held up): what the device sent meanwhile is read before a limit is decided.
+    static constexpr int64_t TickGapSeconds = 2;
     static constexpr int64_t LinkSettleSeconds = 9;
     static constexpr int LinkQueriesMax = 12;
     // The SSID by which the window asks the module's client to leave its access point.
@@ -88,6 +106,21 @@ public:
     [[nodiscard]] QList<SNote> takeNotes();
     // The device is gone: no switch of its mode is awaited, nothing of its jobs is said.
     void dropRun();
+    // The window closes: the job ends where it stands, the device told to leave its module's
+    // mode, and nothing is said.
+    void stopForClose();
+    // The jobs hold the device: a job holds the link, a switch of its mode is awaited, or it is
+    // in its module's mode.
+    [[nodiscard]] bool holdsDevice() const;
+    // The device did not answer the leave, sent its times: it may still be in its module's mode.
+    // Until it is heard again.
+    [[nodiscard]] bool leaveUnanswered() const { return m_leaveUnanswered; }
+    void deviceHeard() { m_leaveUnanswered = false; }
+    // What the last run that gave up said; empty before any.
+    [[nodiscard]] const QString& failure() const { return m_failure; }
+    // True when the jobs have just reached a limit: the module silent for its limit since the
+    // first line it did not answer, or the whole hold of the device past its own. Never on the
+    // first tick after a gap.
     [[nodiscard]] bool wifiProcTimeOut();
     void wifiCfgType(int type, int subState);
     void restWiFiCfgSubProc();
@@ -114,7 +147,13 @@ private:
     {
         SWITCH_NONE_AWAITED = 0,
         SWITCH_AWAITED = 1,
-        SWITCH_UNANSWERED = 2, // given up once; a leave leaves the device taken as in NMEA mode
+        SWITCH_UNANSWERED = 2, // given up; a leave leaves the device taken as in NMEA mode
+    };
+    // Why the jobs were stopped on a limit.
+    enum JOB_STOP : int
+    {
+        STOP_MODULE_SILENT = 0,
+        STOP_JOB_LIMIT = 1,
     };
     // How a job goes on after a step that the scan and the connect job share.
     enum STEP_GO : int
@@ -129,19 +168,40 @@ private:
     // One engine step, from the main state given.
     void runStep(WiFiScope::WIFI_MAIN_PROC_S next);
     void handleTimeOut();
+    // The jobs take the device: their limits count from here.
+    void beginHold();
+    // The job ends where it stands: what it queued is dropped, the device told to leave, and
+    // the engine goes to its rest.
+    void stopJob();
+    // The same, the device not told.
+    void dropJob();
+    // The module owes an answer to a line written to it.
+    [[nodiscard]] bool answerOwed(const WiFiScope::SCmdProcData& s);
+    // The lines that the send queues go to the module: each owes its answer.
+    void toModule(const std::function<void()>& send);
     // The switch into the module's mode, its answer awaited.
     void enterMode();
-    // The switch back to NMEA mode; its answer is awaited while the device is in the module's mode.
+    // The switch back to NMEA mode, unless one is awaited already; its answer is awaited.
     void leaveMode();
+    void sendLeave();
     [[nodiscard]] MODE_SWITCH awaitModeSwitch();
-    // The device is in NMEA mode, or taken as such after its limit; else the leave goes out once.
+    // The device is in NMEA mode, or taken as such once its leaves went unanswered; else the
+    // leave goes out.
     [[nodiscard]] bool backInNmea();
-    // No run is timed, and its time-outs are forgotten.
+    // The chain rests with the device back: what it has to say comes due.
+    void rest();
+    // The jobs no longer hold the device: no run is timed.
     void endTiming();
     // A run that cannot go on: nothing of the module shown as read, and that said once.
-    void giveUpRun();
+    void giveUpRun(const QString& said);
     // The device never answered the switch into the module's mode: the run given up.
     void giveUpEnter();
+    // The device answered none of the leaves: its output is read again, should it speak.
+    void giveUpLeave();
+    // The device left its module's mode while a job ran: the job given up where it stands.
+    void giveUpLeft();
+    // What a run that gave up says, with the settings the module left untaken.
+    [[nodiscard]] QString withUntaken(const QString& said, const QStringList& untaken) const;
     // To be said once the chain rests with the device in NMEA mode; the same words once.
     void note(MSG_BOX_S kind, const QString& title, const QString& text);
     void endJob(const char* operation, const char* finishLine, WiFiScope::WIFI_MAIN_PROC_S next,
@@ -167,16 +227,28 @@ private:
 
     CWiFiConfig& m_wifi;
     CWiFiJobHost& m_host;
+    // The seconds of the last step, and whether this one came after a gap: it decides no limit.
+    std::optional<int64_t> m_steppedAt;
+    bool m_afterGap = false;
     WiFiScope::SJoinRequest m_clientAPCntData;
     // The query repairs the module's mode switches once per connection, not for ever.
     bool m_modeRepaired = false;
     CAnswerWait m_switchWait;
     WiFiScope::WIFI_SYS_MODE m_switchTarget = WiFiScope::WIFI_SYS_MODE_NMEA;
+    // The leaves sent since the device last answered one.
+    int m_leaveAttempts = 0;
+    bool m_leaveUnanswered = false;
     // The query's last line, whose answer ends its wait.
     CAnswerWait m_queryWait;
-    // The module's answers in the run, and when they last grew.
-    int m_answersSeen = 0;
-    int64_t m_answeredAt = 0;
+    // The tickets of the lines the jobs sent the module and it has not answered, in order.
+    std::deque<uint64_t> m_moduleLines;
+    // The module's answers when last looked at, and since when it owes one.
+    uint32_t m_answersSeen = 0;
+    std::optional<int64_t> m_silentSince;
+    JOB_STOP m_stop = STOP_MODULE_SILENT;
+    QString m_failure;
+    // Program Wi-Fi Module's settings were taken: said once its read-back has ended.
+    bool m_settingsTaken = false;
     // Said when the chain rests; then shown after the step.
     QList<SNote> m_notes;
     QList<SNote> m_due;

@@ -21,7 +21,7 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             clearSettings();
             SAPData settings;
             m_host.getWiFiAPData(&settings);
-            m_host.sendWiFiCfgCmd(&settings);
+            toModule([this, &settings] { m_host.sendWiFiCfgCmd(&settings); });
             subState = APPLY_WAIT;
             continue;
         }
@@ -33,7 +33,8 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             subState = APPLY_END;
             continue;
         case APPLY_END:
-            reportUntaken(untakenSettings());
+            // Taken, it is said once the read-back has shown what the module holds.
+            m_settingsTaken = !reportUntaken(untakenSettings());
             closeJob(op, "WiFi Setup Proc Finish", WIFI_CFG_QUERY);
             return;
         }
@@ -51,7 +52,9 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
             if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
                 return;
             Step(op, "[wifiFunModeCtrlProc] send wifi mode control command");
-            m_host.sendWiFiModeCtrlCmd(m_host.isWiFiSwitchOn(), WIFI_OPERATION_MODE(m_host.chosenOpMode()));
+            toModule([this] {
+                m_host.sendWiFiModeCtrlCmd(m_host.isWiFiSwitchOn(), WIFI_OPERATION_MODE(m_host.chosenOpMode()));
+            });
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:
@@ -82,7 +85,7 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
             if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
                 return;
             Step(op, "[wifiFactoryResetProc] Send factory reset command");
-            m_host.sendWiFiFactoryRstCmd();
+            toModule([this] { m_host.sendWiFiFactoryRstCmd(); });
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:

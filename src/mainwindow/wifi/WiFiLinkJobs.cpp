@@ -26,7 +26,7 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subSt
 {
     if (*subState == LINK_QUERY) {
         Log()->dbgPrintf(DBG_INFO, op, 0, "[%s] Send query wifi link status command", op);
-        m_host.sendWiFiClientAPCntStatusCmd();
+        toModule([this] { m_host.sendWiFiClientAPCntStatusCmd(); });
         write([](SCmdProcData& s) { ++s.pollCount; });
         *subState = LINK_QUERY_WAIT;
         return GO_ON;
@@ -73,7 +73,7 @@ void CWiFiJobEngine::wifiClientScanProc(int subState)
         switch (LINK_JOB_STEP(subState)) {
         case LINK_SEND:
             Step(op, "[wifiClientScanProc] Send Scan command");
-            m_host.sendWiFiClientScanCmd();
+            toModule([this] { m_host.sendWiFiClientScanCmd(); });
             subState = LINK_WAIT_READY;
             break;
         case LINK_WAIT_READY: {
@@ -128,7 +128,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
         switch (LINK_JOB_STEP(subState)) {
         case LINK_SEND:
             Step(op, "[wifiClientAPCntProc] Send connect command");
-            m_host.sendWiFiClientAPCntCmd(&m_clientAPCntData);
+            toModule([this] { m_host.sendWiFiClientAPCntCmd(&m_clientAPCntData); });
             subState = LINK_WAIT_NAME;
             break;
         case LINK_WAIT_NAME: {
@@ -141,7 +141,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             }
             if (!s.settingAcked[SATCommandSet::AT_STA])
                 return;
-            m_host.sendWiFiClientAPSecurityCmd(&m_clientAPCntData);
+            toModule([this] { m_host.sendWiFiClientAPSecurityCmd(&m_clientAPCntData); });
             subState = LINK_WAIT_READY;
             break;
         }

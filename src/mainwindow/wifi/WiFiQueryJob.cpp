@@ -1,8 +1,11 @@
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 
 #include "device/CWiFiConfig.h"
+#include "mainwindow/SMsgTextResource.h"
 #include "mainwindow/wifi/CWiFiJobHost.h"
 #include "mainwindow/wifi/WiFiJobLog.h"
+
+#include <utility>
 
 using namespace WiFiScope;
 using WiFiJobLog::Log;
@@ -21,7 +24,7 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
             continue;
         case QUERY_SEND:
             Step(op, "[wifiQueryProc] Send query command");
-            m_host.sendWiFiBasicInfoQueryCmd();
+            toModule([this] { m_host.sendWiFiBasicInfoQueryCmd(); });
             m_queryWait.start(m_host.lastTicket());
             subState = QUERY_WAIT;
             continue;
@@ -33,7 +36,7 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
             }
             // Asked again only once the last query has gone unanswered for the limit: the
             // queries go one at a time, each on the answer to the one before.
-            if (!m_queryWait.active() || m_queryWait.expired(m_host.txTicketDone(), now())) {
+            if (!m_queryWait.active() || (!m_afterGap && m_queryWait.expired(m_host.txTicketDone(), now()))) {
                 Step(op, "[wifiQueryProc] Resend query command");
                 setSubState(QUERY_SEND);
                 return;
@@ -54,6 +57,10 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
                 m_wifi.infoReadOnce = true;
                 m_modeRepaired = false;
                 m_host.updateWiFiPagesDisp();
+            }
+            if (std::exchange(m_settingsTaken, false)) {
+                const SMsgTextResource& text = m_host.msgText();
+                note(MSG_BOX_INFORMATION, text.information, text.wifiSettingsTaken);
             }
             const SCmdProcData module = state();
             if (module.wlanEnabled && !checkOPMode(module, module.opMode)) {

@@ -1,0 +1,589 @@
+#include "device/CCommSpacesManage.h"
+#include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
+#include "resources/ResourceCollections.h"
+#include "ui_AisConfiguration.h"
+
+#include "LogCapture.h"
+#include "StandInMsgBoxShower.h"
+#include "WiFiRestTicker.h"
+#include "WindowSimRig.h"
+
+#include <QtTest>
+#include <memory>
+#include <utility>
+
+using namespace WiFiScope;
+
+namespace {
+
+const QByteArray SwitchIn = "$PDBG,163,1,,,,,,*14";
+const QByteArray Leave = "$PDBG,163,0,,,,,,*15";
+// The opening read's queries, in the order they go.
+const QByteArrayList Queries = {"AT+WLANEN", "AT+OPMODE",  "AT+APSSID",  "AT+SECMODE", "AT+PSK",    "AT+SYSIPSET",
+                                "AT+TCPPORT", "AT+APCHAN", "AT+VER",     "AT+SYSIP",   "AT+DHCPDEN", "AT+DHCPCEN"};
+const QByteArrayList Apply = {"AT+APSSID=Quayside", "AT+WAPPLY"};
+// The scan, and the line that marks the end of its list.
+const QByteArrayList Scan = {"AT+SCAN", "WiFiScanEnd"};
+const QByteArray HeldNote = "Wi-Fi answer lines held";
+const int TickLimit = 400;
+
+enum JOB : int
+{
+    JOB_OPENING_READ = 0,   // the read of the module after Connect
+    JOB_PROGRAM_MODULE = 1, // Program Wi-Fi Module with a new SSID, after the opening read
+};
+
+// What a hold of the device did, as the window and the simulator saw it.
+struct SHold
+{
+    int64_t outOfNmea = 0;   // the seconds at whose end the device was in its module's mode
+    QStringList besideConnect; // the texts beside Connect while the jobs held the device
+};
+
+} // namespace
+
+// However the transponder's Wi-Fi module answers, or fails to, the Wi-Fi jobs hold the device
+// out of its NMEA mode, where it reports no position, only as long as their limits allow, run
+// once, and give the device back on its answer to the leave. The window on the simulated Q-375,
+// ticked on its seconds with the codec clock in step: a module's late answer is late on both.
+class TestMainWindowWiFiBound : public QObject
+{
+    Q_OBJECT
+
+private:
+    WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
+    std::unique_ptr<BoxAnswerer> m_powerNotice;
+    std::shared_ptr<CStandInMsgBoxShower> m_boxes;
+    Ui::AisConfiguration* m_ui = nullptr;
+
+    AisConfiguration& window() { return m_rig.window(); }
+    CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
+    CWiFiJobEngine& engine() { return window().wifiJobEngine(); }
+    const SMsgTextResource& text() { return window().view()->msgText(); }
+    QString moduleSilent() { return text().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds); }
+
+    // Once the simulator has taken it: the same command given before does not count.
+    bool command(const QByteArray& line)
+    {
+        const QByteArray note = "command: " + line;
+        const int before = m_rig.sim().loggedCount("note", note);
+        m_rig.sim().command(line);
+        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
+    }
+
+    // Connected, the simulator told the commands, and detected with the power notice answered
+    // Ok; the window's own boxes kept from here. The opening read is under way.
+    bool connectAndDetect(const QStringList& simArguments, const QByteArrayList& commands)
+    {
+        if (!m_rig.connectSim(2, simArguments))
+            return false;
+        for (const QByteArray& line : commands) {
+            if (!command(line))
+                return false;
+        }
+        m_ui = m_rig.ui();
+        if (!m_ticks.detectFrom(WindowSimRig::Start) || !m_rig.boxesAnswered())
+            return false;
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        window().setMsgBoxShower(m_boxes);
+        return true;
+    }
+
+    // Every line the device received from the log's line given on, from the first that starts
+    // with the text, without its line end.
+    QByteArrayList receivedSince(int mark, const QByteArray& from)
+    {
+        QByteArrayList lines;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
+            if (log[i].kind == "in" && (!lines.isEmpty() || line.startsWith(from)))
+                lines << line;
+        }
+        return lines;
+    }
+
+    // A device that took the leave answers within its second, with its sentences if nothing
+    // else: its second runs on its own clock, which the ticks do not step.
+    void awaitAnswerToLeave()
+    {
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        int leave = -1;
+        for (int i = 0; i < log.size(); ++i) {
+            if (log[i].kind == "in" && log[i].text.startsWith(Leave))
+                leave = i;
+        }
+        if (leave < 0)
+            return;
+        for (int i = leave + 1; i < log.size(); ++i) {
+            if (log[i].kind == "out" || log[i].text.contains("switch back to NMEA mode ignored"))
+                return;
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<TestEnv::SimProcess::SLogLine> now = m_rig.sim().log();
+                for (int i = leave + 1; i < now.size(); ++i) {
+                    if (now[i].kind == "out")
+                        return true;
+                }
+                return false;
+            },
+            WindowSimRig::WaitMs));
+        QVERIFY(m_ticks.settle());
+    }
+
+    // Ticks in step until the jobs rest with the device back, or the window has closed; each
+    // answer of a held module let go the seconds given after its line went. The close button
+    // is pressed once the jobs have held the device for the seconds given. A module whose reply
+    // never ends sends on in each of those seconds: its lines come on its own clock.
+    void tickUntilRest(SHold* hold, int late = -1, int closeAt = -1, bool streams = false)
+    {
+        const QByteArray streamed = "wlan0: link check";
+        int heldNotes = m_rig.sim().loggedCount("note", HeldNote);
+        // When the held answer's line went; 0 while none is held.
+        int64_t heldAt = 0;
+        for (int i = 0; i < TickLimit; ++i) {
+            const int lines = m_rig.sim().loggedCount("out", streamed);
+            QVERIFY(m_ticks.tickInLockstep());
+            if (streams && wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG && m_rig.sim().loggedCount("out", ">AT+") > 0)
+                QVERIFY(m_rig.sim().waitForLog("out", streamed + " " + QByteArray::number(lines + 1)));
+            awaitAnswerToLeave();
+            if (QTest::currentTestFailed() || !window().isVisible())
+                return;
+            if (wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG)
+                ++hold->outOfNmea;
+            if (engine().holdsDevice() && !hold->besideConnect.contains(m_ui->lblConntStatus->text()))
+                hold->besideConnect << m_ui->lblConntStatus->text();
+            if (hold->outOfNmea == closeAt && std::exchange(closeAt, -1) >= 0)
+                QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            const int notes = m_rig.sim().loggedCount("note", HeldNote);
+            if (notes > heldNotes) {
+                heldNotes = notes;
+                heldAt = m_ticks.now();
+            }
+            if (heldAt != 0 && m_ticks.now() - heldAt >= late - 1) {
+                QVERIFY(command("wifi-hold step"));
+                heldAt = 0;
+            }
+            if (m_ticks.atRest() && !engine().holdsDevice())
+                return;
+        }
+        QFAIL("the Wi-Fi jobs did not rest");
+    }
+
+    // Client mode chosen on the Wi-Fi page and its chain at rest, then a scan asked and ticked
+    // until the module is given time on its access point, when the job owes it no answer. The
+    // log's size before the scan was asked.
+    void scanUntilSettling(int* mark)
+    {
+        SHold opening;
+        tickUntilRest(&opening);
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_boxes->answer = QMessageBox::Yes;
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
+        SHold chain;
+        tickUntilRest(&chain);
+        QCOMPARE(m_boxes->notes(), QStringList());
+        *mark = m_rig.sim().log().size();
+        QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
+        for (int i = 0; i < TickLimit; ++i) {
+            const SCmdProcData s = wifi().snapshot();
+            if (s.cfgType == WIFI_CFG_CLIENT_SCAN && s.subState == CWiFiJobEngine::LINK_SETTLE)
+                return;
+            QVERIFY(m_ticks.tickInLockstep());
+        }
+        QFAIL("the scan did not reach its settling");
+    }
+
+    // The jobs rest: nothing more goes to the device by itself, however long the ticks go on.
+    void staysAtRest()
+    {
+        const int switches = m_rig.receivedCount("$PDBG,163,1,");
+        const int atLines = m_rig.receivedCount("AT+");
+        for (int i = 0; i < 2 * CWiFiJobEngine::ModuleSilenceSeconds; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches);
+        QCOMPARE(m_rig.receivedCount("AT+"), atLines);
+        QVERIFY(m_ticks.atRest());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Resources::registerCollections();
+        LogCapture::start();
+        m_powerNotice = std::make_unique<BoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_ticks.release();
+        QVERIFY(m_rig.stop());
+        m_powerNotice->reset();
+    }
+
+    // A silent, echo-only or half-answering module holds the device for its limit and no
+    // more, once; a slow one is held as long as its answers take, within the whole job's limit.
+    // The device answers the leave at once, with whatever reply the module left open: no
+    // clock decides it, and the leave goes once.
+    void holdIsBounded_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QByteArrayList>("commands");
+        QTest::addColumn<int>("late");
+        QTest::addColumn<QByteArrayList>("atLines");
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<int>("outAtLeast");
+        QTest::addColumn<int>("outAtMost");
+
+        const int silence = int(CWiFiJobEngine::ModuleSilenceSeconds);
+        const int whole = int(CWiFiJobEngine::JobLimitSeconds);
+        QTest::newRow("silent module, the opening read")
+            << int(JOB_OPENING_READ) << QStringList{"--wifi-silent"} << QByteArrayList() << -1
+            << QByteArrayList{"AT+WLANEN"} << true << silence << silence + 3;
+        QTest::newRow("echo-only module, the opening read, the leave answered [WIFI] with its reply open")
+            << int(JOB_OPENING_READ) << QStringList{"--wifi-unfinished", "--leave-answer", "wifi"} << QByteArrayList()
+            << -1 << QByteArrayList{"AT+WLANEN"} << true << silence << silence + 3;
+        QTest::newRow("module answering half its lines, the opening read, the leave answered by sentences alone")
+            << int(JOB_OPENING_READ) << QStringList{"--wifi-half", "--leave-answer", "none"} << QByteArrayList()
+            << -1 << QByteArrayList{"AT+WLANEN", "AT+OPMODE"} << true << silence << silence + 3;
+        // A module without one of the queries: its refusal is its answer, and the read ends.
+        QTest::newRow("module refusing one of its queries, the opening read")
+            << int(JOB_OPENING_READ) << QStringList{"--wifi-refuse", "AT+VER"} << QByteArrayList() << -1 << Queries
+            << false << 1 << 10;
+        QTest::newRow("module answering 3 s late, the opening read")
+            << int(JOB_OPENING_READ) << QStringList() << QByteArrayList{"wifi-hold on"} << 3 << Queries << false
+            << 3 * int(Queries.size()) << 4 * int(Queries.size()) + 3;
+        QTest::newRow("module answering 8 s late, the opening read")
+            << int(JOB_OPENING_READ) << QStringList() << QByteArrayList{"wifi-hold on"} << 8 << Queries << false
+            << 8 * int(Queries.size()) << whole - 1;
+        QTest::newRow("echo-only module, Program Wi-Fi Module")
+            << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"wifi-unfinished on"} << -1
+            << QByteArrayList{Apply.front()} << true << silence << silence + 3;
+        // Sentences that came with a wrong checksum, as on a noisy line, are still the device's output.
+        QTest::newRow("sound module, Program Wi-Fi Module, the leave answered by sentences of wrong checksums")
+            << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"leave-answer none", "bad-checksums on"}
+            << -1 << Apply + Queries << false << 1 << 10;
+        QTest::newRow("module answering 8 s late, Program Wi-Fi Module")
+            << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"wifi-hold on"} << 8 << Apply + Queries
+            << false << 8 * int(Apply.size() + Queries.size()) << whole - 1;
+    }
+
+    void holdIsBounded()
+    {
+        QFETCH(int, job);
+        QFETCH(QStringList, simArguments);
+        QFETCH(QByteArrayList, commands);
+        QFETCH(int, late);
+        QFETCH(QByteArrayList, atLines);
+        QFETCH(bool, stopped);
+        QFETCH(int, outAtLeast);
+        QFETCH(int, outAtMost);
+        const bool read = job == JOB_OPENING_READ;
+        QVERIFY(connectAndDetect(simArguments, read ? commands : QByteArrayList()));
+        int mark = 0;
+        if (!read) {
+            SHold opening;
+            tickUntilRest(&opening);
+            QVERIFY(!QTest::currentTestFailed());
+            for (const QByteArray& line : commands)
+                QVERIFY(command(line));
+            window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+            m_boxes->texts.clear();
+            mark = m_rig.sim().log().size();
+            m_ui->edtWifiCfgSSID->setText("Quayside");
+            QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        }
+        SHold hold;
+        tickUntilRest(&hold, late);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QVERIFY2(hold.outOfNmea >= outAtLeast && hold.outOfNmea <= outAtMost,
+                 qPrintable(QString("out of NMEA mode for %1 s").arg(hold.outOfNmea)));
+        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
+        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QCOMPARE(m_ui->lblConntStatus->text(), QString());
+        QStringList boxes;
+        if (stopped && read)
+            boxes << moduleSilent();
+        else if (stopped)
+            boxes << moduleSilent() + "\n" + text().wifiNotTaken.arg("SSID (AT+APSSID): not acknowledged");
+        else if (!read)
+            boxes << text().wifiSettingsTaken;
+        QCOMPARE(m_boxes->texts, boxes);
+        QVERIFY(LogCapture::take().filter("did not answer the switch back to NMEA mode").isEmpty());
+        // An opening read that gave up says so on Home, as its box did.
+        if (read)
+            QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), stopped ? moduleSilent() : text().determiningModule);
+        QCOMPARE(m_ui->lblHomeWiFiWaiting->isHidden(), !stopped || !read);
+        staysAtRest();
+        QCOMPARE(m_boxes->texts, boxes);
+    }
+
+    // The device leaves its module's mode by itself while a job runs (here the leave typed on
+    // Serial Data while the scan lets the module settle), answered as it leaves or, as after a
+    // restart, with its sentences alone: the job has nothing left to do. It ends on that
+    // answer, in that tick and with a word, not at a limit; the window never says that the
+    // jobs hold a device that is back in its NMEA mode.
+    void deviceLeavingEndsTheJob_data()
+    {
+        QTest::addColumn<QString>("leaveAnswer");
+        QTest::newRow("answered as it leaves") << "exit";
+        QTest::newRow("answered with its sentences alone") << "none";
+    }
+
+    void deviceLeavingEndsTheJob()
+    {
+        QFETCH(QString, leaveAnswer);
+        QVERIFY(connectAndDetect({"--leave-answer", leaveAnswer}, {}));
+        int mark = 0;
+        scanUntilSettling(&mark);
+        QVERIFY(!QTest::currentTestFailed());
+        m_ui->edtSendCommand->setText(Leave);
+        QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+        // Its sentences come on its own clock, which the ticks do not step.
+        QVERIFY(QTest::qWaitFor([this] { return wifi().getSystemMode() == WIFI_SYS_MODE_NMEA; },
+                                WindowSimRig::WaitMs));
+        QVERIFY(m_ticks.settle());
+        const int64_t answeredAt = m_ticks.now();
+        SHold hold;
+        tickUntilRest(&hold);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(m_ticks.now() - answeredAt, 1);
+        QCOMPARE(hold.outOfNmea, 0);
+        QCOMPARE(hold.besideConnect, QStringList());
+        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + Scan + QByteArrayList{Leave});
+        QCOMPARE(m_boxes->notes(), QStringList{text().wifiDeviceLeft});
+        QCOMPARE(m_ui->lblConntStatus->text(), QString());
+        staysAtRest();
+        QCOMPARE(m_boxes->notes(), QStringList{text().wifiDeviceLeft});
+    }
+
+    // A status reply of the device that comes late, after its read has ended, while the scan
+    // lets the module settle: an answer of the device to the program's own query, not the
+    // device leaving its module's mode. The job goes on to its end, and says nothing.
+    void lateReplyIsNoLeave()
+    {
+        QVERIFY(connectAndDetect({}, {}));
+        SHold opening;
+        tickUntilRest(&opening);
+        QVERIFY(!QTest::currentTestFailed());
+        // Diagnostics asks for the status; the device's answer is held, and the read ends
+        // unanswered once the page is left.
+        QVERIFY(command("reply-hold status on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        for (int i = 0; i <= AisConfiguration::StatusQueryIntervalSeconds; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        window().updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        for (int i = 0; i <= AisConfiguration::StatusQueryIntervalSeconds && window().isExchangeUnderWay(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(!window().isExchangeUnderWay());
+        int mark = 0;
+        scanUntilSettling(&mark);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(command("reply-hold status off"));
+        QVERIFY(m_ticks.settle());
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
+        SHold hold;
+        tickUntilRest(&hold);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(receivedSince(mark, SwitchIn),
+                 QByteArrayList{SwitchIn} + Scan + QByteArrayList{"AT+STALINK"} + Queries + QByteArrayList{Leave});
+        QCOMPARE(m_boxes->notes(), QStringList());
+        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QCOMPARE(LogCapture::take().filter("A reply of the device in its Wi-Fi module's mode, late").size(), 1);
+    }
+
+    // The computer is suspended while Program Wi-Fi Module waits for the module's answer to
+    // its first line, and the answer is read only after the first tick on waking (the steady
+    // clock has jumped by the suspend). No limit is decided before what the device sent
+    // meanwhile is read: the module is not blamed for the computer's sleep. The device was out
+    // of its NMEA mode all the while: a suspend past the whole job's limit ends the job there.
+    void suspendDecidesNothingTheDeviceAnswered_data()
+    {
+        QTest::addColumn<int>("suspend");
+        QTest::addColumn<QByteArrayList>("atLines");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("a minute") << 60 << Apply + Queries << QStringList{"The Wi-Fi module took the settings."};
+        // Stopped as the apply is about to go.
+        QTest::newRow("past the whole job's limit")
+            << int(CWiFiJobEngine::JobLimitSeconds) << QByteArrayList{Apply.front()}
+            << QStringList{"The Wi-Fi setting did not end within 150 s: it was stopped.\nPlease try again."};
+    }
+
+    void suspendDecidesNothingTheDeviceAnswered()
+    {
+        QFETCH(int, suspend);
+        QFETCH(QByteArrayList, atLines);
+        QFETCH(QStringList, boxes);
+        QVERIFY(connectAndDetect({}, {}));
+        SHold opening;
+        tickUntilRest(&opening);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(command("wifi-hold on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        const int mark = m_rig.sim().log().size();
+        m_ui->edtWifiCfgSSID->setText("Quayside");
+        QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        for (int i = 0; i < TickLimit && m_rig.sim().loggedCount("note", HeldNote) == 0; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        // The answer owed, and seen owed; then the suspend, and the first tick on waking.
+        QVERIFY(m_ticks.tickInLockstep());
+        m_ticks.step(suspend);
+        QVERIFY(command("wifi-hold step"));
+        QTRY_VERIFY_WITH_TIMEOUT(wifi().snapshot().settingAcked[SATCommandSet::AT_APSSID], WindowSimRig::WaitMs);
+        SHold hold;
+        tickUntilRest(&hold, 1);
+        QVERIFY(!QTest::currentTestFailed());
+
+        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
+        QCOMPARE(m_boxes->texts, boxes);
+        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+    }
+
+
+    // A device that takes no leave while its module talks on (a reply that never ends): the
+    // leave goes its times and the window says so once. Then it rests, however long the module
+    // talks: no leave more, no box more, and the jobs are not said to hold the device.
+    void ignoredLeavesAreSaidOnce()
+    {
+        QVERIFY(connectAndDetect({"--wifi-endless", "--ignore-leave"}, {}));
+        SHold hold;
+        tickUntilRest(&hold, -1, -1, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QByteArrayList sent{SwitchIn, "AT+WLANEN"};
+        for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
+            sent << Leave;
+        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        const QStringList boxes{moduleSilent(), text().leaveUnanswered};
+        QCOMPARE(m_boxes->texts, boxes);
+
+        const QByteArray streamed = "wlan0: link check ";
+        for (int i = 0; i < 2 * CWiFiJobEngine::LeaveLimitSeconds; ++i) {
+            const int lines = m_rig.sim().loggedCount("out", streamed);
+            QVERIFY(m_ticks.tickInLockstep());
+            QVERIFY(m_rig.sim().waitForLog("out", streamed + QByteArray::number(lines + 1)));
+            QVERIFY(m_ticks.settle());
+            QVERIFY(!engine().holdsDevice());
+            QVERIFY(m_ui->lblConntStatus->text() != text().wifiHeld);
+        }
+        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_boxes->texts, boxes);
+    }
+
+    // A module whose reply never ends: the device is back in NMEA mode within the limits; and
+    // a close during the hold stops the job, sends the leave first and closes the window once
+    // the device has answered it.
+    void endlessReply_data()
+    {
+        QTest::addColumn<int>("closeAt");
+        QTest::newRow("left to its limit") << -1;
+        QTest::newRow("the window closed during the hold") << 5;
+    }
+
+    void endlessReply()
+    {
+        QFETCH(int, closeAt);
+        QVERIFY(connectAndDetect({"--wifi-endless"}, {}));
+        SHold hold;
+        tickUntilRest(&hold, -1, closeAt, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(receivedSince(0, SwitchIn), (QByteArrayList{SwitchIn, "AT+WLANEN", Leave}));
+        QVERIFY(m_rig.sim().loggedCount("out", "wlan0: link check") > 0);
+        QVERIFY(hold.outOfNmea < CWiFiJobEngine::JobLimitSeconds);
+        if (closeAt < 0) {
+            QVERIFY(hold.outOfNmea <= CWiFiJobEngine::ModuleSilenceSeconds + 3);
+            QCOMPARE(m_boxes->texts, QStringList{moduleSilent()});
+            QVERIFY(window().isVisible());
+            QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+            QVERIFY(!window().isVisible());
+            return;
+        }
+        QVERIFY(!window().isVisible());
+        QVERIFY(hold.outOfNmea <= closeAt + 2);
+        QCOMPARE(m_boxes->texts,
+                 QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)});
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA);
+    }
+
+    // A close during a job whose device takes no leave: the window closes at the bound its box
+    // named, and says first that the device may still be in its Wi-Fi setting mode, as the
+    // jobs would have: closing, it never leaves the user to think the device back.
+    void closeBeforeTheDeviceIsBack()
+    {
+        const int closeAt = 5;
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--ignore-leave"}, {}));
+        SHold hold;
+        tickUntilRest(&hold, -1, closeAt);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(!window().isVisible());
+        QByteArrayList sent{SwitchIn, "AT+WLANEN"};
+        for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
+            sent << Leave;
+        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_boxes->texts,
+                 (QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds), text().leaveUnanswered}));
+        QVERIFY(hold.outOfNmea <= closeAt + CWiFiJobEngine::LeaveLimitSeconds + 1);
+    }
+
+    // A device that misses leaves: each is sent again the limit after it went out, at most
+    // the named times; one that takes none is said to be perhaps still in its module's mode,
+    // with what to do, in a box and beside Connect, and the window is free again.
+    void leaveSentAgain_data()
+    {
+        QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<QByteArrayList>("commands");
+        QTest::addColumn<int>("leaves");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("the first leave missed") << QStringList() << QByteArrayList{"ignore-leave once"} << 2 << true;
+        QTest::newRow("every leave missed") << QStringList{"--ignore-leave"} << QByteArrayList()
+                                            << CWiFiJobEngine::LeaveAttempts << false;
+    }
+
+    void leaveSentAgain()
+    {
+        QFETCH(QStringList, simArguments);
+        QFETCH(QByteArrayList, commands);
+        QFETCH(int, leaves);
+        QFETCH(bool, answered);
+        QVERIFY(connectAndDetect(simArguments, commands));
+        SHold hold;
+        tickUntilRest(&hold);
+        QVERIFY(!QTest::currentTestFailed());
+        QByteArrayList expected = QByteArrayList{SwitchIn} + Queries;
+        for (int i = 0; i < leaves; ++i)
+            expected << Leave;
+        QCOMPARE(receivedSince(0, SwitchIn), expected);
+        // The read takes a few seconds, each missed leave its limit and a tick or two.
+        const int64_t read = 8;
+        const int64_t missed = leaves - int(answered);
+        QVERIFY2(hold.outOfNmea > missed * CAnswerWait::LimitSeconds
+                     && hold.outOfNmea <= read + missed * (CAnswerWait::LimitSeconds + 2),
+                 qPrintable(QString("out of NMEA mode for %1 s").arg(hold.outOfNmea)));
+        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QVERIFY(m_ui->btnCommConnt->isEnabled());
+        if (answered) {
+            QCOMPARE(m_boxes->texts, QStringList());
+            QCOMPARE(m_ui->lblConntStatus->text(), QString());
+            QVERIFY(!engine().leaveUnanswered());
+            return;
+        }
+        QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
+        QVERIFY(engine().leaveUnanswered());
+        QVERIFY(m_ui->lblConntStatus->text().contains(text().silentInWiFi.section('\n', 1)));
+        QVERIFY(!m_ui->lblConntStatus->text().contains(text().wifiHeld));
+        // Nothing more is sent to a device that takes no leave.
+        staysAtRest();
+        QCOMPARE(receivedSince(0, SwitchIn).count(Leave), leaves);
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiFiBound)
+#include "tst_mainwindowwifibound.moc"
