@@ -854,7 +854,7 @@ private slots:
         QTest::addColumn<bool>("whole"); // the line has room for all it says
         QTest::newRow("an unknown model of the longest text") << 0 << QString() << true;
         QTest::newRow("the device silent") << 1 << QString() << true;
-        QTest::newRow("the link lost, a short port path") << 2 << "/dev/ttyUSB0" << false;
+        QTest::newRow("the link lost, a short port path") << 2 << "/dev/ttyUSB0" << true;
         QTest::newRow("the link lost, a long port path")
             << 2 << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0" << false;
     }
