@@ -113,9 +113,9 @@ void AisConfiguration::fitToScreen(const QRect& available)
     const int barBreadth = m_view->pageArea()->verticalScrollBar()->sizeHint().width();
     const QSize fitted = WindowFit::fittedSize(DesignedSize, available.size(), barBreadth);
     setFixedSize(fitted);
+    m_screenArea = available;
     if (available.isValid())
-        move(available.topLeft() + QPoint((available.width() - fitted.width()) / 2,
-                                          (available.height() - fitted.height()) / 2));
+        move(WindowFit::placed(fitted, available, available).topLeft());
 }
 
 bool AisConfiguration::eventFilter(QObject* watched, QEvent* event)

@@ -437,6 +437,8 @@ private:
     std::unique_ptr<CScanNameSpans> m_scanNameSpans;
     // About dialog: made once by initForm, a Qt child of the window.
     CAboutForm* m_aboutForm = nullptr;
+    // The free area of the screen the window was fitted to; its dialogs keep inside it too.
+    QRect m_screenArea;
     // Serial data page, connection and window actions, drag and quick menus
     void configureActionConnections();
     QByteArray m_serialLogBuffer;

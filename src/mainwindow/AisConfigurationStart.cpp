@@ -35,8 +35,11 @@ int RunMainWindow(const AisConfiguration::CommSpacesFactory& makeCommSpaces)
     try {
         window = std::make_unique<AisConfiguration>(nullptr, nullptr, makeCommSpaces);
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("AIS Configuration Tool"),
-                              QStringLiteral("The program could not start: %1").arg(QString::fromLocal8Bit(error.what())));
+        // The reason is the system's or a file's words: shown as they stand.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("AIS Configuration Tool"),
+                        QStringLiteral("The program could not start: %1").arg(QString::fromLocal8Bit(error.what())));
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return EXIT_FAILURE;
     }
     window->setWindowFlags(Qt::FramelessWindowHint | Qt::CustomizeWindowHint);

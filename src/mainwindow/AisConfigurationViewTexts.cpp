@@ -210,7 +210,7 @@ void CAisConfigurationView::updateUiObjText()
     text.deviceSilent = tr("Nothing heard since %1 UTC (PC clock).");
     text.lastKnownFix = tr("Last known %1");
     // Two short lines: one would push Connect aside.
-    text.linkLost = tr("Link on %1 lost at %2 UTC (PC clock).\nCheck the cable and the device's power.");
+    text.linkLost = tr("Lost %1 at %2 UTC (PC clock). Check the cable and the device's power.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
     text.msg27Text = tr("Enable long-range AIS broadcast Message 27");

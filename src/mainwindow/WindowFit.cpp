@@ -20,4 +20,15 @@ QSize fittedSize(const QSize& designed, const QSize& available, int scrollBarExt
             std::min(available.height(), designed.height() + (horizontal ? scrollBarExtent : 0))};
 }
 
+QRect placed(const QSize& size, const QRect& over, const QRect& available)
+{
+    QRect place(QPoint(), size);
+    place.moveCenter(over.center());
+    if (!available.isValid())
+        return place;
+    place.moveLeft(std::max(available.left(), std::min(place.left(), available.right() + 1 - size.width())));
+    place.moveTop(std::max(available.top(), std::min(place.top(), available.bottom() + 1 - size.height())));
+    return place;
+}
+
 } // namespace WindowFit

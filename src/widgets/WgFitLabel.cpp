@@ -27,6 +27,7 @@ QString lineText(const QString& flow, const QTextLine& line)
 WgFitLabel::WgFitLabel(QWidget* parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
     QSizePolicy policy = sizePolicy();
     policy.setHorizontalPolicy(QSizePolicy::Ignored);
     setSizePolicy(policy);

@@ -7,8 +7,9 @@
 // A label whose text fits the room its layout gives it, never the other way round: its text
 // asks for no width and for one line's height, so a long value neither widens nor lengthens
 // what holds it. A plain text too long for the room is drawn over as many lines as fit (word
-// wrapped when the label wraps) and ends in an ellipsis; its tooltip then shows it whole. Rich
-// text is drawn as QLabel draws it.
+// wrapped when the label wraps) and ends in an ellipsis; its tooltip then shows it whole. Its
+// text is plain, as the values it shows come from outside: set to rich text, it is drawn as
+// QLabel draws it.
 class WgFitLabel : public QLabel
 {
     Q_OBJECT

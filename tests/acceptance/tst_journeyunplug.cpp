@@ -58,8 +58,8 @@ private:
     // Beside Connect: the port, the time the link went and what to check.
     bool linkLostSaid(const QString& port) const
     {
-        const QRegularExpression said(QRegularExpression::escape("Link on " + port + " lost at ")
-                                      + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\.\nCheck the cable and the device's power\\.");
+        const QRegularExpression said(QRegularExpression::escape("Lost " + port + " at ")
+                                      + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\. Check the cable and the device's power\\.");
         return said.match(m_ui->lblConntStatus->text()).hasMatch();
     }
 

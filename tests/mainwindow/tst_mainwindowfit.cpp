@@ -4,6 +4,7 @@
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/WindowFit.h"
+#include "mainwindow/about/CAboutForm.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
@@ -28,6 +29,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -251,6 +253,24 @@ QList<QWidget*> controlsOf(QWidget& window)
             controls << widget;
     }
     return controls;
+}
+
+// The height of the window's own push buttons, Connect's the lowest: one lower is hard to hit.
+constexpr int ButtonHeight = 25;
+
+// The section show/hide toggles sit, lower, in their sections' title bars.
+const QStringList TitleBarToggles = {"btnCfgAdvancedConfDisp", "btnWiFiAdvConfigDisp"};
+
+// Push buttons with a text that are lower than the window's buttons, by name and height.
+QStringList lowButtons(const QWidget& root)
+{
+    QStringList faults;
+    for (const QPushButton* button : root.findChildren<QPushButton*>()) {
+        if (button->isVisible() && !button->text().isEmpty() && button->height() < ButtonHeight
+            && !TitleBarToggles.contains(button->objectName()))
+            faults << QStringLiteral("%1 is %2 px high").arg(nameOf(button)).arg(button->height());
+    }
+    return faults;
 }
 
 const char* const PageNames[AisConfiguration::PageCount] = {
@@ -609,7 +629,7 @@ private slots:
         faults << PageLayout::cutOrOutside(*shown, LayoutExceptions);
         for (const QWidget* bar : {ui->wgComm, ui->wgMainMenu})
             faults << PageLayout::cutOrOutside(*bar, LayoutExceptions);
-        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown)
+        faults << PageLayout::unevenForms(*shown) << PageLayout::shortRows(*shown) << lowButtons(*shown)
                << PageLayout::clippedFrames(*shown, window.grab().toImage());
         if (page == AisConfiguration::PAGE_HOME)
             faults << unevenHomeLinks(*ui);
@@ -854,7 +874,7 @@ private slots:
         QTest::addColumn<bool>("whole"); // the line has room for all it says
         QTest::newRow("an unknown model of the longest text") << 0 << QString() << true;
         QTest::newRow("the device silent") << 1 << QString() << true;
-        QTest::newRow("the link lost, a short port path") << 2 << "/dev/ttyUSB0" << false;
+        QTest::newRow("the link lost, a short port path") << 2 << "/dev/ttyUSB0" << true;
         QTest::newRow("the link lost, a long port path")
             << 2 << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0" << false;
         QTest::newRow("a Wi-Fi job holding the device") << 3 << QString() << true;
@@ -1019,6 +1039,29 @@ private slots:
         QCOMPARE(WindowFit::fittedSize(AisConfiguration::DesignedSize, available, 15), fitted);
     }
 
+    void placedSizes_data()
+    {
+        QTest::addColumn<QRect>("over");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("topLeft"); // of a 480 x 364 dialog
+        const QRect laptop(0, 0, 683, 364);
+        QTest::newRow("centred over the window") << laptop << laptop << QPoint(102, 0);
+        QTest::newRow("over a window dragged past the bottom right")
+            << QRect(400, 200, 683, 364) << laptop << QPoint(203, 0);
+        QTest::newRow("over a window dragged past the top left")
+            << QRect(-300, -100, 683, 364) << QRect(10, 20, 683, 364) << QPoint(10, 20);
+        QTest::newRow("no screen") << QRect(0, 0, 1000, 720) << QRect() << QPoint(260, 178);
+    }
+
+    // A dialog opens over its window and inside the screen's free area.
+    void placedSizes()
+    {
+        QFETCH(QRect, over);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(WindowFit::placed(QSize(480, 364), over, available), QRect(topLeft, QSize(480, 364)));
+    }
+
     void windowFitsTheScreen_data()
     {
         QTest::addColumn<int>("model");
@@ -1075,6 +1118,23 @@ private slots:
                     faults << QStringLiteral("%1: %2").arg(QLatin1String(PageNames[page]), fault);
             }
         }
+        // The About dialog opens inside the area too, every control of it whole.
+        window.form()->btnThemeFunAbout->click();
+        auto* about = window.findChild<CAboutForm*>();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isVisible());
+        if (!available.contains(about->frameGeometry()))
+            faults << QStringLiteral("About: %1,%2 %3 x %4 is not inside the screen's free area")
+                          .arg(about->x())
+                          .arg(about->y())
+                          .arg(about->width())
+                          .arg(about->height());
+        for (QWidget* control : controlsOf(*about)) {
+            const QString fault = unreachable(control, area);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("About: %1").arg(fault);
+        }
+        about->close();
         window.fitToScreen(QRect());
         for (const QString& fault : faults)
             qWarning().noquote() << fault;

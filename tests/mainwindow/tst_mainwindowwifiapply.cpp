@@ -766,8 +766,8 @@ private slots:
         if (row == UNPLUGGED_IDLE || row == UNPLUGGED_IN_JOB || row == UNPLUGGED_ALL_TAKEN) {
             QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
             QCOMPARE(m_ui->btnCommConnt->text(), QString("Connect"));
-            const QRegularExpression lost(QRegularExpression::escape("Link on " + port + " lost at ")
-                                          + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\.\nCheck the cable and the device's power\\.");
+            const QRegularExpression lost(QRegularExpression::escape("Lost " + port + " at ")
+                                          + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\. Check the cable and the device's power\\.");
             QVERIFY2(lost.match(m_ui->lblConntStatus->text()).hasMatch(), qPrintable(m_ui->lblConntStatus->text()));
         } else {
             QVERIFY(m_ticks.tickUntilRest());

@@ -103,10 +103,50 @@ private slots:
         QCOMPARE(label.cutTip(), QString());
     }
 
-    // Rich text is left to QLabel: nothing is fitted or cut.
+    void outsideTextShownAsItStands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width"); // in average characters of the font
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("bold") << "<b>X</b>" << 30 << false;
+        QTest::newRow("a picture from disk") << "<img src=big.png>" << 30 << false;
+        QTest::newRow("a heading") << "<h1>2.0.7</h1>" << 30 << false;
+        QTest::newRow("large type, cut") << "<font size=7>FREE</font> Marina Guest" << 12 << true;
+        QTest::newRow("an entity and a tag, cut") << "Quay &amp; <i>Marina</i> Guest Network" << 12 << true;
+        QTest::newRow("a lone angle bracket, cut") << "SEA<BREEZE & TERN>" << 8 << true;
+    }
+
+    // A value from outside that looks like markup is shown as it stands, by default: its lines
+    // read as its text, and its tip, read as the rich text a tip is, reads as it too.
+    void outsideTextShownAsItStands()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        WgFitLabel label;
+        label.setText(text);
+        label.resize(width * label.fontMetrics().averageCharWidth(), label.fontMetrics().height());
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.isCut(), cut);
+        QString read = label.shownLines().join(QLatin1Char(' '));
+        if (!cut) {
+            QCOMPARE(read, text);
+            QCOMPARE(label.cutTip(), QString());
+            return;
+        }
+        QVERIFY2(read.endsWith(Ellipsis), qPrintable(read));
+        read.chop(1);
+        QVERIFY2(text.startsWith(read), qPrintable(read));
+        QTextDocument tip;
+        tip.setHtml(label.cutTip());
+        QCOMPARE(tip.toPlainText(), text);
+    }
+
+    // Rich text, asked for, is left to QLabel: nothing is fitted or cut.
     void richTextAsQLabelDrawsIt()
     {
         WgFitLabel label;
+        label.setTextFormat(Qt::RichText);
         label.setText(QStringLiteral("<b>Quay</b> Marina Guest Network, a long name"));
         label.resize(40, label.fontMetrics().height());
         QVERIFY(!label.isCut());

@@ -17,6 +17,7 @@ CAboutForm::CAboutForm(QWidget* parent)
     , m_form(new Ui::CAboutForm)
 {
     m_form->setupUi(this);
+    m_designedSize = maximumSize();
     m_dragEnable = true;
     m_view = new CAboutFormView(m_form);
     configureWgConnections();

@@ -2,6 +2,7 @@
 
 #include "widgets/WgForm.h"
 
+#include <QSize>
 #include <QString>
 
 namespace Ui {
@@ -28,6 +29,8 @@ public:
     void showForm();
 
     Ui::CAboutForm* form() const { return m_form; }
+    // The size the form is laid out for.
+    [[nodiscard]] QSize designedSize() const { return m_designedSize; }
 
 public slots:
     void onClose();
@@ -35,4 +38,5 @@ public slots:
 private:
     Ui::CAboutForm* m_form;
     CAboutFormView* m_view;
+    QSize m_designedSize;
 };
