@@ -204,9 +204,6 @@ private slots:
         QTest::newRow("settings ignored, the version reply after the system data")
             << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-hold version on")}
             << QByteArrayList{"version"} << QByteArrayList{} << NotConfirmed << "SIM SEAGULL";
-        QTest::newRow("settings ignored, the answer in order")
-            << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << QByteArrayList{} << NotTaken
-            << "SIM SEAGULL";
     }
 
     void readBackJudgedByItsOwnAnswer()
@@ -238,6 +235,58 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
         QVERIFY(replyHold(later, false));
         QVERIFY(tickUntil(gone, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_ui->edtCfgShipName->text(), name);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+
+    // A system data that began after the version reply but shows the name not taken may be one
+    // sent again unasked (a relay's replay of the one before), the device's own yet to come: the
+    // setting is said not taken only once the read-back's limit has passed without another. Each
+    // row: the knobs before the press, the kinds let go before the limit, the box and the name the
+    // page then shows.
+    void notTakenOnlyWithoutAnotherAnswer_data()
+    {
+        QTest::addColumn<QByteArrayList>("knobs");
+        QTest::addColumn<QByteArrayList>("later");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("name");
+        const auto fromSeries = [](const QByteArray& knob) { return "when $ECSSD " + knob; };
+        QTest::newRow("settings ignored, the answer in order")
+            << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << NotTaken << "SIM SEAGULL";
+        QTest::newRow("the last system data replayed after the version reply, its own late")
+            << QByteArrayList{fromSeries("reply-hold dump on"), "replay-dump $PTST"} << QByteArrayList{"dump"}
+            << Took << "NEW NAME";
+        QTest::newRow("settings ignored, the last system data replayed after the version reply")
+            << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-hold dump on"), "replay-dump $PTST"}
+            << QByteArrayList{"dump"} << NotConfirmed << "SIM SEAGULL";
+    }
+
+    void notTakenOnlyWithoutAnotherAnswer()
+    {
+        QFETCH(QByteArrayList, knobs);
+        QFETCH(QByteArrayList, later);
+        QFETCH(QString, outcome);
+        QFETCH(QString, name);
+        QVERIFY(readDevice(UnitK42));
+        typeName(QStringLiteral("NEW NAME"));
+        for (const QByteArray& knob : knobs)
+            QVERIFY(command(knob));
+        const uint32_t ends = handle().dumpEnds();
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        const int64_t gone = ++m_now;
+        const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        QVERIFY(neverDuring(gone, limit - 1, [&] { return !m_window->isExchangeUnderWay(); }));
+        const uint32_t before = handle().dumpEnds();
+        QVERIFY(replyHold(later, false));
+        QVERIFY(QTest::qWaitFor([&] { return later.isEmpty() || handle().dumpEnds() > before; }, WaitMs));
+        // Another answer ends the read-back at once; none, at its limit.
+        m_rig.tickAt(limit - 1);
+        QCOMPARE(m_window->msgBoxes().isIdle(), later.isEmpty());
+        QVERIFY(tickUntil(limit, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), outcome);
+        QVERIFY(tickUntil(limit, [&] { return !m_window->isExchangeUnderWay(); }));
         QCOMPARE(m_ui->edtCfgShipName->text(), name);
         QCOMPARE(m_boxes->texts.size(), 2);
     }
