@@ -51,6 +51,19 @@ private:
         QTest::keyClicks(m_ui->edtCfgShipName, name);
     }
 
+    // With the device read: the name typed, the knobs set and Program Device pressed; true once
+    // the read-back's system-data query has gone.
+    bool programNewName(const QByteArrayList& knobs)
+    {
+        typeName(QStringLiteral("NEW NAME"));
+        for (const QByteArray& knob : knobs) {
+            if (!command(knob))
+                return false;
+        }
+        programDevice(QMessageBox::Yes);
+        return QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs);
+    }
+
     QString slowNote() const
     {
         return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
@@ -214,12 +227,8 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QString, name);
         QVERIFY(readDevice(UnitK42));
-        typeName(QStringLiteral("NEW NAME"));
-        for (const QByteArray& knob : knobs)
-            QVERIFY(command(knob));
         const int dumpEnds = outCount(DumpEnd);
-        programDevice(QMessageBox::Yes);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QVERIFY(programNewName(knobs));
         QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
         // A system data has come: its own, or one from before.
         QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
@@ -268,12 +277,8 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QString, name);
         QVERIFY(readDevice(UnitK42));
-        typeName(QStringLiteral("NEW NAME"));
-        for (const QByteArray& knob : knobs)
-            QVERIFY(command(knob));
         const uint32_t ends = handle().dumpEnds();
-        programDevice(QMessageBox::Yes);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QVERIFY(programNewName(knobs));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
         const int64_t gone = ++m_now;
         const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
