@@ -262,6 +262,9 @@ private slots:
         const auto fromSeries = [](const QByteArray& knob) { return "when $ECSSD " + knob; };
         QTest::newRow("settings ignored, the answer in order")
             << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << NotTaken << "SIM SEAGULL";
+        QTest::newRow("settings ignored, every line of the answer twice, as by a relay")
+            << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-double dump on")}
+            << QByteArrayList{} << NotTaken << "SIM SEAGULL";
         QTest::newRow("the last system data replayed after the version reply, its own late")
             << QByteArrayList{fromSeries("reply-hold dump on"), "replay-dump $PTST"} << QByteArrayList{"dump"}
             << Took << "NEW NAME";
