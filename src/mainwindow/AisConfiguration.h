@@ -367,7 +367,8 @@ private:
     // How long the exchange waits for its answer once its last query has gone.
     [[nodiscard]] int64_t answerLimit(const SDeviceRead& read) const;
     // A read-back answered by a system data that shows a setting not taken: until its limit,
-    // another system data may yet come, the device's own after one sent again unasked.
+    // another system data may yet come, the device's own after one sent again unasked (as by a
+    // relay), and the latest is judged.
     [[nodiscard]] bool mayYetBeAnswered(const SDeviceRead& read) const;
     // The exchange is over: its Program Device series, if it had one, for the outcome. What it
     // still awaits stays owed to it for OwedAnswerSeconds.

@@ -94,12 +94,11 @@ bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
 {
     if (read.kind != EXCHANGE_READ || !read.program)
         return false;
-    // A text that may not be its own is judged at once: nothing it shows is said to be not taken.
-    const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (!handle.isReadTextCertain())
-        return false;
+    // Only the device can show a value as written once it was sent; a text from before the series
+    // shows it not taken, whether it came as the answer or ahead of it.
     const SProgramReadBack& program = *read.program;
-    return (DeviceProgram::untakenValues(program.model, program.shown, program.written, handle.getCurrentConfig())
+    const CSensorConfig current = m_commSpaces->getDeviceComm().getSentenceHandle().getCurrentConfig();
+    return (DeviceProgram::untakenValues(program.model, program.shown, program.written, current)
             & CSensorConfig::DumpValues)
            != 0;
 }
