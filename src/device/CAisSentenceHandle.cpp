@@ -454,11 +454,13 @@ void CAisSentenceHandle::matchTextBegin()
         if (read.textBegun)
             read.textDoubted = true;
         // The earliest read without a whole text takes it: one whose text this one cuts off
-        // takes this one in its place.
-        if (reader || read.textAnswered)
+        // takes this one in its place, and so does the read under way whose text was whole, so
+        // that it is judged by the latest whole text and not by one that is half replaced.
+        if (reader || (read.textAnswered && read.ended))
             continue;
         reader = &read;
         read.textBegun = true;
+        read.textAnswered = false;
         read.textBeforeVersion = read.ask.versionTicket != 0 && !read.versionAnswered;
     }
     if (!reader) {

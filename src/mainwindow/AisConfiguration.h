@@ -323,6 +323,8 @@ private:
         uint64_t lastTicket = 0;
         // The window's seconds at the first tick that found its last query gone.
         std::optional<int64_t> goneAt;
+        // The window's seconds at the first tick that found it answered.
+        std::optional<int64_t> answeredAt;
         std::optional<SProgramReadBack> program;
     };
     // What the window holds of the device it shows; a new device starts a new one.
@@ -366,6 +368,10 @@ private:
     [[nodiscard]] std::optional<EXCHANGE_END> exchangeOutcome();
     // How long the exchange waits for its answer once its last query has gone.
     [[nodiscard]] int64_t answerLimit(const SDeviceRead& read) const;
+    // A read-back answered by a system data that shows a setting not taken: until its limit,
+    // another system data may yet come, the device's own after one sent again unasked (as by a
+    // relay), and the latest is judged.
+    [[nodiscard]] bool mayYetBeAnswered(const SDeviceRead& read) const;
     // The exchange is over: its Program Device series, if it had one, for the outcome. What it
     // still awaits stays owed to it for OwedAnswerSeconds.
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);

@@ -53,7 +53,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     if (m_session.read)
         endReadUnderWay(false);
     handle.startRead(ask, first, last);
-    m_session.read = SDeviceRead{kind, last, std::nullopt, program};
+    m_session.read = SDeviceRead{kind, last, std::nullopt, std::nullopt, program};
     const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
                                                 : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     if (sent)
@@ -69,7 +69,10 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     SDeviceRead& read = *m_session.read;
-    if (device.getSentenceHandle().isReadAnswered())
+    const bool answered = device.getSentenceHandle().isReadAnswered();
+    if (answered && !read.answeredAt)
+        read.answeredAt = m_seconds.now();
+    if (answered && !mayYetBeAnswered(read))
         return EXCHANGE_ANSWERED;
     // The limit counts from the last query's going, not from its queueing; a query dropped
     // before it went out awaits nothing.
@@ -81,8 +84,23 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
         read.goneAt = m_seconds.now();
     if (!secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
+    if (answered)
+        return EXCHANGE_ANSWERED;
     // Its text came: a reply that did not is a value the read did not confirm.
     return device.getSentenceHandle().isReadTextAnswered() ? EXCHANGE_TEXT_ONLY : EXCHANGE_UNANSWERED;
+}
+
+bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
+{
+    if (read.kind != EXCHANGE_READ || !read.program)
+        return false;
+    // Only the device can show a value as written once it was sent; a text from before the series
+    // shows it not taken, whether it came as the answer or ahead of it.
+    const SProgramReadBack& program = *read.program;
+    const CSensorConfig current = m_commSpaces->getDeviceComm().getSentenceHandle().getCurrentConfig();
+    return (DeviceProgram::untakenValues(program.model, program.shown, program.written, current)
+            & CSensorConfig::DumpValues)
+           != 0;
 }
 
 int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
@@ -105,7 +123,7 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     const std::optional<SDeviceRead> read = std::exchange(m_session.read, std::nullopt);
     // Answered within the limit: the device is not slow, whatever it was before.
     if (end == EXCHANGE_ANSWERED && read)
-        m_session.slow = read->goneAt && secondsSince(read->goneAt, ReadAnswerLimitSeconds);
+        m_session.slow = read->goneAt && read->answeredAt && *read->answeredAt - *read->goneAt >= ReadAnswerLimitSeconds;
     if (!read || read->kind != EXCHANGE_READ)
         return read ? read->program : std::nullopt;
     // A read whose queries never went out did not read the device either.

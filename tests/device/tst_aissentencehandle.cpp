@@ -772,9 +772,12 @@ private slots:
         road.receive(status + alr + version + text("SECOND"));
         QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
         QVERIFY(road.handle.getCurrentConfig().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
-        // A text that follows it makes its own uncertain.
-        road.receive(text("REPLAYED"));
+        // A text that follows it makes its own uncertain, and is awaited whole in its place.
+        road.receive("MMSI:(123456789)\r\nShip Name:(REPLAYED)\r\n");
+        QVERIFY(!road.handle.isReadAnswered() && !road.handle.isReadTextCertain());
+        road.receive("[SYSTEM DATA END]\r\n");
         QVERIFY(road.handle.isReadAnswered() && !road.handle.isReadTextCertain());
+        QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("REPLAYED"));
         road.handle.endRead();
         QVERIFY(!road.handle.owesAnything());
 

@@ -51,6 +51,19 @@ private:
         QTest::keyClicks(m_ui->edtCfgShipName, name);
     }
 
+    // With the device read: the name typed, the knobs set and Program Device pressed; true once
+    // the read-back's system-data query has gone.
+    bool programNewName(const QByteArrayList& knobs)
+    {
+        typeName(QStringLiteral("NEW NAME"));
+        for (const QByteArray& knob : knobs) {
+            if (!command(knob))
+                return false;
+        }
+        programDevice(QMessageBox::Yes);
+        return QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs);
+    }
+
     QString slowNote() const
     {
         return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
@@ -179,7 +192,7 @@ private slots:
     // from one that may be another (it began before the reply to the version query sent just
     // before it, or another text began after it), the setting is not confirmed, shows as not
     // read, and the device is read again. Each row: the knobs before the press, the kinds let go
-    // before the read-back is judged and after it, the box and the name the page then shows.
+    // before the read-back's limit and after it, the box and the name the page then shows.
     void readBackJudgedByItsOwnAnswer_data()
     {
         QTest::addColumn<QByteArrayList>("knobs");
@@ -204,9 +217,6 @@ private slots:
         QTest::newRow("settings ignored, the version reply after the system data")
             << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-hold version on")}
             << QByteArrayList{"version"} << QByteArrayList{} << NotConfirmed << "SIM SEAGULL";
-        QTest::newRow("settings ignored, the answer in order")
-            << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << QByteArrayList{} << NotTaken
-            << "SIM SEAGULL";
     }
 
     void readBackJudgedByItsOwnAnswer()
@@ -217,18 +227,17 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QString, name);
         QVERIFY(readDevice(UnitK42));
-        typeName(QStringLiteral("NEW NAME"));
-        for (const QByteArray& knob : knobs)
-            QVERIFY(command(knob));
         const int dumpEnds = outCount(DumpEnd);
-        programDevice(QMessageBox::Yes);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QVERIFY(programNewName(knobs));
         QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
         // A system data has come: its own, or one from before.
         QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
         QVERIFY(replyHold(first, false));
         const int64_t gone = ++m_now;
-        QVERIFY(tickUntil(gone, [&] { return m_boxes->texts.size() == 2; }));
+        QVERIFY(tickUntil(gone, [&] { return m_boxes->texts.size() == 2 || handle().isReadAnswered(); }));
+        // A text that shows the name not taken is judged at the limit: another may yet come.
+        const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        QVERIFY(tickUntil(limit, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1), outcome);
         // Not confirmed: shown as not read until the device is read again, at once.
         const bool readAgain = outcome == NotConfirmed;
@@ -237,7 +246,68 @@ private slots:
         if (readAgain)
             QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
         QVERIFY(replyHold(later, false));
-        QVERIFY(tickUntil(gone, [&] { return !m_window->isExchangeUnderWay(); }));
+        QVERIFY(tickUntil(limit, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_ui->edtCfgShipName->text(), name);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+
+    // A system data that shows the name not taken may be one sent again unasked (a relay's replay
+    // of the one before), the device's own yet to come, whether it began before the version reply
+    // or after it: the read-back is judged by the latest by its limit, and the setting is said not
+    // taken only from one certainly its own with no other after it. Each row: the knobs before the
+    // press, the kinds let go at once and before the limit, the box and the name the page then
+    // shows.
+    void notTakenOnlyWithoutAnotherAnswer_data()
+    {
+        QTest::addColumn<QByteArrayList>("knobs");
+        QTest::addColumn<QByteArrayList>("first");
+        QTest::addColumn<QByteArrayList>("later");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("name");
+        const auto fromSeries = [](const QByteArray& knob) { return "when $ECSSD " + knob; };
+        QTest::newRow("settings ignored, the answer in order")
+            << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << QByteArrayList{} << NotTaken
+            << "SIM SEAGULL";
+        QTest::newRow("settings ignored, every line of the answer twice, as by a relay")
+            << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-double dump on")}
+            << QByteArrayList{} << QByteArrayList{} << NotTaken << "SIM SEAGULL";
+        QTest::newRow("the last system data replayed after the version reply, its own late")
+            << QByteArrayList{fromSeries("reply-hold dump on"), "replay-dump $PTST"} << QByteArrayList{}
+            << QByteArrayList{"dump"} << Took << "NEW NAME";
+        QTest::newRow("replies late, the last system data replayed before its own")
+            << QByteArrayList{fromSeries("reply-hold version on"), fromSeries("reply-hold status on"),
+                              fromSeries("reply-hold cfg on"), fromSeries("reply-hold dump on"), "replay-dump $PTST"}
+            << QByteArrayList{"status", "cfg", "version"} << QByteArrayList{"dump"} << Took << "NEW NAME";
+        QTest::newRow("settings ignored, the last system data replayed after the version reply")
+            << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-hold dump on"), "replay-dump $PTST"}
+            << QByteArrayList{} << QByteArrayList{"dump"} << NotConfirmed << "SIM SEAGULL";
+    }
+
+    void notTakenOnlyWithoutAnotherAnswer()
+    {
+        QFETCH(QByteArrayList, knobs);
+        QFETCH(QByteArrayList, first);
+        QFETCH(QByteArrayList, later);
+        QFETCH(QString, outcome);
+        QFETCH(QString, name);
+        QVERIFY(readDevice(UnitK42));
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(programNewName(knobs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        QVERIFY(replyHold(first, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        const int64_t gone = ++m_now;
+        const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        QVERIFY(neverDuring(gone, limit - 1, [&] { return !m_window->isExchangeUnderWay(); }));
+        const uint32_t before = handle().dumpEnds();
+        QVERIFY(replyHold(later, false));
+        QVERIFY(QTest::qWaitFor([&] { return later.isEmpty() || handle().dumpEnds() > before; }, WaitMs));
+        // A text that shows the name as written ends the read-back at once; else its limit does.
+        m_rig.tickAt(limit - 1);
+        QCOMPARE(m_window->msgBoxes().isIdle(), outcome != Took);
+        QVERIFY(tickUntil(limit, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), outcome);
+        QVERIFY(tickUntil(limit, [&] { return !m_window->isExchangeUnderWay(); }));
         QCOMPARE(m_ui->edtCfgShipName->text(), name);
         QCOMPARE(m_boxes->texts.size(), 2);
     }

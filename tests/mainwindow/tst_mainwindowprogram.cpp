@@ -384,7 +384,10 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
+        // Not taken is said at the read-back's limit, with no other answer come meanwhile.
         m_rig.tickAt(programmed + 3);
+        QVERIFY(tickUntil(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds,
+                          [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not take these settings: “Ship's Name”, “GPS Update Rate”"));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));

@@ -108,7 +108,11 @@ private:
         if (!QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == queries + 1; }, WaitMs)
             || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
             return {};
+        // A read-back that shows a setting not taken is judged at its limit.
         m_rig.tickAt(programmed + 3);
+        if (!tickUntil(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds,
+                       [&] { return !m_window->isExchangeUnderWay(); }))
+            return {};
         QByteArrayList series;
         for (const QByteArray& line : receivedSince(mark, "$")) {
             if (line.startsWith("$PTST") || line.contains(",Q,") || line.startsWith("$AIAIQ"))
