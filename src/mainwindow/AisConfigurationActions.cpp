@@ -161,7 +161,9 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
 
 void AisConfiguration::closeWhenDue()
 {
-    if (m_closeAskedAt
+    // What the jobs said as they ended (the device may still be in its Wi-Fi setting mode) is
+    // read before the window goes with it.
+    if (m_closeAskedAt && m_boxes.isIdle()
         && (!isWiFiBusy() || m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds))
         close();
 }

@@ -533,6 +533,40 @@ private slots:
         QVERIFY(hold.outOfNmea <= closeAt + CWiFiJobEngine::LeaveLimitSeconds + 1);
     }
 
+    // A close while the jobs await the answer to a leave they sent before it, from a device
+    // that takes none: the jobs give the leave up before the bound the close named. The window
+    // waits until the user has read what they say (the device may still be in its Wi-Fi
+    // setting mode), once, and closes then.
+    void closeWaitsForTheLeaveGivenUp()
+    {
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--ignore-leave"}, {}));
+        const QByteArray leave = "$PDBG,163,0,";
+        const int leavesBefore = m_rig.receivedCount(leave);
+        for (int i = 0; i < TickLimit && m_rig.receivedCount(leave) < leavesBefore + 2; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QCOMPARE(m_rig.receivedCount(leave), leavesBefore + 2);
+        m_boxes->holdNotes = true;
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        const QString closing = text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds);
+        QCOMPARE(m_boxes->texts, QStringList{closing});
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
+        for (int i = 0; i < TickLimit && !engine().leaveUnanswered(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(engine().leaveUnanswered());
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes->isOpen(), WindowSimRig::WaitMs);
+        QCOMPARE(m_boxes->texts.last(), text().leaveUnanswered);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(window().isVisible());
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
+        // Closed on a tick once the answer has been taken.
+        for (int i = 0; i < 3 && window().isVisible(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(!window().isVisible());
+        QCOMPARE(m_boxes->texts, (QStringList{closing, text().leaveUnanswered}));
+        QCOMPARE(m_rig.receivedCount(leave), leavesBefore + CWiFiJobEngine::LeaveAttempts);
+    }
+
     // A device that misses leaves: each is sent again the limit after it went out, at most
     // the named times; one that takes none is said to be perhaps still in its module's mode,
     // with what to do, in a box and beside Connect, and the window is free again.
