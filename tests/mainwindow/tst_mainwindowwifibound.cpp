@@ -567,6 +567,31 @@ private slots:
         QCOMPARE(m_rig.receivedCount(leave), leavesBefore + CWiFiJobEngine::LeaveAttempts);
     }
 
+    // The computer is suspended past the close's bound while the device's answer to the leave
+    // is on its way (its sentences, read only after the first tick on waking): that tick
+    // decides nothing, and the window closes on the answer, with no word that the device may
+    // not be back and no leave more.
+    void suspendAfterCloseDecidesNothing()
+    {
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--leave-answer", "none"}, {}));
+        for (int i = 0; i < TickLimit && m_rig.receivedCount("AT+WLANEN") == 0; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(command("silence on"));
+        const int mark = m_rig.sim().log().size();
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(m_rig.sim().waitForLog("in", Leave));
+        QVERIFY(m_ticks.tickInLockstep());
+        m_ticks.step(CWiFiJobEngine::LeaveLimitSeconds);
+        QVERIFY(window().isVisible());
+        QVERIFY(command("silence off"));
+        QTRY_COMPARE_WITH_TIMEOUT(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA, WindowSimRig::WaitMs);
+        QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(!window().isVisible());
+        QCOMPARE(m_boxes->texts, QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)});
+        QCOMPARE(receivedSince(mark, Leave), QByteArrayList{Leave});
+    }
+
     // A device that misses leaves: each is sent again the limit after it went out, at most
     // the named times; one that takes none is said to be perhaps still in its module's mode,
     // with what to do, in a box and beside Connect, and the window is free again.
