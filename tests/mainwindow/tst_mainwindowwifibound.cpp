@@ -269,6 +269,10 @@ private slots:
         QTest::newRow("sound module, Program Wi-Fi Module, the leave answered by sentences of wrong checksums")
             << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"leave-answer none", "bad-checksums on"}
             << -1 << Apply + Queries << false << 1 << 10;
+        // The module's lines and the device's answer to the leave, each ended by CR alone.
+        QTest::newRow("sound module, Program Wi-Fi Module, every line ending in CR alone, the leave answered [WIFI]")
+            << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"line-end cr", "leave-answer wifi"} << -1
+            << Apply + Queries << false << 1 << 10;
         QTest::newRow("module answering 8 s late, Program Wi-Fi Module")
             << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"wifi-hold on"} << 8 << Apply + Queries
             << false << 8 * int(Apply.size() + Queries.size()) << whole - 1;
