@@ -351,6 +351,9 @@ bool CKTRWiFiPaser::applyModeSign(MODE_SIGN sign, bool answer)
         s_cfgMode = false;
         return false;
     case SIGN_LEAVE:
+        // The device speaks again: an exit's answer that has not come will not, and the next
+        // answer is the switch into the module's mode.
+        s_exitAwaited = false;
         s_cfgMode = false;
         return false;
     case SIGN_ANSWER:

@@ -491,6 +491,9 @@ private:
     std::unique_ptr<CWiFiJobEngine> m_wifiEngine;
     // The Wi-Fi jobs hold the device, or show their panel.
     [[nodiscard]] bool isWiFiBusy() const;
+    // The bound a close named for the device's answer to the leave has passed; never decided on
+    // the first tick after a suspend.
+    [[nodiscard]] bool closeBoundPassed() const;
     // A close asked while they did: the window's seconds then.
     std::optional<int64_t> m_closeAskedAt;
     // Closed at that limit, the device not back: the box that says so, raised and then read.

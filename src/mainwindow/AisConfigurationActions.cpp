@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
+#include <algorithm>
 #include <ctime>
 #include <utility>
 
@@ -118,6 +119,12 @@ bool AisConfiguration::isWiFiBusy() const
     return m_wifiEngine->holdsDevice() || !m_ui->wgWiFiCfgWaiting->isHidden();
 }
 
+bool AisConfiguration::closeBoundPassed() const
+{
+    return m_closeAskedAt && !m_wifiEngine->afterGap()
+           && m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
+}
+
 void AisConfiguration::closeEvent(QCloseEvent* event)
 {
     const SMsgTextResource& text = m_view->msgText();
@@ -127,9 +134,7 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         showMsgBox(MSG_BOX_INFORMATION, text.information, text.programInProgress, QMessageBox::Ok, 0);
         return;
     }
-    const int64_t now = m_seconds.now();
-    const bool closeDue = m_closeAskedAt && now - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
-    if (!isWiFiBusy() || closeDue) {
+    if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarningRead) {
         // The bound passed before the device answered the leave: it is not to be taken as back,
         // and the window goes once the user has read so.
         if (m_wifiEngine->holdsDevice() && !m_leaveWarningRead) {
@@ -149,20 +154,23 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+    const int64_t now = m_seconds.now();
     // The device is not left in its module's mode, reporting no position, when the program goes:
     // the job stops here, and the leave goes out first.
     if (!m_closeAskedAt) {
         m_closeAskedAt = now;
         m_wifiEngine->stopForClose();
     }
-    const int64_t left = CWiFiJobEngine::LeaveLimitSeconds - (now - *m_closeAskedAt);
+    // Past the bound only on a tick after a suspend, which decides nothing: the next one does.
+    const int64_t left = std::max<int64_t>(CWiFiJobEngine::LeaveLimitSeconds - (now - *m_closeAskedAt), 1);
     showMsgBox(MSG_BOX_INFORMATION, text.information, text.closingAfterWiFi.arg(left), QMessageBox::Ok, 0);
 }
 
 void AisConfiguration::closeWhenDue()
 {
-    if (m_closeAskedAt
-        && (!isWiFiBusy() || m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds))
+    // What the jobs said as they ended (the device may still be in its Wi-Fi setting mode) is
+    // read before the window goes with it.
+    if (m_closeAskedAt && m_boxes.isIdle() && (!isWiFiBusy() || closeBoundPassed()))
         close();
 }
 

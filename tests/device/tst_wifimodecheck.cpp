@@ -21,6 +21,10 @@ private slots:
         QTest::newRow("a sentence leaves") << QByteArrayList{"+ok", "$GPGGA,1", "+ok", "!AIVDM,1"} << "1 0 1 0";
         QTest::newRow("[WIFI] leaves") << QByteArrayList{"+ok", "[WIFI] ready +ok"} << "1 0";
         QTest::newRow("echo, then answer") << QByteArrayList{">AT+WLANEN", "+ok=1"} << "0 1";
+        // The device speaks its sentences again: the exit's answer is past, and the next
+        // answer is the switch into the module's mode, not the exit's.
+        QTest::newRow("exit answered by sentences alone, then the switch in")
+            << QByteArrayList{">AT+EXIT", "$GPGGA,1", "Enter configuration mode +ok"} << "0 0 1";
         QTest::newRow("null line keeps the mode") << QByteArrayList{"+ok", QByteArray()} << "1 1";
         // The answer is a word of its line, wherever it stands; within a word it is none.
         QTest::newRow("switch answered in words") << QByteArrayList{"Enter configuration mode +ok\n"} << "1";

@@ -298,6 +298,8 @@ private slots:
         m_window->secondsSource().set(now += 10);
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.last(), closing.arg(bound - 10), WaitMs);
+        // The window goes only once its boxes are answered and taken.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WaitMs);
         while (now < WindowSimRig::Start + bound - 1) {
             m_window->secondsSource().set(++now);
             m_window->onTimerRefresh();

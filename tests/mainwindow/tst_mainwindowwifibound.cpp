@@ -269,6 +269,10 @@ private slots:
         QTest::newRow("sound module, Program Wi-Fi Module, the leave answered by sentences of wrong checksums")
             << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"leave-answer none", "bad-checksums on"}
             << -1 << Apply + Queries << false << 1 << 10;
+        // The module's lines and the device's answer to the leave, each ended by CR alone.
+        QTest::newRow("sound module, Program Wi-Fi Module, every line ending in CR alone, the leave answered [WIFI]")
+            << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"line-end cr", "leave-answer wifi"} << -1
+            << Apply + Queries << false << 1 << 10;
         QTest::newRow("module answering 8 s late, Program Wi-Fi Module")
             << int(JOB_PROGRAM_MODULE) << QStringList() << QByteArrayList{"wifi-hold on"} << 8 << Apply + Queries
             << false << 8 * int(Apply.size() + Queries.size()) << whole - 1;
@@ -531,6 +535,65 @@ private slots:
         QCOMPARE(m_boxes->texts,
                  (QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds), text().leaveUnanswered}));
         QVERIFY(hold.outOfNmea <= closeAt + CWiFiJobEngine::LeaveLimitSeconds + 1);
+    }
+
+    // A close while the jobs await the answer to a leave they sent before it, from a device
+    // that takes none: the jobs give the leave up before the bound the close named. The window
+    // waits until the user has read what they say (the device may still be in its Wi-Fi
+    // setting mode), once, and closes then.
+    void closeWaitsForTheLeaveGivenUp()
+    {
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--ignore-leave"}, {}));
+        const QByteArray leave = "$PDBG,163,0,";
+        const int leavesBefore = m_rig.receivedCount(leave);
+        for (int i = 0; i < TickLimit && m_rig.receivedCount(leave) < leavesBefore + 2; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QCOMPARE(m_rig.receivedCount(leave), leavesBefore + 2);
+        m_boxes->holdNotes = true;
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        const QString closing = text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds);
+        QCOMPARE(m_boxes->texts, QStringList{closing});
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
+        for (int i = 0; i < TickLimit && !engine().leaveUnanswered(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(engine().leaveUnanswered());
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes->isOpen(), WindowSimRig::WaitMs);
+        QCOMPARE(m_boxes->texts.last(), text().leaveUnanswered);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(window().isVisible());
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
+        // Closed on a tick once the answer has been taken.
+        for (int i = 0; i < 3 && window().isVisible(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(!window().isVisible());
+        QCOMPARE(m_boxes->texts, (QStringList{closing, text().leaveUnanswered}));
+        QCOMPARE(m_rig.receivedCount(leave), leavesBefore + CWiFiJobEngine::LeaveAttempts);
+    }
+
+    // The computer is suspended past the close's bound while the device's answer to the leave
+    // is on its way (its sentences, read only after the first tick on waking): that tick
+    // decides nothing, and the window closes on the answer, with no word that the device may
+    // not be back and no leave more.
+    void suspendAfterCloseDecidesNothing()
+    {
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--leave-answer", "none"}, {}));
+        for (int i = 0; i < TickLimit && m_rig.receivedCount("AT+WLANEN") == 0; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(command("silence on"));
+        const int mark = m_rig.sim().log().size();
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(m_rig.sim().waitForLog("in", Leave));
+        QVERIFY(m_ticks.tickInLockstep());
+        m_ticks.step(CWiFiJobEngine::LeaveLimitSeconds);
+        QVERIFY(window().isVisible());
+        QVERIFY(command("silence off"));
+        QTRY_COMPARE_WITH_TIMEOUT(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA, WindowSimRig::WaitMs);
+        QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(!window().isVisible());
+        QCOMPARE(m_boxes->texts, QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)});
+        QCOMPARE(receivedSince(mark, Leave), QByteArrayList{Leave});
     }
 
     // A device that misses leaves: each is sent again the limit after it went out, at most
