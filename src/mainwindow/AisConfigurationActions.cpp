@@ -64,7 +64,8 @@ void AisConfiguration::onConntDeleted()
     Log()->dbgPrintf(DBG_INFO, "onConntDeleted", 0, "%s", "Communication was disconnected");
     // Still asked for, with no other reason for its end: the link went by itself. Said once the
     // window has gone back, as is a setting job it cut off.
-    const bool lost = m_ui->btnCommConnt->isChecked() && m_linkEndNote.isEmpty();
+    const bool disconnected = !m_ui->btnCommConnt->isChecked();
+    const bool lost = !disconnected && m_linkEndNote.isEmpty();
     const QString port = m_view->serialPortComboBox().currentText();
     const QString wifiCut = m_wifiEngine->cutByLostLink();
     const QList<CWiFiJobEngine::SNote> wifiNotes = m_wifiEngine->takeNotes();
@@ -89,10 +90,11 @@ void AisConfiguration::onConntDeleted()
     if (!m_linkEndNote.isEmpty())
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
+    // The user's Disconnect is no loss of the link: the box says which ended it.
     if (programming && checking)
-        reportProgramCutOff(text.nothingSentLinkLost);
+        reportProgramCutOff(disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
     else if (programming)
-        reportProgramLinkLost();
+        reportProgramCutOff(disconnected ? text.programDisconnected : text.programLinkLost);
     if (!wifiCut.isEmpty()) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
         showMsgBox(MSG_BOX_WARNING, text.warning, wifiCut, QMessageBox::Ok, QMessageBox::Ok);

@@ -125,6 +125,8 @@ void CAisConfigurationView::buildMsgTextResource()
     text.nothingSentLinkLost = tr("Nothing was sent: the link to the device was lost.");
     text.programLinkLost =
         tr("The link to the device was lost while programming: it may not have taken the settings.");
+    text.nothingSentDisconnected = tr("Nothing was sent: the device was disconnected.");
+    text.programDisconnected = tr("Disconnected while programming: the device may not have taken the settings.");
     text.editsDropped = tr("The changes made on the Configuration page were not sent: they were for the device "
                            "read before, and are dropped.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");

@@ -76,6 +76,8 @@ struct SMsgTextResource
     QString editsDropped;      // the Configuration page's changes, not sent, go with the device they were for
     QString nothingSentLinkLost; // Program Device's link lost before its series
     QString programLinkLost;     // and during its series or read-back
+    QString nothingSentDisconnected; // as nothingSentLinkLost, ended by the user's Disconnect
+    QString programDisconnected;     // as programLinkLost, ended by the user's Disconnect
     QString settingFail;
     QString wifiModuleSilent; // "%1" stands for the seconds
     QString wifiJobTooLong;   // "%1" stands for the seconds

@@ -479,20 +479,34 @@ private slots:
         QCOMPARE(m_boxes->texts.size(), 2);
     }
 
-    // The link lost in the middle of the series: said, and the typed values stay on the page.
-    void linkLostWhileProgramming()
+    void linkEndedWhileProgramming_data()
     {
+        QTest::addColumn<bool>("unplugged");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the link lost")
+            << true << "The link to the device was lost while programming: it may not have taken the settings.";
+        QTest::newRow("the user's Disconnect")
+            << false << "Disconnected while programming: the device may not have taken the settings.";
+    }
+
+    // The link ended in the middle of the series: said with what ended it, and the typed values
+    // stay on the page.
+    void linkEndedWhileProgramming()
+    {
+        QFETCH(bool, unplugged);
+        QFETCH(QString, said);
         QVERIFY(readDevice(1));
         m_ui->edtCfgShipName->clear();
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("TYPED NAME"));
         m_ui->spbxCfgVslDimA->setValue(77);
         programDevice(QMessageBox::Yes);
         QVERIFY(m_rig.sim().waitForLog("in", "$ECSSD", WaitMs));
-        m_rig.sim().command("unplug");
-        const QString lost =
-            QStringLiteral("The link to the device was lost while programming: it may not have taken the settings.");
-        QTRY_VERIFY_WITH_TIMEOUT(m_boxes->texts.contains(lost), WaitMs);
-        QCOMPARE(m_boxes->texts.count(lost), 1);
+        if (unplugged)
+            m_rig.sim().command("unplug");
+        else
+            QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes->texts.contains(said), WaitMs);
+        QCOMPARE(m_boxes->texts.count(said), 1);
         QVERIFY(!m_ui->btnCommConnt->isChecked());
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("TYPED NAME"));
         QCOMPARE(m_ui->spbxCfgVslDimA->value(), 77);
