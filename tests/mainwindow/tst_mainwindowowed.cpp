@@ -137,6 +137,39 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
     }
 
+    // The computer sleeps while a read awaits the device's answer, far past the read's limit.
+    // The first tick on waking decides nothing, so the answer the link reads after it is the
+    // read's; with no answer, the read ends on the second tick after waking.
+    void suspendedReadJudgedAfterWaking_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("answered during the sleep") << true;
+        QTest::newRow("no answer") << false;
+    }
+
+    void suspendedReadJudgedAfterWaking()
+    {
+        QFETCH(bool, answers);
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        (void)LogCapture::take();
+        m_rig.wakeAt(m_now = gone + 10 * AisConfiguration::ReadAnswerLimitSeconds);
+        QVERIFY(m_window->isReading());
+        if (answers) {
+            QVERIFY(replyHold({"status", "cfg", "dump"}, false));
+            QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        }
+        // The page asks for the status next, once nothing is owed.
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isReading());
+        QCOMPARE(LogCapture::take().filter("No answer").size(), answers ? 0 : 1);
+    }
+
     // A read that ended at its limit is still owed its answer: Program Device sends nothing
     // meanwhile, and says so; once the answer has come, the read-back is judged by its own.
     void programDeviceWaitsForTheOwedAnswer()
