@@ -45,6 +45,21 @@ private:
         return true;
     }
 
+    // The device read, then Diagnostics' Refresh with its answers held back: the second its
+    // last query was found gone.
+    [[nodiscard]] bool heldDiagnosticsRead(int64_t* gone)
+    {
+        if (!readDevice(UnitK42) || !replyHold({"status", "cfg", "dump"}, true))
+            return false;
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        if (!QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs))
+            return false;
+        *gone = ++m_now;
+        m_rig.tickAt(*gone);
+        return true;
+    }
+
     void typeName(const QString& name)
     {
         m_ui->edtCfgShipName->selectAll();
@@ -150,13 +165,8 @@ private slots:
     void suspendedReadJudgedAfterWaking()
     {
         QFETCH(bool, answers);
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
-        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
-        m_ui->btnDiagRefresh->click();
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
-        const int64_t gone = ++m_now;
-        m_rig.tickAt(gone);
+        int64_t gone = 0;
+        QVERIFY(heldDiagnosticsRead(&gone));
         (void)LogCapture::take();
         m_rig.wakeAt(m_now = gone + 10 * AisConfiguration::ReadAnswerLimitSeconds);
         QVERIFY(m_window->isReading());
@@ -174,13 +184,8 @@ private slots:
     // meanwhile, and says so; once the answer has come, the read-back is judged by its own.
     void programDeviceWaitsForTheOwedAnswer()
     {
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
-        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
-        m_ui->btnDiagRefresh->click();
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
-        const int64_t gone = ++m_now;
-        m_rig.tickAt(gone);
+        int64_t gone = 0;
+        QVERIFY(heldDiagnosticsRead(&gone));
         m_rig.tickAt(m_now = gone + AisConfiguration::ReadAnswerLimitSeconds);
         QVERIFY(!m_window->isExchangeUnderWay());
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
