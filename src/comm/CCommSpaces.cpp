@@ -506,7 +506,6 @@ void CCommSpaces::updateFailedConnt()
             continue;
         if (item->isUp()) {
             ++m_examinedPos;
-            item->getService()->updateLostTime();
             continue;
         }
         if (reconntComm(item)) {

@@ -30,8 +30,7 @@ CServiceComm::CServiceComm(const COMM_CONNT_SETTING& setting, RAWDATA_TYPE rawDa
     , m_rawDataType(rawDataType)
     , m_conntSetting(setting)
     , m_primaryPosDev(setting.devPrimaryPos)
-    , m_connectTime(Portal::Time::WallClock())
-    , m_lastRxTime(m_connectTime)
+    , m_lastRxTime(Portal::Time::WallClock())
 {
     timerSetup(true);
 }
@@ -299,7 +298,6 @@ void CServiceComm::printMsg(const char* bytes, int count, const std::string& hea
 
 void CServiceComm::updateConnected()
 {
-    m_connectTime = Portal::Time::WallClock();
     // The silence counts from here: stamped before the link is seen connected.
     updateRxTime();
     m_connected = true;
@@ -360,8 +358,7 @@ void CServiceComm::initial()
     m_rawHandle->clearAllData();
     m_rawHandle->resetResponsePass();
     m_enable = true;
-    m_connectTime = Portal::Time::WallClock();
-    m_lastRxTime = m_connectTime;
+    m_lastRxTime = Portal::Time::WallClock();
     m_lastRxClock = 0;
 }
 

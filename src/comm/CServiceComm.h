@@ -106,7 +106,6 @@ public:
 
     void updateConnected();
     void updateDisconnected() { m_connected = false; }
-    void updateLostTime() { m_connectTime = Portal::Time::WallClock(); }
     void updateRxTime();
     // While the link is connected: more than the given seconds of the codec clock since the last
     // chunk came, or since it was connected when none came. Any thread.
@@ -175,7 +174,6 @@ private:
     std::atomic<PRIMARY_POS_DEV> m_primaryPosDev;
     std::atomic<bool> m_enable{true};
     std::string m_content;
-    std::time_t m_connectTime;
     std::atomic<std::time_t> m_lastRxTime;
     std::atomic<int64_t> m_lastRxClock{0};
     uint32_t m_rxDataSize = 0;

@@ -10,6 +10,7 @@
 #include "mainwindow/CLogViewFeeder.h"
 #include "mainwindow/CMsgBoxQueue.h"
 #include "mainwindow/CSecondsSource.h"
+#include "mainwindow/CTickGap.h"
 #include "mainwindow/CWindowWiFiHost.h"
 #include "mainwindow/MsgBoxKind.h"
 #include "mainwindow/environment/CEnvironmentSetup.h"
@@ -160,6 +161,8 @@ public:
     QTimer* refreshTimer() const { return m_refreshTimer; }
     // Every pacing, limit and age of the window reads these seconds.
     CSecondsSource& secondsSource() { return m_seconds; }
+    // The refresh tick came after a gap: every limit, the Wi-Fi jobs' too, waits for the next.
+    [[nodiscard]] bool limitsHeld() const { return m_tickGap.holdsLimits(m_seconds.now()); }
     // An exchange with the device awaits its answer: a read, the status alone, or Program
     // Device's question who answers.
     [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }
@@ -433,6 +436,7 @@ private:
     QButtonGroup* m_homeMenuGroup = nullptr;
     QTimer* m_refreshTimer = nullptr;
     CSecondsSource m_seconds;
+    CTickGap m_tickGap;
     // When the last probe for a device went out.
     Portal::Time::ClockStamp m_probedAt;
     CDetectionWatch m_detectionWatch;

@@ -82,7 +82,7 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
         return EXCHANGE_NOT_SENT;
     if (!read.goneAt)
         read.goneAt = m_seconds.now();
-    if (!secondsSince(read.goneAt, answerLimit(read)))
+    if (limitsHeld() || !secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
     if (answered)
         return EXCHANGE_ANSWERED;
@@ -170,7 +170,7 @@ void AisConfiguration::settleOwedAnswers()
     // The read's system data came after all: it is not made again.
     if (late.text)
         m_session.rereadDue = false;
-    if (handle.owesAnything() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
+    if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         if (handle.owesAnswer())
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
                              static_cast<long long>(OwedAnswerSeconds));

@@ -166,3 +166,8 @@ int64_t CWindowWiFiHost::seconds() const
 {
     return m_window.secondsSource().now();
 }
+
+bool CWindowWiFiHost::limitsHeld() const
+{
+    return m_window.limitsHeld();
+}

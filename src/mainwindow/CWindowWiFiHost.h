@@ -46,6 +46,7 @@ public:
     const SMsgTextResource& msgText() const override;
 
     int64_t seconds() const override;
+    bool limitsHeld() const override;
 
 private:
     CDeviceComm& device() const;

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 #include <time.h>
 
 namespace Portal::Time {
@@ -208,13 +207,6 @@ int64_t UtcYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int 
     const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
     const int64_t days = era * 146097 + dayOfEra - 719468;
     return days * 86400 + hour * 3600 + minute * 60 + second;
-}
-
-uint64_t Sleep(unsigned long ms)
-{
-    // Blocks instead of spinning: nothing relies on a busy wait.
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    return Clock();
 }
 
 } // namespace Portal::Time

@@ -44,6 +44,5 @@ long ConvterYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int
 // Seconds since 1970 of a UTC date and time, with no time zone entering: what a GNSS receiver's
 // time is. A date with a 0 among year, month and day is today's UTC date.
 int64_t UtcYMDHMS2TimeT(int year, int month, int day, int hour, int minute, int second);
-uint64_t Sleep(unsigned long ms);
 
 } // namespace Portal::Time

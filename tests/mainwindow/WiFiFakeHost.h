@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/CWiFiConfig.h"
+#include "mainwindow/CTickGap.h"
 #include "mainwindow/SMsgTextResource.h"
 #include "mainwindow/wifi/CWiFiJobHost.h"
 
@@ -101,6 +102,10 @@ public:
     const SMsgTextResource& msgText() const override { return texts; }
 
     int64_t seconds() const override { return now; }
+    bool limitsHeld() const override { return gap.holdsLimits(now); }
+
+    // The window's tick finds its gap before the engine steps on it.
+    void windowTick() { (void)gap.tick(now); }
 
     int detectState = 5;
     bool wifiModule = true;
@@ -116,6 +121,7 @@ public:
     QStringList boxes;
     SMsgTextResource texts;
     int64_t now = 1700000000;
+    CTickGap gap;
     // A ticket for every line sent; the link's highest one gone, all of them unless set.
     uint64_t tickets = 0;
     std::optional<uint64_t> ticketDone;

@@ -49,6 +49,13 @@ public:
         m_rig.tickAt(m_now);
     }
 
+    // The computer suspended for the seconds given, then the first tick on waking.
+    void suspend(int64_t seconds)
+    {
+        m_now += seconds;
+        m_rig.wakeAt(m_now);
+    }
+
     // False when the link does not settle.
     [[nodiscard]] bool settle() { return m_settle && m_settle->wait(SettleWaitMs); }
 

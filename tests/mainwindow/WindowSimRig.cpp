@@ -93,6 +93,14 @@ bool WindowSimRig::detect(int64_t* now)
 
 void WindowSimRig::tickAt(int64_t seconds)
 {
+    if (m_tickedAt && seconds - *m_tickedAt > CTickGap::TickGapSeconds)
+        wakeAt(seconds - 1);
+    wakeAt(seconds);
+}
+
+void WindowSimRig::wakeAt(int64_t seconds)
+{
+    m_tickedAt = seconds;
     m_window->secondsSource().set(seconds);
     // This fires at the next turn of the event loop: a turn within the tick is a loop of its
     // own, a modal box's, in which the tick would wait for the user. Noted, and the box closed

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class AisConfiguration;
@@ -48,7 +49,12 @@ public:
     // Probe, model, query set and its end, each at the earliest second the loop allows: at its
     // limit when a reply could not be read.
     bool detect(int64_t* now);
+    // The window awake until the second given: a step longer than a tick gap is ticked a
+    // second before too, as the window's timer would, so that the tick at the second decides
+    // its limits.
     void tickAt(int64_t seconds);
+    // The computer suspended until the second given, and the first tick on waking.
+    void wakeAt(int64_t seconds);
     // An event loop ran inside a tick since the window was made.
     [[nodiscard]] bool loopRanInTick() const { return m_loopRanInTick; }
     // Every box, question and prompt the window raised is closed and its answer acted on, however
@@ -82,6 +88,7 @@ private:
     std::unique_ptr<AisConfiguration> m_window;
     Ui::AisConfiguration* m_ui = nullptr;
     bool m_inTick = false;
+    std::optional<int64_t> m_tickedAt;
     bool m_loopRanInTick = false;
 };
 

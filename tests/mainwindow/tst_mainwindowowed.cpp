@@ -45,6 +45,21 @@ private:
         return true;
     }
 
+    // The device read, then Diagnostics' Refresh with its answers held back: the second its
+    // last query was found gone.
+    [[nodiscard]] bool heldDiagnosticsRead(int64_t* gone)
+    {
+        if (!readDevice(UnitK42) || !replyHold({"status", "cfg", "dump"}, true))
+            return false;
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        if (!QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs))
+            return false;
+        *gone = ++m_now;
+        m_rig.tickAt(*gone);
+        return true;
+    }
+
     void typeName(const QString& name)
     {
         m_ui->edtCfgShipName->selectAll();
@@ -150,17 +165,40 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
     }
 
+    // The computer sleeps while a read awaits the device's answer, far past the read's limit.
+    // The first tick on waking decides nothing, so the answer the link reads after it is the
+    // read's; with no answer, the read ends on the second tick after waking.
+    void suspendedReadJudgedAfterWaking_data()
+    {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("answered during the sleep") << true;
+        QTest::newRow("no answer") << false;
+    }
+
+    void suspendedReadJudgedAfterWaking()
+    {
+        QFETCH(bool, answers);
+        int64_t gone = 0;
+        QVERIFY(heldDiagnosticsRead(&gone));
+        (void)LogCapture::take();
+        m_rig.wakeAt(m_now = gone + 10 * AisConfiguration::ReadAnswerLimitSeconds);
+        QVERIFY(m_window->isReading());
+        if (answers) {
+            QVERIFY(replyHold({"status", "cfg", "dump"}, false));
+            QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        }
+        // The page asks for the status next, once nothing is owed.
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isReading());
+        QCOMPARE(LogCapture::take().filter("No answer").size(), answers ? 0 : 1);
+    }
+
     // A read that ended at its limit is still owed its answer: Program Device sends nothing
     // meanwhile, and says so; once the answer has come, the read-back is judged by its own.
     void programDeviceWaitsForTheOwedAnswer()
     {
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
-        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
-        m_ui->btnDiagRefresh->click();
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
-        const int64_t gone = ++m_now;
-        m_rig.tickAt(gone);
+        int64_t gone = 0;
+        QVERIFY(heldDiagnosticsRead(&gone));
         m_rig.tickAt(m_now = gone + AisConfiguration::ReadAnswerLimitSeconds);
         QVERIFY(!m_window->isExchangeUnderWay());
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);

@@ -445,7 +445,7 @@ private slots:
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 2; }, WaitMs));
         // The limit counts from the tick that finds the last query gone.
-        const int64_t gone = programmed + 3;
+        const int64_t gone = programmed + 2;
         m_rig.tickAt(gone);
         m_rig.tickAt(gone + AisConfiguration::ReadAnswerLimitSeconds - 1);
         QCOMPARE(m_boxes->texts.size(), 1);

@@ -362,9 +362,11 @@ private slots:
         // Whole seconds of the codec clock, ahead of all it stamped so far.
         const uint64_t clockBase = (Portal::Time::Clock() / 1000 + 10) * 1000;
         const int64_t windowBase = now + 10;
+        // Its steps of a few seconds are ticks after a gap: the ages looked at here are not held
+        // back by one.
         const auto tickAtSecond = [&](int64_t second) {
             Portal::Time::SetFakeClock(clockBase + uint64_t(second * 1000));
-            tickAt(windowBase + second);
+            m_rig.wakeAt(windowBase + second);
             return settle.wait(WaitMs);
         };
 

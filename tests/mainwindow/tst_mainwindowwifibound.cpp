@@ -440,7 +440,7 @@ private slots:
             QVERIFY(m_ticks.tickInLockstep());
         // The answer owed, and seen owed; then the suspend, and the first tick on waking.
         QVERIFY(m_ticks.tickInLockstep());
-        m_ticks.step(suspend);
+        m_ticks.suspend(suspend);
         QVERIFY(command("wifi-hold step"));
         QTRY_VERIFY_WITH_TIMEOUT(wifi().snapshot().settingAcked[SATCommandSet::AT_APSSID], WindowSimRig::WaitMs);
         SHold hold;

@@ -40,6 +40,7 @@ struct Rig
 
     void tick()
     {
+        host.windowTick();
         engine.tick();
         answer();
         host.now += 1;

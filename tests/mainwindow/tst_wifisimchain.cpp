@@ -132,6 +132,7 @@ class TestWiFiSimChain : public QObject
     // False when the link does not settle.
     bool tick()
     {
+        m_host->windowTick();
         m_engine->tick();
         const bool settled = m_settle->wait(TickWaitMs);
         m_host->now += 1;

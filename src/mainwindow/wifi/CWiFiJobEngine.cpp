@@ -86,13 +86,6 @@ void CWiFiJobEngine::setMainState(WIFI_MAIN_PROC_S mainState)
 
 void CWiFiJobEngine::wifiMainProc(WIFI_MAIN_PROC_S state)
 {
-    const int64_t at = now();
-    const int64_t since = m_steppedAt ? at - *m_steppedAt : 0;
-    m_steppedAt = at;
-    m_afterGap = since > TickGapSeconds;
-    if (m_afterGap)
-        Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%lld s since the last tick: no limit decided on this one",
-                         static_cast<long long>(since));
     runStep(state);
     // Handed to the window's boxes, which open without waiting for the user.
     for (const SNote& due : std::exchange(m_due, {}))
@@ -213,7 +206,7 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     const int64_t held = at - s.jobStartTime;
     Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld, module silent:%lld",
                      static_cast<long long>(held), static_cast<long long>(silent));
-    if (m_afterGap || (silent < ModuleSilenceSeconds && held < JobLimitSeconds))
+    if (m_host.limitsHeld() || (silent < ModuleSilenceSeconds && held < JobLimitSeconds))
         return false;
     m_stop = silent >= ModuleSilenceSeconds ? STOP_MODULE_SILENT : STOP_JOB_LIMIT;
     Log()->dbgPrintf(DBG_ERROR, "wifiProcTimeOut", 0,
@@ -399,7 +392,7 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
         }
         return SWITCH_NONE_AWAITED;
     }
-    if (m_afterGap || !m_switchWait.expired(done, now()))
+    if (m_host.limitsHeld() || !m_switchWait.expired(done, now()))
         return SWITCH_AWAITED;
     m_switchWait.stop();
     if (m_switchTarget == WIFI_SYS_MODE_CONFIG)

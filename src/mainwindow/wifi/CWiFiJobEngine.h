@@ -39,9 +39,6 @@ public:
     static constexpr int LeaveAttempts = 3;
     // The longest the device's answer to the leave is awaited, its resends included.
     static constexpr int64_t LeaveLimitSeconds = LeaveAttempts * (CAnswerWait::LimitSeconds + 2);
-    // A tick that comes longer than this after the one before (the computer was suspended, or
-    // the program held up): what the device sent meanwhile is read before a limit is decided.
-    static constexpr int64_t TickGapSeconds = 2;
     static constexpr int64_t LinkSettleSeconds = 9;
     static constexpr int LinkQueriesMax = 12;
     // The SSID by which the window asks the module's client to leave its access point.
@@ -230,9 +227,6 @@ private:
 
     CWiFiConfig& m_wifi;
     CWiFiJobHost& m_host;
-    // The seconds of the last step, and whether this one came after a gap: it decides no limit.
-    std::optional<int64_t> m_steppedAt;
-    bool m_afterGap = false;
     WiFiScope::SJoinRequest m_clientAPCntData;
     // The query repairs the module's mode switches once per connection, not for ever.
     bool m_modeRepaired = false;

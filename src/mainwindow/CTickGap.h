@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+// Whether the refresh tick came after a gap: the computer was suspended, or the program held
+// up. The device's answers of the meantime are still in the link's buffer then, unread: no
+// limit is decided on that tick, and the next decides with the gap counted. Ages are not held
+// back: they show the time that passed.
+class CTickGap
+{
+public:
+    static constexpr int64_t TickGapSeconds = 2;
+
+    // Once per refresh tick, before anything is decided on it; the seconds since the tick
+    // before when they are a gap.
+    [[nodiscard]] std::optional<int64_t> tick(int64_t now)
+    {
+        const std::optional<int64_t> before = std::exchange(m_tickedAt, now);
+        m_afterGap = before && now - *before > TickGapSeconds;
+        return m_afterGap ? std::optional<int64_t>(now - *before) : std::nullopt;
+    }
+
+    // True on a tick that came after a gap, and between ticks once the last is a gap ago.
+    [[nodiscard]] bool holdsLimits(int64_t now) const
+    {
+        return m_afterGap || (m_tickedAt && now - *m_tickedAt > TickGapSeconds);
+    }
+
+private:
+    std::optional<int64_t> m_tickedAt;
+    bool m_afterGap = false;
+};
