@@ -123,7 +123,7 @@ bool AisConfiguration::isWiFiBusy() const
 
 bool AisConfiguration::closeBoundPassed() const
 {
-    return m_closeAskedAt && !m_wifiEngine->afterGap()
+    return m_closeAskedAt && !limitsHeld()
            && m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
 }
 

@@ -113,9 +113,6 @@ public:
     // Until it is heard again.
     [[nodiscard]] bool leaveUnanswered() const { return m_leaveUnanswered; }
     void deviceHeard() { m_leaveUnanswered = false; }
-    // The last step came long after the one before it (a suspend): it decided no limit, and
-    // nothing else is to be decided by a clock on it, before what the device sent is read.
-    [[nodiscard]] bool afterGap() const { return m_afterGap; }
     // What the last run that gave up said; empty before any.
     [[nodiscard]] const QString& failure() const { return m_failure; }
     // True when the jobs have just reached a limit: the module silent for its limit since the
