@@ -586,7 +586,7 @@ private slots:
         QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(m_rig.sim().waitForLog("in", Leave));
         QVERIFY(m_ticks.tickInLockstep());
-        m_ticks.step(CWiFiJobEngine::LeaveLimitSeconds);
+        m_ticks.suspend(CWiFiJobEngine::LeaveLimitSeconds);
         QVERIFY(window().isVisible());
         QVERIFY(command("silence off"));
         QTRY_COMPARE_WITH_TIMEOUT(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA, WindowSimRig::WaitMs);
