@@ -64,10 +64,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The mode check keeps its state process-wide: an exit and its answer clear it, so that
-    // each input starts alike.
-    CKTRWiFiPaser::checkCfgModeEnable(">AT+EXIT\r\n");
-    CKTRWiFiPaser::checkCfgModeEnable("+ok\r\n");
+    // The mode check keeps its state process-wide: a new session clears it, so that each input
+    // starts alike.
+    CKTRWiFiPaser::resetModeCheck();
 
     COMM::CRawDataHandle lines;
     CWiFiConfig config;
@@ -75,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (const std::string& line : lines.retrieveString(chunk)) {
             // The parser takes every line here, not only those of configuration mode, so that
             // inputs need not switch the mode on first.
-            CKTRWiFiPaser::checkModuleLine(line.c_str(), config.isReplyOpen());
+            CKTRWiFiPaser::checkModuleLine(line.c_str(), config.isReplyOpen() ? CKTRWiFiPaser::LINE_IN_REPLY
+                                                                                : CKTRWiFiPaser::LINE_OUTSIDE_REPLY);
             config.cmdProc(line.c_str());
         }
         checkState(config.snapshot());
