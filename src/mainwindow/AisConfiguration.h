@@ -501,8 +501,13 @@ private:
     // A close asked while they did: the window's seconds then.
     std::optional<int64_t> m_closeAskedAt;
     // Closed at that limit, the device not back: the box that says so, raised and then read.
-    bool m_leaveWarningRaised = false;
-    bool m_leaveWarningRead = false;
+    enum LEAVE_WARNING : int
+    {
+        LEAVE_WARNING_NONE = 0,
+        LEAVE_WARNING_RAISED = 1,
+        LEAVE_WARNING_READ = 2,
+    };
+    LEAVE_WARNING m_leaveWarning = LEAVE_WARNING_NONE;
     // Closes the window asked to close, once the device is back or the leave's limit passed.
     void closeWhenDue();
 };

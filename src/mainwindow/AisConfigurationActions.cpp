@@ -136,18 +136,18 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         showMsgBox(MSG_BOX_INFORMATION, text.information, text.programInProgress, QMessageBox::Ok, 0);
         return;
     }
-    if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarningRead) {
+    if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarning == LEAVE_WARNING_READ) {
         // The bound passed before the device answered the leave: it is not to be taken as back,
         // and the window goes once the user has read so.
-        if (m_wifiEngine->holdsDevice() && !m_leaveWarningRead) {
+        if (m_wifiEngine->holdsDevice() && m_leaveWarning != LEAVE_WARNING_READ) {
             event->ignore();
-            if (std::exchange(m_leaveWarningRaised, true))
+            if (std::exchange(m_leaveWarning, LEAVE_WARNING_RAISED) == LEAVE_WARNING_RAISED)
                 return;
             Log()->dbgPrintf(DBG_WARNING, "closeEvent", 0, "%s",
                              "Closing before the device answered the switch back to NMEA mode");
             m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, text.leaveUnanswered, QMessageBox::Ok, 0},
                         [this](int) {
-                            m_leaveWarningRead = true;
+                            m_leaveWarning = LEAVE_WARNING_READ;
                             close();
                         });
             return;
