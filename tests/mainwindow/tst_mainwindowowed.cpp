@@ -21,6 +21,23 @@ const QString Took = QStringLiteral("The device took the settings.");
 const QString NotConfirmed = QStringLiteral("The read-back did not confirm these settings: “Ship's Name”");
 const QString NotTaken = QStringLiteral("The device did not take these settings: “Ship's Name”");
 
+// A simulator command carried out when the device receives Program Device's first sentence.
+QByteArray fromSeries(const QByteArray& knob)
+{
+    return "when $ECSSD " + knob;
+}
+
+// The columns of the read-back tables: the knobs before the press, the kinds let go at once and
+// later, the box and the name the page then shows.
+void addReadBackColumns()
+{
+    QTest::addColumn<QByteArrayList>("knobs");
+    QTest::addColumn<QByteArrayList>("first");
+    QTest::addColumn<QByteArrayList>("later");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("name");
+}
+
 } // namespace
 
 // An answer belongs to the exchange that asked for it: the device's answers are matched to the
@@ -233,12 +250,7 @@ private slots:
     // before the read-back's limit and after it, the box and the name the page then shows.
     void readBackJudgedByItsOwnAnswer_data()
     {
-        QTest::addColumn<QByteArrayList>("knobs");
-        QTest::addColumn<QByteArrayList>("first");
-        QTest::addColumn<QByteArrayList>("later");
-        QTest::addColumn<QString>("outcome");
-        QTest::addColumn<QString>("name");
-        const auto fromSeries = [](const QByteArray& knob) { return "when $ECSSD " + knob; };
+        addReadBackColumns();
         QTest::newRow("every reply doubled")
             << QByteArrayList{"reply-double version on", "reply-double status on", "reply-double cfg on",
                               "reply-double dump on"}
@@ -297,12 +309,7 @@ private slots:
     // shows.
     void notTakenOnlyWithoutAnotherAnswer_data()
     {
-        QTest::addColumn<QByteArrayList>("knobs");
-        QTest::addColumn<QByteArrayList>("first");
-        QTest::addColumn<QByteArrayList>("later");
-        QTest::addColumn<QString>("outcome");
-        QTest::addColumn<QString>("name");
-        const auto fromSeries = [](const QByteArray& knob) { return "when $ECSSD " + knob; };
+        addReadBackColumns();
         QTest::newRow("settings ignored, the answer in order")
             << QByteArrayList{fromSeries("ignore-settings on")} << QByteArrayList{} << QByteArrayList{} << NotTaken
             << "SIM SEAGULL";
