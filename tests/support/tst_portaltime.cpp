@@ -51,10 +51,13 @@ NAMESPACE_RESULT steadyClockInNamespace()
         // Only the children made from here on live in the namespace.
         const pid_t reader = fork();
         if (reader == 0) {
+            // The monotonic clock is read first: time only adds to the boot-time clock read
+            // after it, however long this child is held up between the two reads.
+            const uint64_t monotonic = kernelClockMs(CLOCK_MONOTONIC);
             const uint64_t before = kernelClockMs(CLOCK_BOOTTIME);
             const uint64_t read = BootClockMs();
             const uint64_t after = kernelClockMs(CLOCK_BOOTTIME);
-            const bool apart = before - kernelClockMs(CLOCK_MONOTONIC) >= uint64_t(SuspendedSeconds) * 1000;
+            const bool apart = before - monotonic >= uint64_t(SuspendedSeconds) * 1000;
             _exit(apart && before <= read && read <= after ? NAMESPACE_BOOT_CLOCK : NAMESPACE_OTHER_CLOCK);
         }
         int status = 0;
