@@ -457,15 +457,19 @@ private slots:
     {
         auto link = makeLink();
         constexpr int count = 500;
+        std::atomic<bool> produced{false};
         std::thread producer([&] {
             for (int i = 0; i < count; ++i) {
                 STxPackage p = package(QByteArray::number(i), 0);
                 link->appendToTxPackageQ(p, true);
             }
+            produced = true;
         });
-        QDeadlineTimer deadline(10000);
-        while (link->sent.size() < count && !deadline.hasExpired())
+        // Sent while appended; once all are in, one more round sends the rest.
+        for (bool last = false; !last;) {
+            last = produced;
             link->onTxDataTimer();
+        }
         producer.join();
         QCOMPARE(link->sent.size(), count);
         for (int i = 0; i < count; ++i)

@@ -2,6 +2,7 @@
 #include "FactoryRecord.h"
 #include "HandlerRoad.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -67,16 +68,28 @@ private slots:
     void readAnsweredByItsOwnRound()
     {
         constexpr int ROUNDS = 2000;
+        // Every so many rounds the communication thread waits for the next read to be asked, so
+        // reads are asked among the rounds however the threads are scheduled. A read asked
+        // before a gate is answered within two rounds of it, well before the next gate.
+        constexpr int ROUNDS_PER_ASK = 10;
         Road road;
         std::atomic<int> round{0};
+        std::atomic<int> asked{0};
         std::atomic<bool> done{false};
         std::thread communication([&] {
             for (int i = 1; i <= ROUNDS; ++i) {
+                while (asked < i / ROUNDS_PER_ASK)
+                    std::this_thread::yield();
                 round = i;
                 road.handle.noteTxTicketDone(uint64_t(i));
                 road.receive("Ship Name:(R" + QByteArray::number(i) + ")\r\n[SYSTEM DATA END]\r\n");
             }
             done = true;
+        });
+        // A failed check leaves the reads early: the rounds then go on unwaited.
+        const auto joined = qScopeGuard([&] {
+            asked = ROUNDS;
+            communication.join();
         });
         int reads = 0;
         while (!done) {
@@ -85,9 +98,13 @@ private slots:
             ask.values = CSensorConfig::VALUE_SHIP_NAME;
             ask.text = true;
             road.handle.startRead(ask, uint64_t(last - 1), uint64_t(last));
-            while (!done && !road.handle.isReadAnswered()) {
-            }
-            if (!road.handle.isReadAnswered())
+            ++asked;
+            // A later text takes the answer back until it is whole: the read is judged once seen
+            // answered. Unanswered only once the rounds are over.
+            bool answered = false;
+            while (!(answered = road.handle.isReadAnswered()) && !done)
+                std::this_thread::yield();
+            if (!answered)
                 break;
             const CSensorConfig before = road.handle.getShownConfig();
             const bool changed = road.handle.refreshConfigInfo();
@@ -98,8 +115,7 @@ private slots:
             road.handle.endRead();
             ++reads;
         }
-        communication.join();
-        QVERIFY(reads > 0);
+        QVERIFY(reads >= ROUNDS / ROUNDS_PER_ASK - 1);
         qInfo("%d reads checked", reads);
     }
 };

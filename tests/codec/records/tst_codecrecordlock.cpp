@@ -6,6 +6,7 @@
 #include "codec/records/CodecSnapshot.h"
 #include "codec/records/SensorStores.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <atomic>
 #include <cstring>
@@ -18,6 +19,9 @@ namespace {
 constexpr uint32_t VOYAGE_MMSI = 351759000;
 constexpr uint32_t POSITION_MMSI = 244123000;
 constexpr int SENTENCES = 20000;
+// Every so many sentences the communication thread waits for the GUI thread's next round, so
+// the rounds run among the sentences however the threads are scheduled.
+constexpr int SENTENCES_PER_ROUND = 100;
 
 const QByteArray GGA_FIX = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,";
 const QByteArray GGA_NO_FIX = "$GPGGA,123520,1000.000,N,01000.000,E,0,00,,,M,,M,,";
@@ -32,10 +36,13 @@ I61162_Data_Structure parsed(const QByteArray& body, SentenceFixture::Parser par
 
 // What the communication thread does per sentence: under the codec lock, the per-sentence
 // reset, the clock, the parse and the stores, the once-per-second update.
-void decodeSentences(const UN_AIS_MESSAGE& voyage, const UN_AIS_MESSAGE& position, std::atomic<bool>& done)
+void decodeSentences(const UN_AIS_MESSAGE& voyage, const UN_AIS_MESSAGE& position, const std::atomic<int>& rounds,
+                     std::atomic<bool>& done)
 {
     const QByteArray ggas[] = {GGA_FIX, GGA_NO_FIX};
     for (int i = 0; i < SENTENCES; ++i) {
+        while (rounds < i / SENTENCES_PER_ROUND)
+            std::this_thread::yield();
         CCodecLock lock;
         ShipSentenceReset();
         T1msTimerEvent();
@@ -102,10 +109,16 @@ private slots:
         QVERIFY(ShipInitial());
         QVERIFY(SensorInitial());
         std::atomic<bool> done{false};
-        std::thread communication(decodeSentences, std::cref(voyage), std::cref(position), std::ref(done));
+        std::atomic<int> rounds{0};
+        std::thread communication(decodeSentences, std::cref(voyage), std::cref(position), std::cref(rounds),
+                                  std::ref(done));
+        // A failed check leaves the rounds early: the sentences then go on unwaited.
+        const auto joined = qScopeGuard([&] {
+            rounds = SENTENCES;
+            communication.join();
+        });
 
         int inconsistent = 0;
-        int rounds = 0;
         while (!done) {
             ShipInitial();
             SensorInitial();
@@ -125,9 +138,8 @@ private slots:
             inconsistent += sensors.trueHeadingValid.valid && sensors.trueHeading != 123.4f ? 1 : 0;
             ++rounds;
         }
-        communication.join();
         QCOMPARE(inconsistent, 0);
-        QVERIFY(rounds > 0);
+        QVERIFY(rounds >= SENTENCES / SENTENCES_PER_ROUND - 1);
     }
 
     void copiesRefuseEntriesOutsideTheTable()
