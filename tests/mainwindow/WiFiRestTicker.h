@@ -1,7 +1,9 @@
 #pragma once
 
+#include "comm/CServiceComm.h"
 #include "device/CDeviceComm.h"
 #include "device/WiFiTypes.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "ui_AisConfiguration.h"
 
 #include "SimLinkSettle.h"
@@ -79,6 +81,24 @@ public:
     {
         step();
         return m_settle && m_settle->wait(SettleWaitMs, DeviceFixture::SimLinkSettle::NO_LATE_REPLIES);
+    }
+
+    // Ticked in lockstep until the opening read of the Wi-Fi module waits for its query, the
+    // query's first line written: the module owes its answer from the next tick on, and the
+    // other lines wait behind it. False when the link does not settle, or the read does not get
+    // there within RestTicks.
+    [[nodiscard]] bool tickUntilQueryOwed()
+    {
+        for (int i = 0; i < RestTicks; ++i) {
+            if (!tickInLockstep())
+                return false;
+            const WiFiScope::SCmdProcData s = m_rig.device().getWiFiConfig().snapshot();
+            const COMM::CServiceComm* link = m_rig.device().getLink();
+            if (s.mainState == WiFiScope::WIFI_MAIN_RUN_JOB && s.subState == CWiFiJobEngine::QUERY_WAIT && link
+                && link->awaitsReply())
+                return true;
+        }
+        return false;
     }
 
     [[nodiscard]] bool atRest()

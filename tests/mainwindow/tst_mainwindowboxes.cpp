@@ -121,19 +121,9 @@ private:
             m_boxes->leaveOpen = QStringList{text};
             QVERIFY(connectAndDetect(2, {"--wifi-unfinished"}));
             // The opening read waits on the module's answer until its silence stops the job.
-            {
-                const auto awaited = [this] {
-                    const WiFiScope::SCmdProcData s = m_rig.device().getWiFiConfig().snapshot();
-                    return s.mainState == WiFiScope::WIFI_MAIN_RUN_JOB && s.subState == CWiFiJobEngine::QUERY_WAIT;
-                };
-                for (int i = 0; i < WiFiRestTicker::RestTicks && !awaited(); ++i) {
-                    m_ticks.step();
-                    if (!awaited())
-                        QVERIFY(m_ticks.settle());
-                }
-                QVERIFY(awaited());
-                m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
-            }
+            QVERIFY(m_ticks.tickUntilQueryOwed());
+            m_ticks.step();
+            m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
             break;
         case BOX_WIFI_REFUSED:
             QVERIFY(openWiFiPage({"--wifi-refuse", "AT+APSSID=Quayside"}));

@@ -4,7 +4,6 @@
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
 #include "resources/ResourceCollections.h"
-#include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
@@ -12,7 +11,6 @@
 #include "WindowSimRig.h"
 
 #include <QtTest>
-#include <iterator>
 #include <memory>
 
 using namespace WiFiScope;
@@ -40,13 +38,6 @@ private:
 
     AisConfiguration& window() { return m_rig.window(); }
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
-
-    // The query job waits for the module's replies.
-    bool queryAwaited()
-    {
-        const SCmdProcData s = wifi().snapshot();
-        return s.mainState == WIFI_MAIN_RUN_JOB && s.subState == CWiFiJobEngine::QUERY_WAIT;
-    }
 
     // Connected and detected, the power question answered Ok.
     bool connectAndDetect(const QStringList& simArguments)
@@ -165,19 +156,8 @@ private slots:
         QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), window().view()->msgText().determiningModule);
         // Into configuration mode, the query sent and never answered, then the module's limit
         // passed. The link's wait for the replies is not waited for: the stop drops it.
-        for (int i = 0; i < WiFiRestTicker::RestTicks && !queryAwaited(); ++i) {
-            m_ticks.step();
-            if (!queryAwaited())
-                QVERIFY(m_ticks.settle());
-        }
-        QVERIFY(queryAwaited());
+        QVERIFY(m_ticks.tickUntilQueryOwed());
         QVERIFY(!m_ui->wgMainMenu->isEnabled());
-        // The first query written once the link's spacing has passed, its answer owed from the
-        // next tick on; the others wait for it.
-        CDeviceComm& device = m_rig.device();
-        const uint64_t firstQuery = device.lastTicket() - std::size(BASIC_INFO_QUERIES) + 1;
-        Portal::Time::SetFakeClock(Portal::Time::Clock() + CDeviceComm::CommandSpacingMs);
-        QTRY_VERIFY_WITH_TIMEOUT(device.txTicketWritten() >= firstQuery, WindowSimRig::WaitMs);
         m_ticks.step();
         m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
         // Said once the device has answered the leave.
@@ -185,6 +165,7 @@ private slots:
         const QString said = window().view()->msgText().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds);
         QCOMPARE(m_boxes->texts, QStringList{said});
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
+        QCOMPARE(m_rig.receivedCount("AT+OPMODE"), 0);
         QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), said);
         QVERIFY(!m_ui->lblHomeWiFiWaiting->isHidden());
 

@@ -280,15 +280,24 @@ private slots:
             if (m_settle->wait(TickWaitMs))
                 leavesAtBox = receivedCount(m_rig->sim(), "$PDBG,163,0,");
         };
+        const int firstQueries = receivedCount(m_rig->sim(), "AT+WLANEN");
+        const int secondQueries = receivedCount(m_rig->sim(), "AT+OPMODE");
         m_engine->startJob(WIFI_CFG_QUERY);
         // Into configuration mode, the query sent and never answered, the limit passed. The
-        // link's wait for the replies is not waited for: the stop drops it.
+        // link's wait for the replies is not waited for: the stop drops it. Only its first
+        // line goes, once the link's spacing has passed; the module owes its answer from the
+        // next tick on.
         QVERIFY(tick());
         m_engine->tick();
         QCOMPARE(wifi().snapshot().mainState, int(WIFI_MAIN_RUN_JOB));
-        QVERIFY(QTest::qWaitFor([this] { return receivedCount(m_rig->sim(), "AT+WLANEN") > 0; }, TickWaitMs));
+        QVERIFY(m_settle->waitOneSecond(TickWaitMs));
+        QCOMPARE(receivedCount(m_rig->sim(), "AT+WLANEN"), firstQueries + 1);
         m_engine->tick();
-        m_host->now += CWiFiJobEngine::ModuleSilenceSeconds;
+        // The window ticks a second before the limit too: a tick after a gap decides nothing.
+        m_host->now += CWiFiJobEngine::ModuleSilenceSeconds - 1;
+        m_host->windowTick();
+        m_engine->tick();
+        m_host->now += 1;
         const int leavesBefore = receivedCount(m_rig->sim(), "$PDBG,163,0,");
         QVERIFY(tick());
         QVERIFY(tickUntilRest());
@@ -298,6 +307,7 @@ private slots:
         QVERIFY(tickUntilRest());
         QCOMPARE(m_host->boxes.size(), 1);
         QCOMPARE(receivedCount(m_rig->sim(), "$PDBG,163,1,"), switches + 1);
+        QCOMPARE(receivedCount(m_rig->sim(), "AT+OPMODE"), secondQueries);
     }
 
     void factoryReset()
