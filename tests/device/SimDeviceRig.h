@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceFixture.h"
 #include "FacadeRig.h"
 #include "SimProcess.h"
 #include "TestEnv.h"
@@ -34,6 +35,8 @@ public:
     // The simulator with the arguments, then the facade with its thread.
     bool start(const QStringList& simArguments)
     {
+        // The mode check is the process's: a test that failed in the module's mode leaves it set.
+        resetModeCheck();
         m_dir = std::make_unique<TestEnv::ScopedWorkDir>();
         m_sim = std::make_unique<TestEnv::SimProcess>();
         if (!m_sim->start(simArguments))
