@@ -157,8 +157,12 @@ private:
                 ++hold->outOfNmea;
             if (engine().holdsDevice() && !hold->besideConnect.contains(m_ui->lblConntStatus->text()))
                 hold->besideConnect << m_ui->lblConntStatus->text();
-            if (hold->outOfNmea == closeAt && std::exchange(closeAt, -1) >= 0)
+            if (hold->outOfNmea == closeAt && std::exchange(closeAt, -1) >= 0) {
                 QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+                // The leave the close sends is on its way before the next tick, however the
+                // link's thread is scheduled: its wait counts from that tick.
+                QVERIFY(m_ticks.settle());
+            }
             const int notes = m_rig.sim().loggedCount("note", HeldNote);
             if (notes > heldNotes) {
                 heldNotes = notes;
@@ -527,6 +531,10 @@ private slots:
         SHold hold;
         tickUntilRest(&hold, -1, closeAt);
         QVERIFY(!QTest::currentTestFailed());
+        // The jobs give the last leave up on the bound's own tick; their word read, the window
+        // goes on the next.
+        QVERIFY(window().isVisible());
+        QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(!window().isVisible());
         QByteArrayList sent{SwitchIn, "AT+WLANEN"};
         for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
