@@ -559,7 +559,7 @@ private slots:
         const int mark = logMark();
         act(SET_IP, "192.168.10.9");
         for (int i = 0; i < WiFiRestTicker::RestTicks && !atLinesSince(mark).contains("AT+WAPPLY"); ++i)
-            QVERIFY(m_ticks.tick());
+            QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
 
         m_ticks.release();
