@@ -20,6 +20,7 @@ bool SimProcess::start(const QStringList& arguments)
 {
     stop();
     m_log.clear();
+    m_bytes.clear();
     m_stderr.clear();
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start(QStringLiteral(AIS_SIM_TRANSPONDER), arguments);
@@ -70,20 +71,20 @@ QList<SimProcess::SLogLine> SimProcess::log()
         m_stderr.remove(0, end + 1);
         const int first = line.indexOf(' ');
         const int second = line.indexOf(' ', first + 1);
-        if (first > 0 && second > first)
-            m_log.append({line.left(first).toLongLong(), line.mid(first + 1, second - first - 1), line.mid(second + 1)});
+        if (first > 0 && second > first) {
+            const SLogLine logged{line.left(first).toLongLong(), line.mid(first + 1, second - first - 1),
+                                  line.mid(second + 1)};
+            m_log.append(logged);
+            m_bytes[logged.kind] += unescaped(logged.text);
+        }
     }
     return m_log;
 }
 
 QByteArray SimProcess::loggedBytes(const QByteArray& kind)
 {
-    QByteArray bytes;
-    for (const SLogLine& line : log()) {
-        if (line.kind == kind)
-            bytes += unescaped(line.text);
-    }
-    return bytes;
+    log();
+    return m_bytes.value(kind);
 }
 
 QByteArray SimProcess::unescaped(const QByteArray& text)
@@ -135,7 +136,8 @@ QList<QByteArrayList> SimProcess::printedTraffic(const QStringList& arguments, i
     QProcess process;
     process.start(QStringLiteral(AIS_SIM_TRANSPONDER),
                   arguments + QStringList{QStringLiteral("--print-seconds"), QString::number(seconds)});
-    if (!process.waitForFinished(StartTimeoutMs) || process.exitStatus() != QProcess::NormalExit
+    // Printing is work, as long as the load makes it: CTest's limit is what guards a hang.
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0)
         return {};
     QList<QByteArrayList> traffic;

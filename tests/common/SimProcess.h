@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -71,6 +72,8 @@ private:
     QString m_devicePath;
     QByteArray m_stderr;
     QList<SLogLine> m_log;
+    // The log's bytes by kind, kept as it is read: a settle asks for them on every look.
+    QHash<QByteArray, QByteArray> m_bytes;
 };
 
 } // namespace TestEnv
