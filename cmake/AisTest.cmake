@@ -26,7 +26,10 @@ function(ais_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
-    set(environment "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${AIS_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${AIS_TSAN_SUPPRESSIONS}:second_deadlock_stack=1")
+    # Qt Test's own watchdog would end a test function at 300 s whatever the TIMEOUT: the
+    # TIMEOUT is the one limit.
+    math(EXPR functionTimeoutMs "${ARG_TIMEOUT} * 1000")
+    set(environment "QTEST_FUNCTION_TIMEOUT=${functionTimeoutMs};QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${AIS_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${AIS_TSAN_SUPPRESSIONS}:second_deadlock_stack=1")
     set(runs ${name})
     foreach(scale ${ARG_SCALES})
         list(APPEND runs "${name}@${scale}")
