@@ -429,6 +429,17 @@ private slots:
                 log->dbgPrintf(DBG_INFO, "big", 0, "%d %s", i, text.c_str());
             log->dbgPrintf(DBG_ERROR, "big", 0, "dump %d", dump);
         }
+        // Megabytes to write: on a loaded machine that outlasts the stop's bounded wait, which
+        // would cut the file short. The stop is tested on its own; here the thread gets there.
+        const QString lastDump = dumpLine(QStringLiteral("big"), QStringLiteral("[E]"), QStringLiteral("dump 2"));
+        const auto lastLineWritten = [&] {
+            const QByteArray raw = readLog();
+            if (!raw.startsWith(head) || !raw.endsWith("\r\n"))
+                return false;
+            const QStringList lines = decodedLines(raw.mid(head.size()));
+            return !lines.isEmpty() && matchesStamped(lines.last(), lastDump);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lastLineWritten(), 240000);
         log.reset();
 
         QFile current(QString::fromLatin1(CAbstractSysDebug::LogFilePath));
@@ -441,8 +452,7 @@ private slots:
         QVERIFY(old.readAll().startsWith(head));
         QVERIFY(newest.endsWith("\r\n"));
         const QStringList lines = decodedLines(newest.mid(head.size()));
-        QVERIFY(matchesStamped(lines.last(),
-                               dumpLine(QStringLiteral("big"), QStringLiteral("[E]"), QStringLiteral("dump 2"))));
+        QVERIFY(matchesStamped(lines.last(), lastDump));
 
         // The head line still sets the flags at the next start.
         SysDebug next;
