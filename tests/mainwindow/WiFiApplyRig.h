@@ -38,29 +38,9 @@ enum ACTION : int
     PASTE_SSID,
 };
 
-// What the user starts while a Wi-Fi job holds the device's link, or how the link ends.
-enum OWNER_ROW : int
-{
-    CONFIGURATION_TILE,  // Home, then the Configuration tile
-    PROGRAM_DEVICE,      // on the Configuration page already open, answered Yes
-    DIAGNOSTICS_SHOWN,   // by the menu, the page left open
-    DIAGNOSTICS_REFRESH,
-    JOB_AFTER_REFUSED,   // a factory reset the module refuses, then Apply
-    UNPLUGGED_IDLE,
-    UNPLUGGED_IN_JOB,    // once the device took the mode, before a line of the job went out
-    UNPLUGGED_ALL_TAKEN, // once the module acknowledged every line of the job
-    BEFORE_FIRST_TICK,   // Apply, then Factory Reset and the Configuration tile before a tick
-    IN_THE_GAP,          // once the job ended, before the device left its module's mode
-    // What the user starts on the Wi-Fi page while the NMEA dialogue holds the link.
-    WHILE_PROGRAMMING,   // every setting action while Program Device's series goes out, Apply
-                         // again while its read-back is awaited
-    SCAN_WHILE_PROGRAMMING, // the opening scan and Refresh, a client module
-    IN_PLAIN_READ,          // Apply while Diagnostics Refresh reads the device
-};
-
 // The read-back that ends every chain: the twelve queries.
 inline const QByteArrayList ReadBack = {"AT+WLANEN",   "AT+OPMODE",  "AT+APSSID", "AT+SECMODE", "AT+PSK",     "AT+SYSIPSET",
-                                 "AT+TCPPORT",  "AT+APCHAN",  "AT+VER",    "AT+SYSIP",   "AT+DHCPDEN", "AT+DHCPCEN"};
+                                        "AT+TCPPORT",  "AT+APCHAN",  "AT+VER",    "AT+SYSIP",   "AT+DHCPDEN", "AT+DHCPCEN"};
 
 inline QByteArrayList applied(const QByteArrayList& settings)
 {
@@ -79,25 +59,13 @@ inline QStringList refuse(const QByteArray& line)
     return {"--wifi-refuse", line};
 }
 
-// The factory module's settings as the page shows them.
-inline const QStringList FactoryPage = {"ssid=AIS-SIM-0002", "ssidLabel=AIS-SIM-0002", "password=sim-ap-2024",
-                                 "none=unchecked",    "note=",                  "channel=6",
-                                 "mask=255.255.255.0", "port=2000"};
-
 inline const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
-inline const QString ModuleTook = "The Wi-Fi module took the settings.";
-inline const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
-                             "Please try again.";
-inline const QString LinkLostInJob =
-    "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
-inline const QString NotText = "|Not text, kept as is";
 
 // A field's text, or "|" and its placeholder where that speaks in its place.
 inline QString shown(const QString& text, const QString& placeholder)
 {
     return text.isEmpty() && !placeholder.isEmpty() ? '|' + placeholder : text;
 }
-
 
 // Wi-Fi Apply and the page's other setting actions against the simulated module: the window
 // on a simulator, the page's fields, what the module received and what the window said. The
@@ -161,27 +129,6 @@ protected:
         return said;
     }
 
-    // The lines that reached the Wi-Fi module since the mark: those the device passed on
-    // between its switch into the module's mode and the switch out.
-    QByteArrayList moduleLinesSince(int mark)
-    {
-        QByteArrayList lines;
-        bool passed = false;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            if (log[i].kind != "in")
-                continue;
-            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (line.startsWith("$PDBG,163,"))
-                passed = line.startsWith("$PDBG,163,1");
-            else if (passed)
-                lines << line;
-        }
-        return lines;
-    }
-
     void paste(QLineEdit* field, const QString& text)
     {
         QApplication::clipboard()->setText(text);
@@ -223,34 +170,6 @@ protected:
             QVERIFY2(actual.contains(name), qPrintable(name));
             QCOMPARE(name + '=' + actual.value(name), pair);
         }
-    }
-
-    static void addColumns()
-    {
-        QTest::addColumn<QStringList>("module");
-        QTest::addColumn<int>("action");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QByteArrayList>("sent");
-        QTest::addColumn<QStringList>("page");
-        QTest::addColumn<QStringList>("said");
-    }
-
-    void runRow()
-    {
-        QFETCH(QStringList, module);
-        QFETCH(int, action);
-        QFETCH(QString, text);
-        QFETCH(QByteArrayList, sent);
-        QFETCH(QStringList, page);
-        QFETCH(QStringList, said);
-        QVERIFY(connectAndRead(module));
-        const int mark = logMark();
-        act(action, text);
-        QVERIFY(m_rig.boxesAnswered());
-        QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(atLinesSince(mark), sent);
-        comparePage(page);
-        QCOMPARE(warnings({"Warning", "Wi-Fi Configuration"}), said);
     }
 
     void act(int action, const QString& text)

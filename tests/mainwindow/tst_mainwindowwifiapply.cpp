@@ -2,12 +2,52 @@
 
 #include <QtTest>
 
+namespace {
+
+// The factory module's settings as the page shows them.
+const QStringList FactoryPage = {"ssid=AIS-SIM-0002", "ssidLabel=AIS-SIM-0002", "password=sim-ap-2024",
+                                 "none=unchecked",    "note=",                  "channel=6",
+                                 "mask=255.255.255.0", "port=2000"};
+
+const QString NotText = "|Not text, kept as is";
+
+} // namespace
+
 // Each row gives the module a value (or has it refuse a line), does one thing on the Wi-Fi page,
 // and checks every AT line that then goes out, what the page shows once the module is read
 // back, and what the window says.
 class TestMainWindowWiFiApply : public QObject, private WiFiApplyRig
 {
     Q_OBJECT
+
+private:
+    static void addColumns()
+    {
+        QTest::addColumn<QStringList>("module");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArrayList>("sent");
+        QTest::addColumn<QStringList>("page");
+        QTest::addColumn<QStringList>("said");
+    }
+
+    void runRow()
+    {
+        QFETCH(QStringList, module);
+        QFETCH(int, action);
+        QFETCH(QString, text);
+        QFETCH(QByteArrayList, sent);
+        QFETCH(QStringList, page);
+        QFETCH(QStringList, said);
+        QVERIFY(connectAndRead(module));
+        const int mark = logMark();
+        act(action, text);
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(atLinesSince(mark), sent);
+        comparePage(page);
+        QCOMPARE(warnings({"Warning", "Wi-Fi Configuration"}), said);
+    }
 
 private slots:
     void initTestCase() { startCase(); }

@@ -2,12 +2,64 @@
 
 #include <QtTest>
 
+namespace {
+
+// What the user starts while a Wi-Fi job holds the device's link, or how the link ends.
+enum OWNER_ROW : int
+{
+    CONFIGURATION_TILE,  // Home, then the Configuration tile
+    PROGRAM_DEVICE,      // on the Configuration page already open, answered Yes
+    DIAGNOSTICS_SHOWN,   // by the menu, the page left open
+    DIAGNOSTICS_REFRESH,
+    JOB_AFTER_REFUSED,   // a factory reset the module refuses, then Apply
+    UNPLUGGED_IDLE,
+    UNPLUGGED_IN_JOB,    // once the device took the mode, before a line of the job went out
+    UNPLUGGED_ALL_TAKEN, // once the module acknowledged every line of the job
+    BEFORE_FIRST_TICK,   // Apply, then Factory Reset and the Configuration tile before a tick
+    IN_THE_GAP,          // once the job ended, before the device left its module's mode
+    // What the user starts on the Wi-Fi page while the NMEA dialogue holds the link.
+    WHILE_PROGRAMMING,   // every setting action while Program Device's series goes out, Apply
+                         // again while its read-back is awaited
+    SCAN_WHILE_PROGRAMMING, // the opening scan and Refresh, a client module
+    IN_PLAIN_READ,          // Apply while Diagnostics Refresh reads the device
+};
+
+const QString ModuleTook = "The Wi-Fi module took the settings.";
+const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
+                             "Please try again.";
+const QString LinkLostInJob =
+    "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
+
+} // namespace
+
 // Apply and the other setting actions against what else holds the device's link: a second
 // device, a module that never answers, a lost link, the NMEA dialogue and the window's
 // other actions.
 class TestMainWindowWiFiApplyLink : public QObject, private WiFiApplyRig
 {
     Q_OBJECT
+
+private:
+    // The lines that reached the Wi-Fi module since the mark: those the device passed on
+    // between its switch into the module's mode and the switch out.
+    QByteArrayList moduleLinesSince(int mark)
+    {
+        QByteArrayList lines;
+        bool passed = false;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            if (log[i].kind != "in")
+                continue;
+            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            if (line.startsWith("$PDBG,163,"))
+                passed = line.startsWith("$PDBG,163,1");
+            else if (passed)
+                lines << line;
+        }
+        return lines;
+    }
 
 private slots:
     void initTestCase() { startCase(); }
