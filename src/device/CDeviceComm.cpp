@@ -152,6 +152,13 @@ void CDeviceComm::resetLinkTx()
         m_link->reset();
 }
 
+void CDeviceComm::dropLinkQueue()
+{
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    if (m_link)
+        m_link->clearTxPackage();
+}
+
 // Receiving --------------------------------------------------------------------------------
 
 void CDeviceComm::onRxSentence(void* transport, char type)

@@ -92,6 +92,8 @@ public:
     // it goes out. Under the link lock, so the communication thread cannot forget and delete the
     // transport meanwhile.
     void resetLinkTx();
+    // Drops what the link still has to send, under the link lock; the reply it awaits is kept.
+    void dropLinkQueue();
 
     // One text line to the device: cut at its first NUL, closed with CR LF in NMEA mode and LF
     // otherwise, 200 ms after the package before it. Dropped without a word when there is no

@@ -89,6 +89,11 @@ void CWindowWiFiHost::resetLinkTx()
     device().resetLinkTx();
 }
 
+void CWindowWiFiHost::dropLinkQueue()
+{
+    device().dropLinkQueue();
+}
+
 uint64_t CWindowWiFiHost::lastTicket() const
 {
     return device().lastTicket();

@@ -29,6 +29,7 @@ public:
     void sendWiFiClientAPCntStatusCmd() override;
     void sendWiFiFactoryRstCmd() override;
     void resetLinkTx() override;
+    void dropLinkQueue() override;
     uint64_t lastTicket() const override;
     uint64_t txTicketDone() const override;
     uint64_t txTicketWritten() const override;

@@ -70,6 +70,7 @@ public:
         sent << "resetTx";
         ticketDone.reset();
     }
+    void dropLinkQueue() override { sent << "dropQueue"; }
     uint64_t lastTicket() const override { return tickets; }
     uint64_t txTicketDone() const override { return ticketDone.value_or(tickets); }
     uint64_t txTicketWritten() const override { return txTicketDone(); }

@@ -447,6 +447,9 @@ private slots:
         m_ticks.suspend(suspend);
         QVERIFY(command("wifi-hold step"));
         QTRY_VERIFY_WITH_TIMEOUT(wifi().snapshot().settingAcked[SATCommandSet::AT_APSSID], WindowSimRig::WaitMs);
+        // A job past its limit on waking sends nothing more, though the next tick is late.
+        if (suspend >= CWiFiJobEngine::JobLimitSeconds)
+            QTRY_VERIFY_WITH_TIMEOUT(m_rig.device().getLink()->isTxIdle(), WindowSimRig::WaitMs);
         SHold hold;
         tickUntilRest(&hold, 1);
         QVERIFY(!QTest::currentTestFailed());

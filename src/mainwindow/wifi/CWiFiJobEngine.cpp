@@ -206,7 +206,15 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     const int64_t held = at - s.jobStartTime;
     Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld, module silent:%lld",
                      static_cast<long long>(held), static_cast<long long>(silent));
-    if (m_host.limitsHeld() || (silent < ModuleSilenceSeconds && held < JobLimitSeconds))
+    if (m_host.limitsHeld()) {
+        // Past its whole limit the job stops on the next tick, whatever the device answers
+        // meanwhile: none of its lines go on to the module by themselves. The answer awaited is
+        // still read, for what the module took.
+        if (held >= JobLimitSeconds)
+            m_host.dropLinkQueue();
+        return false;
+    }
+    if (silent < ModuleSilenceSeconds && held < JobLimitSeconds)
         return false;
     m_stop = silent >= ModuleSilenceSeconds ? STOP_MODULE_SILENT : STOP_JOB_LIMIT;
     Log()->dbgPrintf(DBG_ERROR, "wifiProcTimeOut", 0,

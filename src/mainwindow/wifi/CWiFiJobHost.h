@@ -34,6 +34,8 @@ public:
     // Drops what the device link still has to send and the reply it awaits; what is sent after
     // it goes out.
     virtual void resetLinkTx() = 0;
+    // Drops what the device link still has to send; the reply it awaits is still taken.
+    virtual void dropLinkQueue() = 0;
     // The ticket of the last line queued on the device link, and the link's highest ticket that
     // has left its queue: an answer is awaited from its line's leaving.
     [[nodiscard]] virtual uint64_t lastTicket() const = 0;
