@@ -168,12 +168,15 @@ void CAisSentenceHandle::adoptModel(const char* modelText)
     Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "unknown device model \"%s\"", modelText);
 }
 
-void CAisSentenceHandle::takeDumpLine(const char* line)
+bool CAisSentenceHandle::takeDumpLine(const char* line)
 {
     bool dumpEnded = false;
+    bool awaited = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         openReadsIfDue();
+        const SRead* const read = readUnderWay();
+        awaited = read && read->opened && read->ask.text && !read->textAnswered;
         if (m_learned.config.beginsDump(line))
             matchTextBegin();
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
@@ -196,9 +199,10 @@ void CAisSentenceHandle::takeDumpLine(const char* line)
         }
     }
     if (!dumpEnded)
-        return;
+        return awaited;
     COMM_VELK_DEV_STATE modelKnown = DEV_STATE_MODEL_KNOWN;
     m_devDetectState.compare_exchange_strong(modelKnown, DEV_STATE_SYSTEM_DATA_END);
+    return awaited;
 }
 
 void CAisSentenceHandle::sensorLongLine(const std::string& line)
@@ -211,8 +215,11 @@ void CAisSentenceHandle::sensorLongLine(const std::string& line)
 
 void CAisSentenceHandle::takeOtherLine(const char* line)
 {
-    takeDumpLine(line);
-    const bool on = CKTRWiFiPaser::checkCfgModeEnable(line);
+    // While the read awaits its text, no line is the module's answer: an unknown label may hold
+    // "+ok" or "+err" as a word.
+    const bool awaited = takeDumpLine(line);
+    const bool on = CKTRWiFiPaser::checkCfgModeEnable(line, awaited ? CKTRWiFiPaser::LINE_OF_AWAITED_TEXT
+                                                                    : CKTRWiFiPaser::LINE_ANYWHERE);
     if (on)
         Log()->dbgPrintf(DBG_INFO, "sensorSentenceProc", 0, "Check WiFi Mode Sentence: %s", line);
     emit signalWiFiCfgModeEnable(on ? 1 : 0);

@@ -300,7 +300,7 @@ void CKTRWiFiPaser::settingATResp(const std::string& reply, SCmdProcData* state)
     state->settingAcked[command] = true;
 }
 
-bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)
+bool CKTRWiFiPaser::checkCfgModeEnable(const char* line, NMEA_LINE where)
 {
     if (!line)
         return s_cfgMode;
@@ -311,7 +311,8 @@ bool CKTRWiFiPaser::checkCfgModeEnable(const char* line)
     else if (StartsWith(line, LeaveMark) || IsSentenceStart(line))
         sign = SIGN_LEAVE;
     // A line of the system data is the device's data, whatever words its values hold.
-    const bool answer = sign == SIGN_NONE && IsAnswer(line) && !CSensorConfig::isSystemDataLine(line);
+    const bool answer = sign == SIGN_NONE && where == LINE_ANYWHERE && IsAnswer(line)
+                        && !CSensorConfig::isSystemDataLine(line);
     if (answer)
         sign = SIGN_ANSWER;
     return applyModeSign(sign, answer);

@@ -42,12 +42,18 @@ public:
     // Whether a reply is being collected: its lines are the module's data, whatever they hold.
     bool isReplyOpen() const { return m_state == RETRIEVE_COLLECTING; }
 
+    // Where a line received in NMEA mode stands.
+    enum NMEA_LINE : int
+    {
+        LINE_ANYWHERE = 0,
+        LINE_OF_AWAITED_TEXT = 1, // a read awaits the system data: the line is the device's
+    };
     // Whether the device is in Wi-Fi configuration mode after a line received in NMEA mode: a
     // line that holds an answer as a word ("+ok", "Enter configuration mode +ok", "+err"), but
-    // no line of the system data, switches the mode on; a
+    // no line of the system data and no line while a read awaits it, switches the mode on; a
     // sentence ("$", "!"), a line that begins with "[WIFI]" and the line "AT+EXIT" switch it off,
     // and the answer to "AT+EXIT" does not switch it on again.
-    static bool checkCfgModeEnable(const char* line);
+    static bool checkCfgModeEnable(const char* line, NMEA_LINE where = LINE_ANYWHERE);
     // Where a line received in Wi-Fi configuration mode stands.
     enum MODULE_LINE : int
     {

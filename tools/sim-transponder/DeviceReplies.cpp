@@ -190,6 +190,8 @@ QByteArrayList systemDataDump(const SDeviceState& state, const SSimKnobs& knobs)
         numbered("GPS_RI", state.gpsRate),
         numbered("GPS_NAV5_dynModel", state.dynModel),
     };
+    for (int i = 0; i < knobs.dumpLines.size(); ++i)
+        lines.insert(1 + i, knobs.dumpLines[i]);
     if (!knobs.noDumpEnd)
         lines += endLine(knobs, lines.size());
     return lines;

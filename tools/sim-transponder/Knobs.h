@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QPair>
 #include <cstdint>
@@ -150,6 +151,9 @@ struct SSimKnobs
     // The system data reports these raw values in place of its own: key (as the device prints
     // it, "MMSI", "Ship Name", "GPS_RI", ...) and the bytes that follow it.
     QList<QPair<QByteArray, QByteArray>> dumpValues;
+    // Lines of the device's own that the system data prints after its MMSI line, under labels
+    // the program does not know: "WiFi Module Check: +ok".
+    QByteArrayList dumpLines;
     DUMP_WORDING dumpWording = DUMP_WORDING::OURS;
     END_WORDING endWording = END_WORDING::PLAIN;
     // Blanks around the numbers of the system data, of the version reply and of the configuration

@@ -146,6 +146,10 @@ void addOptions(QCommandLineParser& parser)
          "The system data reports the raw value for the key, as our wording prints the key (MMSI, Ship Name, "
          "Set DSC Monitor, GPS_RI, ...); \"^hh\" stands for the byte hh. Repeatable.",
          "key=value"},
+        {"dump-line",
+         "The system data prints the line after its MMSI line, as a device's line under a label the program "
+         "does not know (\"WiFi Module Check: +ok\"); \"^hh\" stands for the byte hh. Repeatable.",
+         "line"},
         {"dump-wording",
          "The words the system data prints before each key: ours (default: \"Ship Name:(\", \"Set DSC "
          "Monitor:(\", the other keys alone), bare (every key alone: \"Name:(\", \"DSC Monitor:(\") or worded "
@@ -316,6 +320,8 @@ bool parseOptions(const QCoreApplication& app, Sim::SSimOptions* options, int64_
     options->port = parser.value("port");
     options->passThrough = parser.isSet("passthrough");
     options->accessPoints = parser.value("access-points");
+    for (const QString& line : parser.values(QStringLiteral("dump-line")))
+        options->knobs.dumpLines.append(Sim::Sentence::unescape(line.toLatin1()));
     for (const QString& line : parser.values(QStringLiteral("wifi-refuse")))
         options->wifiRefused.append(Sim::Sentence::unescape(line.toLatin1()));
     for (const QString& line : parser.values(QStringLiteral("wifi-lose")))
