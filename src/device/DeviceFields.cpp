@@ -42,23 +42,42 @@ bool IsBlankChar(char c)
     return c == ' ' || c == '\t';
 }
 
-bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value)
+namespace {
+
+// Where the number's words begin: the text's end, a blank, or, for a number read up to the
+// first other character, any character that is no digit.
+enum NUMBER_END : int
+{
+    END_AT_BLANK,
+    END_AT_ANY,
+};
+
+// Words after the blank, never more digits: "2351 04870" is one number cut in two.
+bool SplitNumberAfter(const char* text, size_t length)
+{
+    size_t i = 0;
+    while (i < length && IsBlankChar(text[i]))
+        ++i;
+    if (i < length && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    return i < length && text[i] >= '0' && text[i] <= '9';
+}
+
+bool ReadNumberTo(const char* text, size_t length, int64_t min, int64_t max, NUMBER_END until, int64_t* value)
 {
     if (!text)
         return false;
     size_t begin = 0;
     while (begin < length && IsBlankChar(text[begin]))
         ++begin;
-    size_t end = length;
-    while (end > begin && IsBlankChar(text[end - 1]))
-        --end;
-    size_t digits = begin < end && (text[begin] == '-' || text[begin] == '+') ? begin + 1 : begin;
-    if (digits == end)
+    const size_t digits = begin < length && (text[begin] == '-' || text[begin] == '+') ? begin + 1 : begin;
+    size_t end = digits;
+    while (end < length && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    if (end == digits)
         return false;
-    for (size_t i = digits; i < end; ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-    }
+    if (until == END_AT_BLANK && end < length && (!IsBlankChar(text[end]) || SplitNumberAfter(text + end, length - end)))
+        return false;
     // The digits alone, so that nothing past the end is read; past nineteen significant digits
     // the number is out of every range.
     size_t first = digits;
@@ -71,6 +90,18 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
     number[0] = text[begin] == '-' ? '-' : '+';
     std::memcpy(number + 1, text + first, end - first);
     return ReadDigits(number, min, max, value);
+}
+
+} // namespace
+
+bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value)
+{
+    return ReadNumberTo(text, length, min, max, END_AT_BLANK, value);
+}
+
+bool ReadLeadingNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value)
+{
+    return ReadNumberTo(text, length, min, max, END_AT_ANY, value);
 }
 
 bool HoldsControl(const char* text, size_t length)

@@ -11,17 +11,32 @@ namespace DeviceField {
 // A blank around a value: a space or a tab.
 bool IsBlankChar(char c);
 
-// A decimal number and nothing else: blanks around it, a sign and at least one digit. False,
-// leaving *value as it was, for any other text or a number outside [min, max], however many
-// digits it has. Every number of the device's replies, its system data and its Wi-Fi module is
-// read so.
+// A decimal number by its leading digits: blanks and a sign before, at least one digit, then
+// the text's end or a blank and words ("1 (1 s)", "6 (2437 MHz)"). False, leaving *value as it
+// was, for a number glued to other text ("1s", "23510487X", "1.5") or cut by a blank ("2351
+// 04870"), which would go back to the device as another value, or one outside [min, max],
+// however many digits it has. Every
+// number of the device's replies, its system data and its Wi-Fi module is read so.
 bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value);
+// The same, read up to the first character that is no digit ("-48dBm" is -48), for a number
+// that only is shown and never goes back.
+bool ReadLeadingNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value);
 
 template <typename T>
 bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, T* value)
 {
     int64_t wide = 0;
     if (!ReadNumber(text, length, min, max, &wide))
+        return false;
+    *value = static_cast<T>(wide);
+    return true;
+}
+
+template <typename T>
+bool ReadLeadingNumber(const char* text, size_t length, int64_t min, int64_t max, T* value)
+{
+    int64_t wide = 0;
+    if (!ReadLeadingNumber(text, length, min, max, &wide))
         return false;
     *value = static_cast<T>(wide);
     return true;

@@ -141,7 +141,7 @@ private slots:
             QCOMPARE(value, int64_t(12345));
     }
 
-    // A number and nothing else, within the given length.
+    // A number by its leading digits, words allowed after a blank, within the given length.
     void readNumber_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -153,6 +153,12 @@ private slots:
         QTest::newRow("the length ends it") << QByteArray("42)junk") << 2 << "42";
         QTest::newRow("a letter after") << QByteArray("23510487X") << 9 << "refused";
         QTest::newRow("a blank inside") << QByteArray("1 2") << 3 << "refused";
+        QTest::newRow("a signed number after a blank") << QByteArray("1 -2") << 4 << "refused";
+        QTest::newRow("words in brackets after a blank") << QByteArray("1 (1 s)") << 7 << "1";
+        QTest::newRow("a unit after a tab") << QByteArray("-6\tMHz") << 6 << "-6";
+        QTest::newRow("a unit glued on") << QByteArray("1s") << 2 << "refused";
+        QTest::newRow("a decimal point") << QByteArray("1.5") << 3 << "refused";
+        QTest::newRow("a bracket glued on") << QByteArray("6(2437 MHz)") << 11 << "refused";
         QTest::newRow("a tab") << QByteArray("\t7") << 2 << "7";
         QTest::newRow("empty") << QByteArray("") << 0 << "refused";
         QTest::newRow("a sign alone") << QByteArray("+") << 1 << "refused";
@@ -169,6 +175,33 @@ private slots:
         QFETCH(QString, expected);
         int64_t value = 12345;
         const bool read = DeviceField::ReadNumber(text.constData(), size_t(length), -999999999, 999999999, &value);
+        QCOMPARE(read ? QString::number(value) : QString("refused"), expected);
+        if (!read)
+            QCOMPARE(value, int64_t(12345));
+    }
+
+    // A number that is only shown is read up to the first character that is no digit.
+    void readLeadingNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("expected"); // the number, or "refused"
+        QTest::newRow("a unit glued on") << QByteArray("-48dBm") << "-48";
+        QTest::newRow("blanks and a sign before") << QByteArray(" \t+6") << "6";
+        QTest::newRow("a bracket after") << QByteArray("11)") << "11";
+        QTest::newRow("a decimal point") << QByteArray("-48.5") << "-48";
+        QTest::newRow("no digits") << QByteArray("dBm") << "refused";
+        QTest::newRow("a sign alone") << QByteArray(" -") << "refused";
+        QTest::newRow("empty") << QByteArray("") << "refused";
+        QTest::newRow("past the range") << QByteArray("1000000000 dBm") << "refused";
+    }
+
+    void readLeadingNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, expected);
+        int64_t value = 12345;
+        const bool read =
+            DeviceField::ReadLeadingNumber(text.constData(), size_t(text.size()), -999999999, 999999999, &value);
         QCOMPARE(read ? QString::number(value) : QString("refused"), expected);
         if (!read)
             QCOMPARE(value, int64_t(12345));
@@ -244,8 +277,10 @@ private slots:
         QTest::newRow("DSC with a sign") << QByteArrayList{"Set DSC Monitor:(+0)"} << "dscMonitor" << "0" << "";
         QTest::newRow("DSC 10 refused") << QByteArrayList{"Set DSC Monitor:(10)"} << "dscMonitor" << ""
                                         << "value of DSC Monitor:( refused, not a number in its range";
-        QTest::newRow("DSC 1 and a word refused") << QByteArrayList{"Set DSC Monitor:(1 on)"} << "dscMonitor" << ""
-                                                  << "value of DSC Monitor:( refused, not a number in its range";
+        QTest::newRow("DSC 1 and a word") << QByteArrayList{"Set DSC Monitor:(1 on)"} << "dscMonitor" << "1" << "";
+        QTest::newRow("DSC 1 glued to a word refused")
+            << QByteArrayList{"Set DSC Monitor:(1on)"} << "dscMonitor" << ""
+            << "value of DSC Monitor:( refused, not a number in its range";
         QTest::newRow("empty DSC after one refused") << QByteArrayList{"Set DSC Monitor:(1)", "Set DSC Monitor:()"}
                                                      << "dscMonitor" << ""
                                                      << "value of DSC Monitor:( refused, not a number in its range";

@@ -67,9 +67,11 @@ private slots:
         QTest::newRow("WLANEN that is no number is not read")
             << QByteArrayList{">AT+WLANEN", "+ok=x"} << QStringList{"wlanEnabled=0", "wlanRead=0"}
             << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:x";
-        QTest::newRow("WLANEN 1 and more is not read")
-            << QByteArrayList{">AT+WLANEN", "+ok=1 on"} << QStringList{"wlanEnabled=0", "wlanRead=0"}
-            << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:1 on";
+        QTest::newRow("WLANEN 1 and words after a blank")
+            << QByteArrayList{">AT+WLANEN", "+ok=1 (on)"} << QStringList{"wlanEnabled=1", "wlanRead=1"} << QString();
+        QTest::newRow("WLANEN 1 glued to a word is not read")
+            << QByteArrayList{">AT+WLANEN", "+ok=1on"} << QStringList{"wlanEnabled=0", "wlanRead=0"}
+            << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:1on";
         QTest::newRow("a blank WLANEN is not read")
             << QByteArrayList{">AT+WLANEN", "+ok="} << QStringList{"wlanEnabled=0", "wlanRead=0"}
             << "queryATResp [W]AT+WLANEN: the value is no 32-bit number:";
@@ -169,14 +171,20 @@ private slots:
         QTest::newRow("APCHAN") << QByteArrayList{">AT+APCHAN", "+ok=11"}
                                 << QStringList{"apSettings=|||0|11||", "apHeld=0010000", "queryReplied=" + flagsOf({8})}
                                 << QString();
+        QTest::newRow("APCHAN with its frequency")
+            << QByteArrayList{">AT+APCHAN", "+ok=6 (2437 MHz)"}
+            << QStringList{"apSettings=|||0|6||", "apHeld=0010000", "queryReplied=" + flagsOf({8})} << QString();
+        QTest::newRow("APCHAN glued to its unit is not read")
+            << QByteArrayList{">AT+APCHAN", "+ok=6ch"} << QStringList{"apSettings=" + noAP, "apHeld=0000000"}
+            << "queryATResp [W]AT+APCHAN: the value is no 32-bit number:6ch";
         QTest::newRow("DHCPDEN and DHCPCEN")
             << QByteArrayList{">AT+DHCPDEN", "+ok=1", ">AT+DHCPCEN", "+ok= -1"}
             << QStringList{"dhcp=1 -1", "queryReplied=" + flagsOf({12, 13})} << QString();
-        // Answered, but neither on nor off: read as every other number, not as its first digit.
-        QTest::newRow("DHCPDEN 1 and a word is not known")
+        // Read as every other number: words after a blank, never a number glued to letters.
+        QTest::newRow("DHCPDEN 1 and a word, DHCPCEN 0x1 not known")
             << QByteArrayList{">AT+DHCPDEN", "+ok=1 on", ">AT+DHCPCEN", "+ok=0x1"}
-            << QStringList{"dhcp=-1 -1", "queryReplied=" + flagsOf({12, 13})}
-            << "queryATResp [W]AT+DHCPDEN: the value is no 32-bit number:1 on";
+            << QStringList{"dhcp=1 -1", "queryReplied=" + flagsOf({12, 13})}
+            << "queryATResp [W]AT+DHCPCEN: the value is no 32-bit number:0x1";
         QTest::newRow("TCPPORT") << QByteArrayList{">AT+TCPPORT", "+ok=2000"}
                                  << QStringList{"apSettings=|||2000|0||", "apHeld=0001000",
                                                 "queryReplied=" + flagsOf({14})}
