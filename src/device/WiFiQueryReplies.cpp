@@ -153,9 +153,11 @@ void CKTRWiFiPaser::queryATResp(const std::string& reply, int linesCut, SCmdProc
 
 void CKTRWiFiPaser::stationLinkResp(const std::string& value, SCmdProcData* state) const
 {
-    // By its first field: the linked network's name, which follows, may hold the same words.
+    // By its first field, whatever words stand around the status in it ("Not-Associated
+    // (idle)"): the linked network's name, which follows a BSSID there, may hold the same words.
     const std::string area = workArea(value, AT::AT_STALINK);
-    if (DeviceField::Trimmed(SplitFields(area, true).front()) == NotAssociated) {
+    const std::vector<std::string> fields = SplitFields(area);
+    if (!fields.empty() && fields.front().find(NotAssociated) != std::string::npos) {
         state->linkStatus = WiFiScope::WIFI_LINK_NOT_ASSOCIATED;
         state->linkCheck = false;
         state->queryReplied[AT::AT_STALINK] = false;
@@ -164,7 +166,6 @@ void CKTRWiFiPaser::stationLinkResp(const std::string& value, SCmdProcData* stat
     }
     state->linkStatus = WiFiScope::WIFI_LINK_ASSOCIATED;
     state->queryReplied[AT::AT_STALINK] = true;
-    const std::vector<std::string> fields = SplitFields(area);
     // After a "Not-Associated" in this job no access point is marked until the next job.
     cientAPCntStatus(!fields.empty() && state->linkCheck ? fields.front().c_str() : nullptr, state);
 }

@@ -84,6 +84,11 @@ private slots:
             << QStringList{"link=1 1", "queryReplied=" + flagsOf({9})} << QString();
         QTest::newRow("STALINK: Not-Associated") << QByteArrayList{">AT+STALINK", "+ok=Not-Associated"}
                                                  << QStringList{"link=2 0", "queryReplied=" + NoneSet} << QString();
+        QTest::newRow("STALINK: Not-Associated with words")
+            << QByteArrayList{">AT+STALINK", "+ok=Not-Associated (idle)"}
+            << QStringList{"link=2 0", "queryReplied=" + NoneSet} << QString();
+        QTest::newRow("STALINK: words before Not-Associated")
+            << QByteArrayList{">AT+STALINK", "+ok=Station Not-Associated"} << QStringList{"link=2 0"} << QString();
         QTest::newRow("STALINK: Not-Associated between blanks")
             << QByteArrayList{">AT+STALINK", "+ok= Not-Associated "} << QStringList{"link=2 0"} << QString();
         QTest::newRow("OPMODE") << QByteArrayList{">AT+OPMODE", "+ok=1"}
