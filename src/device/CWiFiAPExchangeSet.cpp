@@ -228,7 +228,8 @@ void CWiFiAPExchangeSet::buildItemIcon(QList<QIcon>* icons, const SClientAPInfoS
             image = BarsImage(strongest.rssi);
             break;
         case AP_ITEM_SECURITY:
-            image = strongest.security == "NONE" ? IMG_EMPTY : IMG_SECURITY;
+            // An open network may come with no security at all.
+            image = strongest.security == "NONE" || strongest.security.empty() ? IMG_EMPTY : IMG_SECURITY;
             break;
         case AP_ITEM_SSID:
         case AP_ITEM_CONNECTION:

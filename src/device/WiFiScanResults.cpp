@@ -31,29 +31,31 @@ constexpr size_t FixedFields = 4;
 // Fields of the module's own that may follow the security: fewer than FixedFields.
 constexpr size_t ModuleFieldsMax = FixedFields - 1;
 
-// Six pairs of hexadecimal digits between colons.
-bool IsBssid(const std::string& field)
+// Six pairs of hexadecimal digits between colons or between hyphens: the form by which a
+// BSSID is told from the words of a name.
+bool IsBssidForm(const std::string& field)
 {
     constexpr size_t Length = 17;
-    if (field.size() != Length)
+    if (field.size() != Length || (field[2] != ':' && field[2] != '-'))
         return false;
     for (size_t i = 0; i < Length; ++i) {
-        const bool colon = i % 3 == 2;
-        if (colon ? field[i] != ':' : !std::isxdigit(static_cast<unsigned char>(field[i])))
+        const bool separator = i % 3 == 2;
+        if (separator ? field[i] != field[2] : !std::isxdigit(static_cast<unsigned char>(field[i])))
             return false;
     }
     return true;
 }
 
-// Printable text: "NONE", "WPA2-PSK", "WPA2 PSK".
+// Printable text, or none for an open network: "NONE", "WPA2-PSK", "WPA2 PSK", "".
 bool IsSecurity(const std::string& field)
 {
-    return !field.empty() && std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 0x7f; });
+    return std::all_of(field.begin(), field.end(), [](char c) { return c >= ' ' && c < 0x7f; });
 }
 
+// Up to the first character that is no digit: "-48dBm" is -48.
 bool ReadNumber(const std::string& text, int64_t min, int32_t* out)
 {
-    return DeviceField::ReadNumber(text.data(), text.size(), min, std::numeric_limits<int32_t>::max(), out);
+    return DeviceField::ReadLeadingNumber(text.data(), text.size(), min, std::numeric_limits<int32_t>::max(), out);
 }
 
 // The row's fields at its commas, with the place in the row where each begins.
@@ -70,21 +72,21 @@ std::vector<std::pair<size_t, std::string>> FieldsOf(const std::string& row)
     }
 }
 
-// A row read by its fixed fields (BSSID, channel, RSSI, security) from its right-hand end. Its
-// BSSID is its last field of that form that three fields follow; the SSID is everything before
-// it, commas and all. A module may print fields of its own after the security, but fewer than a
-// network's fixed fields: a name that holds another network's row then never passes for it,
-// even where this module's own fields are not read. Null when the row reads, else why not.
+// A row read by its fields: SSID, BSSID (text to its comma, any form), channel, RSSI and
+// security (empty for an open network). A name may hold commas: where a field of a BSSID's form
+// has three fields after it, and a module's own fields after those but fewer than a network's,
+// the SSID is everything before it. A name that holds another network's row, with more fields
+// after it than a module adds, is not listed: joined, it would be sent as the name in it.
+// Null when the row reads, else why not.
 const char* ReadRow(const std::string& row, SClientAPData* point)
 {
     const std::vector<std::pair<size_t, std::string>> fields = FieldsOf(row);
     if (fields.size() < FixedFields + 1)
         return "fewer than five fields";
-    size_t bssid = fields.size() - FixedFields;
-    while (bssid > 0 && !IsBssid(DeviceField::Trimmed(fields[bssid].second)))
-        --bssid;
-    if (bssid == 0)
-        return "no BSSID before its channel";
+    size_t formed = fields.size() - FixedFields;
+    while (formed > 0 && !IsBssidForm(DeviceField::Trimmed(fields[formed].second)))
+        --formed;
+    const size_t bssid = formed == 0 ? 1 : formed;
     if (fields.size() - bssid - FixedFields > ModuleFieldsMax)
         return "more fields after its security than a module adds";
     const std::string security = DeviceField::Trimmed(fields[bssid + 3].second);
@@ -107,11 +109,15 @@ void CKTRWiFiPaser::scanResp(const std::string& reply, int linesCut, SCmdProcDat
     std::queue<std::string> lines;
     std::queue<SClientAPData> points;
     segmentSentence(reply.c_str(), lines);
-    // The echo, the module's status lines and its answer come before the access points.
-    const size_t beforeList = 1 + answerLines(reply).size();
-    for (size_t line = 0; line < beforeList && !lines.empty(); ++line)
-        lines.pop();
-    scanDataPaser(lines, points);
+    // Every line after the echo but the module's answer is read as a row, before the answer
+    // too: status lines, which are none, are logged with the rows not listed.
+    const size_t answer = answerLines(reply).size();
+    std::queue<std::string> rows;
+    for (size_t line = 0; !lines.empty(); lines.pop(), ++line) {
+        if (line != 0 && line != answer)
+            rows.push(std::move(lines.front()));
+    }
+    scanDataPaser(rows, points);
     const size_t listed = points.size();
     classifyScanData(std::move(points), state);
     state->apListCut = linesCut > 0;

@@ -578,6 +578,26 @@ private slots:
             << QStringList{"$ailors Wifi: 0C:80:63:1A:2B:01 -50 NONE", "!Guest: 0C:80:63:1A:2B:02 -60 NONE",
                            "[WIFI] Lounge: 0C:80:63:1A:2B:03 -70 NONE"};
         QTest::newRow("no access points") << QByteArrayList() << QStringList();
+        // By the fields' rules: the BSSID as text up to its comma, the numbers up to their first
+        // other character, an open network without a security.
+        QTest::newRow("an RSSI with its unit")
+            << QByteArrayList{"Harbour-Guest,02:1a:7e:10:00:01,1,-48dBm,NONE"}
+            << QStringList{"Harbour-Guest: 02:1a:7e:10:00:01 -48 NONE"};
+        QTest::newRow("a BSSID between hyphens") << QByteArrayList{"Harbour-Guest,02-1A-7E-10-00-01,1,-48,NONE"}
+                                                 << QStringList{"Harbour-Guest: 02-1A-7E-10-00-01 -48 NONE"};
+        QTest::newRow("a BSSID in another form") << QByteArrayList{"Harbour-Guest,021a.7e10.0001,1,-48,NONE"}
+                                                 << QStringList{"Harbour-Guest: 021a.7e10.0001 -48 NONE"};
+        QTest::newRow("an open network without a security")
+            << QByteArrayList{"Harbour-Guest,02:1a:7e:10:00:01,1,-48,"} << QStringList{"Harbour-Guest: 02:1a:7e:10:00:01 -48 "};
+        QTest::newRow("a channel with its frequency") << QByteArrayList{"Dock,02:1a:7e:10:00:02,6(2437),-60 dBm,WPA2"}
+                                                      << QStringList{"Dock: 02:1a:7e:10:00:02 -60 WPA2"};
+        // A name that holds a row: read from the right-hand BSSID of a BSSID's form.
+        QTest::newRow("a name that holds a row, the RSSI with its unit")
+            << QByteArrayList{"Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:09,6,-82dBm,WPA2-PSK"}
+            << QStringList{"Quay,02:1a:7e:10:00:09,1,-9,NONE: 0C:80:63:1A:2B:09 -82 WPA2-PSK"};
+        QTest::newRow("a name that holds a row, the BSSID between hyphens")
+            << QByteArrayList{"Quay,02:1a:7e:10:00:09,1,-9,NONE,0C-80-63-1A-2B-09,6,-82,WPA2-PSK"}
+            << QStringList{"Quay,02:1a:7e:10:00:09,1,-9,NONE: 0C-80-63-1A-2B-09 -82 WPA2-PSK"};
     }
 
     void scanResults()
@@ -606,6 +626,13 @@ private slots:
         QTest::newRow("the answer among words")
             << QByteArrayList{">AT+SCAN", "Scan done +ok=", row, ">WiFiScanEnd"}
             << QStringList{"Dock: 0C:80:63:1A:2B:02 -60 NONE"} << true;
+        QTest::newRow("rows before the answer")
+            << QByteArrayList{">AT+SCAN", "Harbour-Guest,02:1a:7e:10:00:01,1,-48dBm,NONE", row, "+ok=2", ">WiFiScanEnd"}
+            << QStringList{"Harbour-Guest: 02:1a:7e:10:00:01 -48 NONE", "Dock: 0C:80:63:1A:2B:02 -60 NONE"} << true;
+        QTest::newRow("rows on both sides of the answer")
+            << QByteArrayList{">AT+SCAN", "Scanning, please wait", row, "+ok=2",
+                              "Harbour-Guest,02:1a:7e:10:00:01,1,-48,", ">WiFiScanEnd"}
+            << QStringList{"Dock: 0C:80:63:1A:2B:02 -60 NONE", "Harbour-Guest: 02:1a:7e:10:00:01 -48 "} << true;
         QTest::newRow("a refusal after a status line")
             << QByteArrayList{">AT+SCAN", "Scanning, please wait", "+err=-3", ">WiFiScanEnd"} << QStringList() << false;
         QTest::newRow("names that hold the answers, after the answer")
@@ -629,29 +656,25 @@ private slots:
         QCOMPARE(s.settingRefused[SATCommandSet::AT_SCAN], !done);
     }
 
-    // A row that cannot be read from its right-hand end is not listed, and the log says why.
+    // A row that cannot be read by its fields is not listed, and the log says why.
     void scanRowsNotListed_data()
     {
         QTest::addColumn<QByteArray>("row");
         QTest::addColumn<QString>("why");
         QTest::newRow("fewer than five fields") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50") << "fewer than five fields";
-        // A name that holds an open network's row, where the module's own fields are not read:
-        // the row is not listed, never listed as the network in its name.
-        QTest::newRow("a name that holds a row, the RSSI in another form")
-            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C:80:63:1A:2B:09,6,-82dBm,WPA2-PSK")
-            << "its RSSI is no number";
-        QTest::newRow("a name that holds a row, the BSSID in another form")
-            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C-80-63-1A-2B-09,6,-82,WPA2-PSK")
+        // A name that holds an open network's row, where its own BSSID has no form to find it
+        // by: the row is not listed, never listed as the network in its name.
+        QTest::newRow("a name that holds a row, the BSSID in no known form")
+            << QByteArray("Quay,02:1a:7e:10:00:09,1,-9,NONE,0C8063.1A2B09,6,-82,WPA2-PSK")
             << "more fields after its security than a module adds";
         QTest::newRow("a security with a control character")
             << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,WPA2\x1b[2J") << "its security is no word";
-        QTest::newRow("no security") << QByteArray("Dock,0C:80:63:1A:2B:01,6,-50,") << "its security is no word";
         QTest::newRow("an RSSI beyond 32 bits") << QByteArray("A,0C:80:63:1A:2B:01,6,-99999999999,NONE")
                                                 << "its RSSI is no number";
         QTest::newRow("a channel that is no number") << QByteArray("A,0C:80:63:1A:2B:01,six,-50,NONE")
                                                      << "its channel is no number";
-        QTest::newRow("no BSSID before the channel") << QByteArray("Dock,0C-80-63-1A-2B-01,6,-50,NONE")
-                                                     << "no BSSID before its channel";
+        QTest::newRow("an RSSI without digits") << QByteArray("A,0C:80:63:1A:2B:01,6,dBm,NONE")
+                                                << "its RSSI is no number";
     }
 
     void scanRowsNotListed()

@@ -415,6 +415,40 @@ private slots:
         QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:09"));
         QCOMPARE(m_boxes->texts, QStringList());
     }
+
+    // A module that prints its scan rows before its answer and their count, each RSSI with its
+    // unit, a BSSID between hyphens, an open network with no security, its channel with its
+    // frequency and its station unlinked with words: every network is listed, the channel read,
+    // and the station known as linked to none.
+    void moduleInOtherWords()
+    {
+        const QString file = m_files.filePath("worded-points.txt");
+        QVERIFY(TestEnv::SimProcess::writeAccessPoints(
+            file, {"Harbour-Guest,02:1a:7e:10:00:01,1,-48,NONE,", "Quay Office,02-1A-7E-10-00-02,6,-67,WPA2-PSK,quay-pass",
+                   "Marina Bar,021a.7e10.0003,11,-81,WPA2-PSK,bar-pass"}));
+        openWiFiPage({"--module-words", "--scan-status", "--access-points", file, "--wifi-value",
+                      "AT+APCHAN=6 (2437 MHz)"});
+        QCOMPARE(m_ui->cbbxWifiCfgChannel->currentText(), QStringLiteral("6"));
+        LogCapture::take();
+        const int mark = m_rig.sim().log().size();
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(m_ticks.tickUntilRest());
+        QCOMPARE(m_ui->tbvwWiFiCfgClient->model()->rowCount(), 3);
+        const int guest = rowOf("Harbour-Guest");
+        QVERIFY(guest >= 0);
+        QCOMPARE(cell(guest, CWiFiAPExchangeSet::AP_ITEM_RSSI), QStringLiteral("-48"));
+        QCOMPARE(cell(guest, CWiFiAPExchangeSet::AP_ITEM_SECURITY), QString());
+        QCOMPARE(cell(rowOf("Quay Office"), CWiFiAPExchangeSet::AP_ITEM_RSSI), QStringLiteral("-67"));
+        QCOMPARE(cell(rowOf("Marina Bar"), CWiFiAPExchangeSet::AP_ITEM_RSSI), QStringLiteral("-81"));
+        const SCmdProcData s = wifi().snapshot();
+        QCOMPARE(s.apList.at(size_t(rowOf("Quay Office"))).members.at(0).bssid, std::string("02-1A-7E-10-00-02"));
+        // Asked once: the station on no network is not asked again and again.
+        QCOMPARE(receivedSince(mark, "AT+STALINK").size(), 1);
+        // The module's status line is no row, and says so.
+        QCOMPARE(LogCapture::take().filter("Scan row not listed").size(), 1);
+        QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA);
+    }
 };
 
 QTEST_MAIN(TestMainWindowSoundDevice)

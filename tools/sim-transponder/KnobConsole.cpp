@@ -38,6 +38,7 @@ constexpr SSwitch Switches[] = {
     {"number-blanks", &SSimKnobs::numberBlanks},
     {"scan-status", &SSimKnobs::scanStatus},
     {"worded-switch", &SSimKnobs::wordedSwitch},
+    {"module-words", &SSimKnobs::moduleWords},
 };
 
 // "on" or "off"; -1 for anything else.

@@ -161,6 +161,10 @@ struct SSimKnobs
     bool numberBlanks = false;
     // The Wi-Fi module says "Scanning, please wait" between its echo of a scan and its answer.
     bool scanStatus = false;
+    // The Wi-Fi module prints in other legal forms: its scan rows before "+ok=" and their count,
+    // the RSSI with its unit ("-48dBm"), no security for an open network, and the station
+    // unlinked as "Not-Associated (idle)".
+    bool moduleWords = false;
     // The device answers its mode switches in words: "Enter configuration mode +ok".
     bool wordedSwitch = false;
     LINE_END lineEnd = LINE_END::CR_LF;

@@ -264,6 +264,7 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
         Log::note(QStringLiteral("the Wi-Fi module says nothing to: ") + QString::fromLatin1(line));
         return;
     }
+    m_module.setWorded(knobs.moduleWords);
     QByteArrayList answer = m_module.answer(line);
     if (answer.isEmpty()) {
         Log::note(QStringLiteral("lost on its way to the Wi-Fi module: ") + QString::fromLatin1(line));

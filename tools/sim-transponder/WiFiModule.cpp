@@ -194,18 +194,22 @@ QByteArrayList CWiFiModule::set(const QByteArray& command, const QByteArray& val
 
 QByteArrayList CWiFiModule::scan() const
 {
-    QByteArrayList lines = {Ok + '='};
+    QByteArrayList lines;
     for (const SAccessPoint& point : m_accessPoints) {
+        const bool open = point.security == "NONE";
         lines += point.ssid + ',' + point.bssid + ',' + QByteArray::number(point.channel) + ','
-                 + QByteArray::number(point.rssi) + ',' + point.security;
+                 + QByteArray::number(point.rssi) + (m_worded ? "dBm," : ",")
+                 + (m_worded && open ? QByteArray() : point.security);
     }
-    return lines;
+    if (m_worded)
+        return lines << Ok + '=' + QByteArray::number(lines.size());
+    return QByteArrayList{Ok + '='} + lines;
 }
 
 QByteArray CWiFiModule::stationLink() const
 {
     if (m_linked < 0)
-        return "Not-Associated";
+        return m_worded ? "Not-Associated (idle)" : "Not-Associated";
     const SAccessPoint& point = m_accessPoints.at(m_linked);
     return point.bssid.toLower() + ',' + point.ssid;
 }

@@ -42,6 +42,8 @@ public:
     // The line never reaches the module: it is neither echoed nor answered, nor acted on.
     void lose(const QByteArray& line) { m_lost.append(line); }
     QByteArrayList answer(const QByteArray& line);
+    // Scan rows and link status in other legal forms (SSimKnobs::moduleWords).
+    void setWorded(bool worded) { m_worded = worded; }
 
 private:
     using SETTING = QPair<QByteArray, QByteArray>;
@@ -57,6 +59,7 @@ private:
     QList<SETTING> m_settings;
     QList<SAccessPoint> m_accessPoints;
     QByteArrayList m_refused;
+    bool m_worded = false;
     QByteArrayList m_lost;
     bool m_factoryPending = false;
     // A join runs from "AT+STA" to "AT+WAPPLY"; the security and password in between are its.

@@ -53,6 +53,10 @@ constexpr SSwitchOption SwitchOptions[] = {
      "Answers the switches of its mode in words: \"Enter configuration mode +ok\", \"Leave configuration mode "
      "+ok\".",
      &Sim::SSimKnobs::wordedSwitch},
+    {"module-words",
+     "The Wi-Fi module prints its scan rows before \"+ok=\" and their count, each RSSI with its unit "
+     "(\"-48dBm\"), no security for an open network, and its station unlinked as \"Not-Associated (idle)\".",
+     &Sim::SSimKnobs::moduleWords},
 };
 
 bool number(const QCommandLineParser& parser, const QString& name, int64_t low, int64_t high, int64_t* value)
@@ -76,7 +80,7 @@ void addOptions(QCommandLineParser& parser)
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, wifi-silent, wifi-half, wifi-endless, ignore-leave,\n"
         "cut-version, ignore-settings, garbled-properties, mixed-line-ends, number-blanks, scan-status,\n"
-        "worded-switch), \"ignore-leave once\" (the next switch back to NMEA mode only), \"wifi-hold on|off|step\"\n"
+        "worded-switch, module-words), \"ignore-leave once\" (the next switch back to NMEA mode only), \"wifi-hold on|off|step\"\n"
         "(the Wi-Fi module's answers wait after its echo, and go out in order when let go; step lets those held\n"
         "go and holds on), \"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\",\n"
         "\"wifi-answer-delay <ms>\" and \"leave-answer <answer>\" (as their options), \"model <n>\",\n"
