@@ -208,12 +208,15 @@ void AisConfiguration::drawSkyView(ModSatelliteMap* map)
 {
     const VudaviRirev::SGpsSatelliteBlock view =
         m_commSpaces->getDeviceComm().getGpsInfo().snapshot().currentView(Portal::Time::ClockSeconds());
+    static_assert(ModSatelliteMap::SlotCount >= VudaviRirev::GpsSatelliteRoom, "the sky view shows every satellite");
     map->clearSatelliteIdItems();
     // The record has room for so many; a count past it, or below 0, draws no more.
     const int count = std::min<int>(view.count, VudaviRirev::GpsSatelliteRoom);
     for (int slot = 0; slot < count; ++slot)
         map->updateSatelliteSymbol(slot, QString::fromStdString(VudaviRirev::SatelliteName(view.system[slot], view.prn[slot])),
                                    view.elevation[slot], view.azimuth[slot], view.snr[slot], view.inUse[slot] != 0);
+    map->separateSatelliteSymbols();
+    map->setNotShownCount(view.notStored);
 }
 
 void AisConfiguration::updateHomePageDisp(bool skyOnly)

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,7 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
     , m_innerRing(new QGraphicsEllipseItem)
     , m_verticalLine(new QGraphicsLineItem)
     , m_horizontalLine(new QGraphicsLineItem)
+    , m_notShown(new QGraphicsTextItem)
 {
     m_colors.updateColor();
     for (int slot = 0; slot < SlotCount; ++slot) {
@@ -73,6 +75,8 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
         m_letters[letter] = new QGraphicsTextItem;
     }
     addItem(m_background);
+    addItem(m_notShown);
+    m_notShown->hide();
     clearSatelliteIdItems();
     initSatelliteSymbols();
 }
@@ -145,6 +149,7 @@ void ModSatelliteMap::updateUiObjPalette()
         m_symbols[slot]->setPen(QPen(m_colors.symbolOutlineColor()));
         m_labels[slot]->setDefaultTextColor(m_colors.numberTextColor());
     }
+    m_notShown->setDefaultTextColor(m_colors.numberTextColor());
     for (QGraphicsRectItem* square : m_letterSquares)
         square->setBrush(QBrush(m_colors.compassSquareColor(), Qt::SolidPattern));
 }
@@ -245,7 +250,58 @@ void ModSatelliteMap::updateSatelliteSymbolDisp(bool inUse, int slot)
 {
     if (!isSlot("ModSatelliteMap::updateSatelliteSymbolDisp", slot))
         return;
+    m_inUse[size_t(slot)] = inUse;
     m_symbols[slot]->setBrush(QBrush(inUse ? m_colors.inUseColor() : m_colors.inViewColor(), Qt::SolidPattern));
+}
+
+void ModSatelliteMap::separateSatelliteSymbols()
+{
+    std::vector<int> order;
+    for (const bool used : {true, false}) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
+            if (m_symbols[size_t(slot)]->isVisible() && m_inUse[size_t(slot)] == used)
+                order.push_back(slot);
+        }
+    }
+    const QRectF room = sceneRect();
+    std::vector<QRectF> placed;
+    const auto free = [&placed, &room](const QRectF& disc) {
+        return room.contains(disc)
+               && std::none_of(placed.begin(), placed.end(), [&disc](const QRectF& other) { return other.intersects(disc); });
+    };
+    // Rings a pixel apart around the satellite's place, twelve directions on each.
+    constexpr int Directions = 12;
+    const int farthest = int(room.width());
+    for (const int slot : order) {
+        QGraphicsEllipseItem* symbol = m_symbols[size_t(slot)];
+        const QRectF disc = symbol->mapRectToScene(symbol->rect());
+        QPointF move;
+        bool found = free(disc);
+        for (int ring = 1; !found && ring <= farthest; ++ring) {
+            for (int direction = 0; !found && direction < Directions; ++direction) {
+                const double angle = 2 * M_PI * direction / Directions;
+                move = QPointF(std::round(ring * std::cos(angle)), std::round(ring * std::sin(angle)));
+                found = free(disc.translated(move));
+            }
+        }
+        // A sky too full for every disc leaves the last ones where they stand.
+        if (!found)
+            move = QPointF();
+        symbol->moveBy(move.x(), move.y());
+        m_labels[size_t(slot)]->moveBy(move.x(), move.y());
+        placed.push_back(disc.translated(move));
+    }
+}
+
+void ModSatelliteMap::setNotShownCount(int count)
+{
+    m_notShown->setVisible(count > 0);
+    if (count <= 0)
+        return;
+    m_notShown->setFont(numberFont());
+    m_notShown->setPlainText(tr("%1 more not shown").arg(count));
+    const QRectF bounds = m_notShown->boundingRect();
+    m_notShown->setPos(sceneRect().right() - bounds.width(), sceneRect().bottom() - bounds.height());
 }
 
 void ModSatelliteMap::clearSatelliteIdItems()

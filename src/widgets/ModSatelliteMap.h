@@ -14,7 +14,7 @@ class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QGraphicsView;
 
-// The sky view: a compass over the map image and up to 24 satellites placed by azimuth and
+// The sky view: a compass over the map image and the satellites placed by azimuth and
 // elevation, each a small disc with its number, coloured by whether it is used in the fix. The
 // satellites lie above the compass: a letter may hide behind a satellite on the horizon, never a
 // satellite behind a letter.
@@ -24,7 +24,8 @@ class ModSatelliteMap : public QGraphicsScene
     Q_OBJECT
 
 public:
-    static constexpr int SlotCount = 24;
+    // Every satellite of a receiver of four systems, and room to spare.
+    static constexpr int SlotCount = 64;
     // The least side, margins included, that the sky view is laid out anew for.
     static constexpr int MinFitSize = 101;
 
@@ -40,11 +41,17 @@ public:
     void drawSatelliteMapCompass();
     // Scene coordinates of a satellite's symbol, from whole degrees.
     void convertSatellitePositionToScreenXY(int azimuth, int elevation, int* x, int* y);
-    // A slot outside 0 to 23 is ignored; an SNR below 1 hides the slot. The label names the
+    // A slot outside 0 to SlotCount - 1 is ignored; an SNR below 1 hides the slot. The label names the
     // satellite ("G06", "C06", "E301"), as plain text; a disc widens to hold a longer one, its
     // middle where the satellite stands.
     void updateSatelliteSymbol(int slot, const QString& label, int elevation, int azimuth, int snr, bool inUse);
     void updateSatelliteSymbolDisp(bool inUse, int slot);
+    // Once every satellite is placed: a disc that would cover another moves to the nearest place
+    // where it covers none, the satellites used in the fix first keeping theirs, so that every
+    // number can be read in a small view.
+    void separateSatelliteSymbols();
+    // How many satellites in view the view does not show; 0 says nothing.
+    void setNotShownCount(int count);
     void clearSatelliteIdItems();
     // Drawn items keep their colours until the next palette update or symbol update.
     void switchColorBrill(COLOR_BRILL_M mode);
@@ -66,10 +73,12 @@ private:
     CSatelliteMapColor m_colors;
     std::array<QGraphicsEllipseItem*, SlotCount> m_symbols;
     std::array<QGraphicsTextItem*, SlotCount> m_labels;
+    std::array<bool, SlotCount> m_inUse{};
     QGraphicsEllipseItem* m_outerRing;
     QGraphicsEllipseItem* m_innerRing;
     QGraphicsLineItem* m_verticalLine;
     QGraphicsLineItem* m_horizontalLine;
     std::array<QGraphicsRectItem*, LETTER_COUNT> m_letterSquares;
     std::array<QGraphicsTextItem*, LETTER_COUNT> m_letters;
+    QGraphicsTextItem* m_notShown;
 };

@@ -23,6 +23,8 @@ constexpr int WaitMs = WindowSimRig::WaitMs;
 constexpr double DegreeToRadian = 3.14159265358979 / 180;
 // How far a symbol may stand from where its azimuth and elevation put it: whole-pixel placing.
 constexpr double SkyTolerancePx = 5;
+// How far a symbol moved aside, so as not to cover another, may stand from there.
+constexpr double SkyAsidePx = 20;
 
 // One satellite of the simulator's GSV sentences.
 struct SSatellite
@@ -64,9 +66,11 @@ QList<SSatellite> satellitesOf(const QList<QByteArray>& second)
         }
         if (!fields[0].endsWith("GSV"))
             continue;
+        // A satellite sent again in another signal's group keeps the first signal's SNR.
         for (int at = 4; at + 3 < fields.size(); at += 4) {
-            satellites.append({satelliteName(talker, 0, fields[at].toInt()), fields[at + 1].toInt(),
-                               fields[at + 2].toInt(), fields[at + 3].toInt(), false});
+            const QString name = satelliteName(talker, 0, fields[at].toInt());
+            if (std::none_of(satellites.begin(), satellites.end(), [&name](const SSatellite& s) { return s.prn == name; }))
+                satellites.append({name, fields[at + 1].toInt(), fields[at + 2].toInt(), fields[at + 3].toInt(), false});
         }
     }
     for (SSatellite& satellite : satellites)
@@ -183,7 +187,18 @@ private:
             const QPointF expected =
                 area.center() + QPointF(radius * std::sin(azimuth), -radius * std::cos(azimuth));
             const double off = QLineF(expected, symbol->sceneBoundingRect().center()).length();
-            QVERIFY2(off <= SkyTolerancePx, qPrintable(QStringLiteral("%1 off by %2 px").arg(prn).arg(off)));
+            // A disc that would cover another stands aside, by no more than about its width, and
+            // then covers none.
+            const QRectF disc = symbol->mapRectToScene(symbol->rect());
+            const bool aside = off > SkyTolerancePx;
+            bool covers = false;
+            for (QGraphicsItem* other : sky->items(disc)) {
+                auto* otherDisc = qgraphicsitem_cast<QGraphicsEllipseItem*>(other);
+                if (otherDisc && otherDisc != symbol && !otherDisc->parentItem() && otherDisc->isVisible())
+                    covers = covers || otherDisc->mapRectToScene(otherDisc->rect()).intersects(disc);
+            }
+            QVERIFY2(off <= (aside ? SkyAsidePx : SkyTolerancePx) && !(aside && covers),
+                     qPrintable(QStringLiteral("%1 off by %2 px").arg(prn).arg(off)));
             (satellite->used ? usedFills : unusedFills).insert(symbol->brush().color().rgb());
         }
         QStringList sent;
@@ -203,7 +218,9 @@ private:
     {
         auto* chart = m_rig.ui()->tabMainGPSStatus->findChild<WgHistogram*>();
         QVERIFY(chart);
-        QImage image(800, 250, QImage::Format_ARGB32);
+        // Wide enough that the value written at a bar's top, 16 px, leaves its left edge clear.
+        constexpr int BarPitchPx = 40;
+        QImage image(std::max(800, 50 + BarPitchPx * int(satellites.size())), 250, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         chart->paint(&image);
         // Two rows above the x axis, right of the y axis: only bars are there.
@@ -263,6 +280,8 @@ private slots:
         QTest::newRow("four systems, Q-375") << 2 << QStringList{"--gnss-sky", "mixed"};
         // Galileo 301 and BeiDou 401, one GN GSA of all without a system identifier.
         QTest::newRow("three-digit numbers, UNIT-K-42") << 1 << QStringList{"--gnss-sky", "extended"};
+        // 39 in view of four systems, each system's group sent for two signals, the second weaker.
+        QTest::newRow("39 satellites in two signals, Q-375") << 2 << QStringList{"--gnss-sky", "modern"};
     }
 
     // The satellites drawn and their bars are each system's, by its letter and number.

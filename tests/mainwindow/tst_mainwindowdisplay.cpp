@@ -7,6 +7,7 @@
 
 #include "StandInPortLister.h"
 
+#include <QGraphicsEllipseItem>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QtTest>
@@ -185,6 +186,60 @@ private slots:
         QVERIFY(!m_window->eventFilter(sky, &other));
         QVERIFY(!m_window->eventFilter(m_ui->lblHomeMmsi, &resize));
         sky->setFixedSize(fixed);
+    }
+
+    // Home's small sky view with 24 satellites, several close together: every disc, and so the
+    // number in it, covers no other; each stands where its satellite is, or beside it.
+    void homeSkyDiscsApart()
+    {
+        setReady();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        ModSatelliteMap* map = m_window->view()->homeSatelliteMap();
+        QVERIFY(map->sceneRect().width() <= 140);
+        struct SPlaced
+        {
+            const char* name;
+            int elevation;
+            int azimuth;
+            bool inUse;
+        };
+        // Four systems' 24, a cluster overhead and pairs a few degrees apart.
+        const SPlaced sky[] = {
+            {"G02", 62, 291, true},  {"G05", 45, 62, true},   {"G07", 12, 320, false}, {"G09", 38, 147, true},
+            {"G13", 71, 205, true},  {"G15", 24, 88, true},   {"G20", 55, 12, true},   {"G29", 33, 178, true},
+            {"R65", 50, 20, true},   {"R72", 30, 110, true},  {"R73", 64, 150, true},  {"R81", 41, 330, true},
+            {"R88", 72, 315, true},  {"E01", 40, 190, true},  {"E04", 58, 35, true},   {"E13", 55, 120, true},
+            {"E26", 69, 275, true},  {"C06", 75, 45, true},   {"C12", 48, 300, true},  {"C14", 15, 165, true},
+            {"C19", 50, 250, true},  {"C22", 63, 95, true},   {"C34", 33, 200, false}, {"C11", 36, 5, false},
+        };
+        map->clearSatelliteIdItems();
+        int slot = 0;
+        for (const SPlaced& satellite : sky)
+            map->updateSatelliteSymbol(slot++, QString::fromLatin1(satellite.name), satellite.elevation,
+                                       satellite.azimuth, 40, satellite.inUse);
+        map->separateSatelliteSymbols();
+        QList<QRectF> discs;
+        for (QGraphicsItem* item : map->items()) {
+            auto* disc = qgraphicsitem_cast<QGraphicsEllipseItem*>(item);
+            if (disc && !disc->parentItem() && disc->isVisible())
+                discs << disc->mapRectToScene(disc->rect());
+        }
+        QCOMPARE(discs.size(), 24);
+        QStringList covering;
+        for (int a = 0; a < discs.size(); ++a) {
+            QVERIFY(map->sceneRect().contains(discs[a]));
+            for (int b = a + 1; b < discs.size(); ++b) {
+                if (discs[a].intersects(discs[b]))
+                    covering << QStringLiteral("%1 and %2").arg(a).arg(b);
+            }
+        }
+        QVERIFY2(covering.isEmpty(), qPrintable(covering.join(", ")));
+        // Set AIS_LOOK_GRAB_DIR to keep the view for a look by eye.
+        const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
+        if (!dir.isEmpty())
+            m_ui->gpvwHomeSatelliteMap->grab().scaled(480, 480, Qt::KeepAspectRatio).save(dir + "/home-sky-24.png");
     }
 };
 

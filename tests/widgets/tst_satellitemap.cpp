@@ -103,13 +103,15 @@ private slots:
         LogCapture::take();
         QVERIFY(shownSymbols(map).isEmpty());
 
-        map.updateSatelliteSymbol(24, QStringLiteral("5"), 45, 45, 40, true);
+        constexpr int Past = ModSatelliteMap::SlotCount;
+        map.updateSatelliteSymbol(Past, QStringLiteral("5"), 45, 45, 40, true);
         map.updateSatelliteSymbol(-1, QStringLiteral("5"), 45, 45, 40, true);
-        map.updateSatelliteSymbolDisp(true, 24);
+        map.updateSatelliteSymbolDisp(true, Past);
         QVERIFY(shownSymbols(map).isEmpty());
         const QStringList logged = LogCapture::take();
         QCOMPARE(logged.size(), 3);
-        QVERIFY2(logged.first().contains("Satellite slot 24 is outside 0 to 23"), qPrintable(logged.first()));
+        QVERIFY2(logged.first().contains(QStringLiteral("Satellite slot %1 is outside 0 to %2").arg(Past).arg(Past - 1)),
+                 qPrintable(logged.first()));
 
         map.updateSatelliteSymbol(0, QStringLiteral("5"), 45, 45, 1, false);
         QCOMPARE(shownSymbols(map).size(), 1);

@@ -49,9 +49,29 @@ const std::vector<SSystemSky> ExtendedSky = {
     {"GB", 4, {{401, 75, 45, 45, true}, {406, 28, 160, 31, false}, {419, 50, 250, 43, true}}},
 };
 
+// More satellites than a sky view of 24 has room for; C06, C14 and C19 used in the fix.
+const std::vector<SSystemSky> ModernSky = {
+    {"GP", 1, {{2, 62, 291, 44, true}, {5, 45, 62, 41, true}, {7, 12, 320, 28, false}, {9, 38, 147, 39, true},
+               {13, 71, 205, 46, true}, {15, 24, 88, 33, true}, {18, 8, 20, 25, false}, {20, 55, 12, 43, true},
+               {23, 30, 230, 35, true}, {26, 17, 240, 30, false}, {29, 33, 178, 37, true}, {30, 6, 300, 22, false}}},
+    {"GL", 2, {{65, 50, 20, 38, true}, {66, 22, 75, 31, false}, {72, 30, 110, 35, true}, {73, 64, 150, 41, true},
+               {80, 8, 280, 27, false}, {81, 41, 330, 36, true}, {87, 15, 200, 29, false}, {88, 72, 315, 40, true}}},
+    {"GA", 3, {{1, 40, 190, 37, true}, {3, 20, 300, 29, false}, {4, 58, 35, 43, true}, {9, 11, 95, 26, false},
+               {13, 55, 120, 42, true}, {15, 27, 260, 34, true}, {21, 25, 345, 36, true}, {26, 69, 275, 44, true},
+               {31, 5, 160, 21, false}}},
+    {"GB", 4, {{6, 75, 45, 45, true}, {9, 10, 215, 26, false}, {11, 36, 5, 38, false}, {12, 48, 300, 40, true},
+               {14, 15, 165, 31, true}, {19, 50, 250, 43, true}, {21, 20, 130, 32, false}, {22, 63, 95, 42, true},
+               {34, 33, 200, 36, false}, {39, 7, 60, 24, false}}},
+};
+// The second signal's group says a weaker SNR.
+constexpr int SecondSignal = 8;
+constexpr int SecondSignalLoss = 9;
+
 const std::vector<SSystemSky>& skyOf(GNSS_SKY sky)
 {
     switch (sky) {
+    case GNSS_SKY::MODERN:
+        return ModernSky;
     case GNSS_SKY::MIXED:
         return MixedSky;
     case GNSS_SKY::EXTENDED:
@@ -153,7 +173,7 @@ QByteArrayList gsa(GNSS_SKY sky, bool fixed)
     const std::vector<SSystemSky>& systems = skyOf(sky);
     if (sky == GNSS_SKY::GPS)
         return {gsaOf("GP", systems.front().satellites, fixed, 0)};
-    if (sky == GNSS_SKY::MIXED) {
+    if (sky == GNSS_SKY::MIXED || sky == GNSS_SKY::MODERN) {
         QByteArrayList lines;
         for (const SSystemSky& system : systems)
             lines += gsaOf("GN", system.satellites, fixed, system.systemId);
@@ -165,24 +185,38 @@ QByteArrayList gsa(GNSS_SKY sky, bool fixed)
     return {gsaOf("GN", all, fixed, 0)};
 }
 
-// Each system's GSV group on its talker.
+// One GSV group of the system on its talker; with a signal, its NMEA 4.10 signal identifier
+// after each sentence's satellites, and the SNR less the loss.
+QByteArrayList gsvGroup(const SSystemSky& system, int signal, int loss)
+{
+    QByteArrayList lines;
+    const int count = static_cast<int>(system.satellites.size());
+    const int sentences = (count + SatellitesPerGsv - 1) / SatellitesPerGsv;
+    for (int sentence = 0; sentence < sentences; ++sentence) {
+        QByteArray text = '$' + QByteArray(system.talker) + "GSV," + QByteArray::number(sentences) + ','
+                          + QByteArray::number(sentence + 1) + ',' + twoDigits(count);
+        for (int i = sentence * SatellitesPerGsv; i < count && i < (sentence + 1) * SatellitesPerGsv; ++i) {
+            const SSatellite& satellite = system.satellites[size_t(i)];
+            text += ',' + twoDigits(satellite.prn) + ',' + twoDigits(satellite.elevation) + ','
+                    + QByteArray::number(satellite.azimuth).rightJustified(3, '0') + ','
+                    + twoDigits(satellite.snr - loss);
+        }
+        lines += signal > 0 ? text + ',' + QByteArray::number(signal, 16).toUpper() : text;
+    }
+    return lines;
+}
+
+// Each system's GSV group on its talker; the modern sky's twice, for signals 1 and 8.
 QByteArrayList gsv(GNSS_SKY sky)
 {
     QByteArrayList lines;
     for (const SSystemSky& system : skyOf(sky)) {
-        const int count = static_cast<int>(system.satellites.size());
-        const int sentences = (count + SatellitesPerGsv - 1) / SatellitesPerGsv;
-        for (int sentence = 0; sentence < sentences; ++sentence) {
-            QByteArray text = '$' + QByteArray(system.talker) + "GSV," + QByteArray::number(sentences) + ','
-                              + QByteArray::number(sentence + 1) + ',' + twoDigits(count);
-            for (int i = sentence * SatellitesPerGsv; i < count && i < (sentence + 1) * SatellitesPerGsv; ++i) {
-                const SSatellite& satellite = system.satellites[size_t(i)];
-                text += ',' + twoDigits(satellite.prn) + ',' + twoDigits(satellite.elevation) + ','
-                        + QByteArray::number(satellite.azimuth).rightJustified(3, '0') + ','
-                        + twoDigits(satellite.snr);
-            }
-            lines += text;
+        if (sky != GNSS_SKY::MODERN) {
+            lines += gsvGroup(system, 0, 0);
+            continue;
         }
+        lines += gsvGroup(system, 1, 0);
+        lines += gsvGroup(system, SecondSignal, SecondSignalLoss);
     }
     return lines;
 }
@@ -218,6 +252,7 @@ constexpr SNamedSky SkyNames[] = {
     {"gps", GNSS_SKY::GPS},
     {"mixed", GNSS_SKY::MIXED},
     {"extended", GNSS_SKY::EXTENDED},
+    {"modern", GNSS_SKY::MODERN},
 };
 
 } // namespace

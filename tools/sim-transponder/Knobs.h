@@ -36,6 +36,8 @@ enum class GNSS_SKY : int
               // (GPS 6 and BeiDou 6); a GSA a system, with its NMEA 4.10 system identifier
     EXTENDED, // three-digit numbers (Galileo 301, BeiDou 401) beside GPS and GLONASS; one GN
               // GSA of all without a system identifier
+    MODERN,   // 39 in view: GPS 12, GLONASS 8, Galileo 9, BeiDou 10 on their talkers, each system's
+              // GSV group sent for signal 1 and again, weaker, for signal 8; a GSA a system
 };
 
 // The kinds of the device's replies to the program's queries, each of which can be slowed, held

@@ -139,7 +139,8 @@ void addOptions(QCommandLineParser& parser)
          "The satellites its GNSS receiver sees: gps (default, GPS alone), mixed (GPS, GLONASS, Galileo and "
          "BeiDou on their talkers, numbers shared among them, a GSA a system with its NMEA 4.10 system "
          "identifier) or extended (three-digit numbers such as Galileo 301 and BeiDou 401 beside GPS and "
-         "GLONASS, one GN GSA without a system identifier).",
+         "GLONASS, one GN GSA without a system identifier) or modern (39 in view: GPS 12, GLONASS 8, Galileo 9 and "
+         "BeiDou 10, each system's GSV group for signal 1 and again, weaker, for signal 8).",
          "sky"},
         {"own-interval", "Sends its own vessel's position report every <n> seconds (1, default, to 3600).", "n"},
         {"print-seconds",
@@ -266,7 +267,7 @@ bool takeGnss(const QCommandLineParser& parser, Sim::SSimKnobs* knobs)
         knobs->gnssTalker = talker;
     }
     if (parser.isSet("gnss-sky") && !Sim::GnssSkyNamed(parser.value("gnss-sky").toLatin1(), &knobs->gnssSky)) {
-        std::fprintf(stderr, "--gnss-sky takes gps, mixed or extended\n");
+        std::fprintf(stderr, "--gnss-sky takes gps, mixed, extended or modern\n");
         return false;
     }
     return true;

@@ -44,6 +44,7 @@ struct GPS_SATELLITES_IN_VIEW
     uint8_t elevation[I62_GSV_SATELLITES]; // 128 where empty
     uint16_t azimuth[I62_GSV_SATELLITES];  // 65535 where empty
     uint8_t snr[I62_GSV_SATELLITES];       // 0 where empty: not tracked
+    uint8_t signalId;                      // of the longer form; 128 when not carried
 };
 
 // One GNSS source. Characters are bytes so that they can hold the marker 128 of a sentence

@@ -138,6 +138,7 @@ void storeGsv(GPS_Data& slot, const I62_GSV_DATA& f, const char* talker)
     view.sentenceNumber = f.sentenceNumber;
     view.satellitesInView = f.satellitesInView;
     view.count = f.satellitesInSentence;
+    view.signalId = f.signalId;
     for (int i = 0; i < I62_GSV_SATELLITES; ++i) {
         view.prn[i] = satelliteOf(f.prn[i], f.prnGiven, i);
         view.system[i] = GnssSystemOfSatellite(system, view.prn[i]);

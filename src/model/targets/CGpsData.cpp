@@ -249,7 +249,9 @@ bool CGpsData::updateGsvRelayData(const GPS_SATELLITES_IN_VIEW& message)
 }
 
 // A satellite without a PRN is none; one listed again (the same system and number) refreshes
-// its entry, and keeps its SNR when the new one is not a tracked value (1 to 99).
+// its entry, and keeps its SNR when the new one is not a tracked value (1 to 99) or comes in
+// another signal than the one that gave it. With the room full, a satellite used in the fix
+// takes the place of the last one that is not.
 void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
 {
     SGpsSatelliteBlock& w = m_status.work;
@@ -263,20 +265,42 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
         while (j < w.count && !(w.prn[j] == prn && w.system[j] == system))
             ++j;
         const bool added = j == w.count;
-        if (added) {
-            if (w.count >= GpsSatelliteRoom)
+        if (added && w.count >= GpsSatelliteRoom) {
+            j = placeOfUnused(w, SGpsSatellite{system, prn});
+            if (w.notStored < UINT8_MAX)
+                ++w.notStored;
+            if (j < 0)
                 continue;
+        }
+        if (added) {
             w.snr[j] = 0;
-            ++w.count;
+            w.snrSignal[j] = message.signalId;
+            w.inUse[j] = 0;
+            if (w.count < GpsSatelliteRoom)
+                ++w.count;
         }
         w.prn[j] = prn;
         w.system[j] = system;
         w.elevation[j] = message.elevation[i] <= I62_GSV_MAX_ELEVATION ? static_cast<int8_t>(message.elevation[i])
                                                                        : GpsNoElevation;
         w.azimuth[j] = message.azimuth[i] <= I62_GSV_MAX_AZIMUTH ? message.azimuth[i] : GpsNoAzimuth;
-        if (message.snr[i] >= SNR_MIN && message.snr[i] <= I62_GSV_MAX_SNR)
+        const bool tracked = message.snr[i] >= SNR_MIN && message.snr[i] <= I62_GSV_MAX_SNR;
+        if (tracked && (w.snr[j] == 0 || w.snrSignal[j] == message.signalId)) {
             w.snr[j] = message.snr[i];
+            w.snrSignal[j] = message.signalId;
+        }
     }
+}
+
+int CGpsData::placeOfUnused(const SGpsSatelliteBlock& block, const SGpsSatellite& satellite) const
+{
+    if (!contains(m_status.used, m_status.usedCount, satellite))
+        return -1;
+    for (int j = block.count - 1; j >= 0; --j) {
+        if (!contains(m_status.used, m_status.usedCount, SGpsSatellite{block.system[j], block.prn[j]}))
+            return j;
+    }
+    return -1;
 }
 
 // Shown once a group has ended, and aged from then: a group that ended with no satellite is a

@@ -8,7 +8,8 @@
 
 namespace VudaviRirev {
 
-constexpr int GpsSatelliteRoom = 24;
+// Every system's satellites in view: a receiver of four systems sees some 40.
+constexpr int GpsSatelliteRoom = 64;
 constexpr float GpsNoCog = 360.0f;        // degrees: not available
 constexpr float GpsNoSog = 102.3f;        // knots: not available
 constexpr float GpsNoHdop = 99.9f;        // not available
@@ -36,13 +37,19 @@ struct SGpsSatelliteBlock
     uint8_t inView = 0;       // the GSV total of the last group
     uint8_t messageCount = 0; // of the last group
     uint8_t lastMessage = 0;  // number of the last message taken
-    int8_t count = 0;         // entries stored, 0 to 24
+    int8_t count = 0;         // entries stored, 0 to GpsSatelliteRoom
+    // Satellites in view not stored, the room being full of satellites used in the fix or
+    // listed before them.
+    uint8_t notStored = 0;
     uint16_t prn[GpsSatelliteRoom] = {};
     uint8_t system[GpsSatelliteRoom] = {};    // GNSS_SYSTEM of each
     int8_t elevation[GpsSatelliteRoom] = {}; // degrees
     uint16_t azimuth[GpsSatelliteRoom] = {};  // degrees
     uint8_t snr[GpsSatelliteRoom] = {};       // dB-Hz, 0 when not tracked
     uint8_t inUse[GpsSatelliteRoom] = {};
+    // The GSV signal whose SNR is stored: a satellite sent in two signals (L1 and L5) has the
+    // SNR of the first that reports one.
+    uint8_t snrSignal[GpsSatelliteRoom] = {};
 };
 
 // Slots of SGpsStatus::updateTime.

@@ -101,6 +101,73 @@ private slots:
         QCOMPARE(s.utcFixTime, utcSeconds(2024, 3, 23, 12, 35, 20));
     }
 
+    // A system that sends its group once a signal (L1, then L5 as signal 8) gives each satellite
+    // the SNR of the first signal that reports one; the later signal neither overwrites it nor
+    // holds it when the first signal's next report is weaker.
+    void oneSnrPerSatellite_data()
+    {
+        QTest::addColumn<QByteArrayList>("groups");
+        QTest::addColumn<int>("snr5");
+        QTest::addColumn<int>("snr12");
+        QTest::newRow("signal 1, then a weaker signal 8")
+            << QByteArrayList{"$GPGSV,1,1,02,05,40,083,46,12,07,344,39,1", "$GPGSV,1,1,02,05,40,083,38,12,07,344,30,8"}
+            << 46 << 39;
+        QTest::newRow("signal 8 where signal 1 tracks none")
+            << QByteArrayList{"$GPGSV,1,1,02,05,40,083,,12,07,344,39,1", "$GPGSV,1,1,02,05,40,083,31,12,07,344,30,8"}
+            << 31 << 39;
+        QTest::newRow("signal 1 weaker the next time")
+            << QByteArrayList{"$GPGSV,1,1,02,05,40,083,46,12,07,344,39,1", "$GPGSV,1,1,02,05,40,083,38,12,07,344,30,8",
+                              "$GPGSV,1,1,02,05,40,083,40,12,07,344,35,1", "$GPGSV,1,1,02,05,40,083,44,12,07,344,30,8"}
+            << 40 << 35;
+    }
+
+    void oneSnrPerSatellite()
+    {
+        QFETCH(QByteArrayList, groups);
+        QFETCH(int, snr5);
+        QFETCH(int, snr12);
+        CGpsInfo gps;
+        feed(gps, groups);
+        const SGpsStatus s = gps.snapshot();
+        QCOMPARE(int(s.view.count), 2);
+        QCOMPARE(int(s.view.snr[entryOf(s, 5)]), snr5);
+        QCOMPARE(int(s.view.snr[entryOf(s, 12)]), snr12);
+    }
+
+    // A sky past the record's room: the satellites used in the fix take the places of ones that
+    // are not, and the record counts those it does not hold.
+    void fullSkyKeepsUsedSatellites()
+    {
+        // Two systems of 36 each, in groups of nine sentences; Galileo 34 to 36 used.
+        constexpr int PerSystem = 36;
+        constexpr int PerSentence = 4;
+        QByteArrayList bodies{"$GNGSA,A,3,34,35,36,,,,,,,,,,2.5,1.3,2.1,3"};
+        for (const char* talker : {"GP", "GA"}) {
+            for (int sentence = 0; sentence < PerSystem / PerSentence; ++sentence) {
+                QByteArray body = '$' + QByteArray(talker) + "GSV," + QByteArray::number(PerSystem / PerSentence) + ','
+                                  + QByteArray::number(sentence + 1) + ',' + QByteArray::number(PerSystem);
+                for (int i = 0; i < PerSentence; ++i)
+                    body += ',' + QByteArray::number(sentence * PerSentence + i + 1) + ",30,100,30";
+                bodies << body;
+            }
+        }
+        CGpsInfo gps;
+        feed(gps, bodies);
+        const SGpsStatus s = gps.snapshot();
+        QCOMPARE(int(s.view.count), VudaviRirev::GpsSatelliteRoom);
+        QCOMPARE(int(s.view.notStored), 2 * PerSystem - VudaviRirev::GpsSatelliteRoom);
+        for (int prn : {34, 35, 36}) {
+            int galileo = -1;
+            for (int j = 0; j < s.view.count; ++j) {
+                if (s.view.prn[j] == prn && s.view.system[j] == GNSS_SYSTEM_GALILEO)
+                    galileo = j;
+            }
+            QVERIFY2(galileo >= 0, qPrintable(QString::number(prn)));
+            QVERIFY(s.view.inUse[galileo]);
+        }
+        QCOMPARE(int(s.view.system[entryOf(s, 1)]), int(GNSS_SYSTEM_GPS));
+    }
+
     // Empty elevation and azimuth are no position in the sky; a satellite listed again in its
     // group keeps one entry and its SNR when the new one is not tracked.
     void gsvGroupMergesRepeatedSatellites()
@@ -150,8 +217,9 @@ private slots:
         QCOMPARE(int(gps.snapshot().view.count), 8);
     }
 
-    // Thirty used PRNs over three GSA sentences: the first 24 count.
-    void usedListKeepsTheFirst24()
+    // Thirty used PRNs over three GSA sentences, as a receiver of several systems uses: every
+    // one counts.
+    void usedListKeepsEveryUsed()
     {
         CGpsInfo gps;
         feed(gps, {"$GNGSA,A,3,01,02,03,04,05,06,07,08,09,10,11,12,1.0,0.8,0.6",
@@ -163,8 +231,8 @@ private slots:
         QCOMPARE(int(s.view.count), 4);
         QVERIFY(s.view.inUse[entryOf(s, 23)]);
         QVERIFY(s.view.inUse[entryOf(s, 24)]);
-        QVERIFY(!s.view.inUse[entryOf(s, 25)]);
-        QVERIFY(!s.view.inUse[entryOf(s, 26)]);
+        QVERIFY(s.view.inUse[entryOf(s, 25)]);
+        QVERIFY(s.view.inUse[entryOf(s, 26)]);
     }
 
     void courseAndSpeed_data()
