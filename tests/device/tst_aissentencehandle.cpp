@@ -303,8 +303,13 @@ private slots:
             << closed("$AIVER, 1 ,1,AI,SIM,0000001, 123456789 ,+1,UNIT-K-42,1.00,0")
             << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "123456789", "1", "UNIT-K-42", "1.00", "0", "?"}
             << "";
-        QTest::newRow("a serial number and a word")
+        // Words after a blank: the number is read by its leading digits.
+        QTest::newRow("a serial number and words")
             << QByteArray("$AIVER,1,1,AI,SIM,0000001,123456789 rev B,1,Q-375,2.00,0*00\r\n")
+            << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "123456789", "1", "Q-375", "2.00", "0", "0"}
+            << "";
+        QTest::newRow("a serial number glued to a word")
+            << QByteArray("$AIVER,1,1,AI,SIM,0000001,123456789revB,1,Q-375,2.00,0*00\r\n")
             << QStringList{"$AIVER", "1", "1", "AI", "SIM", "0000001", "0", "1", "Q-375", "2.00", "0", "0"}
             << "serial number not a number in its range";
         QTest::newRow("a model code with a letter")
