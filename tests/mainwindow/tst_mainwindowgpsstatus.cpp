@@ -326,8 +326,9 @@ private slots:
         QTest::addColumn<int>("symbols");
         QTest::addColumn<int>("inUseBars");
         QTest::addColumn<int>("inViewBars");
-        QTest::newRow("30 in view") << 30 << 0 << 24 << 12 << 12;
-        QTest::newRow("30 in view, one at SNR 0") << 30 << 5 << 23 << 11 << 12;
+        // Every one of a receiver of several systems is drawn and charted.
+        QTest::newRow("30 in view") << 30 << 0 << 30 << 12 << 18;
+        QTest::newRow("30 in view, one at SNR 0") << 30 << 5 << 29 << 11 << 18;
         QTest::newRow("8 in view") << 8 << 0 << 8 << 8 << 0;
         QTest::newRow("none in view") << 0 << 0 << 0 << 0 << 0;
     }
