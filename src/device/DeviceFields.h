@@ -15,8 +15,8 @@ bool IsBlankChar(char c);
 // the text's end or a blank and words ("1 (1 s)", "6 (2437 MHz)"). False, leaving *value as it
 // was, for a number glued to other text ("1s", "23510487X", "1.5") or cut by a blank ("2351
 // 04870"), which would go back to the device as another value, or one outside [min, max],
-// however many digits it has. Every
-// number of the device's replies, its system data and its Wi-Fi module is read so.
+// however many digits it has. Every number of the device's replies, its system data and its
+// Wi-Fi module is read so.
 bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value);
 // The same, read up to the first character that is no digit ("-48dBm" is -48), for a number
 // that only is shown and never goes back.
