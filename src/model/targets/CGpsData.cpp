@@ -266,9 +266,9 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
             ++j;
         const bool added = j == w.count;
         if (added && w.count >= GpsSatelliteRoom) {
-            j = placeOfUnused(w, SGpsSatellite{system, prn});
-            if (w.notStored < UINT8_MAX)
-                ++w.notStored;
+            const SGpsSatellite satellite{system, prn};
+            j = placeOfUnused(w, satellite);
+            countNotStored(&w, j < 0 ? satellite : SGpsSatellite{w.system[j], w.prn[j]});
             if (j < 0)
                 continue;
         }
@@ -290,6 +290,19 @@ void CGpsData::storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message)
             w.snrSignal[j] = message.signalId;
         }
     }
+}
+
+// A satellite left out comes again in its system's group for another signal, or in a group
+// sent twice: it is still one not shown.
+void CGpsData::countNotStored(SGpsSatelliteBlock* block, const SGpsSatellite& satellite)
+{
+    const int listed = std::min<int>(block->notStored, GpsSatelliteRoom);
+    if (contains(block->notStoredList, listed, satellite))
+        return;
+    if (listed < GpsSatelliteRoom)
+        block->notStoredList[listed] = satellite;
+    if (block->notStored < UINT8_MAX)
+        ++block->notStored;
 }
 
 int CGpsData::placeOfUnused(const SGpsSatelliteBlock& block, const SGpsSatellite& satellite) const

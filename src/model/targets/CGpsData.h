@@ -53,6 +53,7 @@ private:
     void storeGsvRelay(const GPS_SATELLITES_IN_VIEW& message);
     // The entry that a satellite used in the fix takes in a full block: the last one not used;
     // -1 when the satellite is not used, or every entry is.
+    static void countNotStored(SGpsSatelliteBlock* block, const SGpsSatellite& satellite);
     int placeOfUnused(const SGpsSatelliteBlock& block, const SGpsSatellite& satellite) const;
     void publishSatellites(int64_t now);
     void takeUtcTime(const GPS_Data& slot, bool dateCarried, int64_t now);

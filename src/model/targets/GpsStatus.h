@@ -39,8 +39,9 @@ struct SGpsSatelliteBlock
     uint8_t lastMessage = 0;  // number of the last message taken
     int8_t count = 0;         // entries stored, 0 to GpsSatelliteRoom
     // Satellites in view not stored, the room being full of satellites used in the fix or
-    // listed before them.
+    // listed before them; each counted once, by the first of them kept in notStoredList.
     uint8_t notStored = 0;
+    SGpsSatellite notStoredList[GpsSatelliteRoom] = {};
     uint16_t prn[GpsSatelliteRoom] = {};
     uint8_t system[GpsSatelliteRoom] = {};    // GNSS_SYSTEM of each
     int8_t elevation[GpsSatelliteRoom] = {}; // degrees

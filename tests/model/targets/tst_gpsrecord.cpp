@@ -135,20 +135,32 @@ private slots:
     }
 
     // A sky past the record's room: the satellites used in the fix take the places of ones that
-    // are not, and the record counts those it does not hold.
+    // are not, and the record counts those it does not hold, each once, however often its
+    // system's group comes in the epoch (again for signal 8, or doubled).
+    void fullSkyKeepsUsedSatellites_data()
+    {
+        QTest::addColumn<QList<int>>("signalIds");
+        QTest::newRow("one group a system") << QList<int>{0};
+        QTest::newRow("signals 1 and 8") << QList<int>{1, 8};
+        QTest::newRow("group doubled") << QList<int>{0, 0};
+    }
+
     void fullSkyKeepsUsedSatellites()
     {
+        QFETCH(QList<int>, signalIds);
         // Two systems of 36 each, in groups of nine sentences; Galileo 34 to 36 used.
         constexpr int PerSystem = 36;
         constexpr int PerSentence = 4;
         QByteArrayList bodies{"$GNGSA,A,3,34,35,36,,,,,,,,,,2.5,1.3,2.1,3"};
         for (const char* talker : {"GP", "GA"}) {
-            for (int sentence = 0; sentence < PerSystem / PerSentence; ++sentence) {
-                QByteArray body = '$' + QByteArray(talker) + "GSV," + QByteArray::number(PerSystem / PerSentence) + ','
-                                  + QByteArray::number(sentence + 1) + ',' + QByteArray::number(PerSystem);
-                for (int i = 0; i < PerSentence; ++i)
-                    body += ',' + QByteArray::number(sentence * PerSentence + i + 1) + ",30,100,30";
-                bodies << body;
+            for (const int signal : signalIds) {
+                for (int sentence = 0; sentence < PerSystem / PerSentence; ++sentence) {
+                    QByteArray body = '$' + QByteArray(talker) + "GSV," + QByteArray::number(PerSystem / PerSentence)
+                                      + ',' + QByteArray::number(sentence + 1) + ',' + QByteArray::number(PerSystem);
+                    for (int i = 0; i < PerSentence; ++i)
+                        body += ',' + QByteArray::number(sentence * PerSentence + i + 1) + ",30,100,30";
+                    bodies << (signal > 0 ? body + ',' + QByteArray::number(signal) : body);
+                }
             }
         }
         CGpsInfo gps;
