@@ -51,6 +51,7 @@ void AisConfiguration::drawSNRBarChart()
         chart.addItem(QString::fromStdString(VudaviRirev::SatelliteName(view.system[slot], view.prn[slot])),
                       double(view.snr[slot]), color, slot);
     }
+    chart.setNotShownCount(view.notStored);
     chart.update();
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/WgHistogram.h"
 
+#include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -7,24 +8,25 @@ namespace {
 
 // Layout of the chart in pixels from the device's edges.
 constexpr int AxisX = 40;
-constexpr int BaselineGap = 32;  // the x axis stands this far above the bottom
+constexpr int TitleRoom = 16;    // the x axis's title under the satellite numbers
 constexpr int ScaleTop = 16;
-constexpr int ScaleRoomGap = 48; // height minus this is the scale's full height
 constexpr int BarAreaGap = 50;
 constexpr int BarAreaLeft = 45;
 constexpr int MaxBarWidth = 64;
 constexpr int TextBox = 16;
 constexpr int MinValueWithText = 10;
 
-int baseline(const QPaintDevice* device)
-{
-    return device->height() - BaselineGap;
-}
 
 // Halving that rounds down, also for negative numbers (a device narrower than the bar area).
 int halfRoundedDown(int value)
 {
     return value >= 0 ? value / 2 : -((1 - value) / 2);
+}
+
+int barWidthOf(const QPaintDevice* device, int count)
+{
+    const int fitted = (device->width() - BarAreaGap) / (2 * count - 1);
+    return fitted >= 0 && fitted < MaxBarWidth ? fitted : MaxBarWidth;
 }
 
 // Column where the text boxes of a bar start, one pixel to the right of it.
@@ -70,6 +72,16 @@ void WgHistogram::addItem(QString label, double value, QColor color, int index)
         m_items.append(item);
 }
 
+void WgHistogram::setNotShownCount(int count)
+{
+    m_notShown = count;
+}
+
+QString WgHistogram::noteText() const
+{
+    return m_notShown > 0 ? QStringLiteral("%1 more not shown").arg(m_notShown) : QString();
+}
+
 void WgHistogram::setMaxValue(unsigned int value)
 {
     m_maxValue = value;
@@ -85,14 +97,38 @@ void WgHistogram::paintEvent(QPaintEvent*)
     paint(this);
 }
 
+int WgHistogram::baseline(const QPaintDevice* device) const
+{
+    return device->height() - TitleRoom - m_textRoom;
+}
+
+int WgHistogram::scaleHeight(const QPaintDevice* device) const
+{
+    return baseline(device) - ScaleTop;
+}
+
+// Texts stand upright while the widest fits a bar's place, its gap included; past that (some
+// 40 satellites) they turn a quarter, reading upward, so that none touches another's.
+void WgHistogram::layOutTexts(const QPaintDevice* device, const QFontMetrics& metrics)
+{
+    int widestName = 0;
+    for (const SHistogramItem& item : m_items)
+        widestName = qMax(widestName, metrics.horizontalAdvance(item.label));
+    const int widest = qMax(widestName, metrics.horizontalAdvance(numberText(m_maxValue)));
+    m_turned = !m_items.isEmpty() && widest > 2 * barWidthOf(device, m_items.size()) - 2;
+    m_textRoom = m_turned ? qMax(TextBox, widestName + 4) : TextBox;
+}
+
 void WgHistogram::paint(QPaintDevice* device)
 {
     QPainter painter(device);
+    layOutTexts(device, painter.fontMetrics());
     drawPillars(device, painter);
     drawText(device, painter);
     drawAxis(device, painter);
     drawXScale(device, painter);
     drawYScale(device, painter);
+    drawNote(device, painter);
     painter.end();
 }
 
@@ -103,11 +139,10 @@ void WgHistogram::drawPillars(QPaintDevice* device, QPainter& painter)
         return;
     const int area = device->width() - BarAreaGap;
     const int places = 2 * count - 1;
-    const int fitted = area / places;
-    const int barWidth = fitted >= 0 && fitted < MaxBarWidth ? fitted : MaxBarWidth;
+    const int barWidth = barWidthOf(device, count);
     // Without a maximum the bars keep their places for the numbers under them but stay undrawn.
     const bool drawn = m_maxValue > 0;
-    const double scale = drawn ? (device->height() - ScaleRoomGap) / m_maxValue : 0;
+    const double scale = drawn ? scaleHeight(device) / m_maxValue : 0;
     const int bottom = baseline(device);
 
     int left = halfRoundedDown(area - places * barWidth) + BarAreaLeft;
@@ -128,13 +163,18 @@ void WgHistogram::drawText(QPaintDevice* device, QPainter& painter)
     if (!(m_maxValue > 0))
         return;
     painter.setPen(m_colors.valueTextColor());
-    const int lowest = device->height() - ScaleRoomGap;
+    const int lowest = scaleHeight(device);
     for (const SHistogramItem& item : m_items) {
         if (item.value < MinValueWithText)
             continue;
         const int top = qMin(item.barRect.top(), lowest);
-        painter.drawText(QRect(textColumn(item.barRect) + 1, top, TextBox, TextBox), Qt::AlignCenter,
-                         numberText(item.value));
+        const QString text = numberText(item.value);
+        if (!m_turned) {
+            painter.drawText(QRect(textColumn(item.barRect) + 1, top, TextBox, TextBox), Qt::AlignCenter, text);
+            continue;
+        }
+        // Down from the bar's top, inside it.
+        drawTurned(painter, QPointF(item.barRect.center().x() + 1, top), TextBox, Qt::AlignCenter, text);
     }
 }
 
@@ -149,6 +189,12 @@ void WgHistogram::drawXScale(QPaintDevice* device, QPainter& painter)
 {
     painter.setPen(m_colors.axisColor());
     for (const SHistogramItem& item : m_items) {
+        if (m_turned) {
+            // Ending at the axis, under its bar.
+            drawTurned(painter, QPointF(item.barRect.center().x() + 1, baseline(device) + 2), m_textRoom - 2,
+                       Qt::AlignRight | Qt::AlignVCenter, item.label);
+            continue;
+        }
         // A satellite's name ("G06", "E301") is wider than its box: centred on it, whole.
         painter.drawText(QRect(textColumn(item.barRect) + 1, baseline(device), TextBox, TextBox),
                          Qt::AlignCenter | Qt::TextDontClip, item.label);
@@ -159,7 +205,7 @@ void WgHistogram::drawXScale(QPaintDevice* device, QPainter& painter)
 void WgHistogram::drawYScale(QPaintDevice* device, QPainter& painter)
 {
     painter.setPen(m_colors.axisColor());
-    const float step = (device->height() - ScaleRoomGap) / 5.0f;
+    const float step = scaleHeight(device) / 5.0f;
     for (int i = 0; i < 5; ++i) {
         const float y = i * step;
         const int tick = int(y + ScaleTop);
@@ -167,10 +213,26 @@ void WgHistogram::drawYScale(QPaintDevice* device, QPainter& painter)
         painter.drawText(QRect(20, int(y + 8), 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
                          numberText((5 - i) * m_maxValue / 5));
     }
-    painter.drawText(QRect(20, device->height() - 40, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
+    painter.drawText(QRect(20, baseline(device) - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("0"));
 
     painter.translate(10, device->height() / 2);
     painter.rotate(270);
     painter.drawText(QPointF(0, 0), QStringLiteral("SNR"));
     painter.resetTransform();
+}
+
+// Turned a quarter, reading upward: a box `length` long down from the anchor, centred across it.
+void WgHistogram::drawTurned(QPainter& painter, const QPointF& anchor, int length, int alignment, const QString& text)
+{
+    painter.save();
+    painter.translate(anchor);
+    painter.rotate(-90);
+    painter.drawText(QRect(-length, -TextBox / 2, length, TextBox), alignment | Qt::TextDontClip, text);
+    painter.restore();
+}
+
+void WgHistogram::drawNote(QPaintDevice* device, QPainter& painter)
+{
+    painter.setPen(m_colors.axisColor());
+    painter.drawText(QRect(0, 0, device->width() - 2, ScaleTop), Qt::AlignRight | Qt::AlignTop, noteText());
 }

@@ -8,7 +8,9 @@
 #include <QVector>
 #include <QWidget>
 
+class QFontMetrics;
 class QPainter;
+class QPointF;
 class QPaintDevice;
 
 // One bar of the chart: the satellite number under it, the signal-to-noise ratio as its height.
@@ -38,6 +40,10 @@ public:
     // With a maximum of 0 no bars and no value texts are drawn.
     void setMaxValue(unsigned int value);
     void switchColorBrill(COLOR_BRILL_M mode);
+    // How many satellites in view have no bar; 0 says nothing.
+    void setNotShownCount(int count);
+    // What the chart says of them: "8 more not shown", or nothing.
+    [[nodiscard]] QString noteText() const;
     // The bars in drawing order, as the caller gave them.
     [[nodiscard]] const QVector<SHistogramItem>& items() const { return m_items; }
 
@@ -53,7 +59,18 @@ private:
     void drawXScale(QPaintDevice* device, QPainter& painter);
     void drawYScale(QPaintDevice* device, QPainter& painter);
 
+    void drawNote(QPaintDevice* device, QPainter& painter);
+    static void drawTurned(QPainter& painter, const QPointF& anchor, int length, int alignment, const QString& text);
+    void layOutTexts(const QPaintDevice* device, const QFontMetrics& metrics);
+    // The x axis's row, and the height of the scale's top tick above it.
+    [[nodiscard]] int baseline(const QPaintDevice* device) const;
+    [[nodiscard]] int scaleHeight(const QPaintDevice* device) const;
+
     double m_maxValue = DefaultMaxValue;
+    int m_notShown = 0;
+    // Laid out at every paint: the texts turned, and the room under the axis for the names.
+    bool m_turned = false;
+    int m_textRoom = 0;
     QVector<SHistogramItem> m_items;
     CHistogramColor m_colors;
 };

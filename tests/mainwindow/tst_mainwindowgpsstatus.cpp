@@ -12,6 +12,7 @@
 #include "StandInPortLister.h"
 #include "WindowDeviceFeed.h"
 
+#include "SimProcess.h"
 #include "TestEnv.h"
 #include "widgets/WgHistogram.h"
 
@@ -47,12 +48,12 @@ QByteArray gsa(int used)
 }
 
 // A GSV group of PRNs 1 to `inView`, four to a message; the untracked PRN has no SNR.
-QByteArray gsvGroup(int inView, int untracked)
+QByteArray gsvGroup(int inView, int untracked, const QByteArray& talker = "GP")
 {
     const int messages = qMax(1, (inView + 3) / 4);
     QByteArray lines;
     for (int m = 0; m < messages; ++m) {
-        QByteArray body = "$GPGSV," + QByteArray::number(messages) + ',' + QByteArray::number(m + 1) + ','
+        QByteArray body = '$' + talker + "GSV," + QByteArray::number(messages) + ',' + QByteArray::number(m + 1) + ','
                           + QByteArray::number(inView).rightJustified(2, '0');
         for (int prn = 4 * m + 1; prn <= qMin(inView, 4 * m + 4); ++prn) {
             const QByteArray snr = prn == untracked ? QByteArray() : QByteArray::number(20 + prn % 30);
@@ -348,6 +349,55 @@ private slots:
         QCOMPARE(shownSymbols(), symbols);
         QCOMPARE(barsOf(16), inUseBars);
         QCOMPARE(barsOf(22), inViewBars);
+    }
+
+    // Receivers of several systems: the simulator's four systems, each group sent again for
+    // signal 8 (39 in view), and two systems of 36, past the room. Every satellite kept is drawn
+    // and charted once, and the sky views and the chart say how many more are not shown.
+    void manySatellites_data()
+    {
+        QTest::addColumn<QByteArray>("traffic");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("notShown");
+        const QList<QByteArrayList> modern = TestEnv::SimProcess::printedTraffic({"--gnss-sky", "modern"}, 2);
+        QTest::newRow("39 of four systems in two signals")
+            << (modern.size() == 2 ? modern.last().join() : QByteArray()) << 39 << QString();
+        QTest::newRow("72 of two systems")
+            << gsa(12) + gsvGroup(36, 0, "GP") + gsvGroup(36, 0, "GA") + CWindowDeviceFeed::closed(FixRmc) << 64
+            << QStringLiteral("8 more not shown");
+    }
+
+    void manySatellites()
+    {
+        QFETCH(QByteArray, traffic);
+        QFETCH(int, shown);
+        QFETCH(QString, notShown);
+        QVERIFY(!traffic.isEmpty());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_ui->wgMainMenu->setEnabled(true);
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_GPS_STATUS);
+        m_feed->receive(traffic);
+        tickAt(5000);
+        WgHistogram& chart = m_window->view()->snrHistogram();
+        QCOMPARE(chart.items().size(), shown);
+        QCOMPARE(chart.noteText(), notShown);
+        for (ModSatelliteMap* sky : {m_window->view()->satelliteMap(), m_window->view()->homeSatelliteMap()}) {
+            QCOMPARE(shownSkySymbols(sky), shown);
+            QString note;
+            for (QGraphicsItem* item : sky->items()) {
+                auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+                if (text && text->isVisible() && text->toPlainText().contains(QStringLiteral("not shown")))
+                    note = text->toPlainText();
+            }
+            QCOMPARE(note, notShown);
+        }
+        // Set AIS_LOOK_GRAB_DIR to keep the chart for a look by eye.
+        const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            m_window->grab().save(QStringLiteral("%1/gps-page-%2.png").arg(dir).arg(shown));
+            chart.grab().save(QStringLiteral("%1/gps-chart-%2.png").arg(dir).arg(shown));
+        }
     }
 
     // A real receiver of GPS and GLONASS (GPGSV and GLGSV, two GNGSA without a system identifier)

@@ -69,6 +69,25 @@ Rows rowsWith(const QImage& image, const QColor& color, int left, int right)
     return rows;
 }
 
+// Runs of columns right of the y axis and its ticks that hold ink (neither background nor a
+// bar's colour) between two rows: a text that touches its neighbour's makes one run of the two.
+int inkRuns(const QImage& image, int top, int bottom, const QList<QColor>& barColors)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = 44; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = top; y <= bottom && !ink; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            ink = pixel != Background.rgb()
+                  && std::none_of(barColors.begin(), barColors.end(), [&](const QColor& c) { return c.rgb() == pixel; });
+        }
+        runs += ink && !inRun ? 1 : 0;
+        inRun = ink;
+    }
+    return runs;
+}
+
 } // namespace
 
 class TstHistogram : public QObject
@@ -111,6 +130,32 @@ private slots:
         QCOMPARE(rows.first, 32);
         QCOMPARE(rows.last, 167);
         QVERIFY(rows.contiguous);
+    }
+
+    // Some 40 satellites of four systems on the GPS page's chart: no name under a bar, and no
+    // value over one, touches another's.
+    void crowdedTextsApart()
+    {
+        WgHistogram chart(nullptr);
+        chart.setMaxValue(50);
+        constexpr int Count = 39;
+        const char* const letters = "GREC";
+        for (int i = 0; i < Count; ++i) {
+            const QString name = i % 10 == 9 ? QStringLiteral("E3%1").arg(i, 2, 10, QLatin1Char('0'))
+                                             : QStringLiteral("%1%2").arg(QLatin1Char(letters[i % 4])).arg(i + 1, 2, 10, QLatin1Char('0'));
+            chart.addItem(name, 20 + (i * 7) % 27, i % 3 == 0 ? Blue : Red, i);
+        }
+        QImage image(609, 229, QImage::Format_RGB32);
+        image.fill(Background);
+        chart.paint(&image);
+        // The x axis: the lowest row drawn at the right-hand edge.
+        int axis = image.height() - 1;
+        while (axis > 0 && image.pixelColor(image.width() - 1, axis) == Background)
+            --axis;
+        QVERIFY(axis > image.height() / 2);
+        // Names between the axis and the title under them; values over the bars.
+        QCOMPARE(inkRuns(image, axis + 2, image.height() - 18, {Red, Blue}), Count);
+        QCOMPARE(inkRuns(image, 0, axis - 2, {Red, Blue}), Count);
     }
 
     void itemOrder()
