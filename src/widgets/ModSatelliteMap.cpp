@@ -265,28 +265,43 @@ void ModSatelliteMap::separateSatelliteSymbols()
     }
     const QRectF room = sceneRect();
     std::vector<QRectF> placed;
-    const auto free = [&placed, &room](const QRectF& disc) {
-        return room.contains(disc)
-               && std::none_of(placed.begin(), placed.end(), [&disc](const QRectF& other) { return other.intersects(disc); });
+    std::vector<QRectF> letters;
+    for (const QGraphicsRectItem* square : m_letterSquares)
+        letters.push_back(square->mapRectToScene(square->rect()));
+    const auto clear = [](const std::vector<QRectF>& others, const QRectF& disc) {
+        return std::none_of(others.begin(), others.end(), [&disc](const QRectF& other) { return other.intersects(disc); });
     };
-    // Rings a pixel apart around the satellite's place, twelve directions on each.
+    // Rings a pixel apart around the satellite's place, twelve directions on each, out to the
+    // farthest ring; the first free place.
     constexpr int Directions = 12;
-    const int farthest = int(room.width());
+    const auto nearestFree = [](const QRectF& disc, int farthest, const auto& isFree, QPointF* move) {
+        *move = QPointF();
+        if (isFree(disc))
+            return true;
+        for (int ring = 1; ring <= farthest; ++ring) {
+            for (int direction = 0; direction < Directions; ++direction) {
+                const double angle = 2 * M_PI * direction / Directions;
+                *move = QPointF(std::round(ring * std::cos(angle)), std::round(ring * std::sin(angle)));
+                if (isFree(disc.translated(*move)))
+                    return true;
+            }
+        }
+        *move = QPointF();
+        return false;
+    };
     for (const int slot : order) {
         QGraphicsEllipseItem* symbol = m_symbols[size_t(slot)];
         const QRectF disc = symbol->mapRectToScene(symbol->rect());
         QPointF move;
-        bool found = free(disc);
-        for (int ring = 1; !found && ring <= farthest; ++ring) {
-            for (int direction = 0; !found && direction < Directions; ++direction) {
-                const double angle = 2 * M_PI * direction / Directions;
-                move = QPointF(std::round(ring * std::cos(angle)), std::round(ring * std::sin(angle)));
-                found = free(disc.translated(move));
-            }
-        }
+        // Off the compass letters too where a place beside its own is free of them; a satellite
+        // drawn across the sky would be read wrong, a letter half covered is still known.
+        bool found = nearestFree(disc, int(2 * disc.width()), [&](const QRectF& at) {
+            return room.contains(at) && clear(placed, at) && clear(letters, at);
+        }, &move);
         // A sky too full for every disc leaves the last ones where they stand.
         if (!found)
-            move = QPointF();
+            nearestFree(disc, int(room.width()), [&](const QRectF& at) { return room.contains(at) && clear(placed, at); },
+                        &move);
         symbol->moveBy(move.x(), move.y());
         m_labels[size_t(slot)]->moveBy(move.x(), move.y());
         placed.push_back(disc.translated(move));

@@ -46,8 +46,8 @@ public:
     // middle where the satellite stands.
     void updateSatelliteSymbol(int slot, const QString& label, int elevation, int azimuth, int snr, bool inUse);
     void updateSatelliteSymbolDisp(bool inUse, int slot);
-    // Once every satellite is placed: a disc that would cover another moves to the nearest place
-    // where it covers none, the satellites used in the fix first keeping theirs, so that every
+    // Once every satellite is placed: a disc that would cover another, or a compass letter,
+    // moves to the nearest place where it covers none, the satellites used in the fix first keeping theirs, so that every
     // number can be read in a small view.
     void separateSatelliteSymbols();
     // How many satellites in view the view does not show; 0 says nothing.

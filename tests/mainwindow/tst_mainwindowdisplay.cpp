@@ -8,9 +8,11 @@
 #include "StandInPortLister.h"
 
 #include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 // The Home summary, the model's layout, the connect bar and the page buttons of the window as
@@ -188,10 +190,20 @@ private slots:
         sky->setFixedSize(fixed);
     }
 
-    // Home's small sky view with 24 satellites, several close together: every disc, and so the
-    // number in it, covers no other; each stands where its satellite is, or beside it.
+    // Home's small sky view with 24 satellites, several close together, and a few on the compass
+    // letters: every disc, and so the number in it, covers no other; each stands where its
+    // satellite is, or beside it, never across the sky; off the letters where the sky beside
+    // them has room.
+    void homeSkyDiscsApart_data()
+    {
+        QTest::addColumn<bool>("crowded");
+        QTest::newRow("24 of four systems") << true;
+        QTest::newRow("four on the letters") << false;
+    }
+
     void homeSkyDiscsApart()
     {
+        QFETCH(bool, crowded);
         setReady();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -214,32 +226,63 @@ private slots:
             {"E26", 69, 275, true},  {"C06", 75, 45, true},   {"C12", 48, 300, true},  {"C14", 15, 165, true},
             {"C19", 50, 250, true},  {"C22", 63, 95, true},   {"C34", 33, 200, false}, {"C11", 36, 5, false},
         };
+        const SPlaced onLetters[] = {
+            {"G02", 0, 0, true}, {"R65", 2, 90, false}, {"E04", 1, 180, true}, {"C06", 0, 270, true},
+        };
+        const QVector<SPlaced> placedSky = crowded ? QVector<SPlaced>(std::begin(sky), std::end(sky))
+                                                   : QVector<SPlaced>(std::begin(onLetters), std::end(onLetters));
         map->clearSatelliteIdItems();
         int slot = 0;
-        for (const SPlaced& satellite : sky)
+        for (const SPlaced& satellite : placedSky)
             map->updateSatelliteSymbol(slot++, QString::fromLatin1(satellite.name), satellite.elevation,
                                        satellite.azimuth, 40, satellite.inUse);
         map->separateSatelliteSymbols();
         QList<QRectF> discs;
+        QList<QRectF> letters;
         for (QGraphicsItem* item : map->items()) {
             auto* disc = qgraphicsitem_cast<QGraphicsEllipseItem*>(item);
             if (disc && !disc->parentItem() && disc->isVisible())
                 discs << disc->mapRectToScene(disc->rect());
+            auto* square = qgraphicsitem_cast<QGraphicsRectItem*>(item);
+            if (square && square->isVisible())
+                letters << square->mapRectToScene(square->rect());
         }
-        QCOMPARE(discs.size(), 24);
+        QCOMPARE(discs.size(), placedSky.size());
+        QCOMPARE(letters.size(), 4);
         QStringList covering;
         for (int a = 0; a < discs.size(); ++a) {
             QVERIFY(map->sceneRect().contains(discs[a]));
+            for (const QRectF& letter : letters) {
+                if (discs[a].intersects(letter) && !crowded)
+                    covering << QStringLiteral("%1 and a letter").arg(a);
+            }
             for (int b = a + 1; b < discs.size(); ++b) {
                 if (discs[a].intersects(discs[b]))
                     covering << QStringLiteral("%1 and %2").arg(a).arg(b);
             }
         }
         QVERIFY2(covering.isEmpty(), qPrintable(covering.join(", ")));
+        // Beside its place, never across the sky: less than the sky's radius from it.
+        QStringList far;
+        for (const SPlaced& satellite : placedSky) {
+            int x = 0;
+            int y = 0;
+            map->convertSatellitePositionToScreenXY(satellite.azimuth, satellite.elevation, &x, &y);
+            for (QGraphicsItem* item : map->items()) {
+                auto* label = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+                if (!label || label->toPlainText() != QLatin1String(satellite.name))
+                    continue;
+                const QPointF off = label->sceneBoundingRect().center() - QPointF(x, y);
+                if (std::hypot(off.x(), off.y()) >= map->sceneRect().width() / 2)
+                    far << QString::fromLatin1(satellite.name);
+            }
+        }
+        QVERIFY2(far.isEmpty(), qPrintable(far.join(", ")));
         // Set AIS_LOOK_GRAB_DIR to keep the view for a look by eye.
         const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
         if (!dir.isEmpty())
-            m_ui->gpvwHomeSatelliteMap->grab().scaled(480, 480, Qt::KeepAspectRatio).save(dir + "/home-sky-24.png");
+            m_ui->gpvwHomeSatelliteMap->grab().scaled(480, 480, Qt::KeepAspectRatio)
+                .save(QStringLiteral("%1/home-sky-%2.png").arg(dir).arg(placedSky.size()));
     }
 };
 
