@@ -176,7 +176,8 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
         std::lock_guard<std::mutex> lock(m_mutex);
         openReadsIfDue();
         const SRead* const read = readUnderWay();
-        awaited = read && read->opened && read->ask.text && !read->textAnswered;
+        // A text no read awaits (between reads) is the device's too while it lasts.
+        awaited = (read && read->opened && read->ask.text && !read->textAnswered) || m_learned.config.continuesDump(line);
         if (m_learned.config.beginsDump(line))
             matchTextBegin();
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });

@@ -177,8 +177,8 @@ private:
     bool takeVersion(const char* sentence);
     void takeOtherLine(const char* line);
     // The line as system data; the detection state moves on at its end. True when the read
-    // under way awaited its system-data text as the line came: the line is the device's, whatever
-    // words it holds.
+    // under way awaited its system-data text as the line came, or the line came under a label
+    // inside a text under way: the line is the device's, whatever words it holds.
     bool takeDumpLine(const char* line);
     void adoptModel(const char* modelText);
     // What was learned of the device goes, the read under way with it; then the signal.

@@ -113,6 +113,9 @@ public:
     [[nodiscard]] bool beginsDump(const char* line) const;
     // Whether the line is one of the system data: a key known in its label, or its end.
     [[nodiscard]] static bool isSystemDataLine(const char* line);
+    // Whether the line is one of the system-data text under way: a line under a label, known
+    // or not, while a text has begun and not ended. A line without a label is not.
+    [[nodiscard]] bool continuesDump(const char* line) const;
     // Property replies held for the device's MMSI are dropped: they came before a read began.
     void dropHeldProperties(const char* why);
     // Refused, or awaited by a read that has not brought it soundly: not available.

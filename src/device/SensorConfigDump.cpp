@@ -379,6 +379,11 @@ bool CSensorConfig::isSystemDataLine(const char* line)
     return SplitLine(line).kind == LINE_KEY;
 }
 
+bool CSensorConfig::continuesDump(const char* line) const
+{
+    return m_dump.open && SplitLine(line).kind != LINE_NONE;
+}
+
 bool CSensorConfig::beginsDump(const char* line) const
 {
     const SDumpLine split = SplitLine(line);

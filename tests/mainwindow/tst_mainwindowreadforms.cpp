@@ -26,15 +26,19 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QStringList>("simArguments");
+        QTest::addColumn<bool>("againUnasked");
         for (int model : {1, 2}) {
-            QTest::addRow("\"+ok\" after a colon, model %d", model) << model
-                                                                    << QStringList{"--dump-line", "WiFi Module Check: +ok"};
+            QTest::addRow("\"+ok\" after a colon, model %d", model)
+                << model << QStringList{"--dump-line", "WiFi Module Check: +ok"} << false;
             QTest::addRow("\"+err\" after brackets, model %d", model)
-                << model << QStringList{"--dump-line", "[ModuleState]= +err"};
+                << model << QStringList{"--dump-line", "[ModuleState]= +err"} << false;
             QTest::addRow("both, words before the keys, model %d", model)
                 << model
                 << QStringList{"--dump-wording", "worded", "--dump-line", "WiFi Module Check: +ok", "--dump-line",
-                               "[ModuleState]= +err"};
+                               "[ModuleState]= +err"}
+                << false;
+            QTest::addRow("\"+ok\" in system data no read awaits, model %d", model)
+                << model << QStringList{"--dump-line", "WiFi Module Check: +ok"} << true;
         }
     }
 
@@ -44,7 +48,14 @@ private slots:
     {
         QFETCH(int, model);
         QFETCH(QStringList, simArguments);
+        QFETCH(bool, againUnasked);
         QVERIFY(readDevice(model, simArguments));
+        if (againUnasked) {
+            // Between reads the device prints it again: still its data, not the module's answer.
+            const uint32_t dumps = handle().dumpEnds();
+            QVERIFY(command("replay-dump"));
+            QTRY_VERIFY_WITH_TIMEOUT(handle().dumpEnds() > dumps, WaitMs);
+        }
         QCOMPARE(m_rig.device().getWiFiConfig().getSystemMode(), WiFiScope::WIFI_SYS_MODE_NMEA);
         const QStringList differences = pageDifferences(model, {}, {"edtCfgMmsi"});
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
