@@ -79,6 +79,10 @@ bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package)
     // A read may end between CR and LF; the end markers of the text values need the whole
     // line end. The codec completes it the same way, so the change is no change for it.
     COMM::CRawDataHandle::completeLineEnd(text, strnlen(text, sizeof package.text), sizeof package.text);
+    if (CKTRWiFiPaser::isOwnOutput(text)) {
+        m_ownOutputAt = Portal::Time::WallClock();
+        ++m_ownOutputLines;
+    }
     if (isConfigReply(text))
         return takeConfigReply(text);
     if (isVersionReply(text))

@@ -8,6 +8,7 @@
 #include "model/units/SPointG2dD.h"
 
 #include <atomic>
+#include <ctime>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -67,6 +68,11 @@ public:
     uint32_t deviceGeneration() const { return m_deviceGeneration; }
     // How many system-data texts have ended since the start.
     uint32_t dumpEnds() const;
+    // How many lines of the device's own output came since the start, and the PC clock's time
+    // of the last (0 before any): its sentences and its "[WIFI]" lines, never a module's echo
+    // of the program's own line.
+    uint32_t ownOutputLines() const { return m_ownOutputLines; }
+    std::time_t ownOutputAt() const { return m_ownOutputAt; }
     // What a read of the device awaits.
     struct SReadAsk
     {
@@ -247,6 +253,8 @@ private:
     std::atomic<int> m_modelNumber{0};
     std::atomic<COMM_VELK_DEV_STATE> m_devDetectState{DEV_STATE_INITIAL};
     std::atomic<bool> m_versionReplied{false};
+    std::atomic<uint32_t> m_ownOutputLines{0};
+    std::atomic<std::time_t> m_ownOutputAt{0};
     uint32_t m_dumpEnds = 0;        // guarded
     uint64_t m_txTicketDone = 0;    // guarded
     std::atomic<uint32_t> m_deviceGeneration{0};

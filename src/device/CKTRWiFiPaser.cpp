@@ -300,6 +300,11 @@ void CKTRWiFiPaser::settingATResp(const std::string& reply, SCmdProcData* state)
     state->settingAcked[command] = true;
 }
 
+bool CKTRWiFiPaser::isOwnOutput(const char* line)
+{
+    return line && (StartsWith(line, LeaveMark) || IsSentence(line));
+}
+
 bool CKTRWiFiPaser::checkCfgModeEnable(const char* line, NMEA_LINE where)
 {
     if (!line)

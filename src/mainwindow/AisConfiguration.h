@@ -282,6 +282,9 @@ private:
     // The link's owner asked for the NMEA dialogue: false, with a box titled as given that says
     // why, while a Wi-Fi job holds the link.
     [[nodiscard]] bool askLinkForNmea(const QString& title);
+    // The same, and false, with a box that says what to do, while the device may still be in
+    // its module's mode after a leave it did not answer: a sentence would go into the module.
+    [[nodiscard]] bool askDeviceForNmea(const QString& title);
     // GPS status page: the texts from a snapshot of the GPS record.
     void updateSatelliteStatusTexts();
     // A status reply is shown as it comes, whatever exchange is under way, and not known once it
@@ -358,6 +361,8 @@ private:
         Portal::Time::ClockStamp outputHeldSecond;
         // The power question is open: nothing goes to the Wi-Fi module until it is answered.
         bool powerAnswerAwaited = false;
+        // The count of the device's own output lines when last looked at.
+        uint32_t ownOutputLines = 0;
     };
     // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits),
     // or the status query alone; false when a sentence could not be queued. A read replaces a
@@ -380,7 +385,9 @@ private:
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
     // The handler's read under way ends; what it still awaits is owed from now.
     void endReadUnderWay(bool atLimit);
-    // No exchange is under way, and none that ended is still owed its answer.
+    // No exchange is under way, none that ended is still owed its answer, and the device is
+    // not perhaps in its module's mode: what the window asks by itself goes to a device that
+    // reads it.
     [[nodiscard]] bool canStartExchange() const;
     // Answers owed to exchanges that ended: late ones say the device is slow, and bring what
     // a read awaited; past OwedAnswerSeconds they are no longer awaited.

@@ -219,7 +219,7 @@ void AisConfiguration::onRefreshDiagnostics()
     // before anything shown is forgotten: while the answer of one that ended is still awaited,
     // or while a Wi-Fi job holds the link.
     if (isReading() || refusedWhileAnswering(m_view->msgText().information)
-        || !askLinkForNmea(m_view->msgText().information))
+        || !askDeviceForNmea(m_view->msgText().information))
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();

@@ -151,7 +151,8 @@ void AisConfiguration::endReadUnderWay(bool atLimit)
 
 bool AisConfiguration::canStartExchange() const
 {
-    return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer();
+    return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer()
+           && !m_wifiEngine->leaveUnanswered();
 }
 
 void AisConfiguration::settleOwedAnswers()

@@ -181,7 +181,7 @@ void AisConfiguration::onCfgProgramDev()
     m_boxes.ask(box, [this, title, generation, readBack = SProgramReadBack{model, shown, local}](int answer) {
         // The ticks go on while the box is open: the device may have been lost, or another one
         // read, meanwhile.
-        if (answer != QMessageBox::Yes || !isStillShown(generation) || !askLinkForNmea(title))
+        if (answer != QMessageBox::Yes || !isStillShown(generation) || !askDeviceForNmea(title))
             return;
         startProgramCheck(readBack);
     });

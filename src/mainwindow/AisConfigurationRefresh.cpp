@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -73,7 +74,9 @@ void AisConfiguration::onTimerRefresh()
         updateConfigInfoAndDisp();
         autoDetermineVELKDev();
     }
-    if (!silentSince)
+    // Only the device's own output tells it is back: the module echoes the lines sent to it.
+    const uint32_t ownOutput = device.getSentenceHandle().ownOutputLines();
+    if (std::exchange(m_session.ownOutputLines, ownOutput) != ownOutput)
         m_wifiEngine->deviceHeard();
     // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
     if (!m_session.powerAnswerAwaited)
@@ -81,11 +84,17 @@ void AisConfiguration::onTimerRefresh()
     if (m_ui->btnCommConnt->isChecked()) {
         // The program's own hold of the device is no silence of the device.
         CAisConfigurationView::CONNT_WIFI wifi = CAisConfigurationView::CONNT_WIFI_NONE;
-        if (m_wifiEngine->holdsDevice())
+        std::optional<std::time_t> unheardSince = silentSince;
+        if (m_wifiEngine->holdsDevice()) {
             wifi = CAisConfigurationView::CONNT_WIFI_HELD;
-        else if (m_wifiEngine->leaveUnanswered())
+        } else if (m_wifiEngine->leaveUnanswered()) {
             wifi = CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD;
-        m_view->updateConntStatusDisp(silentSince,
+            // Said whatever the module echoes, since the device's own output was last heard.
+            const std::time_t ownAt = device.getSentenceHandle().ownOutputAt();
+            if (ownAt != 0)
+                unheardSince = ownAt;
+        }
+        m_view->updateConntStatusDisp(unheardSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
                                       unknownModel, wifi,
                                       m_session.slow ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);

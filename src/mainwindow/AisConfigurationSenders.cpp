@@ -81,6 +81,18 @@ bool AisConfiguration::askLinkForNmea(const QString& title)
     return false;
 }
 
+bool AisConfiguration::askDeviceForNmea(const QString& title)
+{
+    if (!askLinkForNmea(title))
+        return false;
+    if (!m_wifiEngine->leaveUnanswered())
+        return true;
+    Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askDeviceForNmea", 0, "%s",
+                                                         "Refused, the device may still be in its Wi-Fi module's mode");
+    showMsgBox(MSG_BOX_INFORMATION, title, m_view->msgText().leaveUnanswered, QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
+}
+
 bool AisConfiguration::recomposeSentForReservedChar(char* out, size_t outSize, const char* in)
 {
     return DeviceSentence::escapeReserved(out, outSize, in);

@@ -37,6 +37,10 @@ const QString* AisConfiguration::wifiJobRefusal() const
     // posted now, this one would take its place half way.
     if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA)
         return &text.settingInProgress;
+    // Its switch into the module's mode would go into the module, and the leave after the job
+    // would go as unanswered as the last.
+    if (m_wifiEngine->leaveUnanswered())
+        return &text.leaveUnanswered;
     // The job's switch into the module's mode would go out behind the sentences queued, and
     // take the answer they await: a reply that came after it, a status reply among them, would
     // read as the device leaving that mode again.

@@ -120,6 +120,12 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         switch (next) {
         case WIFI_MAIN_START:
             Step("wifiMainProc", "[wifiMainProc] Start");
+            // A device that may still be in its module's mode is sent nothing but the leave.
+            if (m_leaveUnanswered) {
+                dropJob();
+                next = WIFI_MAIN_RESET;
+                continue;
+            }
             // From here to its end the job holds the link: nothing else is sent.
             m_wifi.holdLinkForJob(true);
             m_host.enableWiFiWaitingDisp(true);
@@ -135,8 +141,13 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             const MODE_SWITCH awaited = awaitModeSwitch();
             if (awaited == SWITCH_AWAITED)
                 return;
-            if (awaited == SWITCH_UNANSWERED && m_switchTarget == WIFI_SYS_MODE_CONFIG) {
-                giveUpEnter();
+            if (awaited == SWITCH_UNANSWERED) {
+                // A leave given up ends the chain: the device may still be in its module's mode,
+                // and the switch in would go into the module.
+                if (m_switchTarget == WIFI_SYS_MODE_CONFIG)
+                    giveUpEnter();
+                else
+                    dropJob();
                 next = WIFI_MAIN_RESET;
                 continue;
             }

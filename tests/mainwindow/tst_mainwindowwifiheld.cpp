@@ -1,0 +1,202 @@
+#include "device/CCommSpacesManage.h"
+#include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
+#include "resources/ResourceCollections.h"
+#include "ui_AisConfiguration.h"
+
+#include "LogCapture.h"
+#include "StandInMsgBoxShower.h"
+#include "WiFiRestTicker.h"
+#include "WindowSimRig.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace WiFiScope;
+
+namespace {
+
+const QByteArray SwitchIn = "$PDBG,163,1,,,,,,*14";
+const QByteArray Leave = "$PDBG,163,0,,,,,,*15";
+const QByteArray StatusQuery = "$PQLX,Q,CFG,8117,,,*09";
+const int TickLimit = 400;
+
+} // namespace
+
+// After the device was left perhaps in its Wi-Fi module's mode (its leaves unanswered), the
+// window sends it nothing by itself, says so until the device's own output is heard, and no
+// job enters the module's mode again. The window on the simulated Q-375, ticked in step.
+class TestMainWindowWiFiHeld : public QObject
+{
+    Q_OBJECT
+
+private:
+    WindowSimRig m_rig;
+    WiFiRestTicker m_ticks{m_rig};
+    std::unique_ptr<BoxAnswerer> m_powerNotice;
+    std::shared_ptr<CStandInMsgBoxShower> m_boxes;
+    Ui::AisConfiguration* m_ui = nullptr;
+
+    AisConfiguration& window() { return m_rig.window(); }
+    CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
+    CWiFiJobEngine& engine() { return window().wifiJobEngine(); }
+    const SMsgTextResource& text() { return window().view()->msgText(); }
+    // The hint's own line, whatever time the line before it names.
+    QString mayBeHeldHint() { return text().silentInWiFi.section('\n', 1); }
+
+    bool command(const QByteArray& line)
+    {
+        const QByteArray note = "command: " + line;
+        const int before = m_rig.sim().loggedCount("note", note);
+        m_rig.sim().command(line);
+        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
+    }
+
+    bool connectAndDetect(const QStringList& simArguments)
+    {
+        if (!m_rig.connectSim(2, simArguments))
+            return false;
+        m_ui = m_rig.ui();
+        if (!m_ticks.detectFrom(WindowSimRig::Start) || !m_rig.boxesAnswered())
+            return false;
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        window().setMsgBoxShower(m_boxes);
+        return true;
+    }
+
+    // Every line the device received from the log's line given on, without its line end.
+    QByteArrayList receivedSince(int mark)
+    {
+        QByteArrayList lines;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            if (log[i].kind == "in")
+                lines << TestEnv::SimProcess::unescaped(log[i].text).trimmed();
+        }
+        return lines;
+    }
+
+    // Ticked in step until the jobs rest with the leave given up or answered.
+    void tickUntilRest()
+    {
+        for (int i = 0; i < TickLimit; ++i) {
+            QVERIFY(m_ticks.tickInLockstep());
+            if (m_ticks.atRest() && !engine().holdsDevice())
+                return;
+        }
+        QFAIL("the Wi-Fi jobs did not rest");
+    }
+
+    void tickFor(int seconds)
+    {
+        for (int i = 0; i < seconds; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+    }
+
+    void typeOnSerialData(const QByteArray& line)
+    {
+        m_ui->edtSendCommand->setText(QString::fromLatin1(line));
+        m_ui->btnSendCommand->click();
+        QVERIFY(m_rig.sim().waitForLog("in", line));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Resources::registerCollections();
+        LogCapture::start();
+        m_powerNotice = std::make_unique<BoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_ticks.release();
+        QVERIFY(m_rig.stop());
+        m_powerNotice->reset();
+    }
+
+    // Every leave ignored by a device whose module only echoes: once the leaves are given up,
+    // neither Diagnostics' status query, its Refresh, the read again nor a Wi-Fi job sends
+    // anything; the module's echo of a line typed by hand does not end the hint. The device's
+    // own answer to a leave typed by hand does, and the window asks it again.
+    void nothingGoesAfterTheLeaveGivenUp()
+    {
+        QVERIFY(connectAndDetect({"--wifi-unfinished", "--ignore-leave"}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(engine().leaveUnanswered());
+        const QStringList given = m_boxes->texts;
+        QCOMPARE(given.last(), text().leaveUnanswered);
+        const int mark = m_rig.sim().log().size();
+
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        tickFor(2 * AisConfiguration::StatusQueryIntervalSeconds);
+        m_ui->btnDiagRefresh->click();
+        QCOMPARE(m_boxes->texts, given + QStringList{text().leaveUnanswered});
+        tickFor(2 * AisConfiguration::OwedAnswerSeconds);
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_ui->btnWiFiCfgClientRefresh->click();
+        tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(receivedSince(mark), QByteArrayList());
+        QVERIFY(m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+
+        // The module echoes what is typed: that is not the device heard.
+        window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
+        typeOnSerialData(StatusQuery);
+        QVERIFY(m_rig.sim().waitForLog("out", ">" + StatusQuery));
+        tickFor(3);
+        QVERIFY(engine().leaveUnanswered());
+        QVERIFY(m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        QCOMPARE(receivedSince(mark), QByteArrayList{StatusQuery});
+
+        QVERIFY(command("ignore-leave off"));
+        const uint32_t heard = m_rig.handle().ownOutputLines();
+        typeOnSerialData(Leave);
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().ownOutputLines() > heard, WindowSimRig::WaitMs);
+        tickFor(1);
+        QVERIFY(!engine().leaveUnanswered());
+        QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        const int asked = m_rig.receivedCount(StatusQuery);
+        tickFor(AisConfiguration::StatusQueryIntervalSeconds + 1);
+        QVERIFY(m_rig.receivedCount(StatusQuery) > asked);
+    }
+
+    // A factory reset whose leaves are all ignored: the chain ends there, said at once, and
+    // never switches the device into its module's mode again for its read-back.
+    void factoryResetLeaveGivenUp()
+    {
+        QVERIFY(connectAndDetect({}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m_boxes->texts, QStringList());
+        QVERIFY(command("ignore-leave on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        const int mark = m_rig.sim().log().size();
+        m_boxes->answer = QMessageBox::Yes;
+        m_ui->btnWiFiFactoryReset->click();
+        QVERIFY(m_rig.boxesAnswered());
+        int outOfNmea = 0;
+        for (int i = 0; i < TickLimit && !engine().leaveUnanswered(); ++i) {
+            QVERIFY(m_ticks.tickInLockstep());
+            if (engine().holdsDevice())
+                ++outOfNmea;
+        }
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QByteArrayList sent{SwitchIn, "AT+FACTDEF", "AT+APPLY"};
+        for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
+            sent << Leave;
+        QCOMPARE(receivedSince(mark), sent);
+        QCOMPARE(m_boxes->texts.last(), text().leaveUnanswered);
+        QVERIFY2(outOfNmea <= CWiFiJobEngine::LeaveLimitSeconds + 5, qPrintable(QString::number(outOfNmea)));
+        tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
+        QCOMPARE(receivedSince(mark), sent);
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiFiHeld)
+
+#include "tst_mainwindowwifiheld.moc"
