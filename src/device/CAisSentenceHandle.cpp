@@ -520,6 +520,8 @@ void CAisSentenceHandle::initConfigInfo()
 {
     m_devDetectState = DEV_STATE_INITIAL;
     m_versionReplied = false;
+    m_ownOutputLines = 0;
+    m_ownOutputAt = 0;
     m_shownConfig = CSensorConfig();
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -68,7 +68,7 @@ public:
     uint32_t deviceGeneration() const { return m_deviceGeneration; }
     // How many system-data texts have ended since the start.
     uint32_t dumpEnds() const;
-    // How many lines of the device's own output came since the start, and the PC clock's time
+    // How many lines of the device's own output came since the last reset, and the PC clock's time
     // of the last (0 before any): its sentences and its "[WIFI]" lines, never a module's echo
     // of the program's own line.
     uint32_t ownOutputLines() const { return m_ownOutputLines; }

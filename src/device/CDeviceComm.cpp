@@ -138,6 +138,12 @@ std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
     return lastRx;
 }
 
+bool CDeviceComm::heardAnything() const
+{
+    std::lock_guard<std::mutex> lock(m_linkMutex);
+    return m_link && m_link->getLastRxClock() != 0;
+}
+
 CDeviceComm::LINK_OWNER CDeviceComm::linkOwner() const
 {
     // Until the device has left its module's mode, every line still goes to the module.

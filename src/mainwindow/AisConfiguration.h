@@ -267,7 +267,8 @@ private:
     void updateUiText();
     void autoDetermineVELKDev();
     // Closes the link of a device that did not answer as expected; said once it is closed.
-    void giveUpDetection(COMM_VELK_DEV_STATE state);
+    // echoOnly: bytes came, but no line of the device's own output.
+    void giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly);
     void updateConfigInfoAndDisp();
     void refreshDevicePages();
     // While Connect is down: since when nothing has come from the device, once that is long

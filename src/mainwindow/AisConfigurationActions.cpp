@@ -68,6 +68,8 @@ void AisConfiguration::onConntDeleted()
     const bool lost = !disconnected && m_linkEndNote.isEmpty();
     const QString port = m_view->serialPortComboBox().currentText();
     const QString wifiCut = m_wifiEngine->cutByLostLink();
+    // Pulled while the device was in its module's mode, or may have been: it may be there still.
+    const bool mayBeHeld = m_wifiEngine->holdsDevice() || m_wifiEngine->leaveUnanswered();
     const QList<CWiFiJobEngine::SNote> wifiNotes = m_wifiEngine->takeNotes();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
@@ -86,7 +88,7 @@ void AisConfiguration::onConntDeleted()
     m_detectionWatch.reset();
     const SMsgTextResource& text = m_view->msgText();
     if (lost)
-        m_view->updateLinkLostDisp(port, Portal::Time::WallClock());
+        m_view->updateLinkLostDisp(port, Portal::Time::WallClock(), mayBeHeld);
     if (!m_linkEndNote.isEmpty())
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
@@ -102,6 +104,11 @@ void AisConfiguration::onConntDeleted()
     // What the chain had found before the loss, which its end would have said.
     for (const CWiFiJobEngine::SNote& note : wifiNotes)
         showMsgBox(note.kind, note.title, note.text, QMessageBox::Ok, QMessageBox::Ok);
+    if (lost && mayBeHeld) {
+        Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s",
+                         "The link was lost while the device was, or may have been, in its Wi-Fi module's mode");
+        showMsgBox(MSG_BOX_WARNING, text.warning, text.lostWhileHeld, QMessageBox::Ok, QMessageBox::Ok);
+    }
 }
 
 void AisConfiguration::onConntOpenFailed(const QString& port, const QString& reason)

@@ -63,10 +63,13 @@ void AisConfiguration::onTimerRefresh()
     const std::string model = device.getSentenceHandle().unknownModel();
     const QString unknownModel = DeviceValueText::fromDevice(model.c_str(), model.size());
     const bool versionUnread = device.getSentenceHandle().hasVersionReply() && unknownModel.isEmpty();
+    // A device in its module's mode only echoes the probe: it is answering, but not as detection
+    // needs.
+    const bool echoOnly = device.heardAnything() && device.getSentenceHandle().ownOutputLines() == 0;
     // Looked at on every tick, so that its wait starts when the device first answers.
-    const bool detectionExpired = m_detectionWatch.expired(m_seconds.now(), state, versionUnread);
+    const bool detectionExpired = m_detectionWatch.expired(m_seconds.now(), state, versionUnread || echoOnly);
     if (detectionExpired && !limitsHeld())
-        giveUpDetection(state);
+        giveUpDetection(state, echoOnly);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
         refreshDevicePages();
     else if (state == DEV_STATE_INITIAL || state == DEV_STATE_LINK_SAVED || state == DEV_STATE_MODEL_KNOWN) {
@@ -154,17 +157,21 @@ void AisConfiguration::autoDetermineVELKDev()
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 
-void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state)
+void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
 {
     const SMsgTextResource& text = m_view->msgText();
     const bool modelKnown = state == DEV_STATE_MODEL_KNOWN;
-    const char* const what = modelKnown ? "no end of the system data" : "no readable version";
+    const bool versionCame = m_commSpaces->getDeviceComm().getSentenceHandle().hasVersionReply();
+    const bool heldInWiFi = !modelKnown && !versionCame && echoOnly;
+    const char* const what = modelKnown ? "no end of the system data"
+                             : heldInWiFi ? "no output of its own, only other bytes (a Wi-Fi module's echo)"
+                                          : "no readable version";
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                                                         "Device detection given up after %lld s: %s",
                                                         static_cast<long long>(CDetectionWatch::LimitSeconds), what);
     // No more probes or queries on a link that is being closed.
     m_commSpaces->getDeviceComm().getSentenceHandle().setDevDetectState(DEV_STATE_INITIAL);
-    m_linkEndNote = text.deviceNoAnswer.arg(modelKnown ? text.dumpNoEnd : text.versionUnread);
+    m_linkEndNote = text.deviceNoAnswer.arg(modelKnown ? text.dumpNoEnd : heldInWiFi ? text.echoOnly : text.versionUnread);
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
 }

@@ -160,6 +160,10 @@ void CAisConfigurationView::buildMsgTextResource()
     text.deviceNoAnswer = tr("The device did not answer as expected: %1.\nPlease check the device and connect again.");
     text.versionUnread = tr("its version reply could not be read");
     text.dumpNoEnd = tr("its system data did not end");
+    text.echoOnly = tr("only its Wi-Fi module's echo of the program's lines came, so it may be in its Wi-Fi "
+                       "setting mode. Power-cycle the device");
+    text.lostWhileHeld = tr("The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
+                            "it, and send no position.\nPower-cycle the device, then connect again.");
 }
 
 void CAisConfigurationView::buildShipTypeResource()
@@ -213,6 +217,8 @@ void CAisConfigurationView::updateUiObjText()
     text.lastKnownFix = tr("Last known %1");
     // Two short lines: one would push Connect aside.
     text.linkLost = tr("Lost %1 at %2 UTC (PC clock). Check the cable and the device's power.");
+    // Two lines, as the other hint of the Wi-Fi setting mode.
+    text.linkLostHeld = tr("Lost %1 at %2 UTC (PC clock).\nIn Wi-Fi mode? Power-cycle, then connect.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
     text.msg27Text = tr("Enable long-range AIS broadcast Message 27");

@@ -87,7 +87,8 @@ public:
                                const QString& unknownModel, CONNT_WIFI wifi = CONNT_WIFI_NONE,
                                const std::optional<int64_t>& slowPastSeconds = std::nullopt);
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
-    void updateLinkLostDisp(const QString& port, std::time_t lostAt);
+    // mayBeHeld: the device may still be in its Wi-Fi setting mode.
+    void updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeHeld);
     // Opens the box of the kind, modal to the parent's window, and returns at once; answered, if
     // given, gets the button pressed once it is closed. Another kind opens nothing and answers
     // QMessageBox::NoButton.

@@ -32,6 +32,7 @@ struct SMsgTextResource
     QString deviceSilent; // "%1" stands for the UTC time the last byte came, by the computer's clock
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
     QString linkLost;     // "%1" the port, "%2" the UTC time the link went, by the computer's clock
+    QString linkLostHeld; // as linkLost, the device perhaps left in its Wi-Fi setting mode
     QString unknownModel; // "%1" the device's own text for its model
     QString msg27Text;
     QString msg27Closed; // why the Message 27 switch is closed, on its second line
@@ -101,4 +102,6 @@ struct SMsgTextResource
     QString deviceNoAnswer;   // "%1" what was wrong
     QString versionUnread;
     QString dumpNoEnd;
+    QString echoOnly;       // what was wrong: only a Wi-Fi module's echo came
+    QString lostWhileHeld;  // the link was lost while the device was, or may have been, in its module's mode
 };

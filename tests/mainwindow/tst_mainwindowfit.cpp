@@ -879,6 +879,7 @@ private slots:
             << 2 << "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0" << false;
         QTest::newRow("a Wi-Fi job holding the device") << 3 << QString() << true;
         QTest::newRow("the device silent after its leaves went unanswered") << 4 << QString() << true;
+        QTest::newRow("the link lost while the device was held") << 5 << "/dev/ttyUSB0" << true;
     }
 
     // Whatever the line beside Connect says, Connect, the port selector and the page below stay
@@ -906,8 +907,8 @@ private slots:
             view->updateConntStatusDisp(std::nullopt, true, model);
         else if (kind == 1)
             view->updateConntStatusDisp(evening, false, QString());
-        else if (kind == 2)
-            view->updateLinkLostDisp(port, evening);
+        else if (kind == 2 || kind == 5)
+            view->updateLinkLostDisp(port, evening, kind == 5);
         else
             view->updateConntStatusDisp(evening, false, QString(),
                                         kind == 3 ? CAisConfigurationView::CONNT_WIFI_HELD

@@ -1,6 +1,7 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/CDetectionWatch.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
@@ -194,6 +195,55 @@ private slots:
         QVERIFY2(outOfNmea <= CWiFiJobEngine::LeaveLimitSeconds + 5, qPrintable(QString::number(outOfNmea)));
         tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
         QCOMPARE(receivedSince(mark), sent);
+    }
+
+    // The cable pulled while the device is, or may be, in its module's mode: beside Connect and
+    // in a box, the window says that it may still be there and what to do.
+    void pullWhileHeld_data()
+    {
+        QTest::addColumn<bool>("givenUp");
+        QTest::newRow("the leave awaited") << false;
+        QTest::newRow("the leaves given up") << true;
+    }
+
+    void pullWhileHeld()
+    {
+        QFETCH(bool, givenUp);
+        QVERIFY(connectAndDetect({"--ignore-leave"}));
+        // The probe's leaves before the read of the module do not count.
+        const int probes = m_rig.receivedCount(Leave);
+        for (int i = 0; i < TickLimit && m_rig.receivedCount(Leave) == probes; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        if (givenUp)
+            tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(engine().leaveUnanswered(), givenUp);
+        QCOMPARE(engine().holdsDevice(), !givenUp);
+        m_ticks.release();
+        QVERIFY(command("unplug"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
+        QVERIFY(m_ui->lblConntStatus->text().contains(text().linkLostHeld.section('\n', 1)));
+        QVERIFY(m_boxes->texts.contains(text().lostWhileHeld));
+    }
+
+    // A Connect to a device left in its module's mode, whose module only echoes the probe: said
+    // within the detection's limit, the link closed, rather than "Determining" for ever.
+    void echoOnlyDeviceIsSaid()
+    {
+        QVERIFY(m_rig.connectSim(2, {"--passthrough", "--ignore-leave", "--wifi-unfinished"}));
+        m_ui = m_rig.ui();
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        window().setMsgBoxShower(m_boxes);
+        int64_t now = WindowSimRig::Start;
+        const int64_t bound = now + CDetectionWatch::LimitSeconds + 5;
+        while (m_ui->btnCommConnt->isChecked() && now < bound) {
+            m_rig.tickAt(++now);
+            QTest::qWait(20);
+        }
+        QVERIFY2(!m_ui->btnCommConnt->isChecked(), "still determining");
+        QVERIFY(m_rig.sim().loggedCount("out", ">$AIAIQ,VER") > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_boxes->texts.isEmpty(), WindowSimRig::WaitMs);
+        QCOMPARE(m_boxes->texts, QStringList{text().deviceNoAnswer.arg(text().echoOnly)});
     }
 };
 
