@@ -508,6 +508,8 @@ private:
     [[nodiscard]] bool closeBoundPassed() const;
     // A close asked while they did: the window's seconds then.
     std::optional<int64_t> m_closeAskedAt;
+    // What the module had taken of the setting job the close stopped; empty for none.
+    QString m_closeTaken;
     // Closed at that limit, the device not back: the box that says so, raised and then read.
     enum LEAVE_WARNING : int
     {

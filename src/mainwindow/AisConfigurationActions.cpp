@@ -168,11 +168,14 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
     // the job stops here, and the leave goes out first.
     if (!m_closeAskedAt) {
         m_closeAskedAt = now;
-        m_wifiEngine->stopForClose();
+        m_closeTaken = m_wifiEngine->stopForClose();
     }
     // Past the bound only on a tick after a suspend, which decides nothing: the next one does.
     const int64_t left = std::max<int64_t>(CWiFiJobEngine::LeaveLimitSeconds - (now - *m_closeAskedAt), 1);
-    showMsgBox(MSG_BOX_INFORMATION, text.information, text.closingAfterWiFi.arg(left), QMessageBox::Ok, 0);
+    // A setting job says what the module had taken by then, not that nothing changed.
+    const QString said =
+        m_closeTaken.isEmpty() ? text.closingAfterWiFi.arg(left) : text.closingAfterTaken.arg(m_closeTaken).arg(left);
+    showMsgBox(MSG_BOX_INFORMATION, text.information, said, QMessageBox::Ok, 0);
 }
 
 void AisConfiguration::closeWhenDue()

@@ -141,6 +141,11 @@ void CAisConfigurationView::buildMsgTextResource()
     text.closingAfterWiFi = tr("The Wi-Fi setting was stopped. The window closes once the device is back in its "
                                "NMEA mode, within %1 s.");
     text.wifiSettingsTaken = tr("The Wi-Fi module took the settings.");
+    text.wifiResetApplied = tr("The Wi-Fi module applied its factory reset: its settings are its factory ones.");
+    text.wifiNothingTaken = tr("The Wi-Fi setting was stopped before the module took any of it.");
+    text.wifiSomeTaken = tr("The Wi-Fi setting was stopped: the module took %1, and may have taken more.");
+    text.closingAfterTaken =
+        tr("%1\nThe window closes once the device is back in its NMEA mode, within %2 s.");
     text.notText = tr("Not text, kept as is");
     text.channelNotListed = tr("%1, not in the list");
     text.securityNote = tr("Security: %1");

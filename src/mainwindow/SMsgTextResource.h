@@ -86,6 +86,10 @@ struct SMsgTextResource
     QString leaveUnanswered;
     QString closingAfterWiFi; // "%1" stands for the seconds
     QString wifiSettingsTaken;
+    QString wifiResetApplied;  // a close during the factory reset, once the module restarted
+    QString wifiNothingTaken;  // a close during a setting job the module took none of
+    QString wifiSomeTaken;     // "%1" stands for the settings the module took, by name
+    QString closingAfterTaken; // "%1" what the module took, "%2" the seconds
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel
     QString securityNote;     // "%1" stands for the module's security mode

@@ -245,6 +245,59 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_boxes->texts.isEmpty(), WindowSimRig::WaitMs);
         QCOMPARE(m_boxes->texts, QStringList{text().deviceNoAnswer.arg(text().echoOnly)});
     }
+
+    // A close during a setting job says what the module had taken by its own answers: the
+    // network name it answered before its apply, or the factory reset once its restart line
+    // came, whether the read-back after it has begun or not.
+    void closeSaysWhatWasTaken_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<int>("answersLetGo");
+        QTest::newRow("Program Wi-Fi Module, its name answered") << false << 1;
+        QTest::newRow("factory reset, its restart answered") << true << 2;
+    }
+
+    void closeSaysWhatWasTaken()
+    {
+        QFETCH(bool, reset);
+        QFETCH(int, answersLetGo);
+        QVERIFY(connectAndDetect({}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(command("wifi-hold on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_boxes->answer = QMessageBox::Yes;
+        if (reset) {
+            m_ui->btnWiFiFactoryReset->click();
+        } else {
+            m_ui->edtWifiCfgSSID->setText("Quayside");
+            QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        }
+        QVERIFY(m_rig.boxesAnswered());
+        const QByteArray held = "Wi-Fi answer lines held";
+        const auto awaitHeld = [&](int answers) {
+            for (int i = 0; i < TickLimit && m_rig.sim().loggedCount("note", held) < answers; ++i)
+                QVERIFY(m_ticks.tickInLockstep());
+            QCOMPARE(m_rig.sim().loggedCount("note", held), answers);
+        };
+        for (int answer = 1; answer <= answersLetGo; ++answer) {
+            awaitHeld(answer);
+            QVERIFY(command("wifi-hold step"));
+        }
+        // The apply's answer held; the restart's line in.
+        if (reset)
+            QVERIFY(m_rig.sim().waitForLog("out", "br0: port 2(ath0) entering learning state"));
+        else
+            awaitHeld(answersLetGo + 1);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(m_ticks.tickInLockstep());
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        const QString taken = reset ? text().wifiResetApplied
+                                    : text().wifiSomeTaken.arg(text().wifiSettingName[SATCommandSet::AT_APSSID]);
+        QCOMPARE(m_boxes->texts.last(),
+                 text().closingAfterTaken.arg(taken).arg(CWiFiJobEngine::LeaveLimitSeconds));
+        QVERIFY(!m_boxes->texts.contains(text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)));
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiHeld)

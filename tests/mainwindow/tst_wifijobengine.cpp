@@ -509,7 +509,7 @@ private slots:
         for (int i = 0; i < ticks; ++i)
             rig.tick();
         rig.module.ignoresSwitch = true;
-        rig.engine.stopForClose();
+        (void)rig.engine.stopForClose();
         QCOMPARE(rig.host.sent, sent);
         QVERIFY(rig.engine.holdsDevice());
         for (int i = 0; i < 3; ++i)

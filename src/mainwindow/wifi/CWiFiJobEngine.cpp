@@ -54,14 +54,46 @@ void CWiFiJobEngine::dropRun()
     m_due.clear();
 }
 
-void CWiFiJobEngine::stopForClose()
+QString CWiFiJobEngine::stopForClose()
 {
     m_notes.clear();
     if (!m_wifi.jobHoldsLink())
-        return;
+        return QString();
     Step("stopForClose", "Wi-Fi job stopped: the window closes");
+    const QString taken = takenSoFar();
     stopJob();
     write([](SCmdProcData& s) { ++s.timeoutCount; });
+    return taken;
+}
+
+QString CWiFiJobEngine::takenSoFar() const
+{
+    const SCmdProcData s = state();
+    if (!m_wifi.jobHoldsLink())
+        return QString();
+    if (!IsSettingJob(s.cfgType))
+        return m_chainTaken;
+    const SMsgTextResource& text = m_host.msgText();
+    // The restart's own line, after its "+ok", tells the reset applied.
+    if (s.cfgType == WIFI_CFG_FACTORY_RESET && s.settingAcked[SATCommandSet::AT_APPLY])
+        return text.wifiResetApplied;
+    QStringList taken;
+    bool unanswered = false;
+    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
+        if (!s.settingSent[index])
+            continue;
+        if (!s.settingAcked[index]) {
+            unanswered = unanswered || !s.settingRefused[index];
+            continue;
+        }
+        const QString& name = text.wifiSettingName[index];
+        taken << (name.isEmpty() ? QString::fromStdString(m_wifi.commandSet()[SATCommandSet::INDEX(index)]) : name);
+    }
+    if (taken.isEmpty())
+        return text.wifiNothingTaken;
+    if (!unanswered)
+        return text.wifiSettingsTaken;
+    return text.wifiSomeTaken.arg(taken.join(QStringLiteral(", ")));
 }
 
 bool CWiFiJobEngine::holdsDevice() const
@@ -294,6 +326,7 @@ void CWiFiJobEngine::beginHold()
         s.timeoutCount = 0;
     });
     m_answersSeen = state().moduleAnswers;
+    m_chainTaken.clear();
     m_moduleLines.clear();
     m_silentSince.reset();
 }
@@ -312,6 +345,7 @@ void CWiFiJobEngine::dropJob()
     m_moduleLines.clear();
     m_silentSince.reset();
     m_settingsTaken = false;
+    m_chainTaken.clear();
     endTiming();
     write([](SCmdProcData& s) {
         s.mainState = WIFI_MAIN_RESET;

@@ -104,8 +104,9 @@ public:
     // The device is gone: no switch of its mode is awaited, nothing of its jobs is said.
     void dropRun();
     // The window closes: the job ends where it stands, the device told to leave its module's
-    // mode, and nothing is said.
-    void stopForClose();
+    // mode, and nothing is said. What the module had taken of a setting job, by its answers, to
+    // be said by the close; empty for any other job, or none.
+    [[nodiscard]] QString stopForClose();
     // The jobs hold the device: a job holds the link, a switch of its mode is awaited, or it is
     // in its module's mode.
     [[nodiscard]] bool holdsDevice() const;
@@ -125,6 +126,9 @@ public:
     // setting job; then that the link was lost, and what reached the module unanswered. Nothing
     // that never went out is named.
     [[nodiscard]] QString cutByLostLink() const;
+    // What the module has taken of the running setting job, by its own answers: all of it, the
+    // factory reset, some of it, or nothing; empty for any other job.
+    [[nodiscard]] QString takenSoFar() const;
     // Whether the module's DHCP switches agree with the operation mode; logs when not.
     [[nodiscard]] bool checkOPMode(const WiFiScope::SWiFiData& module, int opMode) const;
 
@@ -243,6 +247,9 @@ private:
     QString m_failure;
     // Program Wi-Fi Module's settings were taken: said once its read-back has ended.
     bool m_settingsTaken = false;
+    // What the module took of the chain's setting job, once it ended: a close during the
+    // read-back after it says so. Empty before.
+    QString m_chainTaken;
     // Said when the chain rests; then shown after the step.
     QList<SNote> m_notes;
     QList<SNote> m_due;

@@ -35,6 +35,7 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
         case APPLY_END:
             // Taken, it is said once the read-back has shown what the module holds.
             m_settingsTaken = !reportUntaken(untakenSettings());
+            m_chainTaken = takenSoFar();
             closeJob(op, "WiFi Setup Proc Finish", WIFI_CFG_QUERY);
             return;
         }
@@ -65,6 +66,7 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
             continue;
         case APPLY_END: {
             // A refused mode is read back, not scanned in.
+            m_chainTaken = takenSoFar();
             const bool refused = reportUntaken(untakenSettings());
             const bool scan = !refused && m_host.chosenOpMode() == WIFI_OP_MODE_CLIENT && m_host.isWiFiSwitchOn();
             closeJob(op, "WiFi Mode Ctrl Proc Finish", scan ? WIFI_CFG_CLIENT_SCAN : WIFI_CFG_QUERY);
@@ -94,6 +96,7 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
                 return;
             // The module restarts: the next run switches the device into its mode again, once
             // the device has answered the leave.
+            m_chainTaken = takenSoFar();
             if (state().settingAcked[SATCommandSet::AT_APPLY])
                 leaveMode();
             subState = APPLY_END;

@@ -166,6 +166,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             go = linkQueryStep(op, &subState);
             break;
         case LINK_REPORT:
+            m_chainTaken = takenSoFar();
             // A refused join leaves the link as it was, which may well be associated.
             if (reportUntaken(untakenSettings())) {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
