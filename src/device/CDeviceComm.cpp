@@ -141,7 +141,7 @@ std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
 bool CDeviceComm::heardAnything() const
 {
     std::lock_guard<std::mutex> lock(m_linkMutex);
-    return m_link && m_link->getLastRxClock() != 0;
+    return m_link && m_link->hasReceived();
 }
 
 CDeviceComm::LINK_OWNER CDeviceComm::linkOwner() const

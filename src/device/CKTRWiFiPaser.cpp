@@ -302,7 +302,7 @@ void CKTRWiFiPaser::settingATResp(const std::string& reply, SCmdProcData* state)
 
 bool CKTRWiFiPaser::isOwnOutput(const char* line)
 {
-    return line && (StartsWith(line, LeaveMark) || IsSentence(line));
+    return line && (StartsWith(line, LeaveMark) || IsSentenceFrame(line));
 }
 
 bool CKTRWiFiPaser::checkCfgModeEnable(const char* line, NMEA_LINE where)

@@ -54,8 +54,9 @@ public:
     // sentence ("$", "!"), a line that begins with "[WIFI]" and the line "AT+EXIT" switch it off,
     // and the answer to "AT+EXIT" does not switch it on again.
     static bool checkCfgModeEnable(const char* line, NMEA_LINE where = LINE_ANYWHERE);
-    // The device's own output rather than the module's: a sentence with a right checksum, or a
-    // line that begins with "[WIFI]". The module's echo of a line (">$PQLX,...") is neither.
+    // The device's own output rather than the module's: a sentence by its frame (a checksum
+    // spoilt on the way is still the device's), or a line that begins with "[WIFI]". The
+    // module's echo of a line (">$PQLX,...") is neither.
     static bool isOwnOutput(const char* line);
     // Where a line received in Wi-Fi configuration mode stands.
     enum MODULE_LINE : int

@@ -29,6 +29,9 @@ const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-F
                              "Please try again.";
 const QString LinkLostInJob =
     "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
+// Lost while the device was in its module's mode.
+const QString LostWhileHeld = "The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
+                              "it, and send no position.\nPower-cycle the device, then connect again.";
 
 } // namespace
 
@@ -170,10 +173,11 @@ private slots:
         QTest::newRow("the cable pulled while idle")
             << int(UNPLUGGED_IDLE) << QStringList() << QByteArrayList() << QStringList();
         QTest::newRow("the cable pulled during a job")
-            << int(UNPLUGGED_IN_JOB) << QStringList() << QByteArrayList() << QStringList{LinkLostInJob};
+            << int(UNPLUGGED_IN_JOB) << QStringList() << QByteArrayList() << QStringList{LinkLostInJob, LostWhileHeld};
         QTest::newRow("the cable pulled once the module took every line")
             << int(UNPLUGGED_ALL_TAKEN) << QStringList()
-            << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"} << QStringList{LinkLostInJob};
+            << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}
+            << QStringList{LinkLostInJob, LostWhileHeld};
         QTest::newRow("Factory Reset and the Configuration tile before the job's first tick")
             << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         QTest::newRow("Apply and Diagnostics Refresh once the job ended, the device still in its module's mode")
@@ -340,8 +344,12 @@ private slots:
         if (row == UNPLUGGED_IDLE || row == UNPLUGGED_IN_JOB || row == UNPLUGGED_ALL_TAKEN) {
             QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
             QCOMPARE(m_ui->btnCommConnt->text(), QString("Connect"));
+            // Pulled while the device was in its module's mode, it may be there still.
+            const QString what = row == UNPLUGGED_IDLE ? " Check the cable and the device's power."
+                                                       : "\nIn Wi-Fi mode? Power-cycle, then connect.";
             const QRegularExpression lost(QRegularExpression::escape("Lost " + port + " at ")
-                                          + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\. Check the cable and the device's power\\.");
+                                          + "\\d\\d:\\d\\d:\\d\\d UTC \\(PC clock\\)\\."
+                                          + QRegularExpression::escape(what));
             QVERIFY2(lost.match(m_ui->lblConntStatus->text()).hasMatch(), qPrintable(m_ui->lblConntStatus->text()));
         } else {
             QVERIFY(m_ticks.tickUntilRest());

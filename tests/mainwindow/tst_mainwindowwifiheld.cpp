@@ -235,13 +235,16 @@ private slots:
         m_boxes = std::make_shared<CStandInMsgBoxShower>();
         window().setMsgBoxShower(m_boxes);
         int64_t now = WindowSimRig::Start;
-        const int64_t bound = now + CDetectionWatch::LimitSeconds + 5;
+        m_rig.tickAt(now);
+        QVERIFY(m_rig.sim().waitForLog("out", ">$AIAIQ,VER"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.device().heardAnything(), WindowSimRig::WaitMs);
+        // Its wait starts at the first tick that hears it.
+        const int64_t bound = now + CDetectionWatch::LimitSeconds + 2;
         while (m_ui->btnCommConnt->isChecked() && now < bound) {
             m_rig.tickAt(++now);
             QTest::qWait(20);
         }
         QVERIFY2(!m_ui->btnCommConnt->isChecked(), "still determining");
-        QVERIFY(m_rig.sim().loggedCount("out", ">$AIAIQ,VER") > 0);
         QTRY_VERIFY_WITH_TIMEOUT(!m_boxes->texts.isEmpty(), WindowSimRig::WaitMs);
         QCOMPARE(m_boxes->texts, QStringList{text().deviceNoAnswer.arg(text().echoOnly)});
     }
