@@ -104,7 +104,10 @@ public:
     // The read under way ends. What it still awaits stays owed to it, and is matched to it when
     // it comes, until given up; ended at its time limit, an answer that comes so is late.
     void endRead(bool atLimit = false);
-    // What the reads that ended still await is taken as never coming.
+    // What the reads that ended still await is taken as never coming. The device answers in
+    // the order it is asked: the version replies and system-data texts they are owed, should
+    // they come after all, are no later read's, and are matched to none; such a text counts as
+    // a late answer.
     void giveUpOwedAnswers();
     // A read that ended is still owed its answer: its system-data text, or the version reply
     // that is its whole answer. Its other replies may still come too, but need not be waited
@@ -116,8 +119,9 @@ public:
     // Answers that came to reads ended at their time limit, since the last call.
     struct SLateAnswers
     {
-        bool came = false;
+        bool came = false; // to a read's query set
         bool text = false; // a whole system-data text among them
+        bool version = false; // the version reply that was a read's whole answer
     };
     [[nodiscard]] SLateAnswers takeLateAnswers();
     // The values (VALUE bits) of the current record are not taken as read until the device
@@ -217,6 +221,13 @@ private:
         // The read whose system-data text is coming, by its last ticket.
         std::optional<uint64_t> textFor;
         SLateAnswers late;
+        // Version replies still to come for the version queries of the reads last given up, and
+        // how many came since: one that came may have been the answer of a read given up since.
+        uint32_t strayVersionReplies = 0;
+        uint32_t strayVersionRepliesTaken = 0;
+        // The same for the system-data texts of those reads.
+        uint32_t strayTexts = 0;
+        uint32_t strayTextsTaken = 0;
     };
 
     // Under the lock: the read under way, if any.

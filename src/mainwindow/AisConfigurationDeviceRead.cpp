@@ -103,15 +103,34 @@ bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
            != 0;
 }
 
+CReplyPace::REPLY_KIND AisConfiguration::replyKind(EXCHANGE_KIND kind)
+{
+    switch (kind) {
+    case EXCHANGE_READ:
+        return CReplyPace::REPLY_SYSTEM_DATA;
+    case EXCHANGE_STATUS:
+        return CReplyPace::REPLY_STATUS;
+    case EXCHANGE_IDENTITY:
+        return CReplyPace::REPLY_VERSION;
+    }
+    return CReplyPace::REPLY_SYSTEM_DATA;
+}
+
 int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
 {
     // The next status query is due by then.
     if (read.kind == EXCHANGE_STATUS)
         return StatusQueryIntervalSeconds;
+    // Past the slowest answer of its kind, or the longest wait that had none, by the time an
+    // owed answer is awaited: a device that answers late is read all the same.
+    const CReplyPace& pace = m_session.pace;
+    const CReplyPace::REPLY_KIND kind = replyKind(read.kind);
+    int64_t limit = std::max({ReadAnswerLimitSeconds, pace.slowest(kind) + OwedAnswerSeconds,
+                              pace.unanswered(kind) + OwedAnswerSeconds});
     // What Program Device says is the device's answer: worth the wait for a slow one.
-    if (read.program && m_session.slow)
-        return SlowAnswerLimitSeconds;
-    return ReadAnswerLimitSeconds;
+    if (read.program && isDeviceSlow())
+        limit = std::max(limit, SlowAnswerLimitSeconds);
+    return std::min(limit, LongestAnswerLimitSeconds);
 }
 
 std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(EXCHANGE_END end)
@@ -121,9 +140,14 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     const bool atLimit = end == EXCHANGE_TEXT_ONLY || end == EXCHANGE_UNANSWERED;
     endReadUnderWay(atLimit && m_session.read && m_session.read->kind != EXCHANGE_STATUS);
     const std::optional<SDeviceRead> read = std::exchange(m_session.read, std::nullopt);
-    // Answered within the limit: the device is not slow, whatever it was before.
-    if (end == EXCHANGE_ANSWERED && read)
-        m_session.slow = read->goneAt && read->answeredAt && *read->answeredAt - *read->goneAt >= ReadAnswerLimitSeconds;
+    // Each kind learns from its own answers only: a quick version reply says nothing of the
+    // system data's pace.
+    if (end == EXCHANGE_ANSWERED && read && read->goneAt && read->answeredAt)
+        m_session.pace.noteAnswer(replyKind(read->kind), *read->answeredAt - *read->goneAt);
+    if (atLimit && read && read->kind != EXCHANGE_STATUS) {
+        m_session.owedKind = replyKind(read->kind);
+        m_session.owedGoneAt = read->goneAt;
+    }
     if (!read || read->kind != EXCHANGE_READ)
         return read ? read->program : std::nullopt;
     // A read whose queries never went out did not read the device either.
@@ -158,22 +182,28 @@ void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
-    if (late.came) {
+    // The owed exchange's kind learns the time its late answer took.
+    const int64_t owedFor = m_session.owedGoneAt ? m_seconds.now() - *m_session.owedGoneAt : 0;
+    if (late.came || late.version) {
         if (!m_session.slowLogged)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                              "The device answers more than %lld s after it is asked: its answers are taken as "
                              "they come",
                              static_cast<long long>(ReadAnswerLimitSeconds));
-        m_session.slow = true;
         m_session.slowLogged = true;
+        m_session.pace.noteAnswer(late.version ? CReplyPace::REPLY_VERSION : CReplyPace::REPLY_SYSTEM_DATA,
+                                  std::max(owedFor, ReadAnswerLimitSeconds));
     }
     // The read's system data came after all: it is not made again.
     if (late.text)
         m_session.rereadDue = false;
     if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
-        if (handle.owesAnswer())
+        // Not within that wait either: the next exchange of its kind waits longer.
+        if (handle.owesAnswer()) {
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
                              static_cast<long long>(OwedAnswerSeconds));
+            m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
+        }
         handle.giveUpOwedAnswers();
     }
 }

@@ -88,7 +88,7 @@ void AisConfiguration::onTimerRefresh()
         m_view->updateConntStatusDisp(silentSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
                                       unknownModel, wifi,
-                                      m_session.slow ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
+                                      isDeviceSlow() ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
     }
     closeWhenDue();
 

@@ -809,7 +809,8 @@ private slots:
         QVERIFY(road.handle.isReadAnswered());
         road.handle.endRead();
 
-        // A read given up: its answer is owed no more, and goes to the read after it.
+        // A read given up: its answer is owed no more, but the device answers in order: should
+        // it come after all, it is no later read's, and the read after it awaits its own.
         ask.versionTicket = 16;
         road.handle.startRead(ask, 14, 17);
         sent(17);
@@ -820,8 +821,11 @@ private slots:
         road.handle.startRead(ask, 18, 21);
         sent(21);
         road.receive(status + alr + version + text("GIVEN UP"));
-        QVERIFY(road.handle.isReadAnswered());
-        QVERIFY(!road.handle.takeLateAnswers().came);
+        QVERIFY(!road.handle.isReadTextAnswered());
+        QVERIFY(road.handle.takeLateAnswers().came);
+        road.receive(status + alr + version + text("OWN"));
+        QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
+        QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("OWN"));
         road.handle.endRead();
     }
 

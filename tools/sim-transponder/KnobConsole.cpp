@@ -177,6 +177,8 @@ bool CKnobConsole::setReplyKnob(const QByteArrayList& words)
         knob.doubled = state == 1;
     else if (words[0] == "reply-hold" && state >= 0)
         emit signalReplyHold(kind, state == 1);
+    else if (words[0] == "reply-hold" && words[2] == "step")
+        emit signalReplyStep(kind);
     else
         return false;
     return true;

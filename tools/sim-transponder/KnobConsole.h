@@ -16,7 +16,7 @@ struct SSimKnobs;
 // "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
 // "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", "unit SERIAL", for a kind
-// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
+// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off|step" and
 // "reply-double KIND on|off", and "when PREFIX COMMAND", any of these carried out once a received
 // line begins with PREFIX. When stdin ends the simulator goes on without it.
 class CKnobConsole : public QObject
@@ -40,6 +40,8 @@ signals:
     void signalQuit();
     // The replies of the kind are held back, or let go in the order they were made.
     void signalReplyHold(int kind, bool on);
+    // The first held answer of the kind is let go; the next are held still.
+    void signalReplyStep(int kind);
     // Another unit of the same model, with the serial number given, in place of this one.
     void signalUnit(const QByteArray& serial);
     // The command is due when a received line begins with the prefix.
