@@ -307,25 +307,28 @@ void CAisSentenceHandle::endRead(bool atLimit)
     dropCompleteReads();
 }
 
-void CAisSentenceHandle::giveUpOwedAnswers()
+bool CAisSentenceHandle::giveUpOwedAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& reads = m_learned.reads;
+    const bool heard =
+        std::any_of(reads.begin(), reads.end(), [](const SRead& read) { return read.ended && read.heard; });
     // Only the last give-up's, less the stray replies taken since the one before: a query the
     // device never answered would otherwise hold back every version reply after it. A query
     // still queued may yet go, and be answered.
     const auto unanswered = uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
-        return read.ended && read.ask.versionTicket != 0 && !read.versionAnswered;
+        return read.ended && read.heard && read.ask.versionTicket != 0 && !read.versionAnswered;
     }));
     const uint32_t taken = std::exchange(m_learned.strayVersionRepliesTaken, 0);
     m_learned.strayVersionReplies = unanswered > taken ? unanswered - taken : 0;
     const auto untexted = uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
-        return read.ended && read.ask.text && !read.textAnswered;
+        return read.ended && read.heard && read.ask.text && !read.textAnswered;
     }));
     const uint32_t textsTaken = std::exchange(m_learned.strayTextsTaken, 0);
     m_learned.strayTexts = untexted > textsTaken ? untexted - textsTaken : 0;
     reads.erase(std::remove_if(reads.begin(), reads.end(), [](const SRead& read) { return read.ended; }),
                 reads.end());
+    return heard;
 }
 
 bool CAisSentenceHandle::owesAnswer() const
@@ -388,6 +391,7 @@ const CAisSentenceHandle::SRead* CAisSentenceHandle::readUnderWay() const
 void CAisSentenceHandle::openReadsIfDue()
 {
     for (SRead& read : m_learned.reads) {
+        read.heard = read.heard || m_txTicketDone >= read.firstTicket;
         if (read.opened || m_txTicketDone < read.firstTicket)
             continue;
         read.opened = true;
@@ -480,6 +484,7 @@ void CAisSentenceHandle::matchTextBegin()
         --m_learned.strayTexts;
         ++m_learned.strayTextsTaken;
         m_learned.late.came = true;
+        m_learned.late.text = true;
         m_learned.textFor.reset();
         return;
     }

@@ -105,10 +105,11 @@ public:
     // it comes, until given up; ended at its time limit, an answer that comes so is late.
     void endRead(bool atLimit = false);
     // What the reads that ended still await is taken as never coming. The device answers in
-    // the order it is asked: the version replies and system-data texts they are owed, should
-    // they come after all, are no later read's, and are matched to none; such a text counts as
-    // a late answer.
-    void giveUpOwedAnswers();
+    // the order it is asked: from a device heard after their queries went, the version replies
+    // and system-data texts they are owed may yet come, are no later read's, and are matched to
+    // none; such a text counts as a late answer. A device that said nothing since may not have
+    // heard them. True when one of them was heard so.
+    bool giveUpOwedAnswers();
     // A read that ended is still owed its answer: its system-data text, or the version reply
     // that is its whole answer. Its other replies may still come too, but need not be waited
     // for: a device that has sent its text has taken every query before it. A status reply
@@ -204,6 +205,7 @@ private:
         bool textAnswered = false;    // and ended
         bool textBeforeVersion = false; // that text began before its version reply had come
         bool textDoubted = false;       // another text began once its last query had gone
+        bool heard = false;             // a line came from the device once its first query had gone
 
         [[nodiscard]] bool answered() const;
         // Answered, and its version reply come too: nothing more is matched to it.
@@ -234,7 +236,7 @@ private:
     SRead* readUnderWay();
     const SRead* readUnderWay() const;
     // Under the lock: the reads whose first query has gone are opened, their values marked
-    // again.
+    // again; all whose first has gone have heard the device, a line having come.
     void openReadsIfDue();
     // Under the lock: an answer came for the read; once it is complete and ended, it leaves.
     void noteAnswered(SRead& read);

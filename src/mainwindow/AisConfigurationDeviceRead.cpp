@@ -60,7 +60,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
         return true;
     // The link is gone: no answer can come.
     handle.endRead();
-    handle.giveUpOwedAnswers();
+    (void)handle.giveUpOwedAnswers();
     m_session.read.reset();
     return false;
 }
@@ -121,12 +121,16 @@ int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
     // The next status query is due by then.
     if (read.kind == EXCHANGE_STATUS)
         return StatusQueryIntervalSeconds;
-    // Past the slowest answer of its kind, or the longest wait that had none, by the time an
-    // owed answer is awaited: a device that answers late is read all the same.
+    // Past the slowest answer of its kind that came after the limit, or the longest wait that
+    // had none, by the time an owed answer is awaited: a device that answers late is read all
+    // the same.
     const CReplyPace& pace = m_session.pace;
     const CReplyPace::REPLY_KIND kind = replyKind(read.kind);
-    int64_t limit = std::max({ReadAnswerLimitSeconds, pace.slowest(kind) + OwedAnswerSeconds,
-                              pace.unanswered(kind) + OwedAnswerSeconds});
+    int64_t limit = ReadAnswerLimitSeconds;
+    if (pace.slowest(kind) >= ReadAnswerLimitSeconds)
+        limit = pace.slowest(kind) + OwedAnswerSeconds;
+    if (pace.unanswered(kind) > 0)
+        limit = std::max(limit, pace.unanswered(kind) + OwedAnswerSeconds);
     // What Program Device says is the device's answer: worth the wait for a slow one.
     if (read.program && isDeviceSlow())
         limit = std::max(limit, SlowAnswerLimitSeconds);
@@ -191,20 +195,26 @@ void AisConfiguration::settleOwedAnswers()
                              "they come",
                              static_cast<long long>(ReadAnswerLimitSeconds));
         m_session.slowLogged = true;
-        m_session.pace.noteAnswer(late.version ? CReplyPace::REPLY_VERSION : CReplyPace::REPLY_SYSTEM_DATA,
-                                  std::max(owedFor, ReadAnswerLimitSeconds));
     }
+    // Only the kind's own answer teaches its pace: a read's late replies before its text are no
+    // system data's.
+    const int64_t took = std::max(owedFor, ReadAnswerLimitSeconds);
+    if (late.text)
+        m_session.pace.noteAnswer(CReplyPace::REPLY_SYSTEM_DATA, took);
+    if (late.version)
+        m_session.pace.noteAnswer(CReplyPace::REPLY_VERSION, took);
     // The read's system data came after all: it is not made again.
     if (late.text)
         m_session.rereadDue = false;
     if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
-        // Not within that wait either: the next exchange of its kind waits longer.
-        if (handle.owesAnswer()) {
+        const bool owedAnswer = handle.owesAnswer();
+        if (owedAnswer)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
                              static_cast<long long>(OwedAnswerSeconds));
+        // Not within that wait either, from a device that was heard: the next exchange of its
+        // kind waits longer. One that said nothing may be off, not slow.
+        if (handle.giveUpOwedAnswers() && owedAnswer)
             m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
-        }
-        handle.giveUpOwedAnswers();
     }
 }
 
@@ -237,7 +247,7 @@ bool AisConfiguration::forgetShownDevice()
     CAisSentenceHandle& handle = device.getSentenceHandle();
     const bool programming = isProgramming();
     handle.endRead();
-    handle.giveUpOwedAnswers();
+    (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
     handle.getShownConfig() = CSensorConfig();
     m_session = SShownDevice();

@@ -809,18 +809,34 @@ private slots:
         QVERIFY(road.handle.isReadAnswered());
         road.handle.endRead();
 
-        // A read given up: its answer is owed no more, but the device answers in order: should
-        // it come after all, it is no later read's, and the read after it awaits its own.
+        // A read given up while the device said nothing: it may not have heard the query, and
+        // the text that comes goes to the read after it.
         ask.versionTicket = 16;
         road.handle.startRead(ask, 14, 17);
         sent(17);
         road.handle.endRead(true);
-        road.handle.giveUpOwedAnswers();
+        QVERIFY(!road.handle.giveUpOwedAnswers());
         QVERIFY(!road.handle.owesAnything());
         ask.versionTicket = 20;
         road.handle.startRead(ask, 18, 21);
         sent(21);
         road.receive(status + alr + version + text("GIVEN UP"));
+        QVERIFY(road.handle.isReadAnswered());
+        QVERIFY(!road.handle.takeLateAnswers().came);
+        road.handle.endRead();
+
+        // One given up once the device had begun to answer it: its text and version reply may
+        // yet come, in order, and are no later read's; the read after it awaits its own.
+        ask.versionTicket = 24;
+        road.handle.startRead(ask, 22, 25);
+        sent(25);
+        road.receive(status + alr);
+        road.handle.endRead(true);
+        QVERIFY(road.handle.giveUpOwedAnswers());
+        ask.versionTicket = 28;
+        road.handle.startRead(ask, 26, 29);
+        sent(29);
+        road.receive(status + alr + version + text("LATE"));
         QVERIFY(!road.handle.isReadTextAnswered());
         QVERIFY(road.handle.takeLateAnswers().came);
         road.receive(status + alr + version + text("OWN"));

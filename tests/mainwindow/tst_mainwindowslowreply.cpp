@@ -197,6 +197,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == versionQueries + 1; }, WaitMs));
         const int64_t asked = ++m_now;
         m_rig.tickAt(asked);
+        // The device talks on meanwhile: it heard the question, and its reply may yet come.
+        const int out = m_rig.sim().loggedCount("out", "$");
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.sim().loggedCount("out", "$") > out + 1; }, WaitMs));
         const bool late = delay <= AisConfiguration::SlowAnswerLimitSeconds;
         if (late)
             QVERIFY(letGoAt(asked + delay, "version"));
