@@ -39,10 +39,12 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 
 void AisConfiguration::onTimerRefresh()
 {
-    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now()))
+    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now())) {
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                                                             "%lld s since the last tick: no limit decided on this one",
                                                             static_cast<long long>(*gap));
+        m_detectionWatch.skip(*gap);
+    }
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     // Another device answered: nothing the window holds is its, not even a value on the
     // Configuration page, and it is read before anything.
