@@ -348,6 +348,8 @@ private:
         // How long each kind of its answers takes; one past the limit is said beside Connect.
         CReplyPace pace;
         bool slowLogged = false;
+        // An answer to a read that ended came since the tick before: what it brought is shown.
+        bool lateAnswerTaken = false;
         // The exchange that ended at its limit and is still owed its answer: its kind, and the
         // window's seconds at which its last query was found gone.
         CReplyPace::REPLY_KIND owedKind = CReplyPace::REPLY_SYSTEM_DATA;

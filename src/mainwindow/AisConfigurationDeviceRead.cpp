@@ -186,6 +186,7 @@ void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
+    m_session.lateAnswerTaken = late.came || late.text;
     // The owed exchange's kind learns the time its late answer took.
     const int64_t owedFor = m_session.owedGoneAt ? m_seconds.now() - *m_session.owedGoneAt : 0;
     if (late.came || late.version) {

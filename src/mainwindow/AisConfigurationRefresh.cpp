@@ -170,7 +170,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
         return;
     }
     // An exchange ends at the device's answer, or at its limit; whatever came is shown then.
-    // Without one, what the device sent since is shown as it comes.
+    // Without one, only a late answer to a read is shown as it comes.
     std::optional<EXCHANGE_END> end;
     std::optional<SProgramReadBack> program;
     bool textCertain = false;
@@ -188,8 +188,17 @@ void AisConfiguration::updateConfigInfoAndDisp()
     const COMM_VELK_DEV_STATE state = handle.getDevDetectState();
     if (state != DEV_STATE_SYSTEM_DATA_END && state != DEV_STATE_CONFIG_SHOWN)
         return;
-    if (!end && state == DEV_STATE_CONFIG_SHOWN && handle.getCurrentConfig() == handle.getShownConfig())
-        return;
+    if (!end && state == DEV_STATE_CONFIG_SHOWN) {
+        if (handle.getCurrentConfig() == handle.getShownConfig())
+            return;
+        // What no read awaited (a relay's replay, another program's query) is not the device's
+        // own word: it is read again, and only the answer shows. A late answer to a read is.
+        if (!m_session.lateAnswerTaken) {
+            if (canStartExchange())
+                (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
+            return;
+        }
+    }
     // Judged before the page shows the answer: what is not certainly the answer is not shown as it.
     MSG_BOX_S outcomeKind = MSG_BOX_WARNING;
     const QString outcome = program ? judgeProgramReadBack(*program, *end, textCertain, &outcomeKind) : QString();

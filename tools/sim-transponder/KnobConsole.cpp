@@ -103,6 +103,10 @@ bool CKnobConsole::execute(const QByteArrayList& words)
             emit signalCount();
         else if (name == "replay-dump")
             emit signalReplayDump({});
+        else if (name == "keep-dump")
+            emit signalKeepDump();
+        else if (name == "replay-kept")
+            emit signalReplayKept();
         else if (name == "quit")
             emit signalQuit();
         else

@@ -150,6 +150,19 @@ void CSimTransponder::onReplayDump(const QByteArray& onPrefix)
         send(text);
 }
 
+void CSimTransponder::onKeepDump()
+{
+    m_keptDump = m_lastDump;
+    Log::note(QStringLiteral("%1 lines of system data kept").arg(m_keptDump.size()));
+}
+
+void CSimTransponder::onReplayKept()
+{
+    Log::note(QStringLiteral("replaying the kept system data"));
+    for (const QByteArray& text : m_keptDump)
+        send(text);
+}
+
 void CSimTransponder::onReceived(const QByteArray& bytes)
 {
     if (!m_programHeard && m_options.knobs.longRun > 0)

@@ -67,6 +67,9 @@ public:
     // The last system data sent goes out again as it was, whatever changed since: now, or when a
     // received line begins with the prefix, before that line is answered or applied.
     void onReplayDump(const QByteArray& onPrefix);
+    // The last system data is kept, to be sent again later as an older one, as by a relay.
+    void onKeepDump();
+    void onReplayKept();
     // The replies of the kind wait while held; let go, those held go out in the order made.
     void onReplyHold(int kind, bool on);
     // The first held answer of the kind is let go; the next are held still.
@@ -122,6 +125,7 @@ private:
     bool m_passThrough = false;
     bool m_programHeard = false;
     QByteArrayList m_lastDump;
+    QByteArrayList m_keptDump;
     // Each held answer's lines, in the order the answers were made.
     QList<QByteArrayList> m_heldReplies[REPLY_KINDS];
     QByteArray m_replayOn;
