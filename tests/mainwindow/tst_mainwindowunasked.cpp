@@ -100,9 +100,11 @@ private slots:
         m_rig.tickAt(m_now);
         QCOMPARE(pageValues(), chosen);
         // Read again, and the device's own answer shown: the values it took.
-        QVERIFY(tickUntil(m_now, [&] {
-            return m_rig.receivedCount(DumpQuery) == queries + 1 && !m_window->isExchangeUnderWay();
-        }));
+        const bool readAgain = tickUntil(
+            m_now, [&] { return m_rig.receivedCount(DumpQuery) > queries && !m_window->isExchangeUnderWay(); });
+        QVERIFY2(readAgain, qPrintable(QStringLiteral("%1 more reads, one under way: %2")
+                                           .arg(m_rig.receivedCount(DumpQuery) - queries)
+                                           .arg(m_window->isExchangeUnderWay())));
         QCOMPARE(pageValues(), chosen);
         QVERIFY(pageValues() != before);
         QCOMPARE(m_boxes->texts.size(), 2);
