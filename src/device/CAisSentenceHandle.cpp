@@ -311,12 +311,28 @@ void CAisSentenceHandle::endRead(bool atLimit)
     dropCompleteReads();
 }
 
-void CAisSentenceHandle::giveUpOwedAnswers()
+bool CAisSentenceHandle::giveUpOwedAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto& reads = m_learned.reads;
+    const bool heard =
+        std::any_of(reads.begin(), reads.end(), [](const SRead& read) { return read.ended && read.heard; });
+    // Only the last give-up's, less the stray replies taken since the one before: a query the
+    // device never answered would otherwise hold back every version reply after it. A query
+    // still queued may yet go, and be answered.
+    const auto unanswered = uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
+        return read.ended && read.heard && read.ask.versionTicket != 0 && !read.versionAnswered;
+    }));
+    const uint32_t taken = std::exchange(m_learned.strayVersionRepliesTaken, 0);
+    m_learned.strayVersionReplies = unanswered > taken ? unanswered - taken : 0;
+    const auto untexted = uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
+        return read.ended && read.heard && read.ask.text && !read.textAnswered;
+    }));
+    const uint32_t textsTaken = std::exchange(m_learned.strayTextsTaken, 0);
+    m_learned.strayTexts = untexted > textsTaken ? untexted - textsTaken : 0;
     reads.erase(std::remove_if(reads.begin(), reads.end(), [](const SRead& read) { return read.ended; }),
                 reads.end());
+    return heard;
 }
 
 bool CAisSentenceHandle::owesAnswer() const
@@ -379,6 +395,7 @@ const CAisSentenceHandle::SRead* CAisSentenceHandle::readUnderWay() const
 void CAisSentenceHandle::openReadsIfDue()
 {
     for (SRead& read : m_learned.reads) {
+        read.heard = read.heard || m_txTicketDone >= read.firstTicket;
         if (read.opened || m_txTicketDone < read.firstTicket)
             continue;
         read.opened = true;
@@ -401,7 +418,11 @@ uint32_t CAisSentenceHandle::takeInto(Take take)
 
 void CAisSentenceHandle::noteAnswered(SRead& read)
 {
-    if (read.endedAtLimit)
+    if (!read.endedAtLimit)
+        return;
+    if (read.ask.version)
+        m_learned.late.version = true;
+    else
         m_learned.late.came = true;
 }
 
@@ -446,6 +467,11 @@ void CAisSentenceHandle::matchStatusReply()
 
 void CAisSentenceHandle::matchVersionReply()
 {
+    if (m_learned.strayVersionReplies > 0) {
+        --m_learned.strayVersionReplies;
+        ++m_learned.strayVersionRepliesTaken;
+        return;
+    }
     for (SRead& read : m_learned.reads) {
         if (read.ask.versionTicket != 0 && !read.versionAnswered && m_txTicketDone >= read.ask.versionTicket) {
             read.versionAnswered = true;
@@ -458,6 +484,14 @@ void CAisSentenceHandle::matchVersionReply()
 
 void CAisSentenceHandle::matchTextBegin()
 {
+    if (m_learned.strayTexts > 0) {
+        --m_learned.strayTexts;
+        ++m_learned.strayTextsTaken;
+        m_learned.late.came = true;
+        m_learned.late.text = true;
+        m_learned.textFor.reset();
+        return;
+    }
     SRead* reader = nullptr;
     for (SRead& read : m_learned.reads) {
         if (!read.ask.text || m_txTicketDone < read.lastTicket)

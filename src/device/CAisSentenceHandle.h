@@ -110,8 +110,12 @@ public:
     // The read under way ends. What it still awaits stays owed to it, and is matched to it when
     // it comes, until given up; ended at its time limit, an answer that comes so is late.
     void endRead(bool atLimit = false);
-    // What the reads that ended still await is taken as never coming.
-    void giveUpOwedAnswers();
+    // What the reads that ended still await is taken as never coming. The device answers in
+    // the order it is asked: from a device heard after their queries went, the version replies
+    // and system-data texts they are owed may yet come, are no later read's, and are matched to
+    // none; such a text counts as a late answer. A device that said nothing since may not have
+    // heard them. True when one of them was heard so.
+    bool giveUpOwedAnswers();
     // A read that ended is still owed its answer: its system-data text, or the version reply
     // that is its whole answer. Its other replies may still come too, but need not be waited
     // for: a device that has sent its text has taken every query before it. A status reply
@@ -122,8 +126,9 @@ public:
     // Answers that came to reads ended at their time limit, since the last call.
     struct SLateAnswers
     {
-        bool came = false;
+        bool came = false; // to a read's query set
         bool text = false; // a whole system-data text among them
+        bool version = false; // the version reply that was a read's whole answer
     };
     [[nodiscard]] SLateAnswers takeLateAnswers();
     // The values (VALUE bits) of the current record are not taken as read until the device
@@ -206,6 +211,7 @@ private:
         bool textAnswered = false;    // and ended
         bool textBeforeVersion = false; // that text began before its version reply had come
         bool textDoubted = false;       // another text began once its last query had gone
+        bool heard = false;             // a line came from the device once its first query had gone
 
         [[nodiscard]] bool answered() const;
         // Answered, and its version reply come too: nothing more is matched to it.
@@ -223,13 +229,20 @@ private:
         // The read whose system-data text is coming, by its last ticket.
         std::optional<uint64_t> textFor;
         SLateAnswers late;
+        // Version replies still to come for the version queries of the reads last given up, and
+        // how many came since: one that came may have been the answer of a read given up since.
+        uint32_t strayVersionReplies = 0;
+        uint32_t strayVersionRepliesTaken = 0;
+        // The same for the system-data texts of those reads.
+        uint32_t strayTexts = 0;
+        uint32_t strayTextsTaken = 0;
     };
 
     // Under the lock: the read under way, if any.
     SRead* readUnderWay();
     const SRead* readUnderWay() const;
     // Under the lock: the reads whose first query has gone are opened, their values marked
-    // again.
+    // again; all whose first has gone have heard the device, a line having come.
     void openReadsIfDue();
     // Under the lock: an answer came for the read; once it is complete and ended, it leaves.
     void noteAnswered(SRead& read);

@@ -9,6 +9,7 @@
 #include "mainwindow/CLogLineCutter.h"
 #include "mainwindow/CLogViewFeeder.h"
 #include "mainwindow/CMsgBoxQueue.h"
+#include "mainwindow/CReplyPace.h"
 #include "mainwindow/CSecondsSource.h"
 #include "mainwindow/CTickGap.h"
 #include "mainwindow/CWindowWiFiHost.h"
@@ -78,6 +79,8 @@ public:
     static constexpr int64_t OwedAnswerSeconds = 5;
     // Program Device waits this long for a device whose answers have come late.
     static constexpr int64_t SlowAnswerLimitSeconds = ReadAnswerLimitSeconds + OwedAnswerSeconds;
+    // However slow a kind of answer has been, an exchange waits no longer for it.
+    static constexpr int64_t LongestAnswerLimitSeconds = 3 * ReadAnswerLimitSeconds;
     // The status is asked for this often while Diagnostics is shown; a status reply older than
     // this is no longer current.
     static constexpr int64_t StatusQueryIntervalSeconds = 5;
@@ -173,8 +176,9 @@ public:
     {
         return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
     }
-    // The device's answers have come after their time limit: Program Device waits longer.
-    [[nodiscard]] bool isDeviceSlow() const { return m_session.slow; }
+    // Some kind of the device's answers has come after its time limit: Program Device waits
+    // longer.
+    [[nodiscard]] bool isDeviceSlow() const { return m_session.pace.isAnySlow(ReadAnswerLimitSeconds); }
 
     // Serial data page, connection and window actions, drag and quick menus
     static constexpr int SerialLogCap = 10000000;
@@ -345,9 +349,15 @@ private:
         Portal::Time::ClockStamp readEndedAt;
         // When the last exchange that still awaits answers ended.
         Portal::Time::ClockStamp owedSince;
-        // Its answers came after their limit: said once, beside Connect.
-        bool slow = false;
+        // How long each kind of its answers takes; one past the limit is said beside Connect.
+        CReplyPace pace;
         bool slowLogged = false;
+        // An answer to a read that ended came since the tick before: what it brought is shown.
+        bool lateAnswerTaken = false;
+        // The exchange that ended at its limit and is still owed its answer: its kind, and the
+        // window's seconds at which its last query was found gone.
+        CReplyPace::REPLY_KIND owedKind = CReplyPace::REPLY_SYSTEM_DATA;
+        std::optional<int64_t> owedGoneAt;
         // The Configuration page has been filled for this device: until then it holds what it
         // showed of the one before, and the user's changes to it.
         bool pageFilled = false;
@@ -375,8 +385,10 @@ private:
     }
     // How the exchange under way ended; none while it is still awaited.
     [[nodiscard]] std::optional<EXCHANGE_END> exchangeOutcome();
-    // How long the exchange waits for its answer once its last query has gone.
+    // How long the exchange waits for its answer once its last query has gone: past the pace
+    // its kind of answer has shown.
     [[nodiscard]] int64_t answerLimit(const SDeviceRead& read) const;
+    [[nodiscard]] static CReplyPace::REPLY_KIND replyKind(EXCHANGE_KIND kind);
     // A read-back answered by a system data that shows a setting not taken: until its limit,
     // another system data may yet come, the device's own after one sent again unasked (as by a
     // relay), and the latest is judged.

@@ -60,7 +60,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
         return true;
     // The link is gone: no answer can come.
     handle.endRead();
-    handle.giveUpOwedAnswers();
+    (void)handle.giveUpOwedAnswers();
     m_session.read.reset();
     return false;
 }
@@ -103,15 +103,38 @@ bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
            != 0;
 }
 
+CReplyPace::REPLY_KIND AisConfiguration::replyKind(EXCHANGE_KIND kind)
+{
+    switch (kind) {
+    case EXCHANGE_READ:
+        return CReplyPace::REPLY_SYSTEM_DATA;
+    case EXCHANGE_STATUS:
+        return CReplyPace::REPLY_STATUS;
+    case EXCHANGE_IDENTITY:
+        return CReplyPace::REPLY_VERSION;
+    }
+    return CReplyPace::REPLY_SYSTEM_DATA;
+}
+
 int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
 {
     // The next status query is due by then.
     if (read.kind == EXCHANGE_STATUS)
         return StatusQueryIntervalSeconds;
+    // Past the slowest answer of its kind that came after the limit, or the longest wait that
+    // had none, by the time an owed answer is awaited: a device that answers late is read all
+    // the same.
+    const CReplyPace& pace = m_session.pace;
+    const CReplyPace::REPLY_KIND kind = replyKind(read.kind);
+    int64_t limit = ReadAnswerLimitSeconds;
+    if (pace.slowest(kind) >= ReadAnswerLimitSeconds)
+        limit = pace.slowest(kind) + OwedAnswerSeconds;
+    if (pace.unanswered(kind) > 0)
+        limit = std::max(limit, pace.unanswered(kind) + OwedAnswerSeconds);
     // What Program Device says is the device's answer: worth the wait for a slow one.
-    if (read.program && m_session.slow)
-        return SlowAnswerLimitSeconds;
-    return ReadAnswerLimitSeconds;
+    if (read.program && isDeviceSlow())
+        limit = std::max(limit, SlowAnswerLimitSeconds);
+    return std::min(limit, LongestAnswerLimitSeconds);
 }
 
 std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(EXCHANGE_END end)
@@ -121,9 +144,14 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     const bool atLimit = end == EXCHANGE_TEXT_ONLY || end == EXCHANGE_UNANSWERED;
     endReadUnderWay(atLimit && m_session.read && m_session.read->kind != EXCHANGE_STATUS);
     const std::optional<SDeviceRead> read = std::exchange(m_session.read, std::nullopt);
-    // Answered within the limit: the device is not slow, whatever it was before.
-    if (end == EXCHANGE_ANSWERED && read)
-        m_session.slow = read->goneAt && read->answeredAt && *read->answeredAt - *read->goneAt >= ReadAnswerLimitSeconds;
+    // Each kind learns from its own answers only: a quick version reply says nothing of the
+    // system data's pace.
+    if (end == EXCHANGE_ANSWERED && read && read->goneAt && read->answeredAt)
+        m_session.pace.noteAnswer(replyKind(read->kind), *read->answeredAt - *read->goneAt);
+    if (atLimit && read && read->kind != EXCHANGE_STATUS) {
+        m_session.owedKind = replyKind(read->kind);
+        m_session.owedGoneAt = read->goneAt;
+    }
     if (!read || read->kind != EXCHANGE_READ)
         return read ? read->program : std::nullopt;
     // A read whose queries never went out did not read the device either.
@@ -159,23 +187,36 @@ void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
-    if (late.came) {
+    m_session.lateAnswerTaken = late.came || late.text;
+    // The owed exchange's kind learns the time its late answer took.
+    const int64_t owedFor = m_session.owedGoneAt ? m_seconds.now() - *m_session.owedGoneAt : 0;
+    if (late.came || late.version) {
         if (!m_session.slowLogged)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                              "The device answers more than %lld s after it is asked: its answers are taken as "
                              "they come",
                              static_cast<long long>(ReadAnswerLimitSeconds));
-        m_session.slow = true;
         m_session.slowLogged = true;
     }
+    // Only the kind's own answer teaches its pace: a read's late replies before its text are no
+    // system data's.
+    const int64_t took = std::max(owedFor, ReadAnswerLimitSeconds);
+    if (late.text)
+        m_session.pace.noteAnswer(CReplyPace::REPLY_SYSTEM_DATA, took);
+    if (late.version)
+        m_session.pace.noteAnswer(CReplyPace::REPLY_VERSION, took);
     // The read's system data came after all: it is not made again.
     if (late.text)
         m_session.rereadDue = false;
     if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
-        if (handle.owesAnswer())
+        const bool owedAnswer = handle.owesAnswer();
+        if (owedAnswer)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
                              static_cast<long long>(OwedAnswerSeconds));
-        handle.giveUpOwedAnswers();
+        // Not within that wait either, from a device that was heard: the next exchange of its
+        // kind waits longer. One that said nothing may be off, not slow.
+        if (handle.giveUpOwedAnswers() && owedAnswer)
+            m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
     }
 }
 
@@ -208,7 +249,7 @@ bool AisConfiguration::forgetShownDevice()
     CAisSentenceHandle& handle = device.getSentenceHandle();
     const bool programming = isProgramming();
     handle.endRead();
-    handle.giveUpOwedAnswers();
+    (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
     handle.getShownConfig() = CSensorConfig();
     m_session = SShownDevice();

@@ -329,7 +329,7 @@ void AisConfiguration::reportProgramCutOff(const QString& text)
     // Said once: its read-back, if still awaited, says nothing more.
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     handle.endRead();
-    handle.giveUpOwedAnswers();
+    (void)handle.giveUpOwedAnswers();
     m_session.read.reset();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());

@@ -40,10 +40,12 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 
 void AisConfiguration::onTimerRefresh()
 {
-    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now()))
+    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now())) {
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                                                             "%lld s since the last tick: no limit decided on this one",
                                                             static_cast<long long>(*gap));
+        m_detectionWatch.skip(*gap);
+    }
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     // Another device answered: nothing the window holds is its, not even a value on the
     // Configuration page, and it is read before anything.
@@ -100,7 +102,7 @@ void AisConfiguration::onTimerRefresh()
         m_view->updateConntStatusDisp(unheardSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
                                       unknownModel, wifi,
-                                      m_session.slow ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
+                                      isDeviceSlow() ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
     }
     closeWhenDue();
 
@@ -184,7 +186,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
         return;
     }
     // An exchange ends at the device's answer, or at its limit; whatever came is shown then.
-    // Without one, what the device sent since is shown as it comes.
+    // Without one, only a late answer to a read is shown as it comes.
     std::optional<EXCHANGE_END> end;
     std::optional<SProgramReadBack> program;
     bool textCertain = false;
@@ -202,8 +204,17 @@ void AisConfiguration::updateConfigInfoAndDisp()
     const COMM_VELK_DEV_STATE state = handle.getDevDetectState();
     if (state != DEV_STATE_SYSTEM_DATA_END && state != DEV_STATE_CONFIG_SHOWN)
         return;
-    if (!end && state == DEV_STATE_CONFIG_SHOWN && handle.getCurrentConfig() == handle.getShownConfig())
-        return;
+    if (!end && state == DEV_STATE_CONFIG_SHOWN) {
+        if (handle.getCurrentConfig() == handle.getShownConfig())
+            return;
+        // What no read awaited (a relay's replay, another program's query) is not the device's
+        // own word: it is read again, and only the answer shows. A late answer to a read is.
+        if (!m_session.lateAnswerTaken) {
+            if (canStartExchange())
+                (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
+            return;
+        }
+    }
     // Judged before the page shows the answer: what is not certainly the answer is not shown as it.
     MSG_BOX_S outcomeKind = MSG_BOX_WARNING;
     const QString outcome = program ? judgeProgramReadBack(*program, *end, textCertain, &outcomeKind) : QString();

@@ -809,12 +809,13 @@ private slots:
         QVERIFY(road.handle.isReadAnswered());
         road.handle.endRead();
 
-        // A read given up: its answer is owed no more, and goes to the read after it.
+        // A read given up while the device said nothing: it may not have heard the query, and
+        // the text that comes goes to the read after it.
         ask.versionTicket = 16;
         road.handle.startRead(ask, 14, 17);
         sent(17);
         road.handle.endRead(true);
-        road.handle.giveUpOwedAnswers();
+        QVERIFY(!road.handle.giveUpOwedAnswers());
         QVERIFY(!road.handle.owesAnything());
         ask.versionTicket = 20;
         road.handle.startRead(ask, 18, 21);
@@ -822,6 +823,25 @@ private slots:
         road.receive(status + alr + version + text("GIVEN UP"));
         QVERIFY(road.handle.isReadAnswered());
         QVERIFY(!road.handle.takeLateAnswers().came);
+        road.handle.endRead();
+
+        // One given up once the device had begun to answer it: its text and version reply may
+        // yet come, in order, and are no later read's; the read after it awaits its own.
+        ask.versionTicket = 24;
+        road.handle.startRead(ask, 22, 25);
+        sent(25);
+        road.receive(status + alr);
+        road.handle.endRead(true);
+        QVERIFY(road.handle.giveUpOwedAnswers());
+        ask.versionTicket = 28;
+        road.handle.startRead(ask, 26, 29);
+        sent(29);
+        road.receive(status + alr + version + text("LATE"));
+        QVERIFY(!road.handle.isReadTextAnswered());
+        QVERIFY(road.handle.takeLateAnswers().came);
+        road.receive(status + alr + version + text("OWN"));
+        QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
+        QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("OWN"));
         road.handle.endRead();
     }
 

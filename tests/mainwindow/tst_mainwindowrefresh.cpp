@@ -258,6 +258,33 @@ private slots:
                                                        << QByteArray("bad-checksums off") << false;
     }
 
+    // The computer sleeps while the system data after Connect is awaited: the sleep is not
+    // counted, and the device is given up only once the limit has passed in waking time.
+    void detectionJudgedInWakingTime()
+    {
+        QVERIFY(connectSim(1, {"--no-dump-end"}));
+        tickAt(Start);
+        QTRY_VERIFY_WITH_TIMEOUT(state() == DEV_STATE_MODEL_KNOWN, WaitMs);
+        const int64_t answered = Start + 1;
+        const int64_t awake = 10;
+        for (int64_t second = answered; second < answered + awake; ++second)
+            tickAt(second);
+        const int64_t sleep = 3600;
+        int64_t now = answered + awake - 1 + sleep;
+        m_rig.wakeAt(now);
+        // The gap's length in waking time is one tick.
+        for (int64_t left = CDetectionWatch::LimitSeconds - awake; left > 0; --left) {
+            tickAt(++now);
+            QVERIFY(m_ui->btnCommConnt->isChecked());
+        }
+        QVERIFY(m_boxes->texts.isEmpty());
+        tickAt(++now);
+        const SMsgTextResource& text = m_window->view()->msgText();
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.size(), 1, WaitMs);
+        QCOMPARE(m_boxes->texts.first(), text.deviceNoAnswer.arg(text.dumpNoEnd));
+        QVERIFY(!m_ui->btnCommConnt->isChecked());
+    }
+
     // A device that answers, but never so that its detection ends, is given up after the limit:
     // the link is closed, the window goes back and says so, and Connect works again.
     void detectionGivenUp()

@@ -103,6 +103,10 @@ bool CKnobConsole::execute(const QByteArrayList& words)
             emit signalCount();
         else if (name == "replay-dump")
             emit signalReplayDump({});
+        else if (name == "keep-dump")
+            emit signalKeepDump();
+        else if (name == "replay-kept")
+            emit signalReplayKept();
         else if (name == "quit")
             emit signalQuit();
         else
@@ -177,6 +181,8 @@ bool CKnobConsole::setReplyKnob(const QByteArrayList& words)
         knob.doubled = state == 1;
     else if (words[0] == "reply-hold" && state >= 0)
         emit signalReplyHold(kind, state == 1);
+    else if (words[0] == "reply-hold" && words[2] == "step")
+        emit signalReplyStep(kind);
     else
         return false;
     return true;

@@ -15,8 +15,9 @@ struct SSimKnobs;
 // "ignore-leave once", "wifi-hold on|off|step", "leave-answer exit|wifi|none", "rate-factor N",
 // "line-delay MS", "passthrough on|off", "model N",
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
-// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "count", "quit", "unit SERIAL", for a kind
-// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off" and
+// "unplug", "long-run BYTES", "replay-dump [PREFIX]", "keep-dump",
+// "replay-kept", "count", "quit", "unit SERIAL", for a kind
+// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off|step" and
 // "reply-double KIND on|off", and "when PREFIX COMMAND", any of these carried out once a received
 // line begins with PREFIX. When stdin ends the simulator goes on without it.
 class CKnobConsole : public QObject
@@ -36,10 +37,15 @@ signals:
     void signalLongRun(qint64 bytes);
     // Now, or on the next received line that begins with the prefix.
     void signalReplayDump(const QByteArray& onPrefix);
+    // The last system data is kept; later, the one kept is sent again.
+    void signalKeepDump();
+    void signalReplayKept();
     void signalCount();
     void signalQuit();
     // The replies of the kind are held back, or let go in the order they were made.
     void signalReplyHold(int kind, bool on);
+    // The first held answer of the kind is let go; the next are held still.
+    void signalReplyStep(int kind);
     // Another unit of the same model, with the serial number given, in place of this one.
     void signalUnit(const QByteArray& serial);
     // The command is due when a received line begins with the prefix.

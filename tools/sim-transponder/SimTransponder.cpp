@@ -150,6 +150,19 @@ void CSimTransponder::onReplayDump(const QByteArray& onPrefix)
         send(text);
 }
 
+void CSimTransponder::onKeepDump()
+{
+    m_keptDump = m_lastDump;
+    Log::note(QStringLiteral("%1 lines of system data kept").arg(m_keptDump.size()));
+}
+
+void CSimTransponder::onReplayKept()
+{
+    Log::note(QStringLiteral("replaying the kept system data"));
+    for (const QByteArray& text : m_keptDump)
+        send(text);
+}
+
 void CSimTransponder::onReceived(const QByteArray& bytes)
 {
     if (!m_programHeard && m_options.knobs.longRun > 0)
@@ -227,7 +240,7 @@ void CSimTransponder::sendReply(REPLY_KIND kind, const QByteArrayList& answer)
         lines += knob.doubled ? QByteArrayList{text, text} : QByteArrayList{text};
     if (knob.held) {
         Log::note(QStringLiteral("%1 reply lines held").arg(lines.size()));
-        m_heldReplies[kind] += lines;
+        m_heldReplies[kind].append(lines);
         return;
     }
     if (knob.delayMs <= 0) {
@@ -248,9 +261,24 @@ void CSimTransponder::onReplyHold(int kind, bool on)
     m_options.knobs.replies[kind].held = on;
     if (on)
         return;
-    const QByteArrayList held = std::exchange(m_heldReplies[kind], {});
-    Log::note(QStringLiteral("%1 held reply lines let go").arg(held.size()));
-    for (const QByteArray& text : held)
+    const QList<QByteArrayList> held = std::exchange(m_heldReplies[kind], {});
+    QByteArrayList lines;
+    for (const QByteArrayList& answer : held)
+        lines += answer;
+    Log::note(QStringLiteral("%1 held reply lines let go").arg(lines.size()));
+    for (const QByteArray& text : lines)
+        send(text);
+}
+
+void CSimTransponder::onReplyStep(int kind)
+{
+    if (kind < 0 || kind >= REPLY_KINDS || m_heldReplies[kind].isEmpty())
+        return;
+    const QByteArrayList answer = m_heldReplies[kind].takeFirst();
+    Log::note(QStringLiteral("%1 held reply lines let go, %2 answers still held")
+                  .arg(answer.size())
+                  .arg(m_heldReplies[kind].size()));
+    for (const QByteArray& text : answer)
         send(text);
 }
 

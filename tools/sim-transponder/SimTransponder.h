@@ -67,8 +67,13 @@ public:
     // The last system data sent goes out again as it was, whatever changed since: now, or when a
     // received line begins with the prefix, before that line is answered or applied.
     void onReplayDump(const QByteArray& onPrefix);
+    // The last system data is kept, to be sent again later as an older one, as by a relay.
+    void onKeepDump();
+    void onReplayKept();
     // The replies of the kind wait while held; let go, those held go out in the order made.
     void onReplyHold(int kind, bool on);
+    // The first held answer of the kind is let go; the next are held still.
+    void onReplyStep(int kind);
     // Another unit of the same model behind the port, in its factory state but for the serial
     // number given (and the MMSI given at start).
     void onUnit(const QByteArray& serial);
@@ -120,7 +125,9 @@ private:
     bool m_passThrough = false;
     bool m_programHeard = false;
     QByteArrayList m_lastDump;
-    QByteArrayList m_heldReplies[REPLY_KINDS];
+    QByteArrayList m_keptDump;
+    // Each held answer's lines, in the order the answers were made.
+    QList<QByteArrayList> m_heldReplies[REPLY_KINDS];
     QByteArray m_replayOn;
     QList<QPair<QByteArray, QByteArray>> m_whens;
     // The lines the module had in this pass-through.

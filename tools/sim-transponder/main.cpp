@@ -89,6 +89,7 @@ void addOptions(QCommandLineParser& parser)
         "\"line-end <name>\" (as their options), \"unplug\" (closes the link),\n"
         "\"long-run <bytes>\", \"replay-dump [<prefix>]\" (sends the last system data again as it was sent: now,\n"
         "or when the next received line begins with <prefix>, before answering it),\n"
+        "\"keep-dump\" (keeps the last system data) and \"replay-kept\" (sends the one kept again, as a relay),\n"
         "\"unit <serial>\" (another unit of the same model, with that serial number, in its factory state),\n"
         "\"when <prefix> <command>\" (any command, carried out when a received line begins with <prefix>,\n"
         "before answering it), \"count\" (prints \"sent <lines> dropped <lines>\") and \"quit\"."));
@@ -400,8 +401,11 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalUnplug, &sim, &Sim::CSimTransponder::onUnplug);
     QObject::connect(&console, &Sim::CKnobConsole::signalLongRun, &sim, &Sim::CSimTransponder::onLongRun);
     QObject::connect(&console, &Sim::CKnobConsole::signalReplayDump, &sim, &Sim::CSimTransponder::onReplayDump);
+    QObject::connect(&console, &Sim::CKnobConsole::signalKeepDump, &sim, &Sim::CSimTransponder::onKeepDump);
+    QObject::connect(&console, &Sim::CKnobConsole::signalReplayKept, &sim, &Sim::CSimTransponder::onReplayKept);
     QObject::connect(&console, &Sim::CKnobConsole::signalCount, &sim, [&sim] { reportCounts(sim); });
     QObject::connect(&console, &Sim::CKnobConsole::signalReplyHold, &sim, &Sim::CSimTransponder::onReplyHold);
+    QObject::connect(&console, &Sim::CKnobConsole::signalReplyStep, &sim, &Sim::CSimTransponder::onReplyStep);
     QObject::connect(&console, &Sim::CKnobConsole::signalWiFiHold, &sim, &Sim::CSimTransponder::onWiFiHold);
     QObject::connect(&console, &Sim::CKnobConsole::signalWiFiLetGo, &sim, &Sim::CSimTransponder::onWiFiLetGo);
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);

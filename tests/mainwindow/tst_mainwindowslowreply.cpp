@@ -1,0 +1,243 @@
+#include "device/CCommSpacesManage.h"
+#include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
+#include "ui_AisConfiguration.h"
+
+#include "LogCapture.h"
+#include "ProgramDeviceRig.h"
+
+#include <QtTest>
+
+namespace {
+
+constexpr int UnitK42 = 1;
+const QByteArray DumpQuery = "$PTST,,,,,16*";
+const QByteArray VersionQuery = "$AIAIQ,VER*";
+const QString Took = QStringLiteral("The device took the settings.");
+// Program Device's series for a new name on the simulated UNIT-K-42, then its read-back's queries.
+const QByteArrayList SeriesAndReadBack = {
+    "$ECSSD,SIMK042,NEW NAME,", "$ECVSD,37,",         "$PDBG,101,",       "$PQLX,C,CFG,108,", "$PDBG,42,",
+    "$PQLX,Q,CFG,8117,",        "$PQLX,Q,CFG,108,",   "$PQLX,Q,CFG,183,", "$AIAIQ,VER*",      "$PTST,,,,,16*"};
+
+QString noAnswerWithin(int64_t seconds)
+{
+    return QStringLiteral("Nothing was sent: no device answered on the port within %1 s.").arg(seconds);
+}
+
+} // namespace
+
+// A device that answers one kind of query slowly and the others at once: each kind's limit
+// learns its own pace, so the device is read and programmed, and said to be slow. Against the
+// simulated UNIT-K-42 whose replies of a kind are held and let go one answer at a time, at the
+// window's seconds the test sets.
+class TestMainWindowSlowReply : public QObject, public ProgramDeviceRig
+{
+    Q_OBJECT
+
+private:
+    // Ticked a second at a time up to the second, then the first held answer of the kind let
+    // go, and taken by the link.
+    bool letGoAt(int64_t second, const QByteArray& kind)
+    {
+        while (m_now < second)
+            m_rig.tickAt(++m_now);
+        const uint32_t ends = handle().dumpEnds();
+        const int versions = m_rig.sim().loggedCount("out", "$AIVER");
+        if (!command("reply-hold " + kind + " step"))
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                return kind == "dump" ? handle().dumpEnds() > ends
+                                      : m_rig.sim().loggedCount("out", "$AIVER") > versions;
+            },
+            WaitMs);
+    }
+
+    QString slowNote() const
+    {
+        return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
+    }
+
+    void typeName(const QString& name)
+    {
+        m_ui->edtCfgShipName->selectAll();
+        QTest::keyClicks(m_ui->edtCfgShipName, name);
+    }
+
+    // Pressed and answered Yes; the second the read-back's system-data query was found gone.
+    [[nodiscard]] bool pressProgram(int dumpQueries, int64_t* gone)
+    {
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        if (!m_rig.boxesAnswered()
+            || !QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == dumpQueries; }, WaitMs))
+            return false;
+        m_rig.tickAt(*gone = ++m_now);
+        return true;
+    }
+
+private slots:
+    void initTestCase() { LogCapture::start(); }
+
+    void cleanup() { QVERIFY(m_rig.stop()); }
+
+    // The system data comes that many seconds after its query, every time; the version and
+    // status replies at once. The read after Connect is answered, late or by the read made
+    // again, whose limit has learnt the pace; the device is said to be slow, and stays so
+    // while Diagnostics' status exchanges are answered at once. Program Device's read-back
+    // waits for its answer, and says the device took the name.
+    void slowSystemDataReadAndProgrammed_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("diagnostics");
+        QTest::newRow("system data after 11.5 s") << 11 << false;
+        QTest::newRow("system data after 11.5 s, Diagnostics open") << 11 << true;
+        QTest::newRow("system data after 16 s") << 16 << false;
+        QTest::newRow("system data after 16 s, Diagnostics open") << 16 << true;
+    }
+
+    void slowSystemDataReadAndProgrammed()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, diagnostics);
+        QVERIFY(m_rig.start(UnitK42));
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        m_boxes->reset(QMessageBox::No);
+        QVERIFY(replyHold({"dump"}, true));
+        QVERIFY(m_rig.selectSimPort());
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs));
+        m_rig.tickAt(m_now);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs));
+        m_rig.tickAt(m_now += 5);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 1; }, WaitMs));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        QVERIFY(letGoAt(gone + delay, "dump"));
+        // Past the limit and its owed wait, the read was made again: the late text is the first
+        // read's, and the second awaits its own.
+        const int reads = delay > AisConfiguration::SlowAnswerLimitSeconds ? 2 : 1;
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == reads; }, WaitMs));
+        if (reads == 2) {
+            m_rig.tickAt(++m_now);
+            QVERIFY(m_rig.state() != DEV_STATE_CONFIG_SHOWN);
+            QVERIFY(letGoAt(m_now - 1 + delay, "dump"));
+        }
+        m_rig.tickAt(++m_now);
+        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
+        QVERIFY(m_window->isDeviceSlow());
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), reads);
+
+        if (diagnostics) {
+            // Its status exchanges are answered at once: the system data is slow all the same.
+            m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+            const QByteArray statusQuery = "$PQLX,Q,CFG,8117,";
+            const int asked = m_rig.receivedCount(statusQuery);
+            for (int exchange = 1; exchange <= 3; ++exchange) {
+                m_rig.tickAt(m_now += AisConfiguration::StatusQueryIntervalSeconds);
+                QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(statusQuery) == asked + exchange; }, WaitMs));
+                QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+            }
+            QVERIFY(m_window->isDeviceSlow());
+            QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        }
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEW NAME"));
+        const int versionQueries = m_rig.receivedCount(VersionQuery);
+        int64_t readBack = 0;
+        QVERIFY(pressProgram(reads + 1, &readBack));
+        QVERIFY(letGoAt(readBack + delay, "dump"));
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        // Asked who it is, written once, read back once.
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
+        QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), reads + 1);
+        QCOMPARE(m_rig.receivedCount(VersionQuery), versionQueries + 2);
+        const QList<QByteArray> written = m_rig.received("$ECSSD");
+        QCOMPARE(written.size(), SeriesAndReadBack.size());
+        for (int line = 0; line < written.size(); ++line)
+            QVERIFY2(written[line].startsWith(SeriesAndReadBack[line]), written[line].constData());
+    }
+
+    // The version reply comes 11.5 s after its query, the rest at once. The first press's question
+    // who answers ends at its limit, nothing sent; its reply then comes, late, and teaches the
+    // version's pace: the next press waits for its own reply and writes. A reply that came after
+    // its question was given up is no later question's answer: that one waits for its own.
+    void slowVersionReplyIsItsOwn_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<bool>("diagnostics");
+        QTest::newRow("version reply after 11.5 s") << 11 << false;
+        QTest::newRow("version reply after 11.5 s, Diagnostics open") << 11 << true;
+        QTest::newRow("version reply after the question was given up") << 16 << false;
+    }
+
+    void slowVersionReplyIsItsOwn()
+    {
+        QFETCH(int, delay);
+        QFETCH(bool, diagnostics);
+        QVERIFY(readDevice(UnitK42));
+        if (diagnostics) {
+            m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+            m_rig.tickAt(++m_now);
+            m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        }
+        QVERIFY(replyHold({"version"}, true));
+        typeName(QStringLiteral("NEW NAME"));
+        const int versionQueries = m_rig.receivedCount(VersionQuery);
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == versionQueries + 1; }, WaitMs));
+        const int64_t asked = ++m_now;
+        m_rig.tickAt(asked);
+        // The device talks on meanwhile: it heard the question, and its reply may yet come.
+        const int out = m_rig.sim().loggedCount("out", "$");
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.sim().loggedCount("out", "$") > out + 1; }, WaitMs));
+        const bool late = delay <= AisConfiguration::SlowAnswerLimitSeconds;
+        if (late)
+            QVERIFY(letGoAt(asked + delay, "version"));
+        else
+            while (m_now < asked + AisConfiguration::SlowAnswerLimitSeconds)
+                m_rig.tickAt(++m_now);
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isCheckingDevice());
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
+                                              noAnswerWithin(AisConfiguration::ReadAnswerLimitSeconds)}));
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        QCOMPARE(m_window->isDeviceSlow(), late);
+
+        // Pressed again: the reply that comes first is the one owed to the first question when it
+        // came after that was given up; the question then waits for its own.
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == versionQueries + 2; }, WaitMs));
+        const int64_t again = ++m_now;
+        m_rig.tickAt(again);
+        QVERIFY(m_window->isCheckingDevice());
+        if (!late) {
+            QVERIFY(letGoAt(again + 1, "version"));
+            m_rig.tickAt(++m_now);
+            QVERIFY(m_window->isCheckingDevice());
+            QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
+        }
+        QVERIFY(letGoAt(again + 11, "version"));
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
+        QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+        QVERIFY(m_window->isDeviceSlow());
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+    }
+};
+
+QTEST_MAIN(TestMainWindowSlowReply)
+#include "tst_mainwindowslowreply.moc"
