@@ -237,7 +237,7 @@ private slots:
         int64_t now = WindowSimRig::Start;
         m_rig.tickAt(now);
         QVERIFY(m_rig.sim().waitForLog("out", ">$AIAIQ,VER"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_rig.device().heardAnything(), WindowSimRig::WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().moduleEchoLines() > 0, WindowSimRig::WaitMs);
         // Its wait starts at the first tick that hears it.
         const int64_t bound = now + CDetectionWatch::LimitSeconds + 2;
         while (m_ui->btnCommConnt->isChecked() && now < bound) {
@@ -247,6 +247,37 @@ private slots:
         QVERIFY2(!m_ui->btnCommConnt->isChecked(), "still determining");
         QTRY_VERIFY_WITH_TIMEOUT(!m_boxes->texts.isEmpty(), WindowSimRig::WaitMs);
         QCOMPARE(m_boxes->texts, QStringList{text().deviceNoAnswer.arg(text().echoOnly)});
+    }
+
+    // A device switched on late, whose port gave a stray byte as it opened, is no echo: it is
+    // not given up as one left in its Wi-Fi setting mode, and is found once it speaks.
+    void strayByteIsNoEcho()
+    {
+        QVERIFY(m_rig.connectSim(2, {"--silence", "--long-run", "1"}));
+        m_ui = m_rig.ui();
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        window().setMsgBoxShower(m_boxes);
+        int64_t now = WindowSimRig::Start;
+        m_rig.tickAt(now);
+        QVERIFY(m_rig.sim().waitForLog("note", "long run of 1 bytes sent"));
+        // Twice the limit: the byte is in long before the watch could end.
+        const int64_t bound = now + 2 * CDetectionWatch::LimitSeconds;
+        while (now < bound) {
+            m_rig.tickAt(++now);
+            QTest::qWait(20);
+        }
+        QVERIFY2(m_ui->btnCommConnt->isChecked(), "given up");
+        QCOMPARE(m_boxes->texts, QStringList());
+        QVERIFY(command("silence off"));
+        // Found: its version read, its model known.
+        const auto found = [&] { return m_rig.state() != DEV_STATE_LINK_SAVED; };
+        for (int i = 0; i < CDetectionWatch::LimitSeconds && !found(); ++i) {
+            m_rig.tickAt(++now);
+            (void)QTest::qWaitFor(found, 300);
+        }
+        QCOMPARE(int(m_rig.state()), int(DEV_STATE_MODEL_KNOWN));
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_boxes->texts, QStringList());
     }
 
     // A close during a setting job says what the module had taken by its own answers: the
