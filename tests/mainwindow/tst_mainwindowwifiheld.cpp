@@ -332,6 +332,54 @@ private slots:
                  text().closingAfterTaken.arg(taken).arg(CWiFiJobEngine::LeaveLimitSeconds));
         QVERIFY(!m_boxes->texts.contains(text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)));
     }
+
+    // A close after the module refused a line of the setting job, while its read-back runs:
+    // the box names what it refused, rather than that it took the settings.
+    void closeAfterARefusal_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Program Wi-Fi Module, its name refused") << false << "AT+APSSID=Quayside" << "AT+APSSID";
+        QTest::newRow("Program Wi-Fi Module, its apply refused") << false << "AT+WAPPLY" << "AT+WAPPLY";
+        QTest::newRow("factory reset, its reset refused") << true << "AT+FACTDEF" << "AT+FACTDEF";
+        QTest::newRow("factory reset, its restart refused") << true << "AT+APPLY" << "AT+APPLY";
+    }
+
+    void closeAfterARefusal()
+    {
+        QFETCH(bool, reset);
+        QFETCH(QString, refused);
+        QFETCH(QString, command);
+        QVERIFY(connectAndDetect({"--wifi-refuse", refused}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_boxes->answer = QMessageBox::Yes;
+        if (reset) {
+            m_ui->btnWiFiFactoryReset->click();
+        } else {
+            m_ui->edtWifiCfgSSID->setText("Quayside");
+            QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        }
+        QVERIFY(m_rig.boxesAnswered());
+        const auto readingBack = [&] {
+            return wifi().snapshot().cfgType == WIFI_CFG_QUERY && wifi().jobHoldsLink();
+        };
+        for (int i = 0; i < TickLimit && !readingBack(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(readingBack());
+        const int before = m_boxes->texts.size();
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QCOMPARE(m_boxes->texts.size(), before + 1);
+        const QString said = m_boxes->texts.last();
+        QVERIFY2(!said.startsWith(text().wifiSettingsTaken) && !said.startsWith(text().wifiResetApplied),
+                 qPrintable(said));
+        // Named as "<name> (<command>): refused".
+        QVERIFY2(said.contains(text().wifiNotTaken.section('\n', 0, 0))
+                     && said.contains(text().wifiRefused.arg(command + ")")),
+                 qPrintable(said));
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiHeld)
