@@ -227,7 +227,6 @@ void CServiceComm::rxPackageProc(const QByteArray& data, bool more)
     updateRxTime();
     if (data.isEmpty())
         return;
-    m_received = true;
     const RAWDATA_TYPE type = m_rawDataType;
     rawDataHandle(data, type);
     if (!more)

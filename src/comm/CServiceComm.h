@@ -103,8 +103,6 @@ public:
     // the codec clock. Both may be read from any thread.
     std::time_t getLastRxTime() const { return m_lastRxTime; }
     int64_t getLastRxClock() const { return m_lastRxClock; }
-    // A byte came since the transport was made; the stamps above are set at connecting too.
-    bool hasReceived() const { return m_received; }
 
     void updateConnected();
     void updateDisconnected() { m_connected = false; }
@@ -178,7 +176,6 @@ private:
     std::string m_content;
     std::atomic<std::time_t> m_lastRxTime;
     std::atomic<int64_t> m_lastRxClock{0};
-    std::atomic<bool> m_received{false};
     uint32_t m_rxDataSize = 0;
     int64_t m_lastSendClock = 0;
     std::atomic<uint64_t> m_txBytes{0};

@@ -82,6 +82,8 @@ bool CAisSentenceHandle::sensorSentenceProc(SENSOR_SENTENCE_PACKAGE& package)
     if (CKTRWiFiPaser::isOwnOutput(text)) {
         m_ownOutputAt = Portal::Time::WallClock();
         ++m_ownOutputLines;
+    } else if (CKTRWiFiPaser::isModuleEcho(text)) {
+        ++m_moduleEchoLines;
     }
     if (isConfigReply(text))
         return takeConfigReply(text);
@@ -556,6 +558,7 @@ void CAisSentenceHandle::initConfigInfo()
     m_versionReplied = false;
     m_ownOutputLines = 0;
     m_ownOutputAt = 0;
+    m_moduleEchoLines = 0;
     m_shownConfig = CSensorConfig();
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -73,6 +73,8 @@ public:
     // of the program's own line.
     uint32_t ownOutputLines() const { return m_ownOutputLines; }
     std::time_t ownOutputAt() const { return m_ownOutputAt; }
+    // How many lines of a Wi-Fi module's echo came since the last reset.
+    uint32_t moduleEchoLines() const { return m_moduleEchoLines; }
     // What a read of the device awaits.
     struct SReadAsk
     {
@@ -268,6 +270,7 @@ private:
     std::atomic<bool> m_versionReplied{false};
     std::atomic<uint32_t> m_ownOutputLines{0};
     std::atomic<std::time_t> m_ownOutputAt{0};
+    std::atomic<uint32_t> m_moduleEchoLines{0};
     uint32_t m_dumpEnds = 0;        // guarded
     uint64_t m_txTicketDone = 0;    // guarded
     std::atomic<uint32_t> m_deviceGeneration{0};

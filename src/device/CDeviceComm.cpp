@@ -138,12 +138,6 @@ std::optional<std::time_t> CDeviceComm::silentSince(long long seconds) const
     return lastRx;
 }
 
-bool CDeviceComm::heardAnything() const
-{
-    std::lock_guard<std::mutex> lock(m_linkMutex);
-    return m_link && m_link->hasReceived();
-}
-
 CDeviceComm::LINK_OWNER CDeviceComm::linkOwner() const
 {
     // Until the device has left its module's mode, every line still goes to the module.

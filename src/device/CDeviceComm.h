@@ -84,8 +84,6 @@ public:
     // When the last byte came from the device, once nothing has come for more than the given
     // seconds of the codec clock; none while bytes come, and without a link.
     [[nodiscard]] std::optional<std::time_t> silentSince(long long seconds) const;
-    // Any byte came on the link since it was made.
-    [[nodiscard]] bool heardAnything() const;
     // The one place every sender of the NMEA dialogue asks first: a sentence that cannot go now
     // is refused, never queued behind the Wi-Fi job. The Serial Data page's typed command asks
     // nothing: it goes to whichever mode the device is in.

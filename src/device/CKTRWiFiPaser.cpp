@@ -50,6 +50,7 @@ bool StartsWith(const std::string& text, const char* start)
 constexpr const char* ExitCommand = "AT+EXIT";
 constexpr const char* ScanEnd = "WiFiScanEnd";
 constexpr const char* LeaveMark = "[WIFI]";
+constexpr char EchoMark = '>';
 
 // The line without its line end.
 std::string Bare(const std::string& line)
@@ -303,6 +304,11 @@ void CKTRWiFiPaser::settingATResp(const std::string& reply, SCmdProcData* state)
 bool CKTRWiFiPaser::isOwnOutput(const char* line)
 {
     return line && (StartsWith(line, LeaveMark) || IsSentenceFrame(line));
+}
+
+bool CKTRWiFiPaser::isModuleEcho(const char* line)
+{
+    return line && line[0] == EchoMark;
 }
 
 bool CKTRWiFiPaser::checkCfgModeEnable(const char* line, NMEA_LINE where)

@@ -58,6 +58,8 @@ public:
     // spoilt on the way is still the device's), or a line that begins with "[WIFI]". The
     // module's echo of a line (">$PQLX,...") is neither.
     static bool isOwnOutput(const char* line);
+    // The module's echo of a line sent to it: the line after ">".
+    static bool isModuleEcho(const char* line);
     // Where a line received in Wi-Fi configuration mode stands.
     enum MODULE_LINE : int
     {

@@ -66,8 +66,9 @@ void AisConfiguration::onTimerRefresh()
     const QString unknownModel = DeviceValueText::fromDevice(model.c_str(), model.size());
     const bool versionUnread = device.getSentenceHandle().hasVersionReply() && unknownModel.isEmpty();
     // A device in its module's mode only echoes the probe: it is answering, but not as detection
-    // needs.
-    const bool echoOnly = device.heardAnything() && device.getSentenceHandle().ownOutputLines() == 0;
+    // needs. Stray bytes are no echo: a device switched on late is still found.
+    const bool echoOnly =
+        device.getSentenceHandle().moduleEchoLines() > 0 && device.getSentenceHandle().ownOutputLines() == 0;
     // Looked at on every tick, so that its wait starts when the device first answers.
     const bool detectionExpired = m_detectionWatch.expired(m_seconds.now(), state, versionUnread || echoOnly);
     if (detectionExpired && !limitsHeld())

@@ -144,6 +144,7 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiResetApplied = tr("The Wi-Fi module applied its factory reset: its settings are its factory ones.");
     text.wifiNothingTaken = tr("The Wi-Fi setting was stopped before the module took any of it.");
     text.wifiSomeTaken = tr("The Wi-Fi setting was stopped: the module took %1, and may have taken more.");
+    text.wifiTakenOnly = tr("The Wi-Fi module took %1.");
     text.closingAfterTaken =
         tr("%1\nThe window closes once the device is back in its NMEA mode, within %2 s.");
     text.notText = tr("Not text, kept as is");

@@ -89,6 +89,7 @@ struct SMsgTextResource
     QString wifiResetApplied;  // a close during the factory reset, once the module restarted
     QString wifiNothingTaken;  // a close during a setting job the module took none of
     QString wifiSomeTaken;     // "%1" stands for the settings the module took, by name
+    QString wifiTakenOnly;     // "%1" the settings the module took, the others refused
     QString closingAfterTaken; // "%1" what the module took, "%2" the seconds
     QString notText;          // in place of a module's value whose bytes are no text
     QString channelNotListed; // "%1" stands for the module's channel

@@ -237,7 +237,7 @@ private slots:
         int64_t now = WindowSimRig::Start;
         m_rig.tickAt(now);
         QVERIFY(m_rig.sim().waitForLog("out", ">$AIAIQ,VER"));
-        QTRY_VERIFY_WITH_TIMEOUT(m_rig.device().heardAnything(), WindowSimRig::WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().moduleEchoLines() > 0, WindowSimRig::WaitMs);
         // Its wait starts at the first tick that hears it.
         const int64_t bound = now + CDetectionWatch::LimitSeconds + 2;
         while (m_ui->btnCommConnt->isChecked() && now < bound) {
@@ -247,6 +247,37 @@ private slots:
         QVERIFY2(!m_ui->btnCommConnt->isChecked(), "still determining");
         QTRY_VERIFY_WITH_TIMEOUT(!m_boxes->texts.isEmpty(), WindowSimRig::WaitMs);
         QCOMPARE(m_boxes->texts, QStringList{text().deviceNoAnswer.arg(text().echoOnly)});
+    }
+
+    // A device switched on late, whose port gave a stray byte as it opened, is no echo: it is
+    // not given up as one left in its Wi-Fi setting mode, and is found once it speaks.
+    void strayByteIsNoEcho()
+    {
+        QVERIFY(m_rig.connectSim(2, {"--silence", "--long-run", "1"}));
+        m_ui = m_rig.ui();
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        window().setMsgBoxShower(m_boxes);
+        int64_t now = WindowSimRig::Start;
+        m_rig.tickAt(now);
+        QVERIFY(m_rig.sim().waitForLog("note", "long run of 1 bytes sent"));
+        // Twice the limit: the byte is in long before the watch could end.
+        const int64_t bound = now + 2 * CDetectionWatch::LimitSeconds;
+        while (now < bound) {
+            m_rig.tickAt(++now);
+            QTest::qWait(20);
+        }
+        QVERIFY2(m_ui->btnCommConnt->isChecked(), "given up");
+        QCOMPARE(m_boxes->texts, QStringList());
+        QVERIFY(command("silence off"));
+        // Found: its version read, its model known.
+        const auto found = [&] { return m_rig.state() != DEV_STATE_LINK_SAVED; };
+        for (int i = 0; i < CDetectionWatch::LimitSeconds && !found(); ++i) {
+            m_rig.tickAt(++now);
+            (void)QTest::qWaitFor(found, 300);
+        }
+        QCOMPARE(int(m_rig.state()), int(DEV_STATE_MODEL_KNOWN));
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_boxes->texts, QStringList());
     }
 
     // A close during a setting job says what the module had taken by its own answers: the
@@ -300,6 +331,54 @@ private slots:
         QCOMPARE(m_boxes->texts.last(),
                  text().closingAfterTaken.arg(taken).arg(CWiFiJobEngine::LeaveLimitSeconds));
         QVERIFY(!m_boxes->texts.contains(text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)));
+    }
+
+    // A close after the module refused a line of the setting job, while its read-back runs:
+    // the box names what it refused, rather than that it took the settings.
+    void closeAfterARefusal_data()
+    {
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Program Wi-Fi Module, its name refused") << false << "AT+APSSID=Quayside" << "AT+APSSID";
+        QTest::newRow("Program Wi-Fi Module, its apply refused") << false << "AT+WAPPLY" << "AT+WAPPLY";
+        QTest::newRow("factory reset, its reset refused") << true << "AT+FACTDEF" << "AT+FACTDEF";
+        QTest::newRow("factory reset, its restart refused") << true << "AT+APPLY" << "AT+APPLY";
+    }
+
+    void closeAfterARefusal()
+    {
+        QFETCH(bool, reset);
+        QFETCH(QString, refused);
+        QFETCH(QString, command);
+        QVERIFY(connectAndDetect({"--wifi-refuse", refused}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_boxes->answer = QMessageBox::Yes;
+        if (reset) {
+            m_ui->btnWiFiFactoryReset->click();
+        } else {
+            m_ui->edtWifiCfgSSID->setText("Quayside");
+            QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+        }
+        QVERIFY(m_rig.boxesAnswered());
+        const auto readingBack = [&] {
+            return wifi().snapshot().cfgType == WIFI_CFG_QUERY && wifi().jobHoldsLink();
+        };
+        for (int i = 0; i < TickLimit && !readingBack(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(readingBack());
+        const int before = m_boxes->texts.size();
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QCOMPARE(m_boxes->texts.size(), before + 1);
+        const QString said = m_boxes->texts.last();
+        QVERIFY2(!said.startsWith(text().wifiSettingsTaken) && !said.startsWith(text().wifiResetApplied),
+                 qPrintable(said));
+        // Named as "<name> (<command>): refused".
+        QVERIFY2(said.contains(text().wifiNotTaken.section('\n', 0, 0))
+                     && said.contains(text().wifiRefused.arg(command + ")")),
+                 qPrintable(said));
     }
 };
 

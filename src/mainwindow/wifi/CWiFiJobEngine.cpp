@@ -79,21 +79,27 @@ QString CWiFiJobEngine::takenSoFar() const
         return text.wifiResetApplied;
     QStringList taken;
     bool unanswered = false;
+    bool refused = false;
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
         if (!s.settingSent[index])
             continue;
         if (!s.settingAcked[index]) {
+            refused = refused || s.settingRefused[index];
             unanswered = unanswered || !s.settingRefused[index];
             continue;
         }
         const QString& name = text.wifiSettingName[index];
         taken << (name.isEmpty() ? QString::fromStdString(m_wifi.commandSet()[SATCommandSet::INDEX(index)]) : name);
     }
-    if (taken.isEmpty())
-        return text.wifiNothingTaken;
-    if (!unanswered)
-        return text.wifiSettingsTaken;
-    return text.wifiSomeTaken.arg(taken.join(QStringLiteral(", ")));
+    const QString names = taken.join(QStringLiteral(", "));
+    const QString said = taken.isEmpty() ? text.wifiNothingTaken
+                         : unanswered    ? text.wifiSomeTaken.arg(names)
+                         : refused       ? text.wifiTakenOnly.arg(names)
+                                         : text.wifiSettingsTaken;
+    // A refusal is not taken: said as the job's end would have.
+    if (!refused)
+        return said;
+    return said + QLatin1Char('\n') + text.wifiNotTaken.arg(untakenSettings().join(QLatin1Char('\n')));
 }
 
 bool CWiFiJobEngine::holdsDevice() const
