@@ -39,12 +39,10 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 
 void AisConfiguration::onTimerRefresh()
 {
-    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now())) {
+    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now()))
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                                                             "%lld s since the last tick: no limit decided on this one",
                                                             static_cast<long long>(*gap));
-        m_detectionWatch.skip(*gap);
-    }
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     // Another device answered: nothing the window holds is its, not even a value on the
     // Configuration page, and it is read before anything.
@@ -64,8 +62,10 @@ void AisConfiguration::onTimerRefresh()
     const std::string model = device.getSentenceHandle().unknownModel();
     const QString unknownModel = DeviceValueText::fromDevice(model.c_str(), model.size());
     const bool versionUnread = device.getSentenceHandle().hasVersionReply() && unknownModel.isEmpty();
-    // Looked at on every tick, so that its wait starts when the device first answers.
-    const bool detectionExpired = m_detectionWatch.expired(m_seconds.now(), state, versionUnread);
+    // Looked at on every tick, so that its wait starts when the device first answers; in waking
+    // time, as a device cannot answer a computer that sleeps.
+    const bool detectionExpired =
+        m_detectionWatch.expired(m_tickGap.wakingSeconds(m_seconds.now()), state, versionUnread);
     if (detectionExpired && !limitsHeld())
         giveUpDetection(state);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
