@@ -334,8 +334,10 @@ private:
         uint64_t lastTicket = 0;
         // The window's seconds at the first tick that found its last query gone.
         std::optional<int64_t> goneAt;
-        // The window's seconds at the first tick that found it answered.
-        std::optional<int64_t> answeredAt;
+        // The waking seconds then, and at the first tick that found it answered: the pace of
+        // its answer, which a sleep of the computer does not slow.
+        std::optional<int64_t> goneAwakeAt;
+        std::optional<int64_t> answeredAwakeAt;
         std::optional<SProgramReadBack> program;
     };
     // What the window holds of the device it shows; a new device starts a new one.
@@ -355,9 +357,9 @@ private:
         // An answer to a read that ended came since the tick before: what it brought is shown.
         bool lateAnswerTaken = false;
         // The exchange that ended at its limit and is still owed its answer: its kind, and the
-        // window's seconds at which its last query was found gone.
+        // waking seconds at which its last query was found gone.
         CReplyPace::REPLY_KIND owedKind = CReplyPace::REPLY_SYSTEM_DATA;
-        std::optional<int64_t> owedGoneAt;
+        std::optional<int64_t> owedGoneAwakeAt;
         // The Configuration page has been filled for this device: until then it holds what it
         // showed of the one before, and the user's changes to it.
         bool pageFilled = false;

@@ -53,7 +53,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     if (m_session.read)
         endReadUnderWay(false);
     handle.startRead(ask, first, last);
-    m_session.read = SDeviceRead{kind, last, std::nullopt, std::nullopt, program};
+    m_session.read = SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program};
     const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
                                                 : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     if (sent)
@@ -70,8 +70,8 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     SDeviceRead& read = *m_session.read;
     const bool answered = device.getSentenceHandle().isReadAnswered();
-    if (answered && !read.answeredAt)
-        read.answeredAt = m_seconds.now();
+    if (answered && !read.answeredAwakeAt)
+        read.answeredAwakeAt = m_tickGap.wakingSeconds(m_seconds.now());
     if (answered && !mayYetBeAnswered(read))
         return EXCHANGE_ANSWERED;
     // The limit counts from the last query's going, not from its queueing; a query dropped
@@ -80,8 +80,10 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
         return std::nullopt;
     if (device.txTicketWritten() < read.lastTicket)
         return EXCHANGE_NOT_SENT;
-    if (!read.goneAt)
+    if (!read.goneAt) {
         read.goneAt = m_seconds.now();
+        read.goneAwakeAt = m_tickGap.wakingSeconds(*read.goneAt);
+    }
     if (limitsHeld() || !secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
     if (answered)
@@ -146,11 +148,11 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     const std::optional<SDeviceRead> read = std::exchange(m_session.read, std::nullopt);
     // Each kind learns from its own answers only: a quick version reply says nothing of the
     // system data's pace.
-    if (end == EXCHANGE_ANSWERED && read && read->goneAt && read->answeredAt)
-        m_session.pace.noteAnswer(replyKind(read->kind), *read->answeredAt - *read->goneAt);
+    if (end == EXCHANGE_ANSWERED && read && read->goneAwakeAt && read->answeredAwakeAt)
+        m_session.pace.noteAnswer(replyKind(read->kind), *read->answeredAwakeAt - *read->goneAwakeAt);
     if (atLimit && read && read->kind != EXCHANGE_STATUS) {
         m_session.owedKind = replyKind(read->kind);
-        m_session.owedGoneAt = read->goneAt;
+        m_session.owedGoneAwakeAt = read->goneAwakeAt;
     }
     if (!read || read->kind != EXCHANGE_READ)
         return read ? read->program : std::nullopt;
@@ -189,7 +191,8 @@ void AisConfiguration::settleOwedAnswers()
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
     m_session.lateAnswerTaken = late.came || late.text;
     // The owed exchange's kind learns the time its late answer took.
-    const int64_t owedFor = m_session.owedGoneAt ? m_seconds.now() - *m_session.owedGoneAt : 0;
+    const int64_t owedFor =
+        m_session.owedGoneAwakeAt ? m_tickGap.wakingSeconds(m_seconds.now()) - *m_session.owedGoneAwakeAt : 0;
     if (late.came || late.version) {
         if (!m_session.slowLogged)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,

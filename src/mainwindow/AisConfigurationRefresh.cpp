@@ -40,12 +40,10 @@ std::optional<std::time_t> AisConfiguration::deviceSilentSince() const
 
 void AisConfiguration::onTimerRefresh()
 {
-    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now())) {
+    if (const std::optional<int64_t> gap = m_tickGap.tick(m_seconds.now()))
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
                                                             "%lld s since the last tick: no limit decided on this one",
                                                             static_cast<long long>(*gap));
-        m_detectionWatch.skip(*gap);
-    }
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     // Another device answered: nothing the window holds is its, not even a value on the
     // Configuration page, and it is read before anything.
@@ -69,8 +67,10 @@ void AisConfiguration::onTimerRefresh()
     // needs. Stray bytes are no echo: a device switched on late is still found.
     const bool echoOnly =
         device.getSentenceHandle().moduleEchoLines() > 0 && device.getSentenceHandle().ownOutputLines() == 0;
-    // Looked at on every tick, so that its wait starts when the device first answers.
-    const bool detectionExpired = m_detectionWatch.expired(m_seconds.now(), state, versionUnread || echoOnly);
+    // Looked at on every tick, so that its wait starts when the device first answers; in waking
+    // time, as a device cannot answer a computer that sleeps.
+    const bool detectionExpired =
+        m_detectionWatch.expired(m_tickGap.wakingSeconds(m_seconds.now()), state, versionUnread || echoOnly);
     if (detectionExpired && !limitsHeld())
         giveUpDetection(state, echoOnly);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)

@@ -17,13 +17,6 @@ public:
     // answering; true once it has lasted the limit while detection is still under way.
     [[nodiscard]] bool expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied);
     void reset() { m_since.reset(); }
-    // The refresh tick came after a gap of so many seconds (a sleep): the wait is counted in
-    // waking time, as a device cannot answer a computer that sleeps.
-    void skip(int64_t seconds)
-    {
-        if (m_since)
-            *m_since += seconds;
-    }
 
 private:
     std::optional<int64_t> m_since;

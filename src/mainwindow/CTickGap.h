@@ -19,6 +19,8 @@ public:
     {
         const std::optional<int64_t> before = std::exchange(m_tickedAt, now);
         m_afterGap = before && now - *before > TickGapSeconds;
+        if (m_afterGap)
+            m_gapSeconds += now - *before;
         return m_afterGap ? std::optional<int64_t>(now - *before) : std::nullopt;
     }
 
@@ -28,7 +30,12 @@ public:
         return m_afterGap || (m_tickedAt && now - *m_tickedAt > TickGapSeconds);
     }
 
+    // The seconds the gaps so far took: taken from the clock, they leave the time the computer
+    // was awake, in which a device could answer.
+    [[nodiscard]] int64_t wakingSeconds(int64_t now) const { return now - m_gapSeconds; }
+
 private:
     std::optional<int64_t> m_tickedAt;
+    int64_t m_gapSeconds = 0;
     bool m_afterGap = false;
 };

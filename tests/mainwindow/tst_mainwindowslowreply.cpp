@@ -165,6 +165,56 @@ private slots:
             QVERIFY2(written[line].startsWith(SeriesAndReadBack[line]), written[line].constData());
     }
 
+    // The computer sleeps while an exchange awaits its answer, which is in the link's buffer on
+    // waking: the device answered at once, and is no slower for the sleep. Neither it nor
+    // Program Device is said to be slow.
+    void sleepTeachesNoPace_data()
+    {
+        QTest::addColumn<QByteArray>("kind"); // the reply held until the computer sleeps
+        QTest::addColumn<bool>("program");
+        QTest::newRow("Diagnostics' status exchange") << QByteArray("status") << false;
+        QTest::newRow("Diagnostics Refresh's read") << QByteArray("dump") << false;
+        QTest::newRow("Program Device's read-back") << QByteArray("dump") << true;
+    }
+
+    void sleepTeachesNoPace()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(bool, program);
+        QVERIFY(readDevice(UnitK42));
+        const int dumpQueries = m_rig.receivedCount(DumpQuery);
+        if (program) {
+            typeName(QStringLiteral("NEW NAME"));
+            QVERIFY(replyHold({kind}, true));
+            int64_t gone = 0;
+            QVERIFY(pressProgram(dumpQueries + 1, &gone));
+        } else {
+            m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+            QVERIFY(replyHold({kind}, true));
+            const QByteArray query = kind == "status" ? QByteArray("$PQLX,Q,CFG,8117,") : DumpQuery;
+            const int asked = m_rig.receivedCount(query);
+            if (kind == "status")
+                m_rig.tickAt(m_now += AisConfiguration::StatusQueryIntervalSeconds);
+            else
+                m_ui->btnDiagRefresh->click();
+            QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(query) == asked + 1; }, WaitMs));
+        }
+        // The tick after the last query has gone, as the window knows it, starts the wait.
+        QVERIFY(sendMarker());
+        m_rig.tickAt(++m_now);
+        QVERIFY(m_window->isExchangeUnderWay());
+        QVERIFY(replyHold({kind}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        m_rig.wakeAt(m_now += 3600);
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QVERIFY(!m_window->isDeviceSlow());
+        QVERIFY(m_ui->lblConntStatus->text() != slowNote());
+        if (program) {
+            QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+            QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        }
+    }
+
     // The version reply comes 11.5 s after its query, the rest at once. The first press's question
     // who answers ends at its limit, nothing sent; its reply then comes, late, and teaches the
     // version's pace: the next press waits for its own reply and writes. A reply that came after
