@@ -355,6 +355,7 @@ bool CKTRWiFiPaser::applyModeSign(MODE_SIGN sign, bool answer)
 {
     if (s_exitAwaited && answer) {
         s_exitAwaited = false;
+        ++s_exitAnswers;
         return false;
     }
     switch (sign) {

@@ -74,6 +74,9 @@ public:
     // leave has reached the device, its answer ends any reply, and a sentence of its output is
     // one by its frame, whatever its checksum.
     static bool checkModuleLine(const char* line, MODULE_LINE where);
+    // How many answers to the module's exit line have come since the start: each says the device
+    // took a switch back to NMEA mode, however late.
+    static uint32_t exitAnswers() { return s_exitAnswers; }
     // A new session: no exit's answer is awaited, and the mode is not taken as the module's.
     static void resetModeCheck();
     // The program takes the device to be in the mode given: a line that tells nothing of the
@@ -173,5 +176,6 @@ private:
 
     // Process-wide: both receive paths share them.
     static inline std::atomic<bool> s_exitAwaited{false};
+    static inline std::atomic<uint32_t> s_exitAnswers{0};
     static inline std::atomic<bool> s_cfgMode{false};
 };

@@ -194,6 +194,10 @@ void AisConfiguration::onCommConntStatusChange()
     const bool connectWanted = button->isChecked();
     m_view->serialPortComboBox().setEnabled(!connectWanted);
     if (connectWanted) {
+        // A device held on another port is not this one.
+        const QString port = m_view->serialPortComboBox().currentText();
+        if (std::exchange(m_linkPort, port) != port)
+            m_wifiEngine->releaseHold();
         COMM::SCommConntProfile profile = m_view->getConntProfile(m_envSetup.setting().defaultBaudRate);
         m_commSpaces->connectDeviceComm(profile);
     } else {

@@ -374,8 +374,6 @@ private:
         Portal::Time::ClockStamp outputHeldSecond;
         // The power question is open: nothing goes to the Wi-Fi module until it is answered.
         bool powerAnswerAwaited = false;
-        // The count of the device's own output lines when last looked at.
-        uint32_t ownOutputLines = 0;
     };
     // Sends the query set as one read that is to confirm the values (CSensorConfig::VALUE bits),
     // or the status query alone; false when a sentence could not be queued. A read replaces a
@@ -498,6 +496,9 @@ private:
     // False, with a box that says why, while a Wi-Fi job may not take the link: asked before
     // an action's own questions.
     [[nodiscard]] bool askLinkForWiFiJob();
+    // The Wi-Fi page opened: the module read again after a first read that gave up, else the
+    // client's scan when due.
+    void openWiFiPage();
     // The Wi-Fi page's first opening scans once per connection, in client mode.
     void startWiFiAutoScan();
     // A question before a Wi-Fi job: the job is posted when the answer is not No, for the device
@@ -515,6 +516,15 @@ private:
     [[nodiscard]] bool offersJoin(const WiFiScope::SJoinRequest& request);
     std::unique_ptr<CWindowWiFiHost> m_wifiHost;
     std::unique_ptr<CWiFiJobEngine> m_wifiEngine;
+    // What ends the engine's hold of a device left in its module's mode, when last looked at: the
+    // count of its own output lines, and of answers to a leave.
+    uint32_t m_ownOutputSeen = 0;
+    uint32_t m_exitAnswersSeen = 0;
+    // The port last connected: a hold is of the device on it.
+    QString m_linkPort;
+    // Why nothing may go to the device now, while it may be in its module's mode by no job's
+    // hold; none when it is not.
+    [[nodiscard]] const QString* heldRefusal() const;
     // The Wi-Fi jobs hold the device, or show their panel.
     [[nodiscard]] bool isWiFiBusy() const;
     // The bound a close named for the device's answer to the leave has passed; never decided on

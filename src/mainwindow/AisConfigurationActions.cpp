@@ -69,7 +69,7 @@ void AisConfiguration::onConntDeleted()
     const QString port = m_view->serialPortComboBox().currentText();
     const QString wifiCut = m_wifiEngine->cutByLostLink();
     // Pulled while the device was in its module's mode, or may have been: it may be there still.
-    const bool mayBeHeld = m_wifiEngine->holdsDevice() || m_wifiEngine->leaveUnanswered();
+    const bool mayBeHeld = m_wifiEngine->holdsDevice() || m_wifiEngine->mayBeHeld();
     const QList<CWiFiJobEngine::SNote> wifiNotes = m_wifiEngine->takeNotes();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();

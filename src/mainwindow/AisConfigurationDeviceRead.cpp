@@ -182,7 +182,7 @@ void AisConfiguration::endReadUnderWay(bool atLimit)
 bool AisConfiguration::canStartExchange() const
 {
     return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer()
-           && !m_wifiEngine->leaveUnanswered();
+           && !m_wifiEngine->mayBeHeld();
 }
 
 void AisConfiguration::settleOwedAnswers()

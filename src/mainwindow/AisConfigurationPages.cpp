@@ -144,22 +144,21 @@ void AisConfiguration::enableConfigDisp()
     m_ui->btnMMWiFi->setVisible(modulePresent && powerAccepted);
 
     // Held back only while a module whose power notice was accepted awaits its first full query,
-    // and that query may still come: once its run has given up, only the Wi-Fi page waits.
+    // and that query may still come. Once its run has given up, the Wi-Fi page opens too: its
+    // opening is where the read is tried again.
     const bool wifiWaits = modulePresent && powerAccepted && !wifi.infoReadOnce;
     const bool enabled = ready && (!wifiWaits || wifi.runGivenUp);
-    const bool wifiEnabled = ready && !wifiWaits;
     if (!enabled)
         updateCurPageDisp(PAGE_HOME);
     m_ui->wgMainMenu->setEnabled(enabled);
-    m_ui->btnMMWiFi->setEnabled(wifiEnabled);
+    m_ui->btnMMWiFi->setEnabled(enabled);
     for (QWidget* more : {m_ui->lblHomeConfigurationMore, m_ui->lblHomeDiagnosticsMore, m_ui->lblHomeGPSStatusMore,
-                          m_ui->lblHomeOtherVesselsMore})
+                          m_ui->lblHomeOtherVesselsMore, m_ui->lblHomeWiFiSetMore})
         more->setVisible(enabled);
-    m_ui->lblHomeWiFiSetMore->setVisible(wifiEnabled);
     // A first query that gave up determines nothing more: the tile says what its box said.
     m_ui->lblHomeWiFiWaiting->setText(wifiWaits && wifi.runGivenUp ? m_wifiEngine->failure()
                                                                      : m_view->msgText().determiningModule);
-    m_ui->lblHomeWiFiWaiting->setVisible(!wifiEnabled);
+    m_ui->lblHomeWiFiWaiting->setVisible(!ready || wifiWaits);
 }
 
 void AisConfiguration::setOtherVesselsColumnWidth(QTableView* table)

@@ -1,6 +1,7 @@
 #include "mainwindow/AisConfiguration.h"
 
 #include "device/CCommSpacesManage.h"
+#include "device/CKTRWiFiPaser.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/DeviceValueText.h"
 #include "model/tables/CTargetExchangeSet.h"
@@ -80,10 +81,13 @@ void AisConfiguration::onTimerRefresh()
         updateConfigInfoAndDisp();
         autoDetermineVELKDev();
     }
-    // Only the device's own output tells it is back: the module echoes the lines sent to it.
+    // Only the device's own output tells it is back, or its answer to a leave, however late: the
+    // module echoes the lines sent to it. A count set back by a new link is not heard.
     const uint32_t ownOutput = device.getSentenceHandle().ownOutputLines();
-    if (std::exchange(m_session.ownOutputLines, ownOutput) != ownOutput)
-        m_wifiEngine->deviceHeard();
+    const uint32_t exitAnswers = CKTRWiFiPaser::exitAnswers();
+    const bool ownHeard = std::exchange(m_ownOutputSeen, ownOutput) != ownOutput && ownOutput != 0;
+    if (std::exchange(m_exitAnswersSeen, exitAnswers) != exitAnswers || ownHeard)
+        m_wifiEngine->releaseHold();
     // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
     if (!m_session.powerAnswerAwaited)
         wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
@@ -93,6 +97,8 @@ void AisConfiguration::onTimerRefresh()
         std::optional<std::time_t> unheardSince = silentSince;
         if (m_wifiEngine->holdsDevice()) {
             wifi = CAisConfigurationView::CONNT_WIFI_HELD;
+        } else if (m_wifiEngine->deviceHeld() == CWiFiJobEngine::HELD_BY_HAND) {
+            wifi = CAisConfigurationView::CONNT_WIFI_BY_HAND;
         } else if (m_wifiEngine->leaveUnanswered()) {
             wifi = CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD;
             // Said whatever the module echoes, since the device's own output was last heard.
@@ -292,7 +298,7 @@ void AisConfiguration::updateCurPageDisp(int page)
         m_view->updateSerialDataDisp();
         break;
     case PAGE_WIFI:
-        startWiFiAutoScan();
+        openWiFiPage();
         break;
     }
     m_view->switchHomeMenuDisp(page == PAGE_HOME);

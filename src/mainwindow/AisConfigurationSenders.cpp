@@ -83,13 +83,12 @@ bool AisConfiguration::askLinkForNmea(const QString& title)
 
 bool AisConfiguration::askDeviceForNmea(const QString& title)
 {
-    if (!askLinkForNmea(title))
-        return false;
-    if (!m_wifiEngine->leaveUnanswered())
-        return true;
+    const QString* held = heldRefusal();
+    if (!held)
+        return askLinkForNmea(title);
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askDeviceForNmea", 0, "%s",
-                                                         "Refused, the device may still be in its Wi-Fi module's mode");
-    showMsgBox(MSG_BOX_INFORMATION, title, m_view->msgText().leaveUnanswered, QMessageBox::Ok, QMessageBox::NoButton);
+                                                         "Refused, the device may be in its Wi-Fi module's mode");
+    showMsgBox(MSG_BOX_INFORMATION, title, *held, QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 

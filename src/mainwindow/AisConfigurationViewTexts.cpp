@@ -168,6 +168,8 @@ void CAisConfigurationView::buildMsgTextResource()
     text.dumpNoEnd = tr("its system data did not end");
     text.echoOnly = tr("only its Wi-Fi module's echo of the program's lines came, so it may be in its Wi-Fi "
                        "setting mode. Power-cycle the device");
+    text.heldByHand = tr("Nothing was sent: the device is in its Wi-Fi setting mode, as switched on the Serial "
+                         "Data page. Switch it back there first.");
     text.lostWhileHeld = tr("The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
                             "it, and send no position.\nPower-cycle the device, then connect again.");
 }
@@ -235,6 +237,8 @@ void CAisConfigurationView::updateUiObjText()
     text.wifiHeld = tr("Wi-Fi setting under way: the device\nsends no NMEA data until it ends.");
     // Two short lines: a longer one would push Connect aside.
     text.silentInWiFi = tr("Nothing heard since %1 UTC (PC clock).\nIn Wi-Fi mode? Power-cycle or reconnect.");
+    // Two short lines, as the others of the Wi-Fi setting mode.
+    text.wifiByHand = tr("In Wi-Fi setting mode, as switched by hand:\nno NMEA data until switched back.");
 
     m_ui->btnBorderTitleLogo->setText(QString());
     updateBorderTitleDisp();

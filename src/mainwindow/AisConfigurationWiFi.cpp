@@ -33,14 +33,14 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 const QString* AisConfiguration::wifiJobRefusal() const
 {
     const SMsgTextResource& text = m_view->msgText();
+    // Its switch into the module's mode would go into the module, and the leave after the job
+    // would go as unanswered as the last, or undo the user's own switch.
+    if (const QString* held = heldRefusal())
+        return held;
     // A job posted or running, or the device not yet back from its module's mode after one:
     // posted now, this one would take its place half way.
     if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA)
         return &text.settingInProgress;
-    // Its switch into the module's mode would go into the module, and the leave after the job
-    // would go as unanswered as the last.
-    if (m_wifiEngine->leaveUnanswered())
-        return &text.leaveUnanswered;
     // The job's switch into the module's mode would go out behind the sentences queued, and
     // take the answer they await: a reply that came after it, a status reply among them, would
     // read as the device leaving that mode again.
@@ -48,6 +48,19 @@ const QString* AisConfiguration::wifiJobRefusal() const
         return &text.programInProgress;
     if (isExchangeUnderWay() || m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer())
         return &text.readInProgress;
+    return nullptr;
+}
+
+const QString* AisConfiguration::heldRefusal() const
+{
+    switch (m_wifiEngine->deviceHeld()) {
+    case CWiFiJobEngine::HELD_NONE:
+        return nullptr;
+    case CWiFiJobEngine::HELD_LEAVE_UNANSWERED:
+        return &m_view->msgText().leaveUnanswered;
+    case CWiFiJobEngine::HELD_BY_HAND:
+        return &m_view->msgText().heldByHand;
+    }
     return nullptr;
 }
 
@@ -60,6 +73,23 @@ bool AisConfiguration::askLinkForWiFiJob()
                                                          refusal->toUtf8().constData());
     showMsgBox(MSG_BOX_INFORMATION, m_view->msgText().information, *refusal, QMessageBox::Ok, QMessageBox::NoButton);
     return false;
+}
+
+void AisConfiguration::openWiFiPage()
+{
+    const CWiFiConfig& wifi = m_commSpaces->getDeviceComm().getWiFiConfig();
+    if (!wifi.runGivenUp || wifi.infoReadOnce) {
+        startWiFiAutoScan();
+        return;
+    }
+    // The first read gave up, and its box said to try again: each opening of the page reads the
+    // module once more, unless something else runs or the device may be held.
+    if (const QString* refusal = wifiJobRefusal()) {
+        Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "openWiFiPage", 0, "Not read again: %s",
+                                                             refusal->toUtf8().constData());
+        return;
+    }
+    (void)postWiFiJob(WIFI_CFG_QUERY);
 }
 
 void AisConfiguration::startWiFiAutoScan()

@@ -77,6 +77,7 @@ public:
         CONNT_WIFI_NONE = 0,
         CONNT_WIFI_HELD = 1,        // they hold it in its module's mode
         CONNT_WIFI_MAY_BE_HELD = 2, // it answered none of their leaves
+        CONNT_WIFI_BY_HAND = 3,     // the user switched it into its module's mode
     };
     // While connected: while the Wi-Fi jobs hold the device, that they do; else when nothing has
     // come from the device for a while, since when (in red), and that it may still be in its

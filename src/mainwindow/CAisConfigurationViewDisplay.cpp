@@ -73,12 +73,14 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
         text = m_msgText.slowDevice.arg(*slowPastSeconds);
     if (!unknownModel.isEmpty())
         text = m_msgText.unknownModel.arg(unknownModel);
-    const bool silent = silentSince && wifi != CONNT_WIFI_HELD;
+    const bool silent = silentSince && wifi != CONNT_WIFI_HELD && wifi != CONNT_WIFI_BY_HAND;
     if (silent)
         text = (wifi == CONNT_WIFI_MAY_BE_HELD ? m_msgText.silentInWiFi : m_msgText.deviceSilent)
                    .arg(clockText(*silentSince));
     if (wifi == CONNT_WIFI_HELD)
         text = m_msgText.wifiHeld;
+    if (wifi == CONNT_WIFI_BY_HAND)
+        text = m_msgText.wifiByHand;
     // Styled only when it changes: the tick comes every second.
     if (m_ui->lblConntStatus->text() == text)
         return;

@@ -40,6 +40,7 @@ struct SMsgTextResource
     QString slowDevice;   // "%1" the seconds an answer is awaited
     QString wifiHeld;     // the Wi-Fi jobs hold the device in its module's mode
     QString silentInWiFi; // as deviceSilent, after the device answered none of the leaves
+    QString wifiByHand;   // beside Connect: the user switched the device into its module's mode
 
     // The message texts.
     QString information;
@@ -108,5 +109,6 @@ struct SMsgTextResource
     QString versionUnread;
     QString dumpNoEnd;
     QString echoOnly;       // what was wrong: only a Wi-Fi module's echo came
+    QString heldByHand;     // nothing sent: the user switched the device into its module's mode
     QString lostWhileHeld;  // the link was lost while the device was, or may have been, in its module's mode
 };

@@ -157,20 +157,20 @@ private slots:
         QCOMPARE(m_window->mainMenuGroup()->checkedId(), enabled ? 3 : 0);
     }
 
-    // A run that gave up before the module was read: the transponder's pages open, the Wi-Fi
-    // page waits until the module has been read.
-    void givenUpRunHoldsOnlyTheWiFiPage()
+    // A run that gave up before the module was read: every page opens, the Wi-Fi page too, where
+    // the read is tried again; Home's tile still says how the read ended.
+    void givenUpRunOpensTheWiFiPage()
     {
         setDevice(5, true, true, false);
         device().getWiFiConfig().runGivenUp = true;
         m_window->enableConfigDisp();
         QVERIFY(m_ui->wgMainMenu->isEnabled());
-        QVERIFY(!m_ui->btnMMWiFi->isEnabled());
-        QVERIFY(m_ui->lblHomeWiFiSetMore->isHidden());
+        QVERIFY(m_ui->btnMMWiFi->isEnabled());
+        QVERIFY(!m_ui->lblHomeWiFiSetMore->isHidden());
         QVERIFY(!m_ui->lblHomeWiFiWaiting->isHidden());
         m_window->updateCurPageDisp(3);
         m_window->updateCurPageDisp(6);
-        QCOMPARE(m_ui->tbwgMain->currentIndex(), 3);
+        QCOMPARE(m_ui->tbwgMain->currentIndex(), 6);
 
         device().getWiFiConfig().infoReadOnce = true;
         m_window->enableConfigDisp();

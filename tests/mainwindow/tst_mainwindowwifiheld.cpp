@@ -66,6 +66,18 @@ private:
         return true;
     }
 
+    // Connected, not detected: the first tick given, as detection would begin.
+    bool connectUndetected(const QStringList& simArguments)
+    {
+        if (!m_rig.connectSim(2, simArguments))
+            return false;
+        m_ui = m_rig.ui();
+        m_boxes = std::make_shared<CStandInMsgBoxShower>();
+        window().setMsgBoxShower(m_boxes);
+        m_rig.tickAt(WindowSimRig::Start);
+        return true;
+    }
+
     // Every line the device received from the log's line given on, without its line end.
     QByteArrayList receivedSince(int mark)
     {
@@ -165,6 +177,50 @@ private slots:
         QVERIFY(m_rig.receivedCount(StatusQuery) > asked);
     }
 
+    // An opening read that gave up said "Please try again.": the Wi-Fi page opens, and each
+    // opening reads the module once more, unless the device may still be held.
+    void openingWiFiPageReadsAgain_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("the device back in NMEA mode") << false;
+        QTest::newRow("the device's leaves given up") << true;
+    }
+
+    void openingWiFiPageReadsAgain()
+    {
+        QFETCH(bool, held);
+        QStringList arguments{"--wifi-silent"};
+        if (held)
+            arguments << "--ignore-leave";
+        QVERIFY(connectAndDetect(arguments));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(wifi().runGivenUp && !wifi().infoReadOnce);
+        QVERIFY(m_boxes->texts.contains(text().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds)));
+        QVERIFY(m_ui->lblHomeWiFiWaiting->text().endsWith(QStringLiteral("Please try again.")));
+        QVERIFY(m_ui->btnMMWiFi->isEnabled());
+        QVERIFY(command("wifi-silent off"));
+        const int mark = m_rig.sim().log().size();
+        m_ui->btnMMWiFi->click();
+        QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        if (held) {
+            QCOMPARE(receivedSince(mark), QByteArrayList());
+            QVERIFY(!wifi().infoReadOnce);
+            return;
+        }
+        const QByteArrayList read = receivedSince(mark);
+        QVERIFY2(read.size() > 2 && read.first() == SwitchIn && read.last() == Leave, read.join(' ').constData());
+        QVERIFY(wifi().infoReadOnce);
+        QVERIFY(m_ui->lblHomeWiFiWaiting->isHidden());
+        // Read once: opening the page again asks nothing of a module read.
+        window().updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        m_ui->btnMMWiFi->click();
+        tickFor(3);
+        QCOMPARE(receivedSince(mark), read);
+    }
+
     // A factory reset whose leaves are all ignored: the chain ends there, said at once, and
     // never switches the device into its module's mode again for its read-back.
     void factoryResetLeaveGivenUp()
@@ -230,20 +286,14 @@ private slots:
     // within the detection's limit, the link closed, rather than "Determining" for ever.
     void echoOnlyDeviceIsSaid()
     {
-        QVERIFY(m_rig.connectSim(2, {"--passthrough", "--ignore-leave", "--wifi-unfinished"}));
-        m_ui = m_rig.ui();
-        m_boxes = std::make_shared<CStandInMsgBoxShower>();
-        window().setMsgBoxShower(m_boxes);
-        int64_t now = WindowSimRig::Start;
-        m_rig.tickAt(now);
+        QVERIFY(connectUndetected({"--passthrough", "--ignore-leave", "--wifi-unfinished"}));
         QVERIFY(m_rig.sim().waitForLog("out", ">$AIAIQ,VER"));
         QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().moduleEchoLines() > 0, WindowSimRig::WaitMs);
-        // Its wait starts at the first tick that hears it.
+        // Its wait starts at the first tick that hears it; the tick that ends it lets Connect go.
+        int64_t now = WindowSimRig::Start;
         const int64_t bound = now + CDetectionWatch::LimitSeconds + 2;
-        while (m_ui->btnCommConnt->isChecked() && now < bound) {
+        while (m_ui->btnCommConnt->isChecked() && now < bound)
             m_rig.tickAt(++now);
-            QTest::qWait(20);
-        }
         QVERIFY2(!m_ui->btnCommConnt->isChecked(), "still determining");
         QTRY_VERIFY_WITH_TIMEOUT(!m_boxes->texts.isEmpty(), WindowSimRig::WaitMs);
         QCOMPARE(m_boxes->texts, QStringList{text().deviceNoAnswer.arg(text().echoOnly)});
@@ -253,12 +303,8 @@ private slots:
     // not given up as one left in its Wi-Fi setting mode, and is found once it speaks.
     void strayByteIsNoEcho()
     {
-        QVERIFY(m_rig.connectSim(2, {"--silence", "--long-run", "1"}));
-        m_ui = m_rig.ui();
-        m_boxes = std::make_shared<CStandInMsgBoxShower>();
-        window().setMsgBoxShower(m_boxes);
+        QVERIFY(connectUndetected({"--silence", "--long-run", "1"}));
         int64_t now = WindowSimRig::Start;
-        m_rig.tickAt(now);
         QVERIFY(m_rig.sim().waitForLog("note", "long run of 1 bytes sent"));
         // Twice the limit: the byte is in long before the watch could end.
         const int64_t bound = now + 2 * CDetectionWatch::LimitSeconds;

@@ -177,7 +177,35 @@ private slots:
         QTest::addColumn<int>("detectState");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("detection not complete") << 1 << QStringList();
-        QTest::newRow("at rest") << 5 << QStringList{"2 Warning: Leave unanswered"};
+    }
+
+    // At rest, a device found in its module's mode by no switch of the engine's was switched by
+    // hand: it is left there, said as such, and nothing goes to it until it is heard back.
+    void switchByHandLeftAtRest()
+    {
+        Rig rig;
+        QVERIFY(rig.settle());
+        // The opening read's leave answered.
+        rig.tick();
+        const QStringList sent = rig.host.sent;
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+        for (int i = 0; i < 3 * CAnswerWait::LimitSeconds; ++i)
+            rig.tick();
+        rig.engine.startJob(WIFI_CFG_QUERY);
+        for (int i = 0; i < 3; ++i)
+            rig.tick();
+        // The job asked for is dropped before it sends anything.
+        QStringList lines = rig.host.sent;
+        lines.removeAll("resetTx");
+        QCOMPARE(lines, sent);
+        QCOMPARE(rig.host.boxes, QStringList());
+        QCOMPARE(int(rig.engine.deviceHeld()), int(CWiFiJobEngine::HELD_BY_HAND));
+        QVERIFY(!rig.engine.holdsDevice());
+        rig.wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
+        rig.engine.releaseHold();
+        rig.engine.startJob(WIFI_CFG_QUERY);
+        rig.tick();
+        QVERIFY(rig.host.sent.size() > sent.size());
     }
 
     void unansweredLeaveIsSentAgainThenGivenUp()
@@ -300,9 +328,11 @@ private slots:
         QFETCH(int, target);
         QFETCH(QStringList, sent);
         Rig rig;
+        // The leave of a device found in its module's mode while being detected.
         if (target == WIFI_SYS_MODE_NMEA) {
-            QVERIFY(rig.settle());
             rig.wifi.setSystemMode(WIFI_SYS_MODE_CONFIG);
+            rig.host.detectState = 1;
+            rig.host.wifiModule = false;
         }
         rig.module.ignoresSwitch = true;
         rig.tick();
@@ -311,7 +341,13 @@ private slots:
         rig.tick();
         rig.wifi.setSystemMode(WIFI_SYS_MODE(target));
         rig.module.ignoresSwitch = false;
-        QVERIFY(rig.tickUntilRest());
+        // Being detected, the jobs do not run: the device back is the end.
+        if (target == WIFI_SYS_MODE_NMEA) {
+            for (int i = 0; i < 2 * CAnswerWait::LimitSeconds; ++i)
+                rig.tick();
+        } else {
+            QVERIFY(rig.tickUntilRest());
+        }
         QCOMPARE(rig.host.sent, sent);
         QCOMPARE(rig.host.boxes, QStringList());
         QVERIFY(!rig.engine.leaveUnanswered());

@@ -48,7 +48,6 @@ void CWiFiJobEngine::dropRun()
     m_moduleLines.clear();
     m_silentSince.reset();
     m_leaveAttempts = 0;
-    m_leaveUnanswered = false;
     m_settingsTaken = false;
     m_notes.clear();
     m_due.clear();
@@ -104,7 +103,8 @@ QString CWiFiJobEngine::takenSoFar() const
 
 bool CWiFiJobEngine::holdsDevice() const
 {
-    return m_wifi.jobHoldsLink() || m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG;
+    return m_wifi.jobHoldsLink() || m_switchWait.active()
+           || (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && m_held != HELD_BY_HAND);
 }
 
 void CWiFiJobEngine::startJob(WIFI_CFG_TYPE type)
@@ -159,7 +159,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         case WIFI_MAIN_START:
             Step("wifiMainProc", "[wifiMainProc] Start");
             // A device that may still be in its module's mode is sent nothing but the leave.
-            if (m_leaveUnanswered) {
+            if (mayBeHeld()) {
                 dropJob();
                 next = WIFI_MAIN_RESET;
                 continue;
@@ -217,6 +217,8 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             next = WIFI_MAIN_PENDING;
             continue;
         case WIFI_MAIN_PENDING:
+            if (switchedByHand())
+                return;
             if (backInNmea())
                 rest();
             return;
@@ -366,6 +368,8 @@ void CWiFiJobEngine::endTiming()
 
 void CWiFiJobEngine::rest()
 {
+    // No switch of the engine's stands: the next one into the module's mode is the user's.
+    m_switchTarget = WIFI_SYS_MODE_NMEA;
     m_host.enableWiFiWaitingDisp(false);
     write([](SCmdProcData& s) { s.timeoutCount = 0; });
     m_due += std::exchange(m_notes, {});
@@ -405,7 +409,7 @@ void CWiFiJobEngine::giveUpLeave()
                      LeaveAttempts);
     m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
     m_leaveAttempts = 0;
-    m_leaveUnanswered = true;
+    m_held = HELD_LEAVE_UNANSWERED;
     const SMsgTextResource& text = m_host.msgText();
     note(MSG_BOX_WARNING, text.warning, text.leaveUnanswered);
 }
@@ -447,7 +451,7 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
         m_switchWait.stop();
         if (m_switchTarget == WIFI_SYS_MODE_NMEA) {
             m_leaveAttempts = 0;
-            m_leaveUnanswered = false;
+            m_held = HELD_NONE;
         }
         return SWITCH_NONE_AWAITED;
     }
@@ -467,6 +471,21 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
     }
     giveUpLeave();
     return SWITCH_UNANSWERED;
+}
+
+bool CWiFiJobEngine::switchedByHand()
+{
+    // The engine's last switch was a leave, answered or given up, and no job runs: the switch
+    // came from the Serial Data page. Undone, it would take the module from the installer.
+    if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG || m_switchWait.active()
+        || m_switchTarget != WIFI_SYS_MODE_NMEA || m_wifi.jobHoldsLink() || state().jobStartTime != 0)
+        return false;
+    if (m_held == HELD_NONE) {
+        Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%s",
+                         "The device was switched into its Wi-Fi module's mode by hand: left there");
+        m_held = HELD_BY_HAND;
+    }
+    return true;
 }
 
 bool CWiFiJobEngine::backInNmea()

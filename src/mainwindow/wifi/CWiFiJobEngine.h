@@ -108,12 +108,22 @@ public:
     // be said by the close; empty for any other job, or none.
     [[nodiscard]] QString stopForClose();
     // The jobs hold the device: a job holds the link, a switch of its mode is awaited, or it is
-    // in its module's mode.
+    // in its module's mode, unless the user switched it there.
     [[nodiscard]] bool holdsDevice() const;
-    // The device did not answer the leave, sent its times: it may still be in its module's mode.
-    // Until it is heard again.
-    [[nodiscard]] bool leaveUnanswered() const { return m_leaveUnanswered; }
-    void deviceHeard() { m_leaveUnanswered = false; }
+    // Why the device may be in its module's mode with no job of the engine's holding it: nothing
+    // goes to it by itself, until its own output or its answer to a leave is heard. Kept across
+    // a Disconnect and a Connect, as the device keeps its mode.
+    enum DEVICE_HELD : int
+    {
+        HELD_NONE = 0,
+        HELD_LEAVE_UNANSWERED = 1, // it answered none of the leaves sent
+        HELD_BY_HAND = 2,          // the user switched it there, and is left to switch it back
+    };
+    [[nodiscard]] DEVICE_HELD deviceHeld() const { return m_held; }
+    [[nodiscard]] bool mayBeHeld() const { return m_held != HELD_NONE; }
+    [[nodiscard]] bool leaveUnanswered() const { return m_held == HELD_LEAVE_UNANSWERED; }
+    // The device heard back in NMEA mode, or another port connected.
+    void releaseHold() { m_held = HELD_NONE; }
     // What the last run that gave up said; empty before any.
     [[nodiscard]] const QString& failure() const { return m_failure; }
     // True when the jobs have just reached a limit: the module silent for its limit since the
@@ -189,6 +199,9 @@ private:
     // The device is in NMEA mode, or taken as such once its leaves went unanswered; else the
     // leave goes out.
     [[nodiscard]] bool backInNmea();
+    // At rest, the device found in its module's mode by no switch of the engine's: the user's
+    // own, left to them. True when so.
+    [[nodiscard]] bool switchedByHand();
     // The chain rests with the device back: what it has to say comes due.
     void rest();
     // The jobs no longer hold the device: no run is timed.
@@ -235,7 +248,7 @@ private:
     WiFiScope::WIFI_SYS_MODE m_switchTarget = WiFiScope::WIFI_SYS_MODE_NMEA;
     // The leaves sent since the device last answered one.
     int m_leaveAttempts = 0;
-    bool m_leaveUnanswered = false;
+    DEVICE_HELD m_held = HELD_NONE;
     // The query's last line, whose answer ends its wait.
     CAnswerWait m_queryWait;
     // The tickets of the lines the jobs sent the module and it has not answered, in order.
