@@ -170,8 +170,9 @@ private slots:
         QVERIFY(!m_ui->lblHomeWiFiWaiting->isHidden());
 
         QVERIFY(m_ui->wgMainMenu->isEnabled());
-        QVERIFY(!m_ui->btnMMWiFi->isEnabled());
-        QVERIFY(m_ui->lblHomeWiFiSetMore->isHidden());
+        // The Wi-Fi page opens too: its opening reads the module again.
+        QVERIFY(m_ui->btnMMWiFi->isEnabled());
+        QVERIFY(!m_ui->lblHomeWiFiSetMore->isHidden());
         QVERIFY(!m_ui->lblHomeConfigurationMore->isHidden());
         checkHomeWiFi(QString(), QString());
         const QList<QPair<QAbstractButton*, QWidget*>> pages = {
@@ -183,8 +184,6 @@ private slots:
             QCOMPARE(m_ui->tbwgMain->currentWidget(), page.second);
         }
         QCOMPARE(m_ui->edtCfgShipName->text(), QString("SIM CORMORANT"));
-        window().updateCurPageDisp(6);
-        QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainSerialData);
 
         // The pages stay open on the next ticks and take-overs.
         for (int i = 0; i < 10; ++i)

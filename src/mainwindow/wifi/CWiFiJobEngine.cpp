@@ -214,6 +214,9 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             // module, and the link's owner says so.
             m_wifi.holdLinkForJob(false);
             endTiming();
+            // A run that ends in the module's mode, not the user's, was there by its own switch.
+            if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && !mayBeHeld() && !m_switchWait.active())
+                m_switchTarget = WIFI_SYS_MODE_CONFIG;
             next = WIFI_MAIN_PENDING;
             continue;
         case WIFI_MAIN_PENDING:
