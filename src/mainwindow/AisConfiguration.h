@@ -520,6 +520,8 @@ private:
     // count of its own output lines, and of answers to a leave.
     uint32_t m_ownOutputSeen = 0;
     uint32_t m_exitAnswersSeen = 0;
+    // When the device's own output was last heard, on this link or an earlier one.
+    std::time_t m_ownOutputAt = 0;
     // The port last connected: a hold is of the device on it.
     QString m_linkPort;
     // Why nothing may go to the device now, while it may be in its module's mode by no job's

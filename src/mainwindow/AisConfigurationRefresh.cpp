@@ -86,6 +86,8 @@ void AisConfiguration::onTimerRefresh()
     const uint32_t ownOutput = device.getSentenceHandle().ownOutputLines();
     const uint32_t exitAnswers = CKTRWiFiPaser::exitAnswers();
     const bool ownHeard = std::exchange(m_ownOutputSeen, ownOutput) != ownOutput && ownOutput != 0;
+    if (const std::time_t ownAt = device.getSentenceHandle().ownOutputAt(); ownAt != 0)
+        m_ownOutputAt = ownAt;
     if (std::exchange(m_exitAnswersSeen, exitAnswers) != exitAnswers || ownHeard)
         m_wifiEngine->releaseHold();
     // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
@@ -101,10 +103,10 @@ void AisConfiguration::onTimerRefresh()
             wifi = CAisConfigurationView::CONNT_WIFI_BY_HAND;
         } else if (m_wifiEngine->leaveUnanswered()) {
             wifi = CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD;
-            // Said whatever the module echoes, since the device's own output was last heard.
-            const std::time_t ownAt = device.getSentenceHandle().ownOutputAt();
-            if (ownAt != 0)
-                unheardSince = ownAt;
+            // Said whatever the module echoes, since the device's own output was last heard: on
+            // an earlier link to the port too, as the hold outlives a Connect.
+            if (m_ownOutputAt != 0)
+                unheardSince = m_ownOutputAt;
         }
         m_view->updateConntStatusDisp(unheardSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,

@@ -74,10 +74,12 @@ bool AisConfiguration::askLinkForNmea(const QString& title)
 {
     if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA)
         return true;
-    const SMsgTextResource& text = m_view->msgText();
+    // A device switched by hand is held by no job of the program's: said as such.
+    const QString* held = heldRefusal();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askLinkForNmea", 0, "%s",
-                                                         "Refused, the Wi-Fi job holds the device's link");
-    showMsgBox(MSG_BOX_INFORMATION, title, text.settingInProgress, QMessageBox::Ok, QMessageBox::NoButton);
+                                                         "Refused, the device's link is its Wi-Fi module's");
+    showMsgBox(MSG_BOX_INFORMATION, title, held ? *held : m_view->msgText().settingInProgress, QMessageBox::Ok,
+               QMessageBox::NoButton);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "device/CCommSpacesManage.h"
+#include "device/CKTRWiFiPaser.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "mainwindow/CDetectionWatch.h"
@@ -175,6 +176,99 @@ private slots:
         const int asked = m_rig.receivedCount(StatusQuery);
         tickFor(AisConfiguration::StatusQueryIntervalSeconds + 1);
         QVERIFY(m_rig.receivedCount(StatusQuery) > asked);
+    }
+
+    // A switch into the module's mode typed on Serial Data and answered is left to the user: no
+    // leave goes, the line beside Connect says so, nothing goes by itself and the window's own
+    // sends are refused with a word, until the switch back is typed and the device is heard.
+    void switchTypedByHandIsLeft()
+    {
+        QVERIFY(connectAndDetect({}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m_boxes->texts, QStringList());
+        window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
+        const int mark = m_rig.sim().log().size();
+        typeOnSerialData(SwitchIn);
+        QTRY_VERIFY_WITH_TIMEOUT(wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG, WindowSimRig::WaitMs);
+        tickFor(CAnswerWait::LimitSeconds + 1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(int(engine().deviceHeld()), int(CWiFiJobEngine::HELD_BY_HAND));
+        QCOMPARE(m_ui->lblConntStatus->text(), text().wifiByHand);
+
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        tickFor(2 * AisConfiguration::StatusQueryIntervalSeconds);
+        m_ui->btnDiagRefresh->click();
+        tickFor(2 * AisConfiguration::OwedAnswerSeconds);
+        // Program Device's page does not open, said with the same word.
+        m_ui->btnMMConfiguration->click();
+        QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainDiagnostics);
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_ui->btnWiFiCfgClientRefresh->click();
+        tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(receivedSince(mark), QByteArrayList{SwitchIn});
+        QCOMPARE(m_boxes->texts, (QStringList{text().heldByHand, text().heldByHand, text().heldByHand}));
+        QCOMPARE(m_ui->lblConntStatus->text(), text().wifiByHand);
+
+        // The switch back is the program's own leave, typed.
+        window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
+        const uint32_t heard = m_rig.handle().ownOutputLines();
+        typeOnSerialData(Leave);
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().ownOutputLines() > heard, WindowSimRig::WaitMs);
+        tickFor(1);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(int(engine().deviceHeld()), int(CWiFiJobEngine::HELD_NONE));
+        QVERIFY(m_ui->lblConntStatus->text().isEmpty());
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        tickFor(AisConfiguration::StatusQueryIntervalSeconds + 1);
+        QVERIFY(!QTest::currentTestFailed());
+        const QByteArrayList received = receivedSince(mark);
+        QVERIFY2(received.size() > 2, received.join(' ').constData());
+        QCOMPARE(received.mid(0, 2), (QByteArrayList{SwitchIn, Leave}));
+        for (const QByteArray& line : received.mid(2))
+            QCOMPARE(line, StatusQuery);
+        QCOMPARE(m_boxes->texts.size(), 3);
+    }
+
+    // Leaves given up, then Disconnect and Connect to the same port, the module silent: the word
+    // stays while the device is unheard, not "Determining" alone, and nothing but the probe and
+    // its leave goes; the module's answer to a leave, however late, ends it.
+    void heldWordKeptUntilTheLeaveAnswered()
+    {
+        QVERIFY(connectAndDetect({"--ignore-leave"}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(engine().leaveUnanswered());
+        QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
+        QVERIFY(command("wifi-silent on"));
+        m_ticks.release();
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WindowSimRig::WaitMs);
+        const int mark = m_rig.sim().log().size();
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled() && m_rig.state() == DEV_STATE_LINK_SAVED,
+                                 WindowSimRig::WaitMs);
+        // Past a few of detection's probes.
+        for (int i = 0; i < 5; ++i)
+            m_ticks.step();
+        QVERIFY(engine().leaveUnanswered());
+        QVERIFY2(m_ui->lblConntStatus->text().contains(mayBeHeldHint()), qPrintable(m_ui->lblConntStatus->text()));
+        // Nothing but a leave goes to a device that may be in its module's mode.
+        const QByteArrayList received = receivedSince(mark);
+        QVERIFY2(received.count(Leave) == received.size(), received.join(' ').constData());
+
+        const uint32_t answers = CKTRWiFiPaser::exitAnswers();
+        QVERIFY(command("late-leave"));
+        QTRY_VERIFY_WITH_TIMEOUT(CKTRWiFiPaser::exitAnswers() > answers, WindowSimRig::WaitMs);
+        // The answer alone, before the device's own output resumes.
+        QCOMPARE(m_rig.handle().ownOutputLines(), 0u);
+        m_ticks.step();
+        QVERIFY(!engine().mayBeHeld());
+        QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
+        const QByteArrayList after = receivedSince(mark);
+        QVERIFY2(after.count(Leave) == after.size(), after.join(' ').constData());
     }
 
     // An opening read that gave up said "Please try again.": the Wi-Fi page opens, and each

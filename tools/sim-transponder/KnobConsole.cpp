@@ -107,6 +107,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
             emit signalKeepDump();
         else if (name == "replay-kept")
             emit signalReplayKept();
+        else if (name == "late-leave")
+            emit signalLateLeave();
         else if (name == "quit")
             emit signalQuit();
         else

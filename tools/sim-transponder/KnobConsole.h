@@ -54,6 +54,7 @@ signals:
     void signalWiFiHold(bool on);
     // Those held so far are let go; the next are held too.
     void signalWiFiLetGo();
+    void signalLateLeave();
 
 private:
     void onReadable();

@@ -373,6 +373,24 @@ void CSimTransponder::leavePassThrough()
         Log::note(QStringLiteral("switch back to NMEA mode ignored"));
         return;
     }
+    answerLeave();
+}
+
+void CSimTransponder::onLateLeave()
+{
+    if (!m_passThrough) {
+        Log::note(QStringLiteral("no switch back to NMEA mode to answer"));
+        return;
+    }
+    Log::note(QStringLiteral("switch back to NMEA mode answered late"));
+    answerLeave();
+    // Its own output resumes on its next whole second, not in the same breath as the answer.
+    m_tick.start();
+}
+
+void CSimTransponder::answerLeave()
+{
+    const SSimKnobs& knobs = m_options.knobs;
     switch (knobs.leaveAnswer) {
     case LEAVE_ANSWER::EXIT:
         send(">AT+EXIT");

@@ -84,6 +84,9 @@ public:
     void onWiFiHold(bool on);
     // Those held so far go out in order, and the hold stays.
     void onWiFiLetGo();
+    // A switch back to NMEA mode that was ignored is taken now, and answered, as by a module
+    // that answers the leave late; nothing while it is not in pass-through.
+    void onLateLeave();
 
 signals:
     void signalCommandDue(const QByteArray& command);
@@ -97,6 +100,8 @@ private:
     bool onSwitch(const QByteArray& sentence);
     // The switch back to NMEA mode, unless it is ignored.
     void leavePassThrough();
+    // Answers the switch back to NMEA mode, as the knob says, and ends the pass-through.
+    void answerLeave();
     // The module's answer to a line, after its echo, as the knobs shape it.
     void sendModuleAnswer(const QByteArrayList& lines);
     // A line of a reply that never ends.

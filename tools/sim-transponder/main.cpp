@@ -86,7 +86,8 @@ void addOptions(QCommandLineParser& parser)
         "\"wifi-answer-delay <ms>\" and \"leave-answer <answer>\" (as their options), \"model <n>\",\n"
         "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\", \"gnss-sky <sky>\" and\n"
         "\"own-interval <n>\" (as their options), \"dump-wording <name>\", \"end-wording <name>\" and\n"
-        "\"line-end <name>\" (as their options), \"unplug\" (closes the link),\n"
+        "\"line-end <name>\" (as their options), \"unplug\" (closes the link), \"late-leave\" (takes and answers\n"
+        "now a switch back to NMEA mode it ignored, its output resuming a second later),\n"
         "\"long-run <bytes>\", \"replay-dump [<prefix>]\" (sends the last system data again as it was sent: now,\n"
         "or when the next received line begins with <prefix>, before answering it),\n"
         "\"keep-dump\" (keeps the last system data) and \"replay-kept\" (sends the one kept again, as a relay),\n"
@@ -408,6 +409,7 @@ int main(int argc, char* argv[])
     QObject::connect(&console, &Sim::CKnobConsole::signalReplyStep, &sim, &Sim::CSimTransponder::onReplyStep);
     QObject::connect(&console, &Sim::CKnobConsole::signalWiFiHold, &sim, &Sim::CSimTransponder::onWiFiHold);
     QObject::connect(&console, &Sim::CKnobConsole::signalWiFiLetGo, &sim, &Sim::CSimTransponder::onWiFiLetGo);
+    QObject::connect(&console, &Sim::CKnobConsole::signalLateLeave, &sim, &Sim::CSimTransponder::onLateLeave);
     QObject::connect(&console, &Sim::CKnobConsole::signalQuit, &app, &QCoreApplication::quit);
     QObject::connect(&console, &Sim::CKnobConsole::signalUnit, &sim, &Sim::CSimTransponder::onUnit);
     QObject::connect(&console, &Sim::CKnobConsole::signalWhen, &sim, &Sim::CSimTransponder::onWhen);
