@@ -70,6 +70,8 @@ void AisConfiguration::onConntDeleted()
     const QString wifiCut = m_wifiEngine->cutByLostLink();
     // Pulled while the device was in its module's mode, or may have been: it may be there still.
     const bool mayBeHeld = m_wifiEngine->holdsDevice() || m_wifiEngine->mayBeHeld();
+    if (lost)
+        m_wifiEngine->keepHoldAcrossLoss();
     const QList<CWiFiJobEngine::SNote> wifiNotes = m_wifiEngine->takeNotes();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();

@@ -179,6 +179,35 @@ private slots:
         QTest::newRow("detection not complete") << 1 << QStringList();
     }
 
+    // A link lost during a job: while the device's switch is awaited or it is in its module's
+    // mode, it is taken as held for the next link; at rest, back in NMEA mode, it is not.
+    void lossKeepsTheHold_data()
+    {
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("its switch in awaited") << 0 << true;
+        QTest::newRow("in its module's mode") << 2 << true;
+        QTest::newRow("at rest") << -1 << false;
+    }
+
+    void lossKeepsTheHold()
+    {
+        QFETCH(int, ticks);
+        QFETCH(bool, held);
+        Rig rig;
+        QVERIFY(rig.tickUntilRest());
+        if (ticks >= 0) {
+            rig.engine.startJob(WIFI_CFG_QUERY);
+            rig.engine.tick();
+            for (int i = 0; i < ticks; ++i)
+                rig.tick();
+            QVERIFY(rig.engine.holdsDevice());
+            QCOMPARE(rig.wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG, ticks > 0);
+        }
+        rig.engine.keepHoldAcrossLoss();
+        QCOMPARE(rig.engine.leaveUnanswered(), held);
+    }
+
     // At rest, a device found in its module's mode by no switch of the engine's was switched by
     // hand: it is left there, said as such, and nothing goes to it until it is heard back.
     void switchByHandLeftAtRest()

@@ -476,6 +476,12 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
     return SWITCH_UNANSWERED;
 }
 
+void CWiFiJobEngine::keepHoldAcrossLoss()
+{
+    if (m_held == HELD_NONE && (m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG))
+        m_held = HELD_LEAVE_UNANSWERED;
+}
+
 bool CWiFiJobEngine::switchedByHand()
 {
     // The engine's last switch was a leave, answered or given up, and no job runs: the switch

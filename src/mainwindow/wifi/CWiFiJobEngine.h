@@ -124,6 +124,9 @@ public:
     [[nodiscard]] bool leaveUnanswered() const { return m_held == HELD_LEAVE_UNANSWERED; }
     // The device heard back in NMEA mode, or another port connected.
     void releaseHold() { m_held = HELD_NONE; }
+    // The link lost while a switch of the device's mode was awaited or it was in its module's
+    // mode: it may be there still when the port is connected again.
+    void keepHoldAcrossLoss();
     // What the last run that gave up said; empty before any.
     [[nodiscard]] const QString& failure() const { return m_failure; }
     // True when the jobs have just reached a limit: the module silent for its limit since the
