@@ -387,6 +387,14 @@ void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE mo
     }
 }
 
+void CAisConfigurationView::holdConfigurationPage(bool held)
+{
+    // The sections' own closed fields (an MMSI the device holds) stay closed when freed.
+    for (QWidget* section : {m_ui->wgCfgVesselDetailSet, m_ui->wgCfgVslDim, m_ui->wgCfgNmeaBaundRateSet,
+                             m_ui->wgCfgTransceiver})
+        section->setEnabled(!held);
+}
+
 const QLineEdit* CAisConfigurationView::unfitTextField() const
 {
     const CSensorConfig& shown = m_pageBase;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "device/CCommSpacesManage.h"
+#include "device/DeviceQueryPlan.h"
+#include "device/DeviceSentences.h"
+#include "device/DeviceSettings.h"
 #include "mainwindow/AisConfiguration.h"
 #include "ui_AisConfiguration.h"
 
@@ -8,8 +11,11 @@
 
 #include <QMessageBox>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Program Device through the window on the simulated transponder: the device read with its
 // Configuration page open, the button pressed and its boxes answered as a user would, and what
@@ -98,6 +104,27 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // A sentence as logged, without its checksum and line end.
+    static QByteArray withoutChecksum(const QByteArray& line)
+    {
+        const int star = line.lastIndexOf('*');
+        return star < 0 ? line : line.left(star);
+    }
+
+    // A question of the window's to the model: a line of its query set or the probe, or the
+    // switch back to NMEA mode that goes before a probe. Nothing that sets a value.
+    static bool isQuery(int model, const QByteArray& line)
+    {
+        std::vector<std::string> queries =
+            DeviceQuery::querySet(MACHINE_TYPE(model), QUERY_CLOSING_NUMBER, false);
+        queries.push_back(DeviceSentence::versionQuery());
+        const QByteArray bare = withoutChecksum(line);
+        const auto asked = [&bare](const std::string& query) {
+            return withoutChecksum(QByteArray::fromStdString(query)) == bare;
+        };
+        return std::any_of(queries.begin(), queries.end(), asked) || bare == "$PDBG,163,0,,,,,,";
     }
 
     int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }

@@ -1,7 +1,4 @@
 #include "device/CCommSpacesManage.h"
-#include "device/DeviceQueryPlan.h"
-#include "device/DeviceSentences.h"
-#include "device/DeviceSettings.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
@@ -16,30 +13,9 @@ namespace {
 constexpr int UnitK42 = 1;
 constexpr int Q375 = 2;
 const QByteArray DumpQuery = "$PTST,,,,,16*";
-const QByteArray LeaveLine = "$PDBG,163,0,,,,,,";
 const QString Took = QStringLiteral("The device took the settings.");
 
-// A sentence as logged, without its checksum and line end.
-QByteArray withoutChecksum(const QByteArray& line)
-{
-    const int star = line.lastIndexOf('*');
-    return star < 0 ? line : line.left(star);
-}
-
 const QString ShipNames[] = {QString(), QStringLiteral("SIM SEAGULL"), QStringLiteral("SIM CORMORANT")};
-
-// A question of the window's to the model: a line of its query set or the probe, or the switch
-// back to NMEA mode that goes before a probe. Nothing that sets a value.
-bool isQuery(int model, const QByteArray& line)
-{
-    std::vector<std::string> queries = DeviceQuery::querySet(MACHINE_TYPE(model), QUERY_CLOSING_NUMBER, false);
-    queries.push_back(DeviceSentence::versionQuery());
-    const QByteArray bare = withoutChecksum(line);
-    const auto asked = [&bare](const std::string& query) {
-        return withoutChecksum(QByteArray::fromStdString(query)) == bare;
-    };
-    return std::any_of(queries.begin(), queries.end(), asked) || bare == LeaveLine;
-}
 
 } // namespace
 
