@@ -5,6 +5,7 @@
 #include "device/DeviceSentences.h"
 #include "device/DeviceSettings.h"
 #include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 
 #include "WindowSimRig.h"
@@ -77,6 +78,39 @@ protected:
             return false;
         m_window->updateCurPageDisp(1);
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
+    }
+
+    // Connected with the replies of the kinds held back: true once the read after Connect has
+    // sent its system-data query, the device's model known. Boxes are answered No.
+    bool connectHeld(int model, const QByteArrayList& held)
+    {
+        if (!m_rig.start(model))
+            return false;
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        m_boxes->reset(QMessageBox::No);
+        if (!replyHold(held, true) || !m_rig.selectSimPort())
+            return false;
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs))
+            return false;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
+            return false;
+        m_rig.tickAt(m_now += 5);
+        return QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 1; }, WaitMs);
+    }
+
+    void typeName(const QString& name)
+    {
+        m_ui->edtCfgShipName->selectAll();
+        QTest::keyClicks(m_ui->edtCfgShipName, name);
+    }
+
+    // The line beside Connect for a device that answers slowly.
+    QString slowNote() const
+    {
+        return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
     }
 
     // Pressed, and the box it opened, its question or a refusal, answered with the button and
