@@ -122,6 +122,37 @@ private slots:
         QCOMPARE(series, first);
     }
 
+    // A relay sends the old system data again just after the device's own answer to a read,
+    // before the window looks: the later text is no answer of the read, and the page keeps
+    // what the device took, read again.
+    void olderReportAfterAnswerIsNoBase()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(command("keep-dump"));
+        typeName(QStringLiteral("NEW NAME"));
+        QVERIFY(programAndWait());
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isExchangeUnderWay(), WaitMs);
+        const QStringList chosen = pageValues();
+
+        // The first replay has the device read again; the second follows that read's answer.
+        uint32_t ends = handle().dumpEnds();
+        const int queries = m_rig.receivedCount(DumpQuery);
+        QVERIFY(command("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > queries; }, WaitMs));
+        ends = handle().dumpEnds();
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        QVERIFY(command("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends + 1; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QCOMPARE(pageValues(), chosen);
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(pageValues(), chosen);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+
     // A read that went unanswered, and the device connected again: nobody changed the page, and
     // nothing is said dropped. A given-up read leaves the Q-375's MMSI unread, on which its
     // Message 27 switch hangs: the switch nobody touched is no change of the user's.
