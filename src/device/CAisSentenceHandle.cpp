@@ -302,6 +302,13 @@ bool CAisSentenceHandle::isReadTextCertain() const
     return read && read->textAnswered && !read->textBeforeVersion && !read->textDoubted;
 }
 
+bool CAisSentenceHandle::isReadTextDoubted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SRead* read = readUnderWay();
+    return read && read->textDoubted;
+}
+
 void CAisSentenceHandle::endRead(bool atLimit)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

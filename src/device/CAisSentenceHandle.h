@@ -109,6 +109,9 @@ public:
     // sent just before, had come, and no other text began once its last query had gone. A text
     // the device sends again unasked (a relay's replay) is neither.
     [[nodiscard]] bool isReadTextCertain() const;
+    // Whether another text began once its last query had gone: the record may hold that one, a
+    // relay's replay of what the device held before, in place of the read's own answer.
+    [[nodiscard]] bool isReadTextDoubted() const;
     // The read under way ends. What it still awaits stays owed to it, and is matched to it when
     // it comes, until given up; ended at its time limit, an answer that comes so is late.
     void endRead(bool atLimit = false);

@@ -22,24 +22,29 @@ bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, int64
 // that only is shown and never goes back.
 bool ReadLeadingNumber(const char* text, size_t length, int64_t min, int64_t max, int64_t* value);
 
-template <typename T>
-bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, T* value)
+using NumberReader = bool (*)(const char* text, size_t length, int64_t min, int64_t max, int64_t* value);
+
+// Either reader into a narrower field: the range the caller gives keeps the number inside it.
+template <NumberReader Read, typename T>
+bool ReadNarrowed(const char* text, size_t length, int64_t min, int64_t max, T* value)
 {
     int64_t wide = 0;
-    if (!ReadNumber(text, length, min, max, &wide))
+    if (!Read(text, length, min, max, &wide))
         return false;
     *value = static_cast<T>(wide);
     return true;
 }
 
 template <typename T>
+bool ReadNumber(const char* text, size_t length, int64_t min, int64_t max, T* value)
+{
+    return ReadNarrowed<ReadNumber>(text, length, min, max, value);
+}
+
+template <typename T>
 bool ReadLeadingNumber(const char* text, size_t length, int64_t min, int64_t max, T* value)
 {
-    int64_t wide = 0;
-    if (!ReadLeadingNumber(text, length, min, max, &wide))
-        return false;
-    *value = static_cast<T>(wide);
-    return true;
+    return ReadNarrowed<ReadLeadingNumber>(text, length, min, max, value);
 }
 
 // Whether the text holds a control character: C0, DEL or C1 (the 8-bit escape introducers

@@ -396,6 +396,8 @@ private:
     // The exchange is over: its Program Device series, if it had one, for the outcome. What it
     // still awaits stays owed to it for OwedAnswerSeconds.
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
+    // The one writer of the exchange under way: the one before it, which it replaces.
+    std::optional<SDeviceRead> replaceExchange(std::optional<SDeviceRead> next);
     // The handler's read under way ends; what it still awaits is owed from now.
     void endReadUnderWay(bool atLimit);
     // No exchange is under way, none that ended is still owed its answer, and the device is

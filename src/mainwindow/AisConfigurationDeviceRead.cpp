@@ -53,7 +53,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     if (m_session.read)
         endReadUnderWay(false);
     handle.startRead(ask, first, last);
-    m_session.read = SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program};
+    (void)replaceExchange(SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program});
     const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
                                                 : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     if (sent)
@@ -61,8 +61,17 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     // The link is gone: no answer can come.
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
-    m_session.read.reset();
+    (void)replaceExchange(std::nullopt);
     return false;
+}
+
+std::optional<AisConfiguration::SDeviceRead> AisConfiguration::replaceExchange(std::optional<SDeviceRead> next)
+{
+    std::optional<SDeviceRead> before = std::exchange(m_session.read, std::move(next));
+    // What the user types while Program Device writes and reads back would stand beside its
+    // outcome as if it had been sent: the page waits for the outcome, however the job ends.
+    m_view->holdConfigurationPage(isProgramming());
+    return before;
 }
 
 std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome()
@@ -145,7 +154,7 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     // a slow device's.
     const bool atLimit = end == EXCHANGE_TEXT_ONLY || end == EXCHANGE_UNANSWERED;
     endReadUnderWay(atLimit && m_session.read && m_session.read->kind != EXCHANGE_STATUS);
-    const std::optional<SDeviceRead> read = std::exchange(m_session.read, std::nullopt);
+    const std::optional<SDeviceRead> read = replaceExchange(std::nullopt);
     // Each kind learns from its own answers only: a quick version reply says nothing of the
     // system data's pace.
     if (end == EXCHANGE_ANSWERED && read && read->goneAwakeAt && read->answeredAwakeAt)
@@ -255,6 +264,7 @@ bool AisConfiguration::forgetShownDevice()
     (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
     handle.getShownConfig() = CSensorConfig();
+    (void)replaceExchange(std::nullopt);
     m_session = SShownDevice();
     m_session.generation = handle.deviceGeneration();
     device.getWiFiConfig().reset();

@@ -330,7 +330,7 @@ void AisConfiguration::reportProgramCutOff(const QString& text)
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
-    m_session.read.reset();
+    (void)replaceExchange(std::nullopt);
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);

@@ -205,9 +205,18 @@ void AisConfiguration::updateConfigInfoAndDisp()
             return;
         const bool status = m_session.read->kind == EXCHANGE_STATUS;
         textCertain = handle.isReadTextCertain();
+        const bool textDoubted = handle.isReadTextDoubted();
         program = endExchange(*end);
         if (status)
             return;
+        // Another text came after the read's own (a relay's replay): the record may hold the
+        // older one. Nothing of it is shown; the device is read again at once. Program Device's
+        // read-back judges its doubt value by value.
+        if (textDoubted && !program && (*end == EXCHANGE_ANSWERED || *end == EXCHANGE_TEXT_ONLY)) {
+            m_session.rereadDue = true;
+            m_session.readEndedAt = m_seconds.now() - OwedAnswerSeconds;
+            return;
+        }
     }
     // A device still being detected has no page to show yet.
     const COMM_VELK_DEV_STATE state = handle.getDevDetectState();

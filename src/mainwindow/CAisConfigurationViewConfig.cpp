@@ -310,7 +310,10 @@ bool CAisConfigurationView::isConfigurationEdited(MACHINE_TYPE model) const
 bool CAisConfigurationView::fillConfiguration(MACHINE_TYPE model, bool keepEdits)
 {
     const CSensorConfig& config = *m_sensorConfig;
-    const CSensorConfig& base = m_pageBase;
+    // Each field is judged against the page as the last fill left it: the MMSI's fill below
+    // moves the base's MMSI, on which the Message 27 switch's position hangs, and a switch
+    // nobody touched would pass for the user's.
+    const CSensorConfig base = m_pageBase;
     // Compared with what the page showed, for the model it showed it for: nothing before the
     // page's first fill.
     const bool edits = m_pageModel && isConfigurationEdited(*m_pageModel);
@@ -382,6 +385,14 @@ void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE mo
         if (chosen >= 0 && chosen != selector.shownAt(shown))
             selector.store(*target, chosen);
     }
+}
+
+void CAisConfigurationView::holdConfigurationPage(bool held)
+{
+    // The sections' own closed fields (an MMSI the device holds) stay closed when freed.
+    for (QWidget* section : {m_ui->wgCfgVesselDetailSet, m_ui->wgCfgVslDim, m_ui->wgCfgNmeaBaundRateSet,
+                             m_ui->wgCfgTransceiver})
+        section->setEnabled(!held);
 }
 
 const QLineEdit* CAisConfigurationView::unfitTextField() const

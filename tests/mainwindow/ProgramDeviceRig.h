@@ -1,15 +1,22 @@
 #pragma once
 
 #include "device/CCommSpacesManage.h"
+#include "device/DeviceQueryPlan.h"
+#include "device/DeviceSentences.h"
+#include "device/DeviceSettings.h"
 #include "mainwindow/AisConfiguration.h"
+#include "mainwindow/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 
 #include "WindowSimRig.h"
 
 #include <QMessageBox>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 // Program Device through the window on the simulated transponder: the device read with its
 // Configuration page open, the button pressed and its boxes answered as a user would, and what
@@ -73,6 +80,39 @@ protected:
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainConfiguration;
     }
 
+    // Connected with the replies of the kinds held back: true once the read after Connect has
+    // sent its system-data query, the device's model known. Boxes are answered No.
+    bool connectHeld(int model, const QByteArrayList& held)
+    {
+        if (!m_rig.start(model))
+            return false;
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        m_boxes->reset(QMessageBox::No);
+        if (!replyHold(held, true) || !m_rig.selectSimPort())
+            return false;
+        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs))
+            return false;
+        m_rig.tickAt(m_now);
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
+            return false;
+        m_rig.tickAt(m_now += 5);
+        return QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 1; }, WaitMs);
+    }
+
+    void typeName(const QString& name)
+    {
+        m_ui->edtCfgShipName->selectAll();
+        QTest::keyClicks(m_ui->edtCfgShipName, name);
+    }
+
+    // The line beside Connect for a device that answers slowly.
+    QString slowNote() const
+    {
+        return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
+    }
+
     // Pressed, and the box it opened, its question or a refusal, answered with the button and
     // acted on; once the device has said who it is, the series is queued.
     void programDevice(QMessageBox::StandardButton answer)
@@ -98,6 +138,27 @@ protected:
                 return false;
         }
         return true;
+    }
+
+    // A sentence as logged, without its checksum and line end.
+    static QByteArray withoutChecksum(const QByteArray& line)
+    {
+        const int star = line.lastIndexOf('*');
+        return star < 0 ? line : line.left(star);
+    }
+
+    // A question of the window's to the model: a line of its query set or the probe, or the
+    // switch back to NMEA mode that goes before a probe. Nothing that sets a value.
+    static bool isQuery(int model, const QByteArray& line)
+    {
+        std::vector<std::string> queries =
+            DeviceQuery::querySet(MACHINE_TYPE(model), QUERY_CLOSING_NUMBER, false);
+        queries.push_back(DeviceSentence::versionQuery());
+        const QByteArray bare = withoutChecksum(line);
+        const auto asked = [&bare](const std::string& query) {
+            return withoutChecksum(QByteArray::fromStdString(query)) == bare;
+        };
+        return std::any_of(queries.begin(), queries.end(), asked) || bare == "$PDBG,163,0,,,,,,";
     }
 
     int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }

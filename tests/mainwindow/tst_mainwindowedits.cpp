@@ -42,9 +42,18 @@ enum SESSION : int
     RECONNECTED = 2,   // the link lost, and Connect pressed again
 };
 
+// How Program Device's job ends while the page is held.
+enum JOB_END : int
+{
+    JOB_ANSWERED = 0,     // the read-back's answer
+    JOB_GIVEN_UP = 1,     // no answer by the read-back's limit
+    JOB_DISCONNECTED = 2, // the user's Disconnect
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(DISTURBANCE)
+Q_DECLARE_METATYPE(JOB_END)
 Q_DECLARE_METATYPE(SESSION)
 
 // The Configuration page has two writers, the user and the device's answers: a field the user
@@ -264,10 +273,26 @@ private slots:
         QCOMPARE(m_rig.receivedCount(",SEA SWALLOW,"), 0);
     }
 
-    // The outcome names what was written, as the page stood at the press: a field changed while
-    // the read-back is awaited is not judged, and stays the user's; the others show the answer.
-    void changedDuringReadBack()
+    // While Program Device writes and reads back, the page is held: what the user types then
+    // cannot stand beside the outcome as if it had been sent. However the job ends, the page is
+    // freed with it, showing what was written, and the next press sends what is typed then.
+    void heldDuringReadBack_data()
     {
+        QTest::addColumn<JOB_END>("end");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("answered") << JOB_ANSWERED << QStringLiteral("The device took the settings.");
+        QTest::newRow("given up") << JOB_GIVEN_UP
+                                  << QStringLiteral(
+                                         "The device did not answer the read-back: it may not have taken the settings.");
+        QTest::newRow("disconnected") << JOB_DISCONNECTED
+                                      << QStringLiteral(
+                                             "Disconnected while programming: the device may not have taken the settings.");
+    }
+
+    void heldDuringReadBack()
+    {
+        QFETCH(JOB_END, end);
+        QFETCH(QString, outcome);
         QVERIFY(readDevice(UnitK42));
         m_ui->edtCfgShipName->selectAll();
         QTest::keyClicks(m_ui->edtCfgShipName, TypedName);
@@ -278,20 +303,61 @@ private slots:
         QVERIFY(m_window->isReading());
         m_ui->edtCfgCallSign->selectAll();
         QTest::keyClicks(m_ui->edtCfgCallSign, TypedCallSign);
-        m_ui->spbxCfgVslDimA->setValue(TypedDimensions[0]);
-        QVERIFY(replyHold(ReplyKinds + QByteArrayList{"dump"}, false));
-        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
-        QCOMPARE(m_boxes->texts,
-                 (QStringList{m_window->view()->msgText().deviceConfirmText, "The device took the settings."}));
-        QCOMPARE(m_ui->edtCfgShipName->text(), TypedName);
-        QCOMPARE(m_ui->edtCfgCallSign->text(), TypedCallSign);
-        QCOMPARE(m_ui->spbxCfgVslDimA->value(), TypedDimensions[0]);
-        QCOMPARE(QByteArray(shown().callSign), QByteArray("SIMK042"));
+        QTest::keyClicks(m_ui->spbxCfgVslDimA, QStringLiteral("9"));
+        QCOMPARE(m_ui->edtCfgCallSign->text(), QStringLiteral("SIMK042"));
+        QCOMPARE(m_ui->spbxCfgVslDimA->value(), 8);
+        QVERIFY(!m_ui->cbbxCfgGpsMode->isEnabled());
+        switch (end) {
+        case JOB_ANSWERED:
+            QVERIFY(replyHold(ReplyKinds + QByteArrayList{"dump"}, false));
+            QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+            break;
+        case JOB_GIVEN_UP:
+            m_rig.tickAt(++m_now);
+            m_rig.tickAt(m_now += AisConfiguration::ReadAnswerLimitSeconds);
+            QVERIFY(!m_window->isExchangeUnderWay());
+            break;
+        case JOB_DISCONNECTED:
+            QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WaitMs);
+            break;
+        }
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, outcome}));
+        // What was written, or, given up, not read: never what was typed while held.
+        if (end == JOB_GIVEN_UP) {
+            QVERIFY(showsNotRead(m_ui->edtCfgShipName));
+            QVERIFY(showsNotRead(m_ui->edtCfgCallSign));
+            QVERIFY(showsNotRead(m_ui->spbxCfgVslDimA));
+        } else {
+            QCOMPARE(m_ui->edtCfgShipName->text(), TypedName);
+            QCOMPARE(m_ui->edtCfgCallSign->text(), QStringLiteral("SIMK042"));
+            QCOMPARE(m_ui->spbxCfgVslDimA->value(), 8);
+        }
+        // The series as the page stood at the press, its read-back, and nothing after but
+        // questions.
+        QVERIFY(end == JOB_DISCONNECTED || sendMarker());
+        const QList<QByteArray> lines = m_rig.received("$ECSSD");
+        const QByteArrayList series = {"$ECSSD,SIMK042,SEA SWALLOW,8,4,2,3,,", "$ECVSD,37,,,,,,,,", "$PDBG,101,",
+                                       "$PQLX,C,CFG,108,",                     "$PDBG,42,"};
+        QVERIFY(lines.size() >= series.size());
+        for (int at = 0; at < lines.size(); ++at)
+            QVERIFY2(at < series.size() ? lines[at].startsWith(series[at])
+                                        : isQuery(UnitK42, lines[at]) || lines[at].startsWith("$PTST,,,,,77*"),
+                     lines[at].constData());
+        if (end == JOB_DISCONNECTED)
+            return;
 
-        // Sent by the next press, with the name the device holds now.
+        // Freed: typed now, sent by the next press.
+        QVERIFY(m_ui->cbbxCfgGpsMode->isEnabled());
+        QVERIFY(replyHold(ReplyKinds + QByteArrayList{"dump"}, false));
+        QVERIFY(tickUntil(m_now += AisConfiguration::OwedAnswerSeconds, [&] { return !m_window->isExchangeUnderWay(); }));
+        m_ui->edtCfgCallSign->selectAll();
+        QTest::keyClicks(m_ui->edtCfgCallSign, TypedCallSign);
         programDevice(QMessageBox::Yes);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$ECSSD,SW1234,SEA SWALLOW,20,4,2,3,,*") == 1; },
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$ECSSD,SW1234,SEA SWALLOW,8,4,2,3,,*") == 1; },
                                 WaitMs));
+        QCOMPARE(m_rig.receivedCount("$ECSSD"), 2);
     }
 };
 

@@ -77,12 +77,6 @@ private:
         return true;
     }
 
-    void typeName(const QString& name)
-    {
-        m_ui->edtCfgShipName->selectAll();
-        QTest::keyClicks(m_ui->edtCfgShipName, name);
-    }
-
     // With the device read: the name typed, the knobs set and Program Device pressed; true once
     // the read-back's system-data query has gone.
     bool programNewName(const QByteArrayList& knobs)
@@ -96,11 +90,6 @@ private:
         return QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs);
     }
 
-    QString slowNote() const
-    {
-        return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
-    }
-
 private slots:
     void initTestCase() { LogCapture::start(); }
 
@@ -112,19 +101,8 @@ private slots:
     // read-back, whose own answer says the device took the name.
     void slowDeviceReadOnce()
     {
-        QVERIFY(m_rig.start(UnitK42));
-        m_window = &m_rig.window();
-        m_ui = m_rig.ui();
-        m_boxes->reset(QMessageBox::No);
         // The probe is answered; everything after it late.
-        QVERIFY(replyHold({"status", "cfg", "dump"}, true));
-        QVERIFY(m_rig.selectSimPort());
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs));
-        m_rig.tickAt(m_now);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs));
-        m_rig.tickAt(m_now += 5);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 1; }, WaitMs));
+        QVERIFY(connectHeld(UnitK42, {"status", "cfg", "dump"}));
         const int64_t gone = ++m_now;
         m_rig.tickAt(gone);
         const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;

@@ -78,13 +78,6 @@ enum SCENARIO : int
 
 const QString Took = QStringLiteral("The device took the settings.");
 
-// A sentence as logged, without its checksum and line end.
-QByteArray withoutChecksum(const QByteArray& line)
-{
-    const int star = line.lastIndexOf('*');
-    return star < 0 ? line : line.left(star);
-}
-
 } // namespace
 
 // Program Device on what this read of the simulated transponder returned: a value that neither

@@ -53,17 +53,6 @@ private:
             WaitMs);
     }
 
-    QString slowNote() const
-    {
-        return m_window->view()->msgText().slowDevice.arg(AisConfiguration::ReadAnswerLimitSeconds);
-    }
-
-    void typeName(const QString& name)
-    {
-        m_ui->edtCfgShipName->selectAll();
-        QTest::keyClicks(m_ui->edtCfgShipName, name);
-    }
-
     // Pressed and answered Yes; the second the read-back's system-data query was found gone.
     [[nodiscard]] bool pressProgram(int dumpQueries, int64_t* gone)
     {
@@ -100,18 +89,7 @@ private slots:
     {
         QFETCH(int, delay);
         QFETCH(bool, diagnostics);
-        QVERIFY(m_rig.start(UnitK42));
-        m_window = &m_rig.window();
-        m_ui = m_rig.ui();
-        m_boxes->reset(QMessageBox::No);
-        QVERIFY(replyHold({"dump"}, true));
-        QVERIFY(m_rig.selectSimPort());
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs));
-        m_rig.tickAt(m_now);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs));
-        m_rig.tickAt(m_now += 5);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 1; }, WaitMs));
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
         const int64_t gone = ++m_now;
         m_rig.tickAt(gone);
         QVERIFY(letGoAt(gone + delay, "dump"));

@@ -11,15 +11,11 @@
 namespace {
 
 constexpr int UnitK42 = 1;
+constexpr int Q375 = 2;
 const QByteArray DumpQuery = "$PTST,,,,,16*";
 const QString Took = QStringLiteral("The device took the settings.");
 
-// A sentence as logged, without its checksum and line end.
-QByteArray withoutChecksum(const QByteArray& line)
-{
-    const int star = line.lastIndexOf('*');
-    return star < 0 ? line : line.left(star);
-}
+const QString ShipNames[] = {QString(), QStringLiteral("SIM SEAGULL"), QStringLiteral("SIM CORMORANT")};
 
 } // namespace
 
@@ -126,12 +122,46 @@ private slots:
         QCOMPARE(series, first);
     }
 
+    // A relay sends the old system data again just after the device's own answer to a read,
+    // before the window looks: the later text is no answer of the read, and the page keeps
+    // what the device took, read again.
+    void olderReportAfterAnswerIsNoBase()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(command("keep-dump"));
+        typeName(QStringLiteral("NEW NAME"));
+        QVERIFY(programAndWait());
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isExchangeUnderWay(), WaitMs);
+        const QStringList chosen = pageValues();
+
+        // The first replay has the device read again; the second follows that read's answer.
+        uint32_t ends = handle().dumpEnds();
+        const int queries = m_rig.receivedCount(DumpQuery);
+        QVERIFY(command("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > queries; }, WaitMs));
+        ends = handle().dumpEnds();
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        QVERIFY(command("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends + 1; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QCOMPARE(pageValues(), chosen);
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(pageValues(), chosen);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+
     // A read that went unanswered, and the device connected again: nobody changed the page, and
-    // nothing is said dropped.
+    // nothing is said dropped. A given-up read leaves the Q-375's MMSI unread, on which its
+    // Message 27 switch hangs: the switch nobody touched is no change of the user's.
     void unansweredReadDropsNothing_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<QByteArrayList>("mute"); // the knobs that keep the answer back
         QTest::addColumn<QByteArrayList>("unmute");
+        QTest::addColumn<bool>("readsAgain"); // the reads made again are given up too
         const QByteArrayList kinds = {"status", "cfg", "epv", "dump", "version"};
         QByteArrayList held;
         QByteArrayList letGo;
@@ -139,18 +169,27 @@ private slots:
             held << "reply-hold " + kind + " on";
             letGo << "reply-hold " + kind + " off";
         }
-        QTest::newRow("device muted") << QByteArrayList{"silence on"} << QByteArrayList{"silence off"};
-        QTest::newRow("replies held") << held << letGo;
+        const QByteArrayList silence{"silence on"};
+        const QByteArrayList speech{"silence off"};
+        QTest::newRow("device muted") << UnitK42 << silence << speech << false;
+        QTest::newRow("replies held") << UnitK42 << held << letGo << false;
+        QTest::newRow("Q-375 muted") << Q375 << silence << speech << false;
+        QTest::newRow("Q-375 muted, read again") << Q375 << silence << speech << true;
+        QTest::newRow("Q-375 replies held, read again") << Q375 << held << letGo << true;
     }
 
     void unansweredReadDropsNothing()
     {
+        QFETCH(int, model);
         QFETCH(QByteArrayList, mute);
         QFETCH(QByteArrayList, unmute);
-        QVERIFY(readDevice(UnitK42));
+        QFETCH(bool, readsAgain);
+        QVERIFY(readDevice(model));
+        const QStringList boxes = m_boxes->texts;
         for (const QByteArray& knob : mute)
             QVERIFY(command(knob));
         const int queries = m_rig.receivedCount(DumpQuery);
+        const int lines = m_rig.received("").size();
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         m_ui->btnDiagRefresh->click();
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == queries + 1; }, WaitMs));
@@ -159,8 +198,19 @@ private slots:
         m_now += AisConfiguration::LongestAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
         m_rig.tickAt(m_now);
         QVERIFY(!m_window->isExchangeUnderWay());
+        if (readsAgain) {
+            const int given = m_rig.receivedCount(DumpQuery);
+            for (int second = 0; second <= AisConfiguration::OwedAnswerSeconds && !m_window->isExchangeUnderWay();
+                 ++second)
+                m_rig.tickAt(++m_now);
+            QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > given; }, WaitMs));
+            ++m_now;
+            m_rig.tickAt(m_now);
+            m_now += AisConfiguration::LongestAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+            m_rig.tickAt(m_now);
+        }
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
-        QCOMPARE(m_boxes->texts, QStringList());
+        QCOMPARE(m_boxes->texts, boxes);
 
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
@@ -174,8 +224,12 @@ private slots:
         QVERIFY(m_rig.detect(&m_now));
         QVERIFY(m_rig.boxesAnswered());
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
-        QCOMPARE(m_boxes->texts, QStringList());
-        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
+        // The Q-375's power question is asked again for the new connection, and nothing more.
+        QCOMPARE(m_boxes->texts, boxes + boxes);
+        QCOMPARE(m_ui->edtCfgShipName->text(), ShipNames[model]);
+        // Nothing but questions went to the device.
+        for (const QByteArray& line : m_rig.received("").mid(lines))
+            QVERIFY2(isQuery(model, line), line.constData());
     }
 };
 

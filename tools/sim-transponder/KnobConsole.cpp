@@ -181,6 +181,8 @@ bool CKnobConsole::setReplyKnob(const QByteArrayList& words)
         knob.delayMs = number;
     else if (words[0] == "reply-double" && state >= 0)
         knob.doubled = state == 1;
+    else if (words[0] == "reply-drop" && isNumber && number >= 0)
+        knob.dropped = number;
     else if (words[0] == "reply-hold" && state >= 0)
         emit signalReplyHold(kind, state == 1);
     else if (words[0] == "reply-hold" && words[2] == "step")

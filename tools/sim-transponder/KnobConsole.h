@@ -17,9 +17,9 @@ struct SSimKnobs;
 // "gnss fix|silent|no-fix|rmc-void", "gnss-sentences LIST", "gnss-talker XX", "own-interval N",
 // "unplug", "long-run BYTES", "replay-dump [PREFIX]", "keep-dump",
 // "replay-kept", "count", "quit", "unit SERIAL", for a kind
-// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off|step" and
-// "reply-double KIND on|off", and "when PREFIX COMMAND", any of these carried out once a received
-// line begins with PREFIX. When stdin ends the simulator goes on without it.
+// of reply (version, status, cfg, epv, dump) "reply-delay KIND MS", "reply-hold KIND on|off|step",
+// "reply-double KIND on|off" and "reply-drop KIND COUNT", and "when PREFIX COMMAND", any of these
+// carried out once a received line begins with PREFIX. When stdin ends the simulator goes on without it.
 class CKnobConsole : public QObject
 {
     Q_OBJECT
@@ -61,7 +61,7 @@ private:
     // False for a command it does not know.
     bool execute(const QByteArrayList& words);
     bool setSwitch(const QByteArray& name, bool on);
-    // "reply-delay", "reply-hold" or "reply-double", a kind of reply and its value.
+    // "reply-delay", "reply-hold", "reply-double" or "reply-drop", a kind of reply and its value.
     bool setReplyKnob(const QByteArrayList& words);
 
     SSimKnobs& m_knobs;

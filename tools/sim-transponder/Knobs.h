@@ -61,6 +61,8 @@ struct SReplyKnob
     bool held = false;
     // Each reply line goes out twice in a row.
     bool doubled = false;
+    // The next this many answers are lost: made, and never sent.
+    int dropped = 0;
 };
 
 // The words the system data prints before each key.

@@ -234,7 +234,12 @@ void CSimTransponder::sendReply(REPLY_KIND kind, const QByteArrayList& answer)
             send(text);
         return;
     }
-    const SReplyKnob& knob = m_options.knobs.replies[kind];
+    SReplyKnob& knob = m_options.knobs.replies[kind];
+    if (knob.dropped > 0) {
+        --knob.dropped;
+        Log::note(QStringLiteral("%1 reply lines dropped").arg(answer.size()));
+        return;
+    }
     QByteArrayList lines;
     for (const QByteArray& text : answer)
         lines += knob.doubled ? QByteArrayList{text, text} : QByteArrayList{text};
