@@ -581,6 +581,7 @@ void CWiFiJobEngine::restWiFiCfgSubProc()
         std::fill(std::begin(s.settingTicket), std::end(s.settingTicket), 0);
         s.scanDone = false;
         s.linkCheck = true;
+        s.linkedSsid.clear();
     });
 }
 
