@@ -316,7 +316,7 @@ private:
     {
         EXCHANGE_READ = 0,
         EXCHANGE_STATUS = 1,
-        EXCHANGE_IDENTITY = 2, // Program Device's version query, before anything is written
+        EXCHANGE_IDENTITY = 2, // the version query of Program Device or a Wi-Fi job that writes, before it does
     };
     // How an exchange ended.
     enum EXCHANGE_END : int
@@ -339,6 +339,8 @@ private:
         std::optional<int64_t> goneAwakeAt;
         std::optional<int64_t> answeredAwakeAt;
         std::optional<SProgramReadBack> program;
+        // The Wi-Fi job that waits on the answer to who answers.
+        std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob;
     };
     // What the window holds of the device it shows; a new device starts a new one.
     struct SShownDevice
@@ -489,9 +491,14 @@ private:
     void initWiFiJobs();
     void connectWiFiActions();
     // False, and nothing started, once the device is no longer shown: the job would run on the
-    // next device; or while the link is not free for it, said in a box. From here the job holds
-    // the link and shows its panel.
+    // next device; or while the link is not free for it, said in a box. A job that writes asks
+    // first who answers; from then on the job holds the link and shows its panel.
     [[nodiscard]] bool postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // The job runs from the next tick, the device's identity checked if it writes.
+    void startWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // A Wi-Fi job whose identity question was not answered by the device shown: the page's
+    // switch and mode show the module again.
+    void dropCheckedWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
     // Why a Wi-Fi job may not take the device's link now: another job holds it, or the NMEA
     // dialogue, whose series, read or status query its switch would cut half way. None when it may.
     [[nodiscard]] const QString* wifiJobRefusal() const;

@@ -53,7 +53,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     if (m_session.read)
         endReadUnderWay(false);
     handle.startRead(ask, first, last);
-    m_session.read = SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program};
+    m_session.read = SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program, std::nullopt};
     const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
                                                 : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     if (sent)
@@ -250,7 +250,8 @@ bool AisConfiguration::forgetShownDevice()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     CAisSentenceHandle& handle = device.getSentenceHandle();
-    const bool programming = isProgramming();
+    // A Wi-Fi job that waits on who answers is cut off as Program Device's series is.
+    const bool programming = isProgramming() || isCheckingDevice();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.

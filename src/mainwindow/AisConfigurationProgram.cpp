@@ -228,11 +228,15 @@ void AisConfiguration::endProgramCheckIfDone()
     if (!end)
         return;
     const int64_t limit = answerLimit(*m_session.read);
+    const std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob = m_session.read->wifiJob;
     const std::optional<SProgramReadBack> readBack = endExchange(*end);
-    if (!readBack)
+    if (!readBack && !wifiJob)
         return;
     if (*end == EXCHANGE_ANSWERED) {
-        sendProgramSeries(*readBack);
+        if (readBack)
+            sendProgramSeries(*readBack);
+        else
+            startWiFiJob(*wifiJob);
         return;
     }
     const QString text = *end == EXCHANGE_NOT_SENT
@@ -240,7 +244,10 @@ void AisConfiguration::endProgramCheckIfDone()
                              : tr("Nothing was sent: no device answered on the port within %1 s.").arg(limit);
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
-    showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);
+    if (wifiJob)
+        dropCheckedWiFiJob(*wifiJob);
+    showMsgBox(MSG_BOX_WARNING, wifiJob ? m_view->msgText().warning : tr("Configuration"), text, QMessageBox::Ok,
+               QMessageBox::Ok);
 }
 
 void AisConfiguration::sendProgramSeries(const SProgramReadBack& readBack)

@@ -2,9 +2,11 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/ClientAPChoice.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
+#include "widgets/WgSelectorSwitch.h"
 
 #include <QMessageBox>
 
@@ -25,9 +27,34 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 {
     if (!isDeviceShown() || !askLinkForWiFiJob())
         return false;
+    if (!CWiFiJobEngine::writesModule(type)) {
+        startWiFiJob(type);
+        return true;
+    }
+    // The unit behind the port may not be the one shown: it is asked who it is, as Program
+    // Device does, and nothing goes before it answers.
+    if (startExchange(EXCHANGE_IDENTITY, 0, std::nullopt)) {
+        m_session.read->wifiJob = type;
+        return true;
+    }
+    const SMsgTextResource& text = m_view->msgText();
+    showMsgBox(MSG_BOX_WARNING, text.warning, text.nothingSentLinkLost, QMessageBox::Ok, QMessageBox::Ok);
+    return false;
+}
+
+void AisConfiguration::startWiFiJob(WIFI_CFG_TYPE type)
+{
     m_wifiEngine->startJob(type);
     m_view->enableWiFiWaitingDisp(true);
-    return true;
+}
+
+void AisConfiguration::dropCheckedWiFiJob(WIFI_CFG_TYPE type)
+{
+    if (type != WIFI_CFG_MODE_CTRL)
+        return;
+    const SCmdProcData module = m_commSpaces->getDeviceComm().getWiFiConfig().snapshot();
+    m_view->wifiEnableSwitch()->setActive(module.wlanEnabled);
+    m_view->showWiFiOpMode(module.opMode);
 }
 
 const QString* AisConfiguration::wifiJobRefusal() const

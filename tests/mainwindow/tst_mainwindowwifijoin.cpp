@@ -104,6 +104,65 @@ private slots:
         QCOMPARE(wifi().snapshot().linkedBssid, OpenBssid);
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
     }
+
+    // A job that writes asks who answers first: another unit behind the port, or none, is
+    // said, and nothing but the question goes out; the unit shown is programmed as before.
+    void writerAsksWhoAnswers_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("knob");
+        QTest::addColumn<QByteArrayList>("received");
+        QTest::addColumn<QString>("box");
+
+        const QByteArray version = "$AIAIQ,VER*";
+        const QString otherUnit = "Nothing was sent: another device answered on the port. It is read now.";
+        const QString none = "Nothing was sent: no device answered on the port within %1 s.";
+        QTest::newRow("Apply, another unit") << int(SET_SSID) << QByteArray("unit 223456790")
+                                             << QByteArrayList{version} << otherUnit;
+        QTest::newRow("factory reset, another unit") << int(FACTORY_RESET) << QByteArray("unit 223456790")
+                                                     << QByteArrayList{version} << otherUnit;
+        QTest::newRow("Apply, no answer") << int(SET_SSID) << QByteArray("silence on") << QByteArrayList{version}
+                                          << none;
+        QTest::newRow("factory reset, no answer") << int(FACTORY_RESET) << QByteArray("silence on")
+                                                  << QByteArrayList{version} << none;
+        QTest::newRow("Apply, the unit shown")
+            << int(SET_SSID) << QByteArray() << QByteArrayList{version, "$PDBG,163,1,", "AT+APSSID=Quayside"}
+            << QString("The Wi-Fi module took the settings.");
+    }
+
+    void writerAsksWhoAnswers()
+    {
+        QFETCH(int, action);
+        QFETCH(QByteArray, knob);
+        QFETCH(QByteArrayList, received);
+        QFETCH(QString, box);
+        QVERIFY(connectAndRead({}));
+        if (!knob.isEmpty())
+            QVERIFY(command(knob));
+        const int mark = logMark();
+        m_boxes->reset(QMessageBox::Yes);
+        act(action, "Quayside");
+        // Its question answered Yes first.
+        if (action == FACTORY_RESET)
+            QVERIFY(m_rig.boxesAnswered());
+        const QString said = box.contains("%1") ? box.arg(AisConfiguration::ReadAnswerLimitSeconds) : box;
+        for (int i = 0; i < 2 * int(CWiFiJobEngine::ModuleSilenceSeconds) && !m_boxes->texts.contains(said); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY2(m_boxes->texts.contains(said), qPrintable(m_boxes->texts.join(" | ")));
+        // What the device received from the question on, each line by its start.
+        QByteArrayList lines;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
+            const bool watched = line.startsWith("$AIAIQ,VER") || line.startsWith("$PDBG,163,1,")
+                                 || line.startsWith("AT+APSSID=") || line.startsWith("AT+FACTDEF");
+            if (log[i].kind == "in" && watched)
+                lines << line;
+        }
+        QCOMPARE(lines.size(), received.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].startsWith(received[i]), lines[i].constData());
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiJoin)

@@ -88,6 +88,9 @@ public:
         }
     };
 
+    // A job that writes the module's settings, rather than reading them.
+    [[nodiscard]] static bool writesModule(int type);
+
     CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host);
     CWiFiJobEngine(const CWiFiJobEngine&) = delete;
     CWiFiJobEngine& operator=(const CWiFiJobEngine&) = delete;
