@@ -35,6 +35,8 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
     // Device does, and nothing goes before it answers.
     if (startExchange(EXCHANGE_IDENTITY, 0, std::nullopt)) {
         m_session.read->wifiJob = type;
+        // The user sees the job under way from the click.
+        m_view->enableWiFiWaitingDisp(true);
         return true;
     }
     const SMsgTextResource& text = m_view->msgText();
@@ -50,6 +52,7 @@ void AisConfiguration::startWiFiJob(WIFI_CFG_TYPE type)
 
 void AisConfiguration::dropCheckedWiFiJob(WIFI_CFG_TYPE type)
 {
+    m_view->enableWiFiWaitingDisp(false);
     if (type != WIFI_CFG_MODE_CTRL)
         return;
     const SCmdProcData module = m_commSpaces->getDeviceComm().getWiFiConfig().snapshot();
