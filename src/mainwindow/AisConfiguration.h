@@ -414,8 +414,11 @@ private:
     void readAgainIfDue();
     // Program Device's series and its read-back are under way.
     [[nodiscard]] bool isProgramming() const { return m_session.read && m_session.read->program; }
-    // The Program Device series whose read-back was under way when the device ended.
-    void reportProgramCutOff(const QString& text);
+    // The title of the boxes of the write under way: a Wi-Fi job's that asks who answers, or
+    // Program Device's.
+    [[nodiscard]] QString writeTitle() const;
+    // The write, or its question who answers, that was under way when the device ended.
+    void reportProgramCutOff(const QString& title, const QString& text);
     void reportProgramLinkLost();
     // The device ended: what the window held of it goes, the read under way with it. True
     // when that read was Program Device's.

@@ -84,6 +84,7 @@ void AisConfiguration::onConntDeleted()
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
     const bool checking = isCheckingDevice();
+    const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
     const SMsgTextResource& text = m_view->msgText();
@@ -94,9 +95,9 @@ void AisConfiguration::onConntDeleted()
                    QMessageBox::Ok);
     // The user's Disconnect is no loss of the link: the box says which ended it.
     if (programming && checking)
-        reportProgramCutOff(disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
+        reportProgramCutOff(title, disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
     else if (programming)
-        reportProgramCutOff(disconnected ? text.programDisconnected : text.programLinkLost);
+        reportProgramCutOff(title, disconnected ? text.programDisconnected : text.programLinkLost);
     if (!wifiCut.isEmpty()) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
         showMsgBox(MSG_BOX_WARNING, text.warning, wifiCut, QMessageBox::Ok, QMessageBox::Ok);

@@ -278,6 +278,8 @@ bool AisConfiguration::forgetShownDevice()
 void AisConfiguration::takeNewSession()
 {
     const bool checking = isCheckingDevice();
+    const bool wifiJob = m_session.read && m_session.read->wifiJob;
+    const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     const SMsgTextResource& text = m_view->msgText();
     QStringList said;
@@ -285,11 +287,13 @@ void AisConfiguration::takeNewSession()
         said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
                           : tr("Another device answered while programming: the device that was read may not "
                                "have taken the settings."));
-    if (showConfigurationPage())
+    const bool dropped = showConfigurationPage();
+    // Edits of the Configuration page are no part of a Wi-Fi job's box.
+    if (dropped && !wifiJob)
         said << text.editsDropped;
     if (programming)
-        reportProgramCutOff(said.join(QLatin1Char('\n')));
-    else if (!said.isEmpty())
+        reportProgramCutOff(title, said.join(QLatin1Char('\n')));
+    if (dropped && (!programming || wifiJob))
         sayChangesDropped();
 }
 

@@ -228,6 +228,7 @@ void AisConfiguration::endProgramCheckIfDone()
     if (!end)
         return;
     const int64_t limit = answerLimit(*m_session.read);
+    const QString title = writeTitle();
     const std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob = m_session.read->wifiJob;
     const std::optional<SProgramReadBack> readBack = endExchange(*end);
     if (!readBack && !wifiJob)
@@ -246,8 +247,7 @@ void AisConfiguration::endProgramCheckIfDone()
                                                          text.toUtf8().constData());
     if (wifiJob)
         dropCheckedWiFiJob(*wifiJob);
-    showMsgBox(MSG_BOX_WARNING, wifiJob ? m_view->msgText().warning : tr("Configuration"), text, QMessageBox::Ok,
-               QMessageBox::Ok);
+    showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void AisConfiguration::sendProgramSeries(const SProgramReadBack& readBack)
@@ -328,10 +328,18 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
 
 void AisConfiguration::reportProgramLinkLost()
 {
-    reportProgramCutOff(m_view->msgText().programLinkLost);
+    reportProgramCutOff(writeTitle(), m_view->msgText().programLinkLost);
 }
 
-void AisConfiguration::reportProgramCutOff(const QString& text)
+QString AisConfiguration::writeTitle() const
+{
+    // The Wi-Fi jobs' own boxes of a stop or a loss are warnings under this title.
+    if (m_session.read && m_session.read->wifiJob)
+        return m_view->msgText().warning;
+    return tr("Configuration");
+}
+
+void AisConfiguration::reportProgramCutOff(const QString& title, const QString& text)
 {
     // Said once: its read-back, if still awaited, says nothing more.
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
@@ -340,5 +348,5 @@ void AisConfiguration::reportProgramCutOff(const QString& text)
     m_session.read.reset();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
-    showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);
+    showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
