@@ -176,6 +176,8 @@ public:
     {
         return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
     }
+    // A Wi-Fi job that writes asks the device who it is: the link is the job's as when it runs.
+    [[nodiscard]] bool isCheckingForWiFiJob() const { return m_session.read && m_session.read->wifiJob; }
     // Some kind of the device's answers has come after its time limit: Program Device waits
     // longer.
     [[nodiscard]] bool isDeviceSlow() const { return m_session.pace.isAnySlow(ReadAnswerLimitSeconds); }
@@ -285,7 +287,7 @@ private:
     // an empty one is not queued.
     [[nodiscard]] bool queueSentence(const std::string& line);
     // The link's owner asked for the NMEA dialogue: false, with a box titled as given that says
-    // why, while a Wi-Fi job holds the link.
+    // why, while a Wi-Fi job holds the link or asks who answers.
     [[nodiscard]] bool askLinkForNmea(const QString& title);
     // The same, and false, with a box that says what to do, while the device may still be in
     // its module's mode after a leave it did not answer: a sentence would go into the module.

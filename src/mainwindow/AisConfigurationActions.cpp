@@ -228,8 +228,8 @@ void AisConfiguration::onRefreshDiagnostics()
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
     // A read under way reads the device already: what its answer brought stays. Else refused
     // before anything shown is forgotten: while the answer of one that ended is still awaited,
-    // or while a Wi-Fi job holds the link.
-    if (isReading() || refusedWhileAnswering(m_view->msgText().information)
+    // or while a Wi-Fi job holds the link or asks who answers.
+    if ((isReading() && !isCheckingForWiFiJob()) || refusedWhileAnswering(m_view->msgText().information)
         || !askDeviceForNmea(m_view->msgText().information))
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();

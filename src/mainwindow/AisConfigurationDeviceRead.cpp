@@ -278,7 +278,7 @@ bool AisConfiguration::forgetShownDevice()
 void AisConfiguration::takeNewSession()
 {
     const bool checking = isCheckingDevice();
-    const bool wifiJob = m_session.read && m_session.read->wifiJob;
+    const bool wifiJob = isCheckingForWiFiJob();
     const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     const SMsgTextResource& text = m_view->msgText();

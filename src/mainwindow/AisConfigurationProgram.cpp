@@ -192,8 +192,10 @@ bool AisConfiguration::refusedWhileAnswering(const QString& title)
     if (!isReading() && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer())
         return false;
     const SMsgTextResource& text = m_view->msgText();
-    showMsgBox(MSG_BOX_INFORMATION, title, isProgramming() ? text.programInProgress : text.readInProgress,
-               QMessageBox::Ok, QMessageBox::Ok);
+    const QString& said = isCheckingForWiFiJob() ? text.settingInProgress
+                          : isProgramming()      ? text.programInProgress
+                                                 : text.readInProgress;
+    showMsgBox(MSG_BOX_INFORMATION, title, said, QMessageBox::Ok, QMessageBox::Ok);
     return true;
 }
 
@@ -334,7 +336,7 @@ void AisConfiguration::reportProgramLinkLost()
 QString AisConfiguration::writeTitle() const
 {
     // The Wi-Fi jobs' own boxes of a stop or a loss are warnings under this title.
-    if (m_session.read && m_session.read->wifiJob)
+    if (isCheckingForWiFiJob())
         return m_view->msgText().warning;
     return tr("Configuration");
 }

@@ -72,7 +72,7 @@ bool AisConfiguration::sendQueries(const std::vector<std::string>& lines)
 
 bool AisConfiguration::askLinkForNmea(const QString& title)
 {
-    if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA)
+    if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA && !isCheckingForWiFiJob())
         return true;
     const SMsgTextResource& text = m_view->msgText();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askLinkForNmea", 0, "%s",

@@ -65,7 +65,7 @@ const QString* AisConfiguration::wifiJobRefusal() const
     const SMsgTextResource& text = m_view->msgText();
     // A job posted or running, or the device not yet back from its module's mode after one:
     // posted now, this one would take its place half way.
-    if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA)
+    if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA || isCheckingForWiFiJob())
         return &text.settingInProgress;
     // Its switch into the module's mode would go into the module, and the leave after the job
     // would go as unanswered as the last.
