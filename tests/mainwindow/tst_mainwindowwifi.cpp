@@ -9,7 +9,6 @@
 #include "ui_AisConfiguration.h"
 #include "widgets/WgSelectorSwitch.h"
 
-#include "DeviceFixture.h"
 #include "StandInPortLister.h"
 #include "WiFiFakeHost.h"
 #include "WindowDeviceFeed.h"
@@ -22,9 +21,6 @@
 using namespace WiFiScope;
 
 namespace {
-
-// The simulated transponder's model whose version the device shown answers with.
-constexpr int Q375 = 2;
 
 // A window whose boxes run their own event loop, in which the refresh timer ticks again.
 class TickingBoxHost : public WiFiFakeHost
@@ -139,9 +135,8 @@ private:
         if (!m_window->isCheckingDevice())
             return;
         const uint64_t last = m_window->commSpaces()->nextTicket() - 1;
-        QVERIFY(m_feed->sendQueued(last, m_clockMs));
+        QVERIFY(m_feed->answerVersionQuery(last, m_clockMs));
         m_clockMs += 100 * CCommSpacesManage::SentenceSpacingMs;
-        m_feed->receive(DeviceFixture::transcriptLines(Q375).front() + "\r\n");
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->isCheckingDevice(), WindowSimRig::WaitMs);
     }
 
