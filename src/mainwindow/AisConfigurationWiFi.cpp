@@ -48,6 +48,10 @@ void AisConfiguration::startWiFiJob(WIFI_CFG_TYPE type)
 {
     m_wifiEngine->startJob(type);
     m_view->enableWiFiWaitingDisp(true);
+    // Said from the hold on, not from the next tick: the device's answer who it is may start
+    // the job between two.
+    m_view->updateConntStatusDisp(std::nullopt, false, QString(), CAisConfigurationView::CONNT_WIFI_HELD,
+                                  std::nullopt);
 }
 
 void AisConfiguration::dropCheckedWiFiJob(WIFI_CFG_TYPE type)
