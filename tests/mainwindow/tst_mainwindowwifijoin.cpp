@@ -10,6 +10,12 @@ const QByteArray HeldNote = "Wi-Fi answer lines held";
 const QString OpenNetwork = "Harbour Cafe";
 const std::string OpenBssid = "0C:80:63:1A:2B:02";
 
+// Beyond the page's actions: a double click on the open network's row.
+enum JOIN_ACTION : int
+{
+    JOIN_OPEN_NETWORK = PASTE_SSID + 1,
+};
+
 } // namespace
 
 // A join of the module's client to a network: its link check ends on the module's first answer
@@ -106,62 +112,95 @@ private slots:
     }
 
     // A job that writes asks who answers first: another unit behind the port, or none, is
-    // said, and nothing but the question goes out; the unit shown is programmed as before.
+    // said under the Wi-Fi jobs' title, the page shows the module as it was, and nothing that
+    // writes goes out; the unit shown is programmed as before.
     void writerAsksWhoAnswers_data()
     {
         QTest::addColumn<int>("action");
         QTest::addColumn<QByteArray>("knob");
-        QTest::addColumn<QByteArrayList>("received");
+        QTest::addColumn<QByteArrayList>("written");
         QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("shownAfter");
 
-        const QByteArray version = "$AIAIQ,VER*";
-        const QString otherUnit = "Nothing was sent: another device answered on the port. It is read now.";
-        const QString none = "Nothing was sent: no device answered on the port within %1 s.";
-        QTest::newRow("Apply, another unit") << int(SET_SSID) << QByteArray("unit 223456790")
-                                             << QByteArrayList{version} << otherUnit;
-        QTest::newRow("factory reset, another unit") << int(FACTORY_RESET) << QByteArray("unit 223456790")
-                                                     << QByteArrayList{version} << otherUnit;
-        QTest::newRow("Apply, no answer") << int(SET_SSID) << QByteArray("silence on") << QByteArrayList{version}
-                                          << none;
-        QTest::newRow("factory reset, no answer") << int(FACTORY_RESET) << QByteArray("silence on")
-                                                  << QByteArrayList{version} << none;
+        const QByteArray otherUnit = "unit 223456790";
+        const QByteArray silent = "silence on";
+        const QString otherSaid = "Nothing was sent: another device answered on the port. It is read now.";
+        const QString noneSaid = QString("Nothing was sent: no device answered on the port within %1 s.")
+                                     .arg(AisConfiguration::ReadAnswerLimitSeconds);
+        const struct
+        {
+            const char* name;
+            int action;
+            QStringList shownAfter; // the page once none answered
+        } writers[] = {
+            {"Apply", SET_SSID, {}},
+            {"factory reset", FACTORY_RESET, {}},
+            {"client switch", CHOOSE_CLIENT, {"radios=ap"}},
+            {"Wi-Fi off", FLIP_SWITCH, {"switch=on"}},
+            {"join", JOIN_OPEN_NETWORK, {}},
+        };
+        for (const auto& writer : writers) {
+            QTest::addRow("%s, another unit", writer.name)
+                << writer.action << otherUnit << QByteArrayList() << otherSaid << QStringList();
+            QTest::addRow("%s, no answer", writer.name)
+                << writer.action << silent << QByteArrayList() << noneSaid << writer.shownAfter;
+        }
         QTest::newRow("Apply, the unit shown")
-            << int(SET_SSID) << QByteArray() << QByteArrayList{version, "$PDBG,163,1,", "AT+APSSID=Quayside"}
-            << QString("The Wi-Fi module took the settings.");
+            << int(SET_SSID) << QByteArray()
+            << QByteArrayList{"$PDBG,163,1,", "AT+APSSID=Quayside", "AT+WAPPLY"} + ReadBack
+                   + QByteArrayList{"$PDBG,163,0,"}
+            << QString("The Wi-Fi module took the settings.") << QStringList();
     }
 
     void writerAsksWhoAnswers()
     {
         QFETCH(int, action);
         QFETCH(QByteArray, knob);
-        QFETCH(QByteArrayList, received);
+        QFETCH(QByteArrayList, written);
         QFETCH(QString, box);
-        QVERIFY(connectAndRead({}));
+        QFETCH(QStringList, shownAfter);
+        const bool join = action == JOIN_OPEN_NETWORK;
+        QVERIFY(join ? clientListed() : connectAndRead({}));
         if (!knob.isEmpty())
             QVERIFY(command(knob));
         const int mark = logMark();
         m_boxes->reset(QMessageBox::Yes);
-        act(action, "Quayside");
-        // Its question answered Yes first.
-        if (action == FACTORY_RESET)
-            QVERIFY(m_rig.boxesAnswered());
-        const QString said = box.contains("%1") ? box.arg(AisConfiguration::ReadAnswerLimitSeconds) : box;
-        for (int i = 0; i < 2 * int(CWiFiJobEngine::ModuleSilenceSeconds) && !m_boxes->texts.contains(said); ++i)
+        if (join)
+            WiFiApList::clickCell(m_ui->tbvwWiFiCfgClient,
+                                  WiFiApList::rowOf(m_ui->tbvwWiFiCfgClient, OpenNetwork),
+                                  CWiFiAPExchangeSet::AP_ITEM_SSID, true);
+        else
+            act(action, "Quayside");
+        // A question of the action's own comes first, answered Yes.
+        QVERIFY(m_rig.boxesAnswered());
+        const QStringList asked = m_boxes->texts;
+        for (int i = 0; i < 2 * int(CWiFiJobEngine::ModuleSilenceSeconds) && !m_boxes->texts.contains(box); ++i)
             QVERIFY(m_ticks.tickInLockstep());
-        QVERIFY2(m_boxes->texts.contains(said), qPrintable(m_boxes->texts.join(" | ")));
-        // What the device received from the question on, each line by its start.
-        QByteArrayList lines;
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, asked + QStringList{box});
+        QCOMPARE(m_boxes->titles.last(), QString(written.isEmpty() ? "Warning" : "Information"));
+        comparePage(shownAfter);
+
+        // The question went first; past it, every line that writes, each by its start. The
+        // queries of the next unit's read write nothing.
+        QByteArrayList received;
+        QByteArrayList writes;
         const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
         for (int i = mark; i < log.size(); ++i) {
             const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
-            const bool watched = line.startsWith("$AIAIQ,VER") || line.startsWith("$PDBG,163,1,")
-                                 || line.startsWith("AT+APSSID=") || line.startsWith("AT+FACTDEF");
-            if (log[i].kind == "in" && watched)
-                lines << line;
+            if (log[i].kind != "in")
+                continue;
+            received << line;
+            const bool query = line.startsWith("$PQLX,Q,") || line.startsWith("$AIAIQ,") || line.startsWith("!AIAIQ,")
+                               || line.startsWith("$PTST,");
+            if (!query)
+                writes << line;
         }
-        QCOMPARE(lines.size(), received.size());
-        for (int i = 0; i < lines.size(); ++i)
-            QVERIFY2(lines[i].startsWith(received[i]), lines[i].constData());
+        QVERIFY(!received.isEmpty());
+        QVERIFY2(received.front().startsWith("$AIAIQ,VER*"), received.front().constData());
+        QVERIFY2(writes.size() == written.size(), writes.join(" | ").constData());
+        for (int i = 0; i < writes.size(); ++i)
+            QVERIFY2(writes[i].startsWith(written[i]), writes[i].constData());
     }
 };
 
