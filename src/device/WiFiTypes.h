@@ -159,6 +159,8 @@ struct SCmdProcData : SWiFiData
     bool scanDone = false;
     int32_t linkStatus = WIFI_LINK_NO_REPLY; // a WIFI_LINK_STATUS
     bool linkCheck = true;  // cleared by a "Not-Associated" reply
+    // The network that the last link status reply named, after its BSSID; empty when unlinked.
+    std::string linkedSsid;
     bool queryWanted[SATCommandSet::COMMAND_COUNT] = {};
     int32_t mainState = WIFI_MAIN_START;
     int32_t cfgType = WIFI_CFG_QUERY;

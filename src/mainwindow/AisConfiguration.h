@@ -176,6 +176,8 @@ public:
     {
         return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
     }
+    // A Wi-Fi job that writes asks the device who it is: the link is the job's as when it runs.
+    [[nodiscard]] bool isCheckingForWiFiJob() const { return m_session.read && m_session.read->wifiJob; }
     // Some kind of the device's answers has come after its time limit: Program Device waits
     // longer.
     [[nodiscard]] bool isDeviceSlow() const { return m_session.pace.isAnySlow(ReadAnswerLimitSeconds); }
@@ -285,7 +287,7 @@ private:
     // an empty one is not queued.
     [[nodiscard]] bool queueSentence(const std::string& line);
     // The link's owner asked for the NMEA dialogue: false, with a box titled as given that says
-    // why, while a Wi-Fi job holds the link.
+    // why, while a Wi-Fi job holds the link or asks who answers.
     [[nodiscard]] bool askLinkForNmea(const QString& title);
     // The same, and false, with a box that says what to do, while the device may still be in
     // its module's mode after a leave it did not answer: a sentence would go into the module.
@@ -316,7 +318,7 @@ private:
     {
         EXCHANGE_READ = 0,
         EXCHANGE_STATUS = 1,
-        EXCHANGE_IDENTITY = 2, // Program Device's version query, before anything is written
+        EXCHANGE_IDENTITY = 2, // the version query of Program Device or a Wi-Fi job that writes, before it does
     };
     // How an exchange ended.
     enum EXCHANGE_END : int
@@ -339,6 +341,8 @@ private:
         std::optional<int64_t> goneAwakeAt;
         std::optional<int64_t> answeredAwakeAt;
         std::optional<SProgramReadBack> program;
+        // The Wi-Fi job that waits on the answer to who answers.
+        std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob;
     };
     // What the window holds of the device it shows; a new device starts a new one.
     struct SShownDevice
@@ -412,8 +416,11 @@ private:
     void readAgainIfDue();
     // Program Device's series and its read-back are under way.
     [[nodiscard]] bool isProgramming() const { return m_session.read && m_session.read->program; }
-    // The Program Device series whose read-back was under way when the device ended.
-    void reportProgramCutOff(const QString& text);
+    // The title of the boxes of the write under way: a Wi-Fi job's that asks who answers, or
+    // Program Device's.
+    [[nodiscard]] QString writeTitle() const;
+    // The write, or its question who answers, that was under way when the device ended.
+    void reportProgramCutOff(const QString& title, const QString& text);
     void reportProgramLinkLost();
     // The device ended: what the window held of it goes, the read under way with it. True
     // when that read was Program Device's.
@@ -489,9 +496,14 @@ private:
     void initWiFiJobs();
     void connectWiFiActions();
     // False, and nothing started, once the device is no longer shown: the job would run on the
-    // next device; or while the link is not free for it, said in a box. From here the job holds
-    // the link and shows its panel.
+    // next device; or while the link is not free for it, said in a box. A job that writes asks
+    // first who answers; from then on the job holds the link and shows its panel.
     [[nodiscard]] bool postWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // The job runs from the next tick, the device's identity checked if it writes.
+    void startWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // A Wi-Fi job whose identity question was not answered by the device shown: the page's
+    // switch and mode show the module again.
+    void dropCheckedWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
     // Why a Wi-Fi job may not take the device's link now: another job holds it, or the NMEA
     // dialogue, whose series, read or status query its switch would cut half way. None when it may.
     [[nodiscard]] const QString* wifiJobRefusal() const;

@@ -86,6 +86,7 @@ void AisConfiguration::onConntDeleted()
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
     const bool checking = isCheckingDevice();
+    const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
     const SMsgTextResource& text = m_view->msgText();
@@ -96,9 +97,9 @@ void AisConfiguration::onConntDeleted()
                    QMessageBox::Ok);
     // The user's Disconnect is no loss of the link: the box says which ended it.
     if (programming && checking)
-        reportProgramCutOff(disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
+        reportProgramCutOff(title, disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
     else if (programming)
-        reportProgramCutOff(disconnected ? text.programDisconnected : text.programLinkLost);
+        reportProgramCutOff(title, disconnected ? text.programDisconnected : text.programLinkLost);
     if (!wifiCut.isEmpty()) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
         showMsgBox(MSG_BOX_WARNING, text.warning, wifiCut, QMessageBox::Ok, QMessageBox::Ok);
@@ -229,8 +230,8 @@ void AisConfiguration::onRefreshDiagnostics()
     Log()->dbgPrintf(DBG_CONTROL, "onRefreshDiagnostics", 0, "%s", "Diagnostics refresh clicked");
     // A read under way reads the device already: what its answer brought stays. Else refused
     // before anything shown is forgotten: while the answer of one that ended is still awaited,
-    // or while a Wi-Fi job holds the link.
-    if (isReading() || refusedWhileAnswering(m_view->msgText().information)
+    // or while a Wi-Fi job holds the link or asks who answers.
+    if ((isReading() && !isCheckingForWiFiJob()) || refusedWhileAnswering(m_view->msgText().information)
         || !askDeviceForNmea(m_view->msgText().information))
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();

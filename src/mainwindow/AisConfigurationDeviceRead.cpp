@@ -53,7 +53,7 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     if (m_session.read)
         endReadUnderWay(false);
     handle.startRead(ask, first, last);
-    (void)replaceExchange(SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program});
+    (void)replaceExchange(SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program, std::nullopt});
     const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
                                                 : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     if (sent)
@@ -259,7 +259,8 @@ bool AisConfiguration::forgetShownDevice()
 {
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     CAisSentenceHandle& handle = device.getSentenceHandle();
-    const bool programming = isProgramming();
+    // A Wi-Fi job that waits on who answers is cut off as Program Device's series is.
+    const bool programming = isProgramming() || isCheckingDevice();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
@@ -287,6 +288,8 @@ bool AisConfiguration::forgetShownDevice()
 void AisConfiguration::takeNewSession()
 {
     const bool checking = isCheckingDevice();
+    const bool wifiJob = isCheckingForWiFiJob();
+    const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     const SMsgTextResource& text = m_view->msgText();
     QStringList said;
@@ -294,11 +297,13 @@ void AisConfiguration::takeNewSession()
         said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
                           : tr("Another device answered while programming: the device that was read may not "
                                "have taken the settings."));
-    if (showConfigurationPage())
+    const bool dropped = showConfigurationPage();
+    // Edits of the Configuration page are no part of a Wi-Fi job's box.
+    if (dropped && !wifiJob)
         said << text.editsDropped;
     if (programming)
-        reportProgramCutOff(said.join(QLatin1Char('\n')));
-    else if (!said.isEmpty())
+        reportProgramCutOff(title, said.join(QLatin1Char('\n')));
+    if (dropped && (!programming || wifiJob))
         sayChangesDropped();
 }
 

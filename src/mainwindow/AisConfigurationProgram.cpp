@@ -192,8 +192,10 @@ bool AisConfiguration::refusedWhileAnswering(const QString& title)
     if (!isReading() && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer())
         return false;
     const SMsgTextResource& text = m_view->msgText();
-    showMsgBox(MSG_BOX_INFORMATION, title, isProgramming() ? text.programInProgress : text.readInProgress,
-               QMessageBox::Ok, QMessageBox::Ok);
+    const QString& said = isCheckingForWiFiJob() ? text.settingInProgress
+                          : isProgramming()      ? text.programInProgress
+                                                 : text.readInProgress;
+    showMsgBox(MSG_BOX_INFORMATION, title, said, QMessageBox::Ok, QMessageBox::Ok);
     return true;
 }
 
@@ -228,11 +230,16 @@ void AisConfiguration::endProgramCheckIfDone()
     if (!end)
         return;
     const int64_t limit = answerLimit(*m_session.read);
+    const QString title = writeTitle();
+    const std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob = m_session.read->wifiJob;
     const std::optional<SProgramReadBack> readBack = endExchange(*end);
-    if (!readBack)
+    if (!readBack && !wifiJob)
         return;
     if (*end == EXCHANGE_ANSWERED) {
-        sendProgramSeries(*readBack);
+        if (readBack)
+            sendProgramSeries(*readBack);
+        else
+            startWiFiJob(*wifiJob);
         return;
     }
     const QString text = *end == EXCHANGE_NOT_SENT
@@ -240,7 +247,9 @@ void AisConfiguration::endProgramCheckIfDone()
                              : tr("Nothing was sent: no device answered on the port within %1 s.").arg(limit);
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
-    showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);
+    if (wifiJob)
+        dropCheckedWiFiJob(*wifiJob);
+    showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void AisConfiguration::sendProgramSeries(const SProgramReadBack& readBack)
@@ -321,10 +330,18 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
 
 void AisConfiguration::reportProgramLinkLost()
 {
-    reportProgramCutOff(m_view->msgText().programLinkLost);
+    reportProgramCutOff(writeTitle(), m_view->msgText().programLinkLost);
 }
 
-void AisConfiguration::reportProgramCutOff(const QString& text)
+QString AisConfiguration::writeTitle() const
+{
+    // The Wi-Fi jobs' own boxes of a stop or a loss are warnings under this title.
+    if (isCheckingForWiFiJob())
+        return m_view->msgText().warning;
+    return tr("Configuration");
+}
+
+void AisConfiguration::reportProgramCutOff(const QString& title, const QString& text)
 {
     // Said once: its read-back, if still awaited, says nothing more.
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
@@ -333,5 +350,5 @@ void AisConfiguration::reportProgramCutOff(const QString& text)
     (void)replaceExchange(std::nullopt);
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
-    showMsgBox(MSG_BOX_WARNING, tr("Configuration"), text, QMessageBox::Ok, QMessageBox::Ok);
+    showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -72,7 +72,7 @@ bool AisConfiguration::sendQueries(const std::vector<std::string>& lines)
 
 bool AisConfiguration::askLinkForNmea(const QString& title)
 {
-    if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA)
+    if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA && !isCheckingForWiFiJob())
         return true;
     // A device switched by hand is held by no job of the program's: said as such.
     const QString* held = heldRefusal();

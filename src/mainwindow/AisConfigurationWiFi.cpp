@@ -2,9 +2,11 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/ClientAPChoice.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"
+#include "widgets/WgSelectorSwitch.h"
 
 #include <QMessageBox>
 
@@ -25,9 +27,41 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 {
     if (!isDeviceShown() || !askLinkForWiFiJob())
         return false;
+    if (!CWiFiJobEngine::writesModule(type)) {
+        startWiFiJob(type);
+        return true;
+    }
+    // The unit behind the port may not be the one shown: it is asked who it is, as Program
+    // Device does, and nothing goes before it answers.
+    if (startExchange(EXCHANGE_IDENTITY, 0, std::nullopt)) {
+        m_session.read->wifiJob = type;
+        // The user sees the job under way from the click.
+        m_view->enableWiFiWaitingDisp(true);
+        return true;
+    }
+    const SMsgTextResource& text = m_view->msgText();
+    showMsgBox(MSG_BOX_WARNING, text.warning, text.nothingSentLinkLost, QMessageBox::Ok, QMessageBox::Ok);
+    return false;
+}
+
+void AisConfiguration::startWiFiJob(WIFI_CFG_TYPE type)
+{
     m_wifiEngine->startJob(type);
     m_view->enableWiFiWaitingDisp(true);
-    return true;
+    // Said from the hold on, not from the next tick: the device's answer who it is may start
+    // the job between two.
+    m_view->updateConntStatusDisp(std::nullopt, false, QString(), CAisConfigurationView::CONNT_WIFI_HELD,
+                                  std::nullopt);
+}
+
+void AisConfiguration::dropCheckedWiFiJob(WIFI_CFG_TYPE type)
+{
+    m_view->enableWiFiWaitingDisp(false);
+    if (type != WIFI_CFG_MODE_CTRL)
+        return;
+    const SCmdProcData module = m_commSpaces->getDeviceComm().getWiFiConfig().snapshot();
+    m_view->wifiEnableSwitch()->setActive(module.wlanEnabled);
+    m_view->showWiFiOpMode(module.opMode);
 }
 
 const QString* AisConfiguration::wifiJobRefusal() const
@@ -39,7 +73,7 @@ const QString* AisConfiguration::wifiJobRefusal() const
         return held;
     // A job posted or running, or the device not yet back from its module's mode after one:
     // posted now, this one would take its place half way.
-    if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA)
+    if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA || isCheckingForWiFiJob())
         return &text.settingInProgress;
     // The job's switch into the module's mode would go out behind the sentences queued, and
     // take the answer they await: a reply that came after it, a status reply among them, would

@@ -67,6 +67,20 @@ public:
         return settle();
     }
 
+    // A job that writes asks the device who it is first: ticked until the device has answered.
+    // False when the link does not settle, or the question does not end within RestTicks.
+    [[nodiscard]] bool tickUntilAnswered()
+    {
+        for (int i = 0; i < RestTicks && m_rig.window().isCheckingDevice(); ++i) {
+            if (!tick())
+                return false;
+        }
+        return !m_rig.window().isCheckingDevice();
+    }
+
+    // The same, and once more: the job's first step.
+    [[nodiscard]] bool tickIntoJob() { return tickUntilAnswered() && tick(); }
+
     // A second on the window's clock and on the codec clock alike: what the device does not
     // answer within it is awaited on the next, so a slow or silent module takes its time on both.
     [[nodiscard]] bool tickInLockstep()

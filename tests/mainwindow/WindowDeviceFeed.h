@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ReceiveRig.h"
+#include "SimProcess.h"
 #include "device/CCommSpacesManage.h"
 #include "device/CDeviceComm.h"
 #include "support/PortalTime.h"
 
 #include <QByteArray>
+#include <QFile>
 
 // Bytes into the window's own device link as reads of its serial port, through the real line
 // cutting, codec, device protocol and data model: the test thread stands in for the
@@ -50,6 +52,18 @@ public:
             ms += CCommSpacesManage::SentenceSpacingMs;
         }
         return m_link.txTicketDone() >= lastTicket;
+    }
+
+    // The window's queries go out as sendQueued sends them, and the device answers the version
+    // query among them as the simulated Q-375 does. False when they do not all go.
+    bool answerVersionQuery(uint64_t lastTicket, uint64_t fromMs)
+    {
+        constexpr int Q375 = 2;
+        QFile replies(TestEnv::SimProcess::repliesPath(Q375));
+        if (!sendQueued(lastTicket, fromMs) || !replies.open(QIODevice::ReadOnly))
+            return false;
+        receive(replies.readLine().trimmed() + "\r\n");
+        return true;
     }
 
 private:

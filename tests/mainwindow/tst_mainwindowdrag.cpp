@@ -6,6 +6,7 @@
 #include "widgets/WgSelectorSwitch.h"
 
 #include "StandInPortLister.h"
+#include "WindowDeviceFeed.h"
 #include "WindowSimRig.h"
 
 #include <QButtonGroup>
@@ -183,7 +184,9 @@ private slots:
         QFETCH(bool, clientAfter);
         setReady(true);
         // Shown, so that the mode chosen is posted and not put back; no tick runs the job, whose
-        // hold on the link and panel would stay for the next row.
+        // hold on the link and panel would stay for the next row. Its question who answers goes
+        // onto an open link, and waits there.
+        CWindowDeviceFeed feed(m_window->commSpaces()->getDeviceComm());
         m_ui->btnCommConnt->setChecked(true);
         const auto release = qScopeGuard([this] {
             m_window->commSpaces()->getDeviceComm().getWiFiConfig().holdLinkForJob(false);

@@ -11,6 +11,7 @@
 
 #include "StandInPortLister.h"
 #include "WiFiFakeHost.h"
+#include "WindowDeviceFeed.h"
 #include "WindowSimRig.h"
 
 #include <QtTest>
@@ -75,9 +76,9 @@ void put(char (&field)[N], const char* text)
 
 } // namespace
 
-// The Wi-Fi page: the view's display on a form of its own, and the window's actions with no
-// device behind the link, taken as connected and shown, each posting its job into the Wi-Fi
-// state that the engine reads.
+// The Wi-Fi page: the view's display on a form of its own, and the window's actions on a link
+// the test stands in for, taken as connected and shown, each posting its job into the Wi-Fi
+// state that the engine reads; a job that writes, once the device shown answers who it is.
 class TestMainWindowWiFi : public QObject
 {
     Q_OBJECT
@@ -96,6 +97,9 @@ private:
     Ui::AisConfiguration* m_ui = nullptr;
     std::unique_ptr<BoxAnswerer> m_boxes;
     std::unique_ptr<PromptAnswerer> m_prompt;
+    std::unique_ptr<CWindowDeviceFeed> m_feed;
+    // The codec clock the window's queries go out on.
+    uint64_t m_clockMs = 1000;
 
     CDeviceComm& device() { return m_window->commSpaces()->getDeviceComm(); }
     CWiFiConfig& wifi() { return device().getWiFiConfig(); }
@@ -124,8 +128,21 @@ private:
         });
     }
 
+    // A job that writes asks the device who it is first: the question goes out and the device
+    // shown answers it, which starts the job.
+    void answerWhoAnswers()
+    {
+        if (!m_window->isCheckingDevice())
+            return;
+        const uint64_t last = m_window->commSpaces()->nextTicket() - 1;
+        QVERIFY(m_feed->answerVersionQuery(last, m_clockMs));
+        m_clockMs += 100 * CCommSpacesManage::SentenceSpacingMs;
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isCheckingDevice(), WindowSimRig::WaitMs);
+    }
+
     void expectJob(int type)
     {
+        answerWhoAnswers();
         const SCmdProcData s = wifi().snapshot();
         QCOMPARE(s.cfgType, type);
         QCOMPARE(s.mainState, type == 0 ? int(WIFI_MAIN_PENDING) : int(WIFI_MAIN_START));
@@ -179,11 +196,14 @@ private slots:
         m_window->show();
         m_boxes = std::make_unique<BoxAnswerer>();
         m_prompt = std::make_unique<PromptAnswerer>();
+        m_feed = std::make_unique<CWindowDeviceFeed>(device());
     }
 
     void cleanupTestCase()
     {
+        m_feed.reset();
         m_window.reset();
+        Portal::Time::ClearFakeClock();
         m_view.reset();
     }
 

@@ -211,10 +211,11 @@ private slots:
         const QString port = m_rig.sim().devicePath();
         const int mark = logMark();
         const int boxes = m_boxes->texts.size();
-        // The job holds the link from its first tick: the device is in its module's mode.
+        // The job holds the link from its first tick once the device shown answered who it is:
+        // the device is in its module's mode.
         const auto startJob = [this] {
             act(SET_IP, "192.168.10.9");
-            QVERIFY(m_ticks.tick());
+            QVERIFY(m_ticks.tickIntoJob());
             QVERIFY(wifi().jobHoldsLink());
             QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
         };
@@ -298,6 +299,7 @@ private slots:
             break;
         case IN_THE_GAP:
             act(SET_IP, "192.168.10.9");
+            QVERIFY(m_ticks.tickIntoJob());
             for (int i = 0; i < WiFiRestTicker::RestTicks; ++i) {
                 m_ticks.step();
                 if (wifi().snapshot().mainState == WIFI_MAIN_PENDING)

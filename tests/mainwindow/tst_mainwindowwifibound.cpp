@@ -299,13 +299,16 @@ private slots:
             SHold opening;
             tickUntilRest(&opening);
             QVERIFY(!QTest::currentTestFailed());
-            for (const QByteArray& line : commands)
-                QVERIFY(command(line));
             window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
             m_boxes->texts.clear();
             mark = m_rig.sim().log().size();
             m_ui->edtWifiCfgSSID->setText("Quayside");
             QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
+            // The job's own lines and the leave's answer are the row's: the device first answers
+            // who it is as a sound one does, since a version of a wrong checksum names no unit.
+            QVERIFY(m_ticks.tickUntilAnswered());
+            for (const QByteArray& line : commands)
+                QVERIFY(command(line));
         }
         SHold hold;
         tickUntilRest(&hold, late);

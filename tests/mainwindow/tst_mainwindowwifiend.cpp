@@ -142,7 +142,7 @@ private:
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
         m_ui->edtWifiCfgSSID->setText("Quayside");
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
-        QVERIFY(m_ticks.tick());
+        QVERIFY(m_ticks.tickIntoJob());
         QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
         // The setting goes and is echoed; its answer never comes, and the apply behind it waits.
         m_ticks.step();

@@ -22,6 +22,8 @@ namespace {
 const QByteArray SwitchIn = "$PDBG,163,1,,,,,,*14";
 const QByteArray Leave = "$PDBG,163,0,,,,,,*15";
 const QByteArray StatusQuery = "$PQLX,Q,CFG,8117,,,*09";
+// The question who answers, before a job that writes.
+const QByteArray VersionQuery = "$AIAIQ,VER*3C";
 const int TickLimit = 400;
 
 } // namespace
@@ -337,7 +339,7 @@ private slots:
         }
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
-        QByteArrayList sent{SwitchIn, "AT+FACTDEF", "AT+APPLY"};
+        QByteArrayList sent{VersionQuery, SwitchIn, "AT+FACTDEF", "AT+APPLY"};
         for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
             sent << Leave;
         QCOMPARE(receivedSince(mark), sent);

@@ -256,7 +256,8 @@ private slots:
         QVERIFY(tickUntilRest());
         QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:02"));
         QCOMPARE(wifi().snapshot().apList.front().connectedIndex, 0);
-        QCOMPARE(m_host->sent.filter("link").size(), CWiFiJobEngine::LinkQueriesMax);
+        // The first answer names the network joined: it is not asked again.
+        QCOMPARE(m_host->sent.filter("link").size(), 1);
         QCOMPARE(m_host->boxes, QStringList());
 
         m_engine->clientAPCntData().ssid = CWiFiJobEngine::LeaveSSID;

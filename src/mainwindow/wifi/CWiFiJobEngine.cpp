@@ -14,16 +14,11 @@ using namespace WiFiScope;
 using WiFiJobLog::Log;
 using WiFiJobLog::Step;
 
-namespace {
-
-// A job that writes the module's settings, rather than reading them.
-bool IsSettingJob(int type)
+bool CWiFiJobEngine::writesModule(int type)
 {
     return type == WIFI_CFG_AP_SETUP || type == WIFI_CFG_MODE_CTRL || type == WIFI_CFG_CLIENT_CONNECT
            || type == WIFI_CFG_FACTORY_RESET;
 }
-
-} // namespace
 
 CWiFiJobEngine::CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host)
     : m_wifi(wifi)
@@ -70,7 +65,7 @@ QString CWiFiJobEngine::takenSoFar() const
     const SCmdProcData s = state();
     if (!m_wifi.jobHoldsLink())
         return QString();
-    if (!IsSettingJob(s.cfgType))
+    if (!writesModule(s.cfgType))
         return m_chainTaken;
     const SMsgTextResource& text = m_host.msgText();
     // The restart's own line, after its "+ok", tells the reset applied.
@@ -539,7 +534,7 @@ QStringList CWiFiJobEngine::untakenSettings() const
 
 QString CWiFiJobEngine::cutByLostLink() const
 {
-    if (!m_wifi.jobHoldsLink() || !IsSettingJob(state().cfgType))
+    if (!m_wifi.jobHoldsLink() || !writesModule(state().cfgType))
         return QString();
     return (QStringList{m_host.msgText().wifiLinkLost} + untakenSettings()).join(QLatin1Char('\n'));
 }
@@ -609,6 +604,7 @@ void CWiFiJobEngine::restWiFiCfgSubProc()
         std::fill(std::begin(s.settingTicket), std::end(s.settingTicket), 0);
         s.scanDone = false;
         s.linkCheck = true;
+        s.linkedSsid.clear();
     });
 }
 

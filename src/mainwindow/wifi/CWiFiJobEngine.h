@@ -88,6 +88,9 @@ public:
         }
     };
 
+    // A job that writes the module's settings, rather than reading them.
+    [[nodiscard]] static bool writesModule(int type);
+
     CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host);
     CWiFiJobEngine(const CWiFiJobEngine&) = delete;
     CWiFiJobEngine& operator=(const CWiFiJobEngine&) = delete;
@@ -177,7 +180,8 @@ private:
         GO_NEXT_TICK = 2, // store the sub-state, go on next tick
     };
     [[nodiscard]] STEP_GO linkSettleStep(const char* operation, int* subState);
-    [[nodiscard]] STEP_GO linkQueryStep(const char* operation, int* subState);
+    // The network a join chose, or none for the scan.
+    [[nodiscard]] STEP_GO linkQueryStep(const char* operation, int* subState, const std::string* joined);
 
     // One engine step, from the main state given.
     void runStep(WiFiScope::WIFI_MAIN_PROC_S next);

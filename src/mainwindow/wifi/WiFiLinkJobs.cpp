@@ -21,8 +21,10 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkSettleStep(const char* op, int* subS
 }
 
 // The link status is asked until the module says it has no link, or twelve times while it
-// keeps one, or until the module refuses it.
-CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subState)
+// keeps one, or until the module refuses it. A join ends on the first answer that shows the
+// link to its network: asked again, a module that answers slowly would run the job past its
+// bound.
+CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subState, const std::string* joined)
 {
     if (*subState == LINK_QUERY) {
         Log()->dbgPrintf(DBG_INFO, op, 0, "[%s] Send query wifi link status command", op);
@@ -43,7 +45,7 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subSt
         *subState = LINK_REPORT;
         return GO_NEXT_TICK;
     }
-    if (s.pollCount >= LinkQueriesMax) {
+    if (s.pollCount >= LinkQueriesMax || (joined && s.linkedSsid == *joined)) {
         *subState = LINK_REPORT;
         return GO_ON;
     }
@@ -94,7 +96,7 @@ void CWiFiJobEngine::wifiClientScanProc(int subState)
             break;
         case LINK_QUERY:
         case LINK_QUERY_WAIT:
-            go = linkQueryStep(op, &subState);
+            go = linkQueryStep(op, &subState, nullptr);
             break;
         case LINK_REPORT: {
             const bool refused = reportUntaken(untakenSettings());
@@ -163,7 +165,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             break;
         case LINK_QUERY:
         case LINK_QUERY_WAIT:
-            go = linkQueryStep(op, &subState);
+            go = linkQueryStep(op, &subState, &m_clientAPCntData.ssid);
             break;
         case LINK_REPORT:
             m_chainTaken = takenSoFar();
