@@ -344,6 +344,21 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
     return heard;
 }
 
+void CAisSentenceHandle::forgetGivenUpAnswers()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_learned.strayVersionReplies = 0;
+    m_learned.strayVersionRepliesTaken = 0;
+    m_learned.strayTexts = 0;
+    m_learned.strayTextsTaken = 0;
+}
+
+bool CAisSentenceHandle::awaitsGivenUpAnswers() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_learned.strayVersionReplies > 0 || m_learned.strayTexts > 0;
+}
+
 bool CAisSentenceHandle::owesAnswer() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

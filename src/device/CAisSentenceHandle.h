@@ -121,6 +121,11 @@ public:
     // none; such a text counts as a late answer. A device that said nothing since may not have
     // heard them. True when one of them was heard so.
     bool giveUpOwedAnswers();
+    // The answers last given up on that have not come are lost for good: the next that come are
+    // the next reads', so that one dropped by the device is not taken from a read much later.
+    void forgetGivenUpAnswers();
+    // Some answer given up on may still come, and is then matched to none.
+    [[nodiscard]] bool awaitsGivenUpAnswers() const;
     // A read that ended is still owed its answer: its system-data text, or the version reply
     // that is its whole answer. Its other replies may still come too, but need not be waited
     // for: a device that has sent its text has taken every query before it. A status reply

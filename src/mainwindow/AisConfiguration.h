@@ -364,6 +364,9 @@ private:
         // waking seconds at which its last query was found gone.
         CReplyPace::REPLY_KIND owedKind = CReplyPace::REPLY_SYSTEM_DATA;
         std::optional<int64_t> owedGoneAwakeAt;
+        // The waking seconds from which the answers last given up on no longer come: the device
+        // dropped them, and the next answers of their kinds are the next exchanges' own.
+        std::optional<int64_t> givenUpLostAwakeAt;
         // The Configuration page has been filled for this device: until then it holds what it
         // showed of the one before, and the user's changes to it.
         bool pageFilled = false;
@@ -392,6 +395,8 @@ private:
     // How long the exchange waits for its answer once its last query has gone: past the pace
     // its kind of answer has shown.
     [[nodiscard]] int64_t answerLimit(const SDeviceRead& read) const;
+    // That limit as the kind's pace alone has set it.
+    [[nodiscard]] int64_t paceLimit(CReplyPace::REPLY_KIND kind) const;
     [[nodiscard]] static CReplyPace::REPLY_KIND replyKind(EXCHANGE_KIND kind);
     // A read-back answered by a system data that shows a setting not taken: until its limit,
     // another system data may yet come, the device's own after one sent again unasked (as by a

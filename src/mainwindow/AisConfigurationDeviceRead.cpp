@@ -132,19 +132,24 @@ int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
     // The next status query is due by then.
     if (read.kind == EXCHANGE_STATUS)
         return StatusQueryIntervalSeconds;
+    // What Program Device says is the device's answer: worth the wait for a slow one.
+    int64_t limit = paceLimit(replyKind(read.kind));
+    if (read.program && isDeviceSlow())
+        limit = std::max(limit, SlowAnswerLimitSeconds);
+    return std::min(limit, LongestAnswerLimitSeconds);
+}
+
+int64_t AisConfiguration::paceLimit(CReplyPace::REPLY_KIND kind) const
+{
     // Past the slowest answer of its kind that came after the limit, or the longest wait that
     // had none, by the time an owed answer is awaited: a device that answers late is read all
     // the same.
     const CReplyPace& pace = m_session.pace;
-    const CReplyPace::REPLY_KIND kind = replyKind(read.kind);
     int64_t limit = ReadAnswerLimitSeconds;
     if (pace.slowest(kind) >= ReadAnswerLimitSeconds)
         limit = pace.slowest(kind) + OwedAnswerSeconds;
     if (pace.unanswered(kind) > 0)
         limit = std::max(limit, pace.unanswered(kind) + OwedAnswerSeconds);
-    // What Program Device says is the device's answer: worth the wait for a slow one.
-    if (read.program && isDeviceSlow())
-        limit = std::max(limit, SlowAnswerLimitSeconds);
     return std::min(limit, LongestAnswerLimitSeconds);
 }
 
@@ -220,21 +225,33 @@ void AisConfiguration::settleOwedAnswers()
     // The read's system data came after all: it is not made again.
     if (late.text)
         m_session.rereadDue = false;
+    const int64_t awake = m_tickGap.wakingSeconds(m_seconds.now());
     if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         const bool owedAnswer = handle.owesAnswer();
         if (owedAnswer)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
                              static_cast<long long>(OwedAnswerSeconds));
+        // Matched to no exchange while they may still come: the kind's limit, then as long as
+        // any exchange waits, in waking time from the query.
+        m_session.givenUpLostAwakeAt =
+            m_session.owedGoneAwakeAt.value_or(awake) + paceLimit(m_session.owedKind) + LongestAnswerLimitSeconds;
         // Not within that wait either, from a device that was heard: the next exchange of its
         // kind waits longer. One that said nothing may be off, not slow.
         if (handle.giveUpOwedAnswers() && owedAnswer)
             m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
     }
+    if (m_session.givenUpLostAwakeAt && !limitsHeld() && awake >= *m_session.givenUpLostAwakeAt) {
+        m_session.givenUpLostAwakeAt.reset();
+        handle.forgetGivenUpAnswers();
+    }
 }
 
 void AisConfiguration::readAgainIfDue()
 {
-    if (!m_session.rereadDue || !canStartExchange() || !secondsSince(m_session.readEndedAt, OwedAnswerSeconds))
+    // Its answer would be taken for one given up on that may still come: a device that dropped
+    // that one is read once it is lost, and not thought slow.
+    if (!m_session.rereadDue || !canStartExchange() || !secondsSince(m_session.readEndedAt, OwedAnswerSeconds)
+        || m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers())
         return;
     // What was shown stays until the answer; only the answer's values replace it.
     (void)startDeviceRead(0, std::nullopt);

@@ -36,21 +36,22 @@ class TestMainWindowSlowReply : public QObject, public ProgramDeviceRig
 
 private:
     // Ticked a second at a time up to the second, then the first held answer of the kind let
-    // go, and taken by the link.
+    // go, and taken by the handle: the next tick sees it. The simulator having sent it is not
+    // enough, as the link may not have read it yet.
     bool letGoAt(int64_t second, const QByteArray& kind)
     {
         while (m_now < second)
             m_rig.tickAt(++m_now);
         const uint32_t ends = handle().dumpEnds();
-        const int versions = m_rig.sim().loggedCount("out", "$AIVER");
-        if (!command("reply-hold " + kind + " step"))
-            return false;
-        return QTest::qWaitFor(
-            [&] {
-                return kind == "dump" ? handle().dumpEnds() > ends
-                                      : m_rig.sim().loggedCount("out", "$AIVER") > versions;
-            },
-            WaitMs);
+        int versions = 0;
+        const QMetaObject::Connection taken = connect(
+            &handle(), &CAisSentenceHandle::signalVersionReply, this, [&versions] { ++versions; },
+            Qt::QueuedConnection);
+        const bool came = command("reply-hold " + kind + " step")
+                          && QTest::qWaitFor([&] { return kind == "dump" ? handle().dumpEnds() > ends : versions > 0; },
+                                             WaitMs);
+        disconnect(taken);
+        return came;
     }
 
     // Pressed and answered Yes; the second the read-back's system-data query was found gone.

@@ -200,10 +200,14 @@ private slots:
         QVERIFY(!m_window->isExchangeUnderWay());
         if (readsAgain) {
             const int given = m_rig.receivedCount(DumpQuery);
-            for (int second = 0; second <= AisConfiguration::OwedAnswerSeconds && !m_window->isExchangeUnderWay();
-                 ++second)
+            // Once the given-up answers can no longer come: a device heard meanwhile may yet send them.
+            // Diagnostics' status exchanges go meanwhile.
+            const int64_t lost = AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::LongestAnswerLimitSeconds;
+            for (int64_t second = 0; second <= lost && m_rig.receivedCount(DumpQuery) == given; ++second) {
                 m_rig.tickAt(++m_now);
-            QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > given; }, WaitMs));
+                QVERIFY(sendMarker());
+            }
+            QCOMPARE(m_rig.receivedCount(DumpQuery), given + 1);
             ++m_now;
             m_rig.tickAt(m_now);
             m_now += AisConfiguration::LongestAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
@@ -227,9 +231,9 @@ private slots:
         // The Q-375's power question is asked again for the new connection, and nothing more.
         QCOMPARE(m_boxes->texts, boxes + boxes);
         QCOMPARE(m_ui->edtCfgShipName->text(), ShipNames[model]);
-        // Nothing but questions went to the device.
+        // Nothing but questions went to the device, besides the test's own markers.
         for (const QByteArray& line : m_rig.received("").mid(lines))
-            QVERIFY2(isQuery(model, line), line.constData());
+            QVERIFY2(isQuery(model, line) || line.startsWith("$PTST,,,,,77*"), line.constData());
     }
 };
 
