@@ -146,15 +146,18 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarning == LEAVE_WARNING_READ) {
-        // The bound passed before the device answered the leave: it is not to be taken as back,
-        // and the window goes once the user has read so.
-        if (m_wifiEngine->holdsDevice() && m_leaveWarning != LEAVE_WARNING_READ) {
+        // The bound passed before the device answered the leave, or the device was left in its
+        // module's mode before the close: it is not to be taken as back, and the window goes
+        // once the user has read so.
+        if ((m_wifiEngine->holdsDevice() || m_wifiEngine->mayBeHeld()) && m_leaveWarning != LEAVE_WARNING_READ) {
             event->ignore();
             if (std::exchange(m_leaveWarning, LEAVE_WARNING_RAISED) == LEAVE_WARNING_RAISED)
                 return;
             Log()->dbgPrintf(DBG_WARNING, "closeEvent", 0, "%s",
-                             "Closing before the device answered the switch back to NMEA mode");
-            m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, text.leaveUnanswered, QMessageBox::Ok, 0},
+                             "Closing while the device may be in its Wi-Fi module's mode");
+            const bool byHand = m_wifiEngine->deviceHeld() == CWiFiJobEngine::HELD_BY_HAND;
+            m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, byHand ? text.closingByHand : text.leaveUnanswered,
+                                QMessageBox::Ok, 0},
                         [this](int) {
                             m_leaveWarning = LEAVE_WARNING_READ;
                             close();

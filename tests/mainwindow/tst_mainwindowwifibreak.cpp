@@ -17,13 +17,15 @@ using namespace WiFiScope;
 
 namespace {
 
+const QByteArray SwitchIn = "$PDBG,163,1,,,,,,*14";
 const QByteArray Leave = "$PDBG,163,0,,,,,,*15";
 const int TickLimit = 400;
 
 } // namespace
 
 // The paths around a Wi-Fi job that nobody walks on purpose: a computer that sleeps past the
-// job's limit. The window on the simulated Q-375, ticked in step.
+// job's limit, a window closed while the device is left in its module's mode. The window on
+// the simulated Q-375, ticked in step.
 class TestMainWindowWiFiBreak : public QObject
 {
     Q_OBJECT
@@ -119,6 +121,41 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(receivedSince(mark), QByteArrayList{Leave});
         QCOMPARE(m_boxes->notes(), QStringList{text().wifiJobTooLong.arg(CWiFiJobEngine::JobLimitSeconds)});
+    }
+
+    // A close while the device is left in its module's mode, switched there by hand or its
+    // leaves given up: the window says so before it goes, and goes once that is read.
+    void closeWhileHeldSays_data()
+    {
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("switched on Serial Data") << true;
+        QTest::newRow("its leaves given up") << false;
+    }
+
+    void closeWhileHeldSays()
+    {
+        QFETCH(bool, byHand);
+        QVERIFY(connectAndDetect(byHand ? QStringList() : QStringList{"--ignore-leave"}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        if (byHand) {
+            window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
+            m_ui->edtSendCommand->setText(QString::fromLatin1(SwitchIn));
+            m_ui->btnSendCommand->click();
+            QTRY_VERIFY_WITH_TIMEOUT(wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG, WindowSimRig::WaitMs);
+            for (int i = 0; i < CAnswerWait::LimitSeconds + 1; ++i)
+                QVERIFY(m_ticks.tickInLockstep());
+        }
+        QCOMPARE(int(engine().deviceHeld()),
+                 int(byHand ? CWiFiJobEngine::HELD_BY_HAND : CWiFiJobEngine::HELD_LEAVE_UNANSWERED));
+        const int said = m_boxes->texts.size();
+        m_boxes->holdNotes = true;
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QVERIFY(window().isVisible());
+        QCOMPARE(m_boxes->texts.size(), said + 1);
+        QCOMPARE(m_boxes->texts.last(), byHand ? text().closingByHand : text().leaveUnanswered);
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
+        QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), WindowSimRig::WaitMs);
     }
 };
 
