@@ -147,9 +147,10 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
     }
     if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarning == LEAVE_WARNING_READ) {
         // The bound passed before the device answered the leave, or the device was left in its
-        // module's mode before the close: it is not to be taken as back, and the window goes
-        // once the user has read so.
-        if ((m_wifiEngine->holdsDevice() || m_wifiEngine->mayBeHeld()) && m_leaveWarning != LEAVE_WARNING_READ) {
+        // module's mode before the close (a close during a job has the jobs' own word): it is
+        // not to be taken as back, and the window goes once the user has read so.
+        const bool leftHeld = m_wifiEngine->mayBeHeld() && !m_closeAskedAt;
+        if ((m_wifiEngine->holdsDevice() || leftHeld) && m_leaveWarning != LEAVE_WARNING_READ) {
             event->ignore();
             if (std::exchange(m_leaveWarning, LEAVE_WARNING_RAISED) == LEAVE_WARNING_RAISED)
                 return;
