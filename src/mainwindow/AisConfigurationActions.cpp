@@ -147,15 +147,19 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         return;
     }
     if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarning == LEAVE_WARNING_READ) {
-        // The bound passed before the device answered the leave: it is not to be taken as back,
-        // and the window goes once the user has read so.
-        if (m_wifiEngine->holdsDevice() && m_leaveWarning != LEAVE_WARNING_READ) {
+        // The bound passed before the device answered the leave, or the device was left in its
+        // module's mode before the close (a close during a job has the jobs' own word): it is
+        // not to be taken as back, and the window goes once the user has read so.
+        const bool leftHeld = m_wifiEngine->mayBeHeld() && !m_closeAskedAt;
+        if ((m_wifiEngine->holdsDevice() || leftHeld) && m_leaveWarning != LEAVE_WARNING_READ) {
             event->ignore();
             if (std::exchange(m_leaveWarning, LEAVE_WARNING_RAISED) == LEAVE_WARNING_RAISED)
                 return;
             Log()->dbgPrintf(DBG_WARNING, "closeEvent", 0, "%s",
-                             "Closing before the device answered the switch back to NMEA mode");
-            m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, text.leaveUnanswered, QMessageBox::Ok, 0},
+                             "Closing while the device may be in its Wi-Fi module's mode");
+            const bool byHand = m_wifiEngine->deviceHeld() == CWiFiJobEngine::HELD_BY_HAND;
+            m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, byHand ? text.closingByHand : text.leaveUnanswered,
+                                QMessageBox::Ok, 0},
                         [this](int) {
                             m_leaveWarning = LEAVE_WARNING_READ;
                             close();

@@ -172,6 +172,8 @@ void CAisConfigurationView::buildMsgTextResource()
                          "Data page. Switch it back there first.");
     text.lostWhileHeld = tr("The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
                             "it, and send no position.\nPower-cycle the device, then connect again.");
+    text.closingByHand = tr("The device is in its Wi-Fi setting mode, as switched on the Serial Data page, and "
+                            "sends no position until it is switched back or power-cycled.");
 }
 
 void CAisConfigurationView::buildShipTypeResource()

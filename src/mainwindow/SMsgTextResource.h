@@ -111,4 +111,5 @@ struct SMsgTextResource
     QString echoOnly;       // what was wrong: only a Wi-Fi module's echo came
     QString heldByHand;     // nothing sent: the user switched the device into its module's mode
     QString lostWhileHeld;  // the link was lost while the device was, or may have been, in its module's mode
+    QString closingByHand;  // the window closes while the user's switch keeps the device in its module's mode
 };

@@ -150,6 +150,10 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             handleTimeOut();
             return;
         }
+        // Past its whole limit on a tick after a gap: the next tick stops the job, and none of
+        // its steps sends the module anything before.
+        if (m_host.limitsHeld() && pastJobLimit())
+            return;
         switch (next) {
         case WIFI_MAIN_START:
             Step("wifiMainProc", "[wifiMainProc] Start");
@@ -259,7 +263,7 @@ bool CWiFiJobEngine::wifiProcTimeOut()
         // Past its whole limit the job stops on the next tick, whatever the device answers
         // meanwhile: none of its lines go on to the module by themselves. The answer awaited is
         // still read, for what the module took.
-        if (held >= JobLimitSeconds)
+        if (pastJobLimit())
             m_host.dropLinkQueue();
         return false;
     }
@@ -275,6 +279,12 @@ bool CWiFiJobEngine::wifiProcTimeOut()
         ++d.timeoutCount;
     });
     return true;
+}
+
+bool CWiFiJobEngine::pastJobLimit() const
+{
+    const int64_t started = state().jobStartTime;
+    return started != 0 && now() - started >= JobLimitSeconds;
 }
 
 bool CWiFiJobEngine::answerOwed(const SCmdProcData& s)

@@ -193,6 +193,8 @@ private:
     void stopJob();
     // The same, the device not told.
     void dropJob();
+    // The jobs have held the device for their whole limit.
+    [[nodiscard]] bool pastJobLimit() const;
     // The module owes an answer to a line written to it.
     [[nodiscard]] bool answerOwed(const WiFiScope::SCmdProcData& s);
     // The lines that the send queues go to the module: each owes its answer.
