@@ -1,7 +1,7 @@
 #include "mainwindow/AisConfiguration.h"
 
 #include "device/CCommSpacesManage.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/WindowFit.h"
 #include "mainwindow/about/CAboutForm.h"
 #include "mainwindow/ports/CSerialPortLister.h"

@@ -2,7 +2,7 @@
 
 #include "codec/records/ShipTable.h"
 #include "device/CCommSpacesManage.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "support/PortalTime.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "model/tables/CTargetExchangeSet.h"

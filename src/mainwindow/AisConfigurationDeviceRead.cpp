@@ -4,7 +4,7 @@
 #include "device/CCommSpacesManage.h"
 #include "device/DeviceQueryPlan.h"
 #include "device/DeviceSentences.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "model/tables/CTargetExchangeSet.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"

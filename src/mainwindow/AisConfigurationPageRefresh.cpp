@@ -1,7 +1,7 @@
 #include "mainwindow/AisConfiguration.h"
 
 #include "device/CCommSpacesManage.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/LibraryColor.h"
 #include "support/PortalTime.h"
 #include "support/Singleton.h"

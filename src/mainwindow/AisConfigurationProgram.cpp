@@ -2,7 +2,7 @@
 
 #include "device/CCommSpacesManage.h"
 #include "device/DeviceProgramPlan.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/CSixBitValidator.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"

@@ -2,7 +2,7 @@
 
 #include "device/CCommSpacesManage.h"
 #include "device/CKTRWiFiPaser.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/DeviceValueText.h"
 #include "model/tables/CTargetExchangeSet.h"
 #include "support/PortalTime.h"

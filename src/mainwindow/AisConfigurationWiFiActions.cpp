@@ -1,7 +1,7 @@
 #include "mainwindow/AisConfiguration.h"
 
 #include "device/CCommSpacesManage.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/LibraryImage.h"
 #include "support/Singleton.h"
 #include "support/SysDebug.h"

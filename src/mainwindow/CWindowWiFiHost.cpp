@@ -3,7 +3,7 @@
 #include "device/CCommSpacesManage.h"
 #include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/WgSelectorSwitch.h"
 

@@ -1,5 +1,5 @@
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/ports/ExtraPorts.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"

@@ -5,7 +5,7 @@
 #include "device/DeviceSentences.h"
 #include "device/DeviceSettings.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 
 #include "WindowSimRig.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "device/CWiFiConfig.h"
-#include "mainwindow/CTickGap.h"
-#include "mainwindow/SMsgTextResource.h"
+#include "mainwindow/clock/CTickGap.h"
+#include "mainwindow/boxes/SMsgTextResource.h"
 #include "mainwindow/wifi/CWiFiJobHost.h"
 
 #include <QStringList>

@@ -2,8 +2,8 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
-#include "mainwindow/CPasswordDialog.h"
+#include "mainwindow/view/CAisConfigurationView.h"
+#include "mainwindow/boxes/CPasswordDialog.h"
 #include "mainwindow/ports/ExtraPorts.h"
 #include "ui_AisConfiguration.h"
 

@@ -1,7 +1,7 @@
 #include "device/CCommSpacesManage.h"
 #include "device/CSensorConfig.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 

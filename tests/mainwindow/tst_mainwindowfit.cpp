@@ -2,7 +2,7 @@
 #include "device/CWiFiAPExchangeSet.h"
 #include "device/DeviceVersion.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/WindowFit.h"
 #include "mainwindow/about/CAboutForm.h"
 #include "resources/ResourceCollections.h"

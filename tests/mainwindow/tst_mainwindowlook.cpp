@@ -1,5 +1,5 @@
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/about/CAboutForm.h"
 #include "resources/ResourceCollections.h"
 #include "style/ObjPalette.h"

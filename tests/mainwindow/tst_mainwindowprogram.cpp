@@ -1,5 +1,5 @@
 #include "device/DeviceSettings.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 
 #include "LogCapture.h"

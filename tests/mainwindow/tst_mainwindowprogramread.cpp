@@ -1,6 +1,6 @@
 #include "device/DeviceSentences.h"
-#include "mainwindow/CAisConfigurationView.h"
-#include "mainwindow/CDetectionWatch.h"
+#include "mainwindow/view/CAisConfigurationView.h"
+#include "mainwindow/clock/CDetectionWatch.h"
 #include "resources/ResourceCollections.h"
 
 #include "LogCapture.h"

@@ -1,8 +1,8 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
-#include "mainwindow/CLogLineCutter.h"
-#include "mainwindow/CLogViewFeeder.h"
+#include "mainwindow/view/CAisConfigurationView.h"
+#include "mainwindow/serialdata/CLogLineCutter.h"
+#include "mainwindow/serialdata/CLogViewFeeder.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 

@@ -1,7 +1,7 @@
 #include "codec/sentence/I62Syntax.h"
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 

@@ -1,5 +1,5 @@
 #include "device/CWiFiAPExchangeSet.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 
 #include "LogCapture.h"

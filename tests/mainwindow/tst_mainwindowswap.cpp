@@ -1,6 +1,6 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"

@@ -1,7 +1,7 @@
 #include "device/CSensorConfig.h"
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"

@@ -1,7 +1,7 @@
 #include "device/CCommSpacesManage.h"
 #include "device/DeviceQueryPlan.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "support/PortalTime.h"
 #include "ui_AisConfiguration.h"
 

@@ -2,7 +2,7 @@
 #include "device/CSensorConfig.h"
 #include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "resources/LibraryImage.h"
 #include "resources/ResourceCollections.h"
 #include "support/Singleton.h"

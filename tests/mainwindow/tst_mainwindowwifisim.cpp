@@ -1,7 +1,7 @@
 #include "device/CCommSpacesManage.h"
 #include "device/CWiFiAPExchangeSet.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"

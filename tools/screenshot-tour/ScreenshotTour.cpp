@@ -2,7 +2,7 @@
 
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 #include "widgets/ModSatelliteMap.h"
 

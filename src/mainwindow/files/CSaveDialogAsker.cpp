@@ -1,6 +1,6 @@
 #include "mainwindow/files/CSaveDialogAsker.h"
 
-#include "mainwindow/WindowModal.h"
+#include "mainwindow/boxes/WindowModal.h"
 
 #include <QFileDialog>
 

@@ -2,7 +2,7 @@
 
 #include "device/CWiFiConfig.h"
 #include "device/DeviceTypes.h"
-#include "mainwindow/SMsgTextResource.h"
+#include "mainwindow/boxes/SMsgTextResource.h"
 #include "mainwindow/wifi/CWiFiJobHost.h"
 #include "mainwindow/wifi/WiFiJobLog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "device/WiFiTypes.h"
-#include "mainwindow/MsgBoxKind.h"
+#include "mainwindow/boxes/MsgBoxKind.h"
 #include "mainwindow/wifi/CAnswerWait.h"
 
 #include <QList>

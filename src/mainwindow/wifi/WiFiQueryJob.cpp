@@ -1,7 +1,7 @@
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 
 #include "device/CWiFiConfig.h"
-#include "mainwindow/SMsgTextResource.h"
+#include "mainwindow/boxes/SMsgTextResource.h"
 #include "mainwindow/wifi/CWiFiJobHost.h"
 #include "mainwindow/wifi/WiFiJobLog.h"
 

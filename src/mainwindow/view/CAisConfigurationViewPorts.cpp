@@ -1,4 +1,4 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "mainwindow/ports/CPortLister.h"
 #include "mainwindow/ports/PortOrder.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/CLogViewFeeder.h"
+#include "mainwindow/serialdata/CLogViewFeeder.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/CMsgBoxShower.h"
+#include "mainwindow/boxes/CMsgBoxShower.h"
 
 #include <QDialog>
 

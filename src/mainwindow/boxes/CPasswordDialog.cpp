@@ -1,4 +1,4 @@
-#include "mainwindow/CPasswordDialog.h"
+#include "mainwindow/boxes/CPasswordDialog.h"
 
 #include "style/ObjPalette.h"
 #include "style/ThemeSources.h"

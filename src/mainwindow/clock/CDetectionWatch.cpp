@@ -1,4 +1,4 @@
-#include "mainwindow/CDetectionWatch.h"
+#include "mainwindow/clock/CDetectionWatch.h"
 
 bool CDetectionWatch::expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied)
 {

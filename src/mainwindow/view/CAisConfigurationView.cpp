@@ -1,4 +1,4 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "comm/CommProfile.h"
 #include "mainwindow/CSixBitValidator.h"

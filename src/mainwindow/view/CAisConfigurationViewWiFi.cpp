@@ -1,4 +1,4 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/MsgBoxKind.h"
+#include "mainwindow/boxes/MsgBoxKind.h"
 
 #include <QString>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "mainwindow/CLogLineCutter.h"
+#include "mainwindow/serialdata/CLogLineCutter.h"
 
 #include <QStringRef>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "style/ObjPalette.h"
 #include "ui_AisConfiguration.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "model/targets/AIS_TYPE.h"
 #include "model/units/NaviStrConvt.h"

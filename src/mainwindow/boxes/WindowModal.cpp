@@ -1,4 +1,4 @@
-#include "mainwindow/WindowModal.h"
+#include "mainwindow/boxes/WindowModal.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
-#include "mainwindow/CMsgBoxShower.h"
+#include "mainwindow/boxes/CMsgBoxShower.h"
 
-#include "mainwindow/CAisConfigurationView.h"
-#include "mainwindow/CPasswordDialog.h"
-#include "mainwindow/WindowModal.h"
+#include "mainwindow/view/CAisConfigurationView.h"
+#include "mainwindow/boxes/CPasswordDialog.h"
+#include "mainwindow/boxes/WindowModal.h"
 
 void CModalMsgBoxShower::open(QWidget* parent, const SMsgBox& box, Answered answered)
 {

@@ -1,4 +1,4 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "device/DeviceSettings.h"
 #include "ui_AisConfiguration.h"

@@ -1,10 +1,10 @@
-#include "mainwindow/CAisConfigurationView.h"
+#include "mainwindow/view/CAisConfigurationView.h"
 
 #include "device/CSensorConfig.h"
 #include "device/CWiFiConfig.h"
 #include "device/WiFiTypes.h"
 #include "mainwindow/DeviceValueText.h"
-#include "mainwindow/WindowModal.h"
+#include "mainwindow/boxes/WindowModal.h"
 #include "style/ObjPalette.h"
 #include "ui_AisConfiguration.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/CMsgBoxQueue.h"
+#include "mainwindow/boxes/CMsgBoxQueue.h"
 
 #include "mainwindow/files/CSaveDialogAsker.h"
 
