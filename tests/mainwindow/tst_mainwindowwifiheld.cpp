@@ -522,6 +522,71 @@ private slots:
                      && said.contains(text().wifiRefused.arg(command + ")")),
                  qPrintable(said));
     }
+
+    // The computer sleeps past the whole job's limit while a scan gives the module time on its
+    // access point: the tick on waking sends the module nothing more, and the next one stops
+    // the job with the leave alone.
+    void wakingPastTheLimitSendsNothingMore()
+    {
+        QVERIFY(connectAndDetect({}));
+        tickUntilRest();
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        m_boxes->answer = QMessageBox::Yes;
+        m_ui->rdbWiFiClient->click();
+        QVERIFY(m_rig.boxesAnswered());
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(m_boxes->notes(), QStringList());
+        QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
+        const auto settling = [&] {
+            const SCmdProcData s = wifi().snapshot();
+            return s.cfgType == WIFI_CFG_CLIENT_SCAN && s.subState == CWiFiJobEngine::LINK_SETTLE;
+        };
+        for (int i = 0; i < TickLimit && !settling(); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(settling());
+        const int mark = m_rig.sim().log().size();
+        m_ticks.suspend(CWiFiJobEngine::JobLimitSeconds);
+        QVERIFY(m_ticks.settle());
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(receivedSince(mark), QByteArrayList{Leave});
+        QCOMPARE(m_boxes->notes(), QStringList{text().wifiJobTooLong.arg(CWiFiJobEngine::JobLimitSeconds)});
+    }
+
+    // A close while the device is left in its module's mode, switched there by hand or its
+    // leaves given up: the window says so before it goes, and goes once that is read.
+    void closeWhileHeldSays_data()
+    {
+        QTest::addColumn<bool>("byHand");
+        QTest::newRow("switched on Serial Data") << true;
+        QTest::newRow("its leaves given up") << false;
+    }
+
+    void closeWhileHeldSays()
+    {
+        QFETCH(bool, byHand);
+        QVERIFY(connectAndDetect(byHand ? QStringList() : QStringList{"--ignore-leave"}));
+        tickUntilRest();
+        QVERIFY(!QTest::currentTestFailed());
+        if (byHand) {
+            window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
+            typeOnSerialData(SwitchIn);
+            QTRY_VERIFY_WITH_TIMEOUT(wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG, WindowSimRig::WaitMs);
+            for (int i = 0; i < CAnswerWait::LimitSeconds + 1; ++i)
+                QVERIFY(m_ticks.tickInLockstep());
+        }
+        QCOMPARE(int(engine().deviceHeld()),
+                 int(byHand ? CWiFiJobEngine::HELD_BY_HAND : CWiFiJobEngine::HELD_LEAVE_UNANSWERED));
+        const int said = m_boxes->texts.size();
+        m_boxes->holdNotes = true;
+        QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
+        QVERIFY(window().isVisible());
+        QCOMPARE(m_boxes->texts.size(), said + 1);
+        QCOMPARE(m_boxes->texts.last(), byHand ? text().closingByHand : text().leaveUnanswered);
+        QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
+        QTRY_VERIFY_WITH_TIMEOUT(!window().isVisible(), WindowSimRig::WaitMs);
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiHeld)
