@@ -350,9 +350,9 @@ private:
         // The device generation whose values the window holds.
         uint32_t generation = 0;
         std::optional<SDeviceRead> read;
-        // A read of the device was not answered: it is read again.
-        bool rereadDue = false;
-        Portal::Time::ClockStamp readEndedAt;
+        // When the device is read again, its last read not being trusted; none: not due.
+        // Written by dueReadAgain() alone.
+        Portal::Time::ClockStamp readAgainFrom;
         // When the last exchange that still awaits answers ended.
         Portal::Time::ClockStamp owedSince;
         // How long each kind of its answers takes; one past the limit is said beside Connect.
@@ -419,6 +419,13 @@ private:
     // A read that was not answered is made again, once its answer is no longer awaited, until
     // the device answers one.
     void readAgainIfDue();
+    enum READ_AGAIN : int
+    {
+        READ_AGAIN_NOT = 0,            // the device's answer came: nothing to read again
+        READ_AGAIN_AFTER_OWED = 1,     // once the unanswered read's answer is no longer awaited
+        READ_AGAIN_AT_ONCE = 2,        // the record may hold older values: at the next free tick
+    };
+    void dueReadAgain(READ_AGAIN when);
     // Program Device's series and its read-back are under way.
     [[nodiscard]] bool isProgramming() const { return m_session.read && m_session.read->program; }
     // The title of the boxes of the write under way: a Wi-Fi job's that asks who answers, or

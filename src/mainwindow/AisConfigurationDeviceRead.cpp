@@ -171,8 +171,7 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     if (!read || read->kind != EXCHANGE_READ)
         return read ? read->program : std::nullopt;
     // A read whose queries never went out did not read the device either.
-    m_session.rereadDue = end == EXCHANGE_UNANSWERED || end == EXCHANGE_NOT_SENT;
-    m_session.readEndedAt = m_seconds.now();
+    dueReadAgain(end == EXCHANGE_UNANSWERED || end == EXCHANGE_NOT_SENT ? READ_AGAIN_AFTER_OWED : READ_AGAIN_NOT);
     if (end == EXCHANGE_UNANSWERED)
         Log()->dbgPrintf(DBG_WARNING, "updateConfigInfoAndDisp", 0,
                          "No answer %lld s after the read's last query: awaited %lld s more, then read again",
@@ -224,7 +223,7 @@ void AisConfiguration::settleOwedAnswers()
         m_session.pace.noteAnswer(CReplyPace::REPLY_VERSION, took);
     // The read's system data came after all: it is not made again.
     if (late.text)
-        m_session.rereadDue = false;
+        dueReadAgain(READ_AGAIN_NOT);
     const int64_t awake = m_tickGap.wakingSeconds(m_seconds.now());
     if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         const bool owedAnswer = handle.owesAnswer();
@@ -250,11 +249,26 @@ void AisConfiguration::readAgainIfDue()
 {
     // Its answer would be taken for one given up on that may still come: a device that dropped
     // that one is read once it is lost, and not thought slow.
-    if (!m_session.rereadDue || !canStartExchange() || !secondsSince(m_session.readEndedAt, OwedAnswerSeconds)
+    if (!m_session.readAgainFrom || !canStartExchange() || m_seconds.now() < *m_session.readAgainFrom
         || m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers())
         return;
     // What was shown stays until the answer; only the answer's values replace it.
     (void)startDeviceRead(0, std::nullopt);
+}
+
+void AisConfiguration::dueReadAgain(READ_AGAIN when)
+{
+    switch (when) {
+    case READ_AGAIN_NOT:
+        m_session.readAgainFrom.reset();
+        return;
+    case READ_AGAIN_AFTER_OWED:
+        m_session.readAgainFrom = m_seconds.now() + OwedAnswerSeconds;
+        return;
+    case READ_AGAIN_AT_ONCE:
+        m_session.readAgainFrom = m_seconds.now();
+        return;
+    }
 }
 
 void AisConfiguration::ageStatus()

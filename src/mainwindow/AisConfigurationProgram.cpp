@@ -302,8 +302,7 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
     if (doubted != 0) {
         read.awaitValues(doubted);
         handle.doubtValues(doubted);
-        m_session.rereadDue = true;
-        m_session.readEndedAt = m_seconds.now() - OwedAnswerSeconds;
+        dueReadAgain(READ_AGAIN_AT_ONCE);
     }
     const std::vector<DeviceProgram::SSetting> untaken =
         DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, read);

@@ -213,8 +213,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
         // older one. Nothing of it is shown; the device is read again at once. Program Device's
         // read-back judges its doubt value by value.
         if (textDoubted && !program && (*end == EXCHANGE_ANSWERED || *end == EXCHANGE_TEXT_ONLY)) {
-            m_session.rereadDue = true;
-            m_session.readEndedAt = m_seconds.now() - OwedAnswerSeconds;
+            dueReadAgain(READ_AGAIN_AT_ONCE);
             return;
         }
     }
