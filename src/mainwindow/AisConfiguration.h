@@ -516,6 +516,8 @@ private:
     // A Wi-Fi job whose identity question was not answered by the device shown: the page's
     // switch and mode show the module again.
     void dropCheckedWiFiJob(WiFiScope::WIFI_CFG_TYPE type);
+    // The Wi-Fi job that asks who answers goes no further: nothing was sent for it.
+    void dropWiFiCheck();
     // Why a Wi-Fi job may not take the device's link now: another job holds it, or the NMEA
     // dialogue, whose series, read or status query its switch would cut half way. None when it may.
     [[nodiscard]] const QString* wifiJobRefusal() const;

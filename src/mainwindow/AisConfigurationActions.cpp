@@ -146,6 +146,10 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         showMsgBox(MSG_BOX_INFORMATION, text.information, text.programInProgress, QMessageBox::Ok, 0);
         return;
     }
+    // A Wi-Fi job that still asks who answers has sent nothing: its answer must not start it
+    // once the user has asked to close.
+    if (isCheckingForWiFiJob())
+        dropWiFiCheck();
     if (!isWiFiBusy() || closeBoundPassed() || m_leaveWarning == LEAVE_WARNING_READ) {
         // The bound passed before the device answered the leave, or the device was left in its
         // module's mode before the close (a close during a job has the jobs' own word): it is

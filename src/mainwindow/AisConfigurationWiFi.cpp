@@ -64,6 +64,15 @@ void AisConfiguration::dropCheckedWiFiJob(WIFI_CFG_TYPE type)
     m_view->showWiFiOpMode(module.opMode);
 }
 
+void AisConfiguration::dropWiFiCheck()
+{
+    const WIFI_CFG_TYPE type = *m_session.read->wifiJob;
+    // Its version reply is still owed: a late one is not taken for the next exchange's.
+    endReadUnderWay(false);
+    (void)replaceExchange(std::nullopt);
+    dropCheckedWiFiJob(type);
+}
+
 const QString* AisConfiguration::wifiJobRefusal() const
 {
     const SMsgTextResource& text = m_view->msgText();

@@ -1,0 +1,82 @@
+#include "WiFiApplyRig.h"
+
+#include <QtTest>
+
+// A Wi-Fi job that writes waits on the device's answer who it is; what the user does while it
+// waits must not let the job go later, nor leave it waiting for ever. The window on the
+// simulated Q-375, its version reply held until the row lets it go.
+class TestMainWindowWiFiWhoBreak : public QObject, private WiFiApplyRig
+{
+    Q_OBJECT
+
+private:
+    bool command(const QByteArray& line)
+    {
+        const QByteArray note = "command: " + line;
+        const int before = m_rig.sim().loggedCount("note", note);
+        m_rig.sim().command(line);
+        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
+    }
+
+    // Every line the simulator received since the mark that is no query.
+    QByteArrayList writesSince(int mark)
+    {
+        QByteArrayList writes;
+        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
+        for (int i = mark; i < log.size(); ++i) {
+            const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
+            const bool query = line.startsWith("$PQLX,Q,") || line.startsWith("$AIAIQ,")
+                               || line.startsWith("!AIAIQ,") || line.startsWith("$PTST,");
+            if (log[i].kind == "in" && !query)
+                writes << line;
+        }
+        return writes;
+    }
+
+    enum DURING : int
+    {
+        DURING_CLOSE, // the window's close is asked
+    };
+
+private slots:
+    void initTestCase() { startCase(); }
+    void cleanupTestCase() { endCase(); }
+    void cleanup() { endRow(); }
+
+    // Whatever the user did while the device was asked, its answer that comes after starts
+    // nothing: no line that writes goes out.
+    void nothingGoesAfter_data()
+    {
+        QTest::addColumn<int>("during");
+        QTest::newRow("close of the window") << int(DURING_CLOSE);
+    }
+
+    void nothingGoesAfter()
+    {
+        QFETCH(int, during);
+        QVERIFY(connectAndRead({}));
+        QVERIFY(command("reply-hold version on"));
+        const int mark = logMark();
+        m_boxes->reset(QMessageBox::Yes);
+        act(SET_SSID, "Quayside");
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(window().isCheckingForWiFiJob());
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$AIAIQ,VER*") > 0; }, WindowSimRig::WaitMs));
+
+        if (during == DURING_CLOSE) {
+            window().close();
+            QVERIFY(m_rig.boxesAnswered());
+        }
+        QVERIFY(command("reply-hold version off"));
+        for (int i = 0; i < 2 * int(AisConfiguration::ReadAnswerLimitSeconds); ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(writesSince(mark), QByteArrayList());
+        QVERIFY(!window().isCheckingForWiFiJob());
+        if (during == DURING_CLOSE)
+            QVERIFY(!window().isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindowWiFiWhoBreak)
+#include "tst_mainwindowwifiwhobreak.moc"
