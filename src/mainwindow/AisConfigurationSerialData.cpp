@@ -120,6 +120,11 @@ void AisConfiguration::reportLogNotSaved(const QString& name, const QString& rea
 void AisConfiguration::onSendCommand()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onSendCommand", 0, "%s", "Serial data send command clicked");
+    // A line typed while a Wi-Fi job asks who answers would reach the device before the job
+    // starts on its answer (a switch typed by hand, then the job's lines): it waits, as the
+    // other actions do.
+    if (isCheckingForWiFiJob() && refusedWhileAnswering(m_view->msgText().information))
+        return;
     // Whatever its length: the facade refuses, with a log line, what a package cannot carry.
     QByteArray command = m_ui->edtSendCommand->text().toLocal8Bit();
     command += "\r\n";

@@ -76,6 +76,31 @@ private slots:
         if (during == DURING_CLOSE)
             QVERIFY(!window().isVisible());
     }
+
+    // A switch typed on Serial Data while the device is asked would reach it before the job's
+    // own lines: it is refused with the job's word, and never goes.
+    void serialDataSendWaitsForTheCheck()
+    {
+        QVERIFY(connectAndRead({}));
+        QVERIFY(command("reply-hold version on"));
+        m_boxes->reset(QMessageBox::Yes);
+        act(SET_SSID, "Quayside");
+        QVERIFY(m_rig.boxesAnswered());
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$AIAIQ,VER*") > 0; }, WindowSimRig::WaitMs));
+        const int boxes = m_boxes->texts.size();
+        const int switches = m_rig.receivedCount("$PDBG,163,1,");
+        m_ui->edtSendCommand->setText(QStringLiteral("$PDBG,163,1,,,,,,*14"));
+        m_ui->btnSendCommand->click();
+        QCOMPARE(m_boxes->texts.mid(boxes), QStringList{window().view()->msgText().settingInProgress});
+        QVERIFY(window().isCheckingForWiFiJob());
+        QVERIFY(command("reply-hold version off"));
+        // The job's own switch goes, and its first setting after it: the typed one never did.
+        const auto setting = [&] { return m_rig.receivedCount("AT+APSSID=Quayside"); };
+        for (int i = 0; i < 4 * int(AisConfiguration::ReadAnswerLimitSeconds) && setting() == 0; ++i)
+            QVERIFY(m_ticks.tickInLockstep());
+        QCOMPARE(setting(), 1);
+        QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches + 1);
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiWhoBreak)
