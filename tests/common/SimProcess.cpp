@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QtTest>
+#include <algorithm>
 
 namespace TestEnv {
 
@@ -52,6 +53,19 @@ void SimProcess::command(const QByteArray& line)
 {
     m_process.write(line + '\n');
     m_process.waitForBytesWritten(StartTimeoutMs);
+}
+
+bool SimProcess::commandTaken(const QByteArray& line, int timeoutMs)
+{
+    const QByteArray note = "command: " + line;
+    const auto notes = [&] {
+        const QList<SLogLine> lines = log();
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const SLogLine& logged) { return logged.kind == "note" && logged.text == note; });
+    };
+    const auto before = notes();
+    command(line);
+    return QTest::qWaitFor([&] { return notes() > before; }, timeoutMs);
 }
 
 QByteArray SimProcess::stdoutLine(int timeoutMs)

@@ -37,6 +37,10 @@ public:
 
     // One stdin command, such as "split on" or "model 2".
     void command(const QByteArray& line);
+    // The command given, once the simulator has taken it: its note of this very command, counted
+    // from before it was given, so that the same command given earlier does not count. The
+    // simulator acts on a command before it reads the terminal again.
+    [[nodiscard]] bool commandTaken(const QByteArray& line, int timeoutMs = 10000);
     // Its next line on stdout (the answer to "count"); empty when none comes in time.
     QByteArray stdoutLine(int timeoutMs = 5000);
     // Its log so far.
