@@ -24,15 +24,6 @@ int countOf(TestEnv::SimProcess& sim, const QByteArray& kind, const QByteArray& 
     return count;
 }
 
-// The command given and taken: the simulator notes it before its next second.
-bool command(TestEnv::SimProcess& sim, const QByteArray& line)
-{
-    const QByteArray note = "command: " + line;
-    const int before = countOf(sim, "note", note);
-    sim.command(line);
-    return QTest::qWaitFor([&] { return countOf(sim, "note", note) > before; }, WaitMs);
-}
-
 bool awaitSeconds(TestEnv::SimProcess& sim, int count)
 {
     const int before = countOf(sim, Out, SecondStart);
@@ -43,7 +34,7 @@ bool awaitSeconds(TestEnv::SimProcess& sim, int count)
 
 QList<QByteArray> freeze(TestEnv::SimProcess& sim)
 {
-    if (!awaitSeconds(sim, 2) || !command(sim, "silence on"))
+    if (!awaitSeconds(sim, 2) || !sim.commandTaken("silence on"))
         return {};
     QList<QByteArray> second;
     for (const TestEnv::SimProcess::SLogLine& line : sim.log()) {
@@ -58,15 +49,15 @@ QList<QByteArray> freeze(TestEnv::SimProcess& sim)
 
 bool resume(TestEnv::SimProcess& sim)
 {
-    return command(sim, "silence off");
+    return sim.commandTaken("silence off");
 }
 
 bool fastForward(TestEnv::SimProcess& sim, int realMs)
 {
-    if (!command(sim, "silence on") || !command(sim, "rate-factor 1000"))
+    if (!sim.commandTaken("silence on") || !sim.commandTaken("rate-factor 1000"))
         return false;
     QTest::qWait(realMs);
-    return command(sim, "rate-factor 1");
+    return sim.commandTaken("rate-factor 1");
 }
 
 QByteArray lineOf(const QList<QByteArray>& second, const QByteArray& address)

@@ -51,8 +51,8 @@ private:
     // The cable pulled: true once the window released its Connect button.
     bool unplug()
     {
-        m_rig.sim().command("unplug");
-        return QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs);
+        return m_rig.sim().commandTaken("unplug")
+               && QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs);
     }
 
     // Beside Connect: the port, the time the link went and what to check.

@@ -162,8 +162,7 @@ private slots:
         // Silent until the counting starts, and again once it has ended.
         QVERIFY(m_rig->start({"--model", QString::number(model), "--silence"}));
         QVERIFY(m_rig->connectDevice());
-        m_rig->sim().command("silence off");
-        QVERIFY(m_rig->sim().waitForLog("note", "command: silence off"));
+        QVERIFY(m_rig->sim().commandTaken("silence off"));
 
         CAisSentenceHandle& handle = device().getSentenceHandle();
         QVERIFY(m_rig->probe());
@@ -179,8 +178,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(handle.getDiagnostics().txCount[CDiagnostics::CHANNEL_A] > 0
                                      && handle.getDiagnostics().txCount[CDiagnostics::CHANNEL_B] > 0,
                                  WaitMs);
-        m_rig->sim().command("silence on");
-        QVERIFY(m_rig->sim().waitForLog("note", "command: silence on"));
+        QVERIFY(m_rig->sim().commandTaken("silence on"));
         // What it sent, by sentence and channel: "!AIVDM A" and so on.
         QMap<QByteArray, uint32_t> sent;
         for (const TestEnv::SimProcess::SLogLine& line : m_rig->sim().log()) {

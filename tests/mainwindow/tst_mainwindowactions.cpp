@@ -139,7 +139,7 @@ private slots:
         sourceOf(ui->tbvwWiFiCfgClient)->appendRow(new QStandardItem("stale"));
         m_rig.window().view()->enableWiFiWaitingDisp(true);
 
-        m_rig.sim().command("unplug");
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(!connect->isChecked(), WaitMs);
         QVERIFY(connect->isEnabled());
         QVERIFY(m_rig.window().view()->serialPortComboBox().isEnabled());

@@ -174,10 +174,6 @@ private:
             Portal::Time::SetFakeClock(clockAt(second));
             return awaitFreshSecond(m_rig.sim(), settle, WaitMs) && tickAtSecond(second);
         };
-        const auto command = [this](const QByteArray& line) {
-            m_rig.sim().command(line);
-            return m_rig.sim().waitForLog("note", "command: " + line, WaitMs);
-        };
         QLabel* fix = m_ui->lblSatelliteFixText;
         QAbstractItemModel* vessels = m_ui->tbvwOtherVessels->model();
 
@@ -188,15 +184,15 @@ private:
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
 
         // New GNSS: the receiver loses its fix, then finds it.
-        QVERIFY(command("gnss no-fix"));
+        QVERIFY(m_rig.sim().commandTaken("gnss no-fix"));
         QVERIFY(freshSecond(1));
         QCOMPARE(fix->text(), QStringLiteral("Lost"));
-        QVERIFY(command("gnss fix"));
+        QVERIFY(m_rig.sim().commandTaken("gnss fix"));
         QVERIFY(freshSecond(2));
         QCOMPARE(fix->text(), QStringLiteral("3D"));
 
         // The device goes silent after the second 2.
-        QVERIFY(command("silence on"));
+        QVERIFY(m_rig.sim().commandTaken("silence on"));
         for (int64_t second = 3; second <= 12; ++second)
             QVERIFY(tickAtSecond(second));
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
@@ -215,7 +211,7 @@ private:
         QCOMPARE(openBox(), box);
         QVERIFY(box->isVisible());
         QVERIFY(!m_rig.loopRanInTick());
-        QVERIFY(command("silence off"));
+        QVERIFY(m_rig.sim().commandTaken("silence off"));
     }
 
 private slots:

@@ -151,8 +151,7 @@ private slots:
             DeviceFixture::SimLinkSettle settle(m_rig.device(), m_rig.sim(),
                                                 DeviceFixture::SimLinkSettle::CLOCK_SET_BY_TEST);
             QVERIFY(settle.wait(WaitMs));
-            m_rig.sim().command("silence on");
-            QVERIFY(m_rig.sim().waitForLog("note", "command: silence on", WaitMs));
+            QVERIFY(m_rig.sim().commandTaken("silence on"));
             // The last byte in; from here the steady clock is the test's.
             QVERIFY(settle.wait(WaitMs));
             const uint64_t lastByte = uint64_t(m_rig.device().getLink()->getLastRxClock());

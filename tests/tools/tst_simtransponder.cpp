@@ -485,8 +485,7 @@ private slots:
         QVERIFY(m_sim.waitForLog("in", "$ECSSD"));
         m_sim.command("replay-dump");
         QCOMPARE(m_device.replies(14), first);
-        m_sim.command("replay-dump $PQLX,Q,CFG,8117");
-        QVERIFY(m_sim.waitForLog("note", "command: replay-dump $PQLX"));
+        QVERIFY(m_sim.commandTaken("replay-dump $PQLX,Q,CFG,8117"));
         QVERIFY(m_device.write(sentences({"$PQLX,Q,CFG,8117,,,", "$PTST,,,,,16"})));
         QCOMPARE(m_device.replies(15), first + QByteArrayList{"$PQLX,R,CFG,8117,1234,1000,4*3B"});
         QCOMPARE(m_device.replies(14).value(1), QByteArray("Ship Name:(OTHER NAME)"));
@@ -514,8 +513,7 @@ private slots:
     void whenKnob()
     {
         startWith({"--rate-factor", "20"});
-        m_sim.command("when $PTST silence on");
-        QVERIFY(m_sim.waitForLog("note", "command: when $PTST silence on"));
+        QVERIFY(m_sim.commandTaken("when $PTST silence on"));
         QVERIFY(m_device.write(VersionQuery));
         QCOMPARE(m_device.replies(1), QByteArrayList{VersionM2});
         QVERIFY(m_device.write(sentences({"$PTST,,,,,16"}) + VersionQuery));
@@ -532,8 +530,7 @@ private slots:
         QVERIFY(m_device.write(VersionQuery + sentences({"$PQLX,Q,CFG,8117,,,"})));
         QCOMPARE(m_device.replies(2, 5000), (QByteArrayList{VersionM2, "$PQLX,R,CFG,8117,1234,1000,4*3B"}));
         QVERIFY2(sent.elapsed() >= 400, qPrintable(QString::number(sent.elapsed())));
-        m_sim.command("line-delay 0");
-        QVERIFY(m_sim.waitForLog("note", "command: line-delay 0"));
+        QVERIFY(m_sim.commandTaken("line-delay 0"));
         QVERIFY(m_device.write(VersionQuery));
         QCOMPARE(m_device.replies(1), QByteArrayList{VersionM2});
         m_sim.command("line-delay -1");
@@ -585,8 +582,7 @@ private slots:
         echoed.start();
         QCOMPARE(m_device.replies(3, 5000), (QByteArrayList{"+ok=1", ">AT+VER", "+ok=SIM-WIFI 1.0.3"}));
         QVERIFY2(echoed.elapsed() >= 300, qPrintable(QString::number(echoed.elapsed())));
-        m_sim.command("wifi-answer-delay 0");
-        QVERIFY(m_sim.waitForLog("note", "command: wifi-answer-delay 0"));
+        QVERIFY(m_sim.commandTaken("wifi-answer-delay 0"));
         QVERIFY(m_device.write("AT+WLANEN\n"));
         QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+WLANEN", "+ok=1"}));
     }
@@ -621,8 +617,7 @@ private slots:
         QFETCH(QByteArrayList, letGo);
         startWith(QStringList{"--model", "2", "--rate-factor", "20", "--passthrough"} + arguments);
         if (!letGo.isEmpty()) {
-            m_sim.command("wifi-hold on");
-            QVERIFY(m_sim.waitForLog("note", "command: wifi-hold on"));
+            QVERIFY(m_sim.commandTaken("wifi-hold on"));
         }
         QVERIFY(m_device.write(sent));
         QCOMPARE(m_device.replies(replies.size()), replies);
@@ -672,8 +667,7 @@ private slots:
         QFETCH(QByteArrayList, answer);
         startWith(QStringList{"--model", "2", "--rate-factor", "20", "--passthrough"} + arguments);
         if (!command.isEmpty()) {
-            m_sim.command(command);
-            QVERIFY(m_sim.waitForLog("note", "command: " + command));
+            QVERIFY(m_sim.commandTaken(command));
         }
         for (int i = 0; i < ignored; ++i) {
             QVERIFY(m_device.write(SwitchOff));
@@ -837,8 +831,7 @@ private slots:
             m_sim.command(refused);
             QVERIFY(m_sim.waitForLog("note", "unknown command: " + refused));
         }
-        m_sim.command("bad-checksums off");
-        QVERIFY(m_sim.waitForLog("note", "command: bad-checksums off"));
+        QVERIFY(m_sim.commandTaken("bad-checksums off"));
         QVERIFY(m_device.write(VersionQuery));
         QCOMPARE(m_device.replies(1), QByteArrayList{VersionM2});
     }
@@ -952,8 +945,7 @@ private slots:
         QFETCH(QByteArrayList, gnss);
         startWith(arguments + QStringList{"--rate-factor", "20"});
         if (!command.isEmpty()) {
-            m_sim.command(command);
-            QVERIFY(m_sim.waitForLog("note", "command: " + command));
+            QVERIFY(m_sim.commandTaken(command));
         }
         m_device.drain(100);
         const int from = m_device.lines().size();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int UnitK42 = 1;
 constexpr int Q375 = 2;
-const QByteArray DumpEnd = "[SYSTEM DATA END]";
 const QByteArray DumpQuery = "$PTST,,,,,16*";
 const QByteArrayList ReplyKinds = {"status", "cfg", "epv"};
 // What the user types on the factory UNIT-K-42's page: its vessel type becomes code 30.
@@ -136,10 +135,10 @@ private:
         case LATE_TEXT: {
             const QByteArrayList held = disturbance == LATE_TEXT ? ReplyKinds + QByteArrayList{"dump"} : ReplyKinds;
             QVERIFY(replyHold(held, true));
-            const int dumpEnds = outCount(DumpEnd);
+            const uint32_t dumpEnds = handle().dumpEnds();
             QVERIFY(refreshDiagnostics(&gone));
             if (disturbance == LATE_REPLIES)
-                QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+                QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumpEnds; }, WaitMs));
             // Back on the page, the cursor in the name, when the read ends and its answer comes.
             QTest::mouseClick(m_ui->btnMMConfiguration, Qt::LeftButton);
             m_ui->edtCfgShipName->setFocus();
@@ -169,7 +168,7 @@ private:
         case ANOTHER_UNIT:
         case ANOTHER_MODEL: {
             const QByteArray line = session == ANOTHER_UNIT ? "unit 123456790" : "model 2";
-            if (!command(line))
+            if (!m_rig.sim().commandTaken(line))
                 return false;
             int64_t gone = 0;
             if (!refreshDiagnostics(&gone))
@@ -177,8 +176,8 @@ private:
             break;
         }
         case RECONNECTED:
-            m_rig.sim().command("unplug");
-            if (!QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) || !m_rig.replaceSim(UnitK42))
+            if (!m_rig.sim().commandTaken("unplug")
+                || !QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) || !m_rig.replaceSim(UnitK42))
                 return false;
             m_now += 10;
             return m_rig.detect(&m_now);

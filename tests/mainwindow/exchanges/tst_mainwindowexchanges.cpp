@@ -33,7 +33,6 @@ enum ANSWER : int
 };
 
 constexpr int Q375 = 2;
-const QByteArray DumpEnd = "[SYSTEM DATA END]";
 const QByteArray StatusQuery = "$PQLX,Q,CFG,8117";
 const QByteArray DumpQuery = "$PTST";
 const QByteArrayList ReplyKinds = {"status", "cfg", "epv"};
@@ -56,7 +55,7 @@ private:
     bool replyKnob(const QByteArray& knob, const QByteArrayList& kinds, const QByteArray& value)
     {
         for (const QByteArray& kind : kinds) {
-            if (!command(knob + ' ' + kind + ' ' + value))
+            if (!m_rig.sim().commandTaken(knob + ' ' + kind + ' ' + value))
                 return false;
             m_knobsSet << knob + ' ' + kind + (knob == "reply-delay" ? " 0" : " off");
         }
@@ -135,7 +134,7 @@ private:
     // row's answer is to the read made again.
     bool readUnanswered()
     {
-        if (!command("silence on"))
+        if (!m_rig.sim().commandTaken("silence on"))
             return false;
         const int before = m_rig.receivedCount(DumpQuery);
         m_ui->btnDiagRefresh->click();
@@ -144,7 +143,7 @@ private:
             return false;
         m_rig.tickAt(gone);
         m_now = gone + AisConfiguration::ReadAnswerLimitSeconds;
-        return exchangeEnded(m_now) && command("silence off");
+        return exchangeEnded(m_now) && m_rig.sim().commandTaken("silence off");
     }
 
 private slots:
@@ -162,7 +161,7 @@ private slots:
     void cleanup()
     {
         for (const QByteArray& knob : std::exchange(m_knobsSet, {}))
-            QVERIFY(command(knob));
+            QVERIFY(m_rig.sim().commandTaken(knob));
         m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
         // A Q-375 connected again asks about its power: answered as the row chose.
         if (!QTest::currentTestFailed() && m_rig.boxesAnswered()) {
@@ -228,7 +227,7 @@ private slots:
             QVERIFY(replyKnob("reply-double", kinds + QByteArrayList{"dump"}, "on"));
             break;
         }
-        const int dumpEnds = outCount(DumpEnd);
+        const uint32_t dumpEnds = handle().dumpEnds();
         QVERIFY(startExchange(exchange));
         // The limit counts from the first tick that finds the last query gone.
         const int64_t gone = ++m_now;
@@ -244,13 +243,13 @@ private slots:
         case DOUBLED:
             break;
         case AFTER_DUMP:
-            QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumpEnds; }, WaitMs));
             m_rig.tickAt(limit - 1);
             QVERIFY(m_window->isExchangeUnderWay());
             QVERIFY(replyKnob("reply-hold", kinds, "off"));
             break;
         case OUT_OF_ORDER:
-            QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumpEnds; }, WaitMs));
             QVERIFY(replyKnob("reply-hold", {"epv", "cfg", "status"}, "off"));
             break;
         case PAST_LIMIT:

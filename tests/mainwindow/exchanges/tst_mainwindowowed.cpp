@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int UnitK42 = 1;
-const QByteArray DumpEnd = "[SYSTEM DATA END]";
 const QByteArray DumpQuery = "$PTST,,,,,16*";
 const QByteArray VersionQuery = "$AIAIQ,VER*";
 const QByteArrayList AllKinds = {"version", "status", "cfg", "epv", "dump"};
@@ -83,7 +82,7 @@ private:
     {
         typeName(QStringLiteral("NEW NAME"));
         for (const QByteArray& knob : knobs) {
-            if (!command(knob))
+            if (!m_rig.sim().commandTaken(knob))
                 return false;
         }
         programDevice(QMessageBox::Yes);
@@ -142,7 +141,7 @@ private slots:
         QVERIFY(neverDuring(asked, asked + AisConfiguration::ReadAnswerLimitSeconds + 1,
                             [&] { return !m_window->isCheckingDevice(); }));
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
-        QVERIFY(command("reply-hold version off"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version off"));
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
         QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
         // Its read-back answered past the limit too: judged by its own answer.
@@ -255,11 +254,11 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(QString, name);
         QVERIFY(readDevice(UnitK42));
-        const int dumpEnds = outCount(DumpEnd);
+        const uint32_t dumpEnds = handle().dumpEnds();
         QVERIFY(programNewName(knobs));
         QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
         // A system data has come: its own, or one from before.
-        QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumpEnds; }, WaitMs));
         QVERIFY(replyHold(first, false));
         const int64_t gone = ++m_now;
         QVERIFY(tickUntil(gone, [&] { return m_boxes->texts.size() == 2 || handle().isReadAnswered(); }));

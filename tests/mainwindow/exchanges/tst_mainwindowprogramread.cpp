@@ -96,8 +96,8 @@ private:
     bool nextModelOnPath()
     {
         QTest::mouseClick(m_ui->btnCfgAdvancedConfDisp, Qt::LeftButton);
-        m_rig.sim().command("unplug");
-        if (!QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) || !m_rig.replaceSim(1))
+        if (!m_rig.sim().commandTaken("unplug")
+            || !QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WaitMs) || !m_rig.replaceSim(1))
             return false;
         m_now += 10;
         if (!m_rig.detect(&m_now))
@@ -113,8 +113,7 @@ private:
     // is answered, yet no read of the new device: the window still reads it.
     bool anotherModelAnswers(bool typedDump)
     {
-        m_rig.sim().command("model 1");
-        if (!m_rig.sim().waitForLog("note", "now model 1", WaitMs))
+        if (!m_rig.sim().commandTaken("model 1"))
             return false;
         m_ui->edtSendCommand->setText(QStringLiteral("$AIAIQ,VER*3C"));
         QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
@@ -159,8 +158,8 @@ private:
         if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
             return false;
         const uint32_t dumps = handle().dumpEnds();
-        m_rig.sim().command("replay-dump");
-        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs))
+        if (!m_rig.sim().commandTaken("replay-dump")
+            || !QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs))
             return false;
         m_now += 5;
         m_rig.tickAt(m_now);
@@ -413,8 +412,7 @@ private slots:
         }
         // From the series on: the device has said who it is by then.
         if (!fault.isEmpty()) {
-            m_rig.sim().command("when $ECSSD " + fault);
-            QVERIFY(m_rig.sim().waitForLog("note", "command: when $ECSSD " + fault, WaitMs));
+            QVERIFY(m_rig.sim().commandTaken("when $ECSSD " + fault));
         }
         const uint32_t dumps = handle().dumpEnds();
         const int64_t programmed = m_now;
@@ -522,8 +520,7 @@ private slots:
             choose(m_window->findChild<QWidget*>(parts[0]), parts[1]);
         }
         if (scenario == SCENARIO_REPLAYED_REPORT) {
-            m_rig.sim().command("replay-dump $ECSSD");
-            QVERIFY(m_rig.sim().waitForLog("note", "command: replay-dump", WaitMs));
+            QVERIFY(m_rig.sim().commandTaken("replay-dump $ECSSD"));
         }
         const uint32_t dumps = handle().dumpEnds();
         // Every query of the reads before has reached the simulator.
@@ -590,14 +587,13 @@ private slots:
         QVERIFY(readDevice(2));
         QCOMPARE(m_ui->chbxCfgMsg27->checkState(), Qt::Checked);
         if (nextDevice) {
-            m_rig.sim().command("unplug");
+            QVERIFY(m_rig.sim().commandTaken("unplug"));
             QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
             QVERIFY(m_rig.replaceSim(2, {"--garbled-properties"}));
             m_now += 10;
             QVERIFY(m_rig.detect(&m_now));
         } else {
-            m_rig.sim().command("garbled-properties on");
-            QVERIFY(m_rig.sim().waitForLog("note", "command: garbled-properties on", WaitMs));
+            QVERIFY(m_rig.sim().commandTaken("garbled-properties on"));
             m_window->updateCurPageDisp(3);
             const uint32_t dumps = handle().dumpEnds();
             m_ui->btnDiagRefresh->click();

@@ -53,7 +53,7 @@ private slots:
         if (againUnasked) {
             // Between reads the device prints it again: still its data, not the module's answer.
             const uint32_t dumps = handle().dumpEnds();
-            QVERIFY(command("replay-dump"));
+            QVERIFY(m_rig.sim().commandTaken("replay-dump"));
             QTRY_VERIFY_WITH_TIMEOUT(handle().dumpEnds() > dumps, WaitMs);
         }
         QCOMPARE(m_rig.device().getWiFiConfig().getSystemMode(), WiFiScope::WIFI_SYS_MODE_NMEA);

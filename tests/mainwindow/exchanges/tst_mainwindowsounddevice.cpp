@@ -81,27 +81,11 @@ private:
 
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
 
-    // The lines the simulator received since the mark that begin with the text, without their
-    // line ends.
-    QByteArrayList receivedSince(int mark, const QByteArray& start)
-    {
-        QByteArrayList lines;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (log[i].kind == "in" && line.startsWith(start))
-                lines << line;
-        }
-        return lines;
-    }
-
     // Program Device answered Yes; once its read-back's query set has gone and the take-over is
     // due, the series it sent, each line up to its checksum.
     QByteArrayList programAndReadBack()
     {
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         const int queries = m_rig.receivedCount("$PTST,,,,,16*");
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
@@ -114,7 +98,7 @@ private:
                        [&] { return !m_window->isExchangeUnderWay(); }))
             return {};
         QByteArrayList series;
-        for (const QByteArray& line : receivedSince(mark, "$")) {
+        for (const QByteArray& line : WindowSimRig::startingWith(m_rig.sentSince(mark), "$")) {
             if (line.startsWith("$PTST") || line.contains(",Q,") || line.startsWith("$AIAIQ"))
                 continue;
             series << line.left(line.indexOf('*') + 1);
@@ -358,9 +342,8 @@ private slots:
     void echoOfTheAnswersWordsReleasesNothing()
     {
         openWiFiPage({"--wifi-refuse", "AT+APSSID=Dock+ok"});
-        m_rig.sim().command("wifi-answer-delay 1500");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-answer-delay 1500"));
-        const int mark = m_rig.sim().log().size();
+        QVERIFY(m_rig.sim().commandTaken("wifi-answer-delay 1500"));
+        const int mark = m_rig.sentMark();
         m_ui->edtWifiCfgSSID->clear();
         QTest::keyClicks(m_ui->edtWifiCfgSSID, QStringLiteral("Dock+ok"));
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
@@ -369,10 +352,9 @@ private slots:
         // echo let go would go now.
         QVERIFY(stepUntil([&] { return wifi().snapshot().settingEchoed[SATCommandSet::AT_APSSID]; }));
         QVERIFY(stepUntil([&] { return wifi().snapshot().settingRefused[SATCommandSet::AT_APSSID]; }));
-        m_rig.sim().command("wifi-answer-delay 0");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-answer-delay 0"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-answer-delay 0"));
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(receivedSince(mark, "AT+"), QByteArrayList{"AT+APSSID=Dock+ok"} + ReadBack);
+        QCOMPARE(WindowSimRig::startingWith(m_rig.sentSince(mark), "AT+"), QByteArrayList{"AT+APSSID=Dock+ok"} + ReadBack);
         QCOMPARE(m_boxes->texts, QStringList{"The Wi-Fi module did not take these settings:\nSSID (AT+APSSID): refused"});
     }
 
@@ -401,7 +383,7 @@ private slots:
         QCOMPARE(cell(row, CWiFiAPExchangeSet::AP_ITEM_SECURITY), QStringLiteral("WPA2-PSK"));
         QCOMPARE(cell(row, CWiFiAPExchangeSet::AP_ITEM_RSSI), QStringLiteral("-82"));
 
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         m_boxes->reset();
         m_prompt->labels.clear();
         m_prompt->text = "quay-pass";
@@ -409,7 +391,7 @@ private slots:
         QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_prompt->labels, QStringList{"Please input " + QString::fromLatin1(PlantedName) + " password"});
         QVERIFY(m_ticks.tickUntilRest());
-        const QByteArrayList sent = receivedSince(mark, "AT+");
+        const QByteArrayList sent = WindowSimRig::startingWith(m_rig.sentSince(mark), "AT+");
         QCOMPARE(sent.mid(0, 4), (QByteArrayList{"AT+STA=" + PlantedName, "AT+SECMODE=WPA2-PSK", "AT+PSK=2,quay-pass",
                                                  "AT+WAPPLY"}));
         QCOMPARE(QString::fromStdString(wifi().snapshot().linkedBssid), QString("0C:80:63:1A:2B:09"));
@@ -430,7 +412,7 @@ private slots:
                       "AT+APCHAN=6 (2437 MHz)"});
         QCOMPARE(m_ui->cbbxWifiCfgChannel->currentText(), QStringLiteral("6"));
         LogCapture::take();
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         m_ui->rdbWiFiClient->click();
         QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
@@ -444,7 +426,7 @@ private slots:
         const SCmdProcData s = wifi().snapshot();
         QCOMPARE(s.apList.at(size_t(rowOf("Quay Office"))).members.at(0).bssid, std::string("02-1A-7E-10-00-02"));
         // Asked once: the station on no network is not asked again and again.
-        QCOMPARE(receivedSince(mark, "AT+STALINK").size(), 1);
+        QCOMPARE(WindowSimRig::startingWith(m_rig.sentSince(mark), "AT+STALINK").size(), 1);
         // The module's status line is no row, and says so.
         QCOMPARE(LogCapture::take().filter("Scan row not listed").size(), 1);
         QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int Q375 = 2;
 constexpr int UnitK42 = 1;
-const QByteArray DumpEnd = "[SYSTEM DATA END]";
 const QByteArray SecondUnitSerial = "223456790";
 const QString NothingSent = QStringLiteral("Nothing was sent: another device answered on the port. It is read now.");
 
@@ -46,8 +45,6 @@ class TestMainWindowSwap : public QObject, public ProgramDeviceRig
     Q_OBJECT
 
 private:
-    int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
-
     bool otherDeviceShown(OTHER other)
     {
         const MACHINE_TYPE model = other == OTHER_MODEL ? MACHINE_UNIT_K_42 : MACHINE_Q_375;
@@ -79,13 +76,11 @@ private slots:
         const QString firstSerial = m_ui->lblDiagProductSNValue->text();
         QCOMPARE(firstSerial, QStringLiteral("223456789"));
         if (other == OTHER_MODEL) {
-            m_rig.sim().command("model " + QByteArray::number(UnitK42));
-            QVERIFY(m_rig.sim().waitForLog("note", "now model 1", WaitMs));
+            QVERIFY(m_rig.sim().commandTaken("model " + QByteArray::number(UnitK42)));
         } else {
-            m_rig.sim().command("unit " + SecondUnitSerial);
-            QVERIFY(m_rig.sim().waitForLog("note", "now another unit", WaitMs));
+            QVERIFY(m_rig.sim().commandTaken("unit " + SecondUnitSerial));
         }
-        const int dumpEnds = outCount(DumpEnd);
+        const uint32_t dumpEnds = handle().dumpEnds();
         const int versionQueries = m_rig.receivedCount("$AIAIQ,VER*");
         const int received = m_rig.received("").size();
         m_boxes->reset(QMessageBox::Yes);
@@ -102,7 +97,7 @@ private slots:
             m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
             m_ui->btnDiagRefresh->click();
             QVERIFY(m_window->isReading());
-            QVERIFY(QTest::qWaitFor([&] { return outCount(DumpEnd) > dumpEnds; }, WaitMs));
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumpEnds; }, WaitMs));
         }
         // Who answers is asked once, and the answer starts the other device's session.
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$AIAIQ,VER*"), versionQueries + 1, WaitMs);
@@ -161,8 +156,7 @@ private slots:
         QFETCH(QByteArray, fault);
         QFETCH(QString, said);
         QVERIFY(readDevice(Q375, {"--mmsi", "0"}));
-        m_rig.sim().command("when $AIAIQ,VER " + fault);
-        QVERIFY(m_rig.sim().waitForLog("note", "command: when $AIAIQ,VER " + fault, WaitMs));
+        QVERIFY(m_rig.sim().commandTaken("when $AIAIQ,VER " + fault));
         QTest::keyClicks(m_ui->edtCfgMmsi, QStringLiteral("244123450"));
         m_boxes->reset(QMessageBox::Yes);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);

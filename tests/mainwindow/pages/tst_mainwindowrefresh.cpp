@@ -315,8 +315,7 @@ private slots:
         QCOMPARE(state(), DEV_STATE_INITIAL);
 
         // The same port, the device healed: Connect finds it.
-        m_rig.sim().command(healing);
-        QVERIFY(m_rig.sim().waitForLog("note", "command: " + healing, WaitMs));
+        QVERIFY(m_rig.sim().commandTaken(healing));
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WaitMs);
         QCOMPARE(state(), DEV_STATE_LINK_SAVED);
@@ -335,8 +334,7 @@ private slots:
             tickAt(now);
         QCOMPARE(state(), DEV_STATE_LINK_SAVED);
         QVERIFY(m_ui->btnCommConnt->isChecked());
-        m_rig.sim().command("silence off");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: silence off", WaitMs));
+        QVERIFY(m_rig.sim().commandTaken("silence off"));
         QVERIFY(detect(&now));
         QVERIFY(m_boxes->texts.isEmpty());
     }
@@ -439,13 +437,11 @@ private slots:
             QVERIFY(m_ui->btnCommConnt->isChecked());
 
             if (second == 0) {
-                m_rig.sim().command(fault);
-                QVERIFY(m_rig.sim().waitForLog("note", "command: " + fault, WaitMs));
+                QVERIFY(m_rig.sim().commandTaken(fault));
                 // What came before the fault is in at the live second's clock.
                 QVERIFY(settle.wait(WaitMs));
             } else if (second == FaultEnds) {
-                m_rig.sim().command(healing);
-                QVERIFY(m_rig.sim().waitForLog("note", "command: " + healing, WaitMs));
+                QVERIFY(m_rig.sim().commandTaken(healing));
             }
         }
     }

@@ -509,7 +509,7 @@ private slots:
     {
         QVERIFY(m_rig.connectSim(1));
         const QByteArray run = longRun(600);
-        m_rig.sim().command("long-run 600");
+        QVERIFY(m_rig.sim().commandTaken("long-run 600"));
         AisConfiguration& window = m_rig.window();
         // The run, then the line end of the traffic after it.
         QTRY_VERIFY_WITH_TIMEOUT(window.serialLogBuffer().indexOf(run + "$") >= 0
@@ -548,9 +548,7 @@ private slots:
         constexpr int RunWaitMs = 6 * WindowSimRig::WaitMs;
         constexpr int RunBytes = 256 * 1024;
         const QByteArray run = longRun(RunBytes);
-        m_rig.sim().command("long-run " + QByteArray::number(RunBytes));
-        QVERIFY(m_rig.sim().waitForLog("note", "long run of " + QByteArray::number(RunBytes) + " bytes sent",
-                                       RunWaitMs));
+        QVERIFY(m_rig.sim().commandTaken("long-run " + QByteArray::number(RunBytes)));
         QTRY_VERIFY_WITH_TIMEOUT(window.serialLogBuffer().contains(run), RunWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(window.serialViewPending(), 0, RunWaitMs);
         turn.stop();

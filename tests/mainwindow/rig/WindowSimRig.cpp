@@ -1,5 +1,6 @@
 #include "WindowSimRig.h"
 
+#include "comm/CServiceComm.h"
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/view/CAisConfigurationView.h"
@@ -26,6 +27,15 @@ bool WindowSimRig::start(int model, const QStringList& simArguments)
         return false;
     m_window = std::make_unique<AisConfiguration>();
     m_loopRanInTick = false;
+    m_versionReplies = 0;
+    m_bytesTaken = 0;
+    m_link = nullptr;
+    // Counted as the link takes them, in its thread.
+    QObject::connect(&handle(), &CAisSentenceHandle::signalVersionReply, m_window.get(), [this] { ++m_versionReplies; },
+                     Qt::DirectConnection);
+    QObject::connect(
+        &device(), &CDeviceComm::signalRxLogMsg, m_window.get(),
+        [this](void*, const QString& text) { m_bytesTaken += text.size(); }, Qt::DirectConnection);
     m_ui = m_window->form();
     if (!m_window->refreshTimer()->isActive())
         return false;
@@ -68,8 +78,13 @@ bool WindowSimRig::pressConnect()
     if (!selectSimPort())
         return false;
     QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-    return QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs)
-           && state() == DEV_STATE_LINK_SAVED;
+    if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs) || !m_ui->btnCommConnt->isChecked())
+        return false;
+    // The window's ticks are the test's: the new link has written nothing yet.
+    const COMM::CServiceComm* link = device().getLink();
+    m_link = link;
+    m_bytesBeforeLink = m_sim->loggedBytes("in").size() - (link ? int(link->txByteCount()) : 0);
+    return state() != DEV_STATE_INITIAL;
 }
 
 bool WindowSimRig::detect(int64_t* now)
@@ -152,6 +167,58 @@ QList<QByteArray> WindowSimRig::received(const QByteArray& from)
 int WindowSimRig::receivedCount(const QByteArray& part)
 {
     return m_sim->loggedCount("in", part);
+}
+
+bool WindowSimRig::sentReached()
+{
+    return QTest::qWaitFor(
+        [this] {
+            const COMM::CServiceComm* link = m_window ? device().getLink() : nullptr;
+            if (!link)
+                return true;
+            // Written first: what the simulator has taken can only run behind it.
+            const int written = int(link->txByteCount());
+            const int taken = m_sim->loggedBytes("in").size();
+            if (link != m_link) {
+                m_link = link;
+                m_bytesBeforeLink = taken - written;
+            }
+            return taken - m_bytesBeforeLink >= written;
+        },
+        WaitMs);
+}
+
+int WindowSimRig::sentMark()
+{
+    if (!sentReached())
+        QTest::qFail("the simulator did not take all the link wrote", __FILE__, __LINE__);
+    return m_sim->log().size();
+}
+
+QByteArrayList WindowSimRig::sentSince(int mark, const QByteArray& from)
+{
+    if (!sentReached())
+        QTest::qFail("the simulator did not take all the link wrote", __FILE__, __LINE__);
+    QByteArrayList lines;
+    const QList<TestEnv::SimProcess::SLogLine> log = m_sim->log();
+    for (int i = mark; i < log.size(); ++i) {
+        QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        if (log[i].kind == "in" && (!lines.isEmpty() || line.startsWith(from)))
+            lines << line;
+    }
+    return lines;
+}
+
+QByteArrayList WindowSimRig::startingWith(const QByteArrayList& lines, const QByteArray& start)
+{
+    QByteArrayList starting;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith(start))
+            starting << line;
+    }
+    return starting;
 }
 
 CDeviceComm& WindowSimRig::device()

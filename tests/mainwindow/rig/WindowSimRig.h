@@ -6,11 +6,13 @@
 #include "TestEnv.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +69,20 @@ public:
     // The lines the simulator received, from the first that starts with the given text on.
     QList<QByteArray> received(const QByteArray& from);
     int receivedCount(const QByteArray& part);
+    // A mark in the simulator's log, read before the action whose lines are looked for: every
+    // line the link wrote before it is behind it.
+    [[nodiscard]] int sentMark();
+    // The lines the simulator received since the mark, without their line ends, from the first
+    // that starts with the given text on; read once it has received every byte the link wrote.
+    QByteArrayList sentSince(int mark, const QByteArray& from = {});
+    // The lines among them that start with the text.
+    static QByteArrayList startingWith(const QByteArrayList& lines, const QByteArray& start);
+    // The version replies the handle took since the window was made: the device's answer to who
+    // it is, taken by the program, not only sent by the simulator.
+    [[nodiscard]] int versionRepliesTaken() const { return m_versionReplies; }
+    // The bytes the link took from the device since the window was made, as its receive log
+    // passes them on, a line end or not.
+    [[nodiscard]] int bytesTaken() const { return m_bytesTaken; }
 
     AisConfiguration& window() { return *m_window; }
     Ui::AisConfiguration* ui() const { return m_ui; }
@@ -76,12 +92,14 @@ public:
     COMM_VELK_DEV_STATE state();
     // Lets the window go first, as a user's quit would, leaving the simulator running.
     void closeWindow();
+    // Picks the simulator's port, presses Connect and waits until the link is made.
+    bool pressConnect();
 
 private:
+    // The simulator has received every byte the link wrote; false when it has not within WaitMs.
+    [[nodiscard]] bool sentReached();
     // The simulator's process started and its terminal listed.
     bool startSim(int model, const QStringList& simArguments);
-    // Picks the simulator's port, presses Connect and waits until the link is saved.
-    bool pressConnect();
 
     std::unique_ptr<TestEnv::ScopedWorkDir> m_dir;
     std::unique_ptr<TestEnv::SimProcess> m_sim;
@@ -90,6 +108,12 @@ private:
     bool m_inTick = false;
     std::optional<int64_t> m_tickedAt;
     bool m_loopRanInTick = false;
+    std::atomic<int> m_versionReplies{0};
+    std::atomic<int> m_bytesTaken{0};
+    // The link the simulator's received bytes are counted for, and how many it had received
+    // before that link wrote its first.
+    const void* m_link = nullptr;
+    int m_bytesBeforeLink = 0;
 };
 
 // Answers every message box with the chosen button as a user would, from a timer while the box

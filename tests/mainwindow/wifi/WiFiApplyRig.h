@@ -101,21 +101,20 @@ protected:
         return m_ui->tbwgMain->currentWidget() == m_ui->tabMainWiFi && m_ticks.atRest();
     }
 
-    int logMark() { return m_rig.sim().log().size(); }
+    // The AT lines the simulator received since the mark (WindowSimRig::sentMark()).
+    QByteArrayList atLinesSince(int mark) { return WindowSimRig::startingWith(m_rig.sentSince(mark), "AT+"); }
 
-    // The AT lines the simulator received since the mark, as their bytes without line end.
-    QByteArrayList atLinesSince(int mark)
+    // The lines among them that write: every line but a query.
+    static QByteArrayList writesAmong(const QByteArrayList& lines)
     {
-        QByteArrayList lines;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (log[i].kind == "in" && line.startsWith("AT+"))
-                lines << line;
+        QByteArrayList writes;
+        for (const QByteArray& line : lines) {
+            const bool query = line.startsWith("$PQLX,Q,") || line.startsWith("$AIAIQ,") || line.startsWith("!AIAIQ,")
+                               || line.startsWith("$PTST,");
+            if (!query)
+                writes << line;
         }
-        return lines;
+        return writes;
     }
 
     // The boxes titled as given, by default the warnings.

@@ -40,7 +40,7 @@ private:
         QFETCH(QStringList, page);
         QFETCH(QStringList, said);
         QVERIFY(connectAndRead(module));
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         act(action, text);
         QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());

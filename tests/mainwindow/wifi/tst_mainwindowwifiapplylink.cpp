@@ -49,13 +49,7 @@ private:
     {
         QByteArrayList lines;
         bool passed = false;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            if (log[i].kind != "in")
-                continue;
-            QByteArray line = TestEnv::SimProcess::unescaped(log[i].text);
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
+        for (const QByteArray& line : m_rig.sentSince(mark)) {
             if (line.startsWith("$PDBG,163,"))
                 passed = line.startsWith("$PDBG,163,1");
             else if (passed)
@@ -78,7 +72,7 @@ private slots:
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString());
 
         m_ticks.release();
-        m_rig.sim().command("unplug");
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         comparePage({"ssid=|N/A", "ssidLabel=N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
                      "port=|N/A", "none=half", "radios=none"});
@@ -95,7 +89,7 @@ private slots:
         QCOMPARE(m_ui->edtWiFiCfgPassword->text(), QString());
         m_ui->chbxWiFiCfgPasswordNone->click();
 
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         act(SET_IP, "192.168.10.9");
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(mark), NewAddress);
@@ -109,9 +103,8 @@ private slots:
     void applyNeverAcknowledged()
     {
         QVERIFY(connectAndRead({}));
-        m_rig.sim().command("wifi-unfinished on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
-        const int mark = logMark();
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished on"));
+        const int mark = m_rig.sentMark();
         act(SET_IP, "192.168.10.9");
         for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
@@ -122,8 +115,7 @@ private slots:
         QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
         comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
                      "port=|N/A"});
-        m_rig.sim().command("wifi-unfinished off");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished off"));
     }
 
     // The link lost while the module has acknowledged nothing of what Apply sent: the loss is
@@ -131,16 +123,15 @@ private slots:
     void applyCutOffByLostLink()
     {
         QVERIFY(connectAndRead({}));
-        m_rig.sim().command("wifi-unfinished on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
-        const int mark = logMark();
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished on"));
+        const int mark = m_rig.sentMark();
         act(SET_IP, "192.168.10.9");
         for (int i = 0; i < WiFiRestTicker::RestTicks && !atLinesSince(mark).contains("AT+WAPPLY"); ++i)
             QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
 
         m_ticks.release();
-        m_rig.sim().command("unplug");
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         QCOMPARE(warnings(), QStringList{LinkLostInJob + "\nIP Address and Subnet Mask (AT+SYSIPSET): not "
                                                          "acknowledged\nApply (AT+WAPPLY): not acknowledged"});
@@ -209,7 +200,7 @@ private slots:
         QFETCH(QStringList, said);
         QVERIFY(connectAndRead(module, row != SCAN_WHILE_PROGRAMMING));
         const QString port = m_rig.sim().devicePath();
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         const int boxes = m_boxes->texts.size();
         // The job holds the link from its first tick once the device shown answered who it is:
         // the device is in its module's mode.
@@ -272,14 +263,13 @@ private slots:
             break;
         case UNPLUGGED_IDLE:
             m_ticks.release();
-            m_rig.sim().command("unplug");
+            QVERIFY(m_rig.sim().commandTaken("unplug"));
             break;
         case UNPLUGGED_IN_JOB:
             startJob();
             // The job's lines queued; the settle's clock holds them, as the link's pace does.
             m_ticks.step();
-            m_rig.sim().command("unplug");
-            QVERIFY(m_rig.sim().waitForLog("note", "unplugged"));
+            QVERIFY(m_rig.sim().commandTaken("unplug"));
             m_ticks.release();
             break;
         case UNPLUGGED_ALL_TAKEN:
@@ -287,7 +277,7 @@ private slots:
             QVERIFY(m_ticks.tick());
             QVERIFY(wifi().snapshot().settingAcked[SATCommandSet::AT_WAPPLY]);
             m_ticks.release();
-            m_rig.sim().command("unplug");
+            QVERIFY(m_rig.sim().commandTaken("unplug"));
             break;
         case BEFORE_FIRST_TICK:
             act(SET_IP, "192.168.10.9");
@@ -405,8 +395,7 @@ private slots:
         for (int i = 0; i < WiFiRestTicker::RestTicks && wifi().snapshot().cfgType != WIFI_CFG_QUERY; ++i)
             QVERIFY(m_ticks.tick());
         QCOMPARE(wifi().snapshot().cfgType, int(WIFI_CFG_QUERY));
-        m_rig.sim().command("wifi-unfinished on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished on"));
         for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(warnings(), QStringList{ModuleSilent});
@@ -415,10 +404,9 @@ private slots:
         comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
                      "port=|N/A"});
 
-        m_rig.sim().command("wifi-unfinished off");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished off"));
         QVERIFY(m_ticks.tickUntilRest());
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         m_boxes->reset();
         act(SET_IP, "192.168.10.9");
         QCOMPARE(m_boxes->texts, QStringList{"Invalid subnet mask.\nType four numbers from 0 to 255 separated by "

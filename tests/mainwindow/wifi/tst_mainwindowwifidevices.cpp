@@ -127,7 +127,7 @@ private slots:
 
         // The link's own clock tells that the device is gone.
         m_ticks.release();
-        m_rig.sim().command("unplug");
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         checkHomeWiFi(QString(), QString());
 

@@ -138,8 +138,7 @@ private:
     // module's limit runs out while the communication thread is busy elsewhere for a moment.
     void timeOutWhileThreadLate()
     {
-        m_rig.sim().command("wifi-unfinished on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished on"));
         m_ui->edtWifiCfgSSID->setText("Quayside");
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_ticks.tickIntoJob());
@@ -147,7 +146,6 @@ private:
         // The setting goes and is echoed; its answer never comes, and the apply behind it waits.
         m_ticks.step();
         passSpacing();
-        QVERIFY(m_rig.sim().waitForLog("out", ">AT+APSSID=Quayside"));
         QVERIFY(QTest::qWaitFor([this] { return wifi().snapshot().settingEchoed[SATCommandSet::AT_APSSID]; },
                                 WindowSimRig::WaitMs));
         // The line is unanswered: the module's limit counts from the tick that sees it gone.
@@ -180,8 +178,7 @@ private:
                                 WindowSimRig::WaitMs));
         QCOMPARE(m_rig.receivedCount("AT+WAPPLY"), 0);
         QCOMPARE(m_boxes->notes(), QStringList());
-        m_rig.sim().command("wifi-unfinished off");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished off"));
     }
 
     // Client mode, then a scan the module echoes and never answers: the module's limit passes.
@@ -189,15 +186,13 @@ private:
     void scanTimesOut()
     {
         chooseClientMode();
-        m_rig.sim().command("wifi-unfinished on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished on"));
         QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
         for (int second = 0; second <= CWiFiJobEngine::ModuleSilenceSeconds + 5 && wifi().snapshot().timeoutCount == 0;
              ++second)
             QVERIFY(m_ticks.tickPastSilence());
         QCOMPARE(wifi().snapshot().timeoutCount, 1);
-        m_rig.sim().command("wifi-unfinished off");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-unfinished off"));
     }
 
     void act(int end)
@@ -338,7 +333,7 @@ private slots:
         QCOMPARE(m_boxes->notes(), QStringList());
 
         m_ticks.release();
-        m_rig.sim().command("unplug");
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QVERIFY(QTest::qWaitFor([this] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         QCOMPARE(m_boxes->notes(), QStringList{NotTaken + "SSID (AT+APSSID): refused"});
     }

@@ -40,11 +40,6 @@ private:
 
     void openPage(int page) { window().mainMenuGroup()->button(page)->click(); }
 
-    bool command(const QByteArray& line)
-    {
-        m_rig.sim().command(line);
-        return m_rig.sim().waitForLog("note", "command: " + line);
-    }
 
 private slots:
     void initTestCase()
@@ -116,7 +111,7 @@ private slots:
         QVERIFY(m_ticks.detectFrom(WindowSimRig::Start));
         QVERIFY(m_ticks.tickUntilRest());
         const int switches = m_rig.receivedCount("$PDBG,163,1,");
-        QVERIFY(command("reply-hold status on"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold status on"));
         openPage(AisConfiguration::PAGE_DIAGNOSTICS);
         QVERIFY(m_ticks.tick(AisConfiguration::StatusQueryIntervalSeconds));
         QVERIFY(window().isExchangeUnderWay());
@@ -131,7 +126,7 @@ private slots:
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), switches);
 
         // Answered, the device takes the job.
-        QVERIFY(command("reply-hold status off"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold status off"));
         for (int i = 0; i < 5 && window().isExchangeUnderWay(); ++i)
             QVERIFY(m_ticks.tick());
         QVERIFY(!window().isExchangeUnderWay());

@@ -26,14 +26,6 @@ class TestMainWindowWiFiJoin : public QObject, private WiFiApplyRig
     Q_OBJECT
 
 private:
-    // Once the simulator has taken it: the same command given before does not count.
-    bool command(const QByteArray& line)
-    {
-        const QByteArray note = "command: " + line;
-        const int before = m_rig.sim().loggedCount("note", note);
-        m_rig.sim().command(line);
-        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
-    }
 
     // Client mode chosen and its chain at rest: the list shows the scan.
     bool clientListed()
@@ -63,7 +55,7 @@ private:
                 heldAt = m_ticks.now();
             }
             if (heldAt != 0 && m_ticks.now() - heldAt >= late - 1) {
-                if (!command("wifi-hold step"))
+                if (!m_rig.sim().commandTaken("wifi-hold step"))
                     return -1;
                 heldAt = 0;
             }
@@ -94,10 +86,10 @@ private slots:
         QFETCH(int, late);
         QFETCH(int, outAtMost);
         QVERIFY(clientListed());
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         m_boxes->reset();
         if (late > 0)
-            QVERIFY(command("wifi-hold on"));
+            QVERIFY(m_rig.sim().commandTaken("wifi-hold on"));
         WiFiApList::clickCell(m_ui->tbvwWiFiCfgClient, WiFiApList::rowOf(m_ui->tbvwWiFiCfgClient, OpenNetwork),
                               CWiFiAPExchangeSet::AP_ITEM_SSID, true);
         const int64_t outOfNmea = tickUntilRest(late);
@@ -162,8 +154,8 @@ private slots:
         const bool join = action == JOIN_OPEN_NETWORK;
         QVERIFY(join ? clientListed() : connectAndRead({}));
         if (!knob.isEmpty())
-            QVERIFY(command(knob));
-        const int mark = logMark();
+            QVERIFY(m_rig.sim().commandTaken(knob));
+        const int mark = m_rig.sentMark();
         m_boxes->reset(QMessageBox::Yes);
         if (join)
             WiFiApList::clickCell(m_ui->tbvwWiFiCfgClient,
@@ -183,19 +175,8 @@ private slots:
 
         // The question went first; past it, every line that writes, each by its start. The
         // queries of the next unit's read write nothing.
-        QByteArrayList received;
-        QByteArrayList writes;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
-            if (log[i].kind != "in")
-                continue;
-            received << line;
-            const bool query = line.startsWith("$PQLX,Q,") || line.startsWith("$AIAIQ,") || line.startsWith("!AIAIQ,")
-                               || line.startsWith("$PTST,");
-            if (!query)
-                writes << line;
-        }
+        const QByteArrayList received = m_rig.sentSince(mark);
+        const QByteArrayList writes = writesAmong(received);
         QVERIFY(!received.isEmpty());
         QVERIFY2(received.front().startsWith("$AIAIQ,VER*"), received.front().constData());
         QVERIFY2(writes.size() == written.size(), writes.join(" | ").constData());

@@ -111,7 +111,7 @@ private slots:
         // The link counts as lost once its read errors have lasted by the codec clock, which the
         // settle fixture holds still.
         m_ticks.release();
-        m_rig.sim().command("unplug");
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(!ui()->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
         QCOMPARE(ui()->tbvwWiFiCfgClient->model()->rowCount(), 0);
         QVERIFY(note()->isHidden());

@@ -301,8 +301,7 @@ private slots:
     // switch for minutes. The run's own limit is not waited for.
     void silentDevice()
     {
-        m_rig.sim().command("silence on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: silence on"));
+        QVERIFY(m_rig.sim().commandTaken("silence on"));
         const int switches = m_rig.receivedCount("$PDBG,163,1,");
         QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
         const int64_t pressed = m_ticks.now();

@@ -10,29 +10,6 @@ class TestMainWindowWiFiWhoBreak : public QObject, private WiFiApplyRig
     Q_OBJECT
 
 private:
-    bool command(const QByteArray& line)
-    {
-        const QByteArray note = "command: " + line;
-        const int before = m_rig.sim().loggedCount("note", note);
-        m_rig.sim().command(line);
-        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
-    }
-
-    // Every line the simulator received since the mark that is no query.
-    QByteArrayList writesSince(int mark)
-    {
-        QByteArrayList writes;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
-            const bool query = line.startsWith("$PQLX,Q,") || line.startsWith("$AIAIQ,")
-                               || line.startsWith("!AIAIQ,") || line.startsWith("$PTST,");
-            if (log[i].kind == "in" && !query)
-                writes << line;
-        }
-        return writes;
-    }
-
     enum DURING : int
     {
         DURING_CLOSE, // the window's close is asked
@@ -55,8 +32,8 @@ private slots:
     {
         QFETCH(int, during);
         QVERIFY(connectAndRead({}));
-        QVERIFY(command("reply-hold version on"));
-        const int mark = logMark();
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version on"));
+        const int mark = m_rig.sentMark();
         m_boxes->reset(QMessageBox::Yes);
         act(SET_SSID, "Quayside");
         QVERIFY(m_rig.boxesAnswered());
@@ -67,11 +44,11 @@ private slots:
             window().close();
             QVERIFY(m_rig.boxesAnswered());
         }
-        QVERIFY(command("reply-hold version off"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version off"));
         for (int i = 0; i < 2 * int(AisConfiguration::ReadAnswerLimitSeconds); ++i)
             QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(m_rig.boxesAnswered());
-        QCOMPARE(writesSince(mark), QByteArrayList());
+        QCOMPARE(writesAmong(m_rig.sentSince(mark)), QByteArrayList());
         QVERIFY(!window().isCheckingForWiFiJob());
         if (during == DURING_CLOSE)
             QVERIFY(!window().isVisible());
@@ -82,7 +59,7 @@ private slots:
     void serialDataSendWaitsForTheCheck()
     {
         QVERIFY(connectAndRead({}));
-        QVERIFY(command("reply-hold version on"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version on"));
         m_boxes->reset(QMessageBox::Yes);
         act(SET_SSID, "Quayside");
         QVERIFY(m_rig.boxesAnswered());
@@ -93,7 +70,7 @@ private slots:
         m_ui->btnSendCommand->click();
         QCOMPARE(m_boxes->texts.mid(boxes), QStringList{window().view()->msgText().settingInProgress});
         QVERIFY(window().isCheckingForWiFiJob());
-        QVERIFY(command("reply-hold version off"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version off"));
         // The job's own switch goes, and its first setting after it: the typed one never did.
         const auto setting = [&] { return m_rig.receivedCount("AT+APSSID=Quayside"); };
         for (int i = 0; i < 4 * int(AisConfiguration::ReadAnswerLimitSeconds) && setting() == 0; ++i)

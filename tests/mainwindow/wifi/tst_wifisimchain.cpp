@@ -273,8 +273,7 @@ private slots:
     // for the user, so the device talks NMEA again while the box is open. No run follows.
     void silenceLeavesBeforeWarning()
     {
-        m_rig->sim().command("wifi-unfinished on");
-        QVERIFY(m_rig->sim().waitForLog("note", "command: wifi-unfinished on"));
+        QVERIFY(m_rig->sim().commandTaken("wifi-unfinished on"));
         const int switches = receivedCount(m_rig->sim(), "$PDBG,163,1,");
         int leavesAtBox = -1;
         m_host->onBox = [&] {
