@@ -58,6 +58,8 @@ private:
     std::unique_ptr<BoxAnswerer> m_powerNotice;
     std::shared_ptr<CStandInMsgBoxShower> m_boxes;
     Ui::AisConfiguration* m_ui = nullptr;
+    // The module's held answers let go in this row: each held answer has its own note.
+    int m_answersLetGo = 0;
 
     AisConfiguration& window() { return m_rig.window(); }
     CWiFiConfig& wifi() { return m_rig.device().getWiFiConfig(); }
@@ -65,14 +67,6 @@ private:
     const SMsgTextResource& text() { return window().view()->msgText(); }
     QString moduleSilent() { return text().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds); }
 
-    // Once the simulator has taken it: the same command given before does not count.
-    bool command(const QByteArray& line)
-    {
-        const QByteArray note = "command: " + line;
-        const int before = m_rig.sim().loggedCount("note", note);
-        m_rig.sim().command(line);
-        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
-    }
 
     // Connected, the simulator told the commands, and detected with the power notice answered
     // Ok; the window's own boxes kept from here. The opening read is under way.
@@ -81,7 +75,7 @@ private:
         if (!m_rig.connectSim(2, simArguments))
             return false;
         for (const QByteArray& line : commands) {
-            if (!command(line))
+            if (!m_rig.sim().commandTaken(line))
                 return false;
         }
         m_ui = m_rig.ui();
@@ -90,20 +84,6 @@ private:
         m_boxes = std::make_shared<CStandInMsgBoxShower>();
         window().setMsgBoxShower(m_boxes);
         return true;
-    }
-
-    // Every line the device received from the log's line given on, from the first that starts
-    // with the text, without its line end.
-    QByteArrayList receivedSince(int mark, const QByteArray& from)
-    {
-        QByteArrayList lines;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            const QByteArray line = TestEnv::SimProcess::unescaped(log[i].text).trimmed();
-            if (log[i].kind == "in" && (!lines.isEmpty() || line.startsWith(from)))
-                lines << line;
-        }
-        return lines;
     }
 
     // A device that took the leave answers within its second, with its sentences if nothing
@@ -142,7 +122,6 @@ private:
     void tickUntilRest(SHold* hold, int late = -1, int closeAt = -1, bool streams = false)
     {
         const QByteArray streamed = "wlan0: link check";
-        int heldNotes = m_rig.sim().loggedCount("note", HeldNote);
         // When the held answer's line went; 0 while none is held.
         int64_t heldAt = 0;
         for (int i = 0; i < TickLimit; ++i) {
@@ -163,19 +142,24 @@ private:
                 // link's thread is scheduled: its wait counts from that tick.
                 QVERIFY(m_ticks.settle());
             }
-            const int notes = m_rig.sim().loggedCount("note", HeldNote);
-            if (notes > heldNotes) {
-                heldNotes = notes;
+            if (heldAt == 0 && m_rig.sim().loggedCount("note", HeldNote) > m_answersLetGo)
                 heldAt = m_ticks.now();
-            }
             if (heldAt != 0 && m_ticks.now() - heldAt >= late - 1) {
-                QVERIFY(command("wifi-hold step"));
+                letHeldAnswerGo();
                 heldAt = 0;
             }
             if (m_ticks.atRest() && !engine().holdsDevice())
                 return;
         }
         QFAIL("the Wi-Fi jobs did not rest");
+    }
+
+    // The module's first held answer let go. Counted as it is given, not as it is seen held: the
+    // link may send its next line, and have that answer held, before the row looks again.
+    void letHeldAnswerGo()
+    {
+        QVERIFY(m_rig.sim().commandTaken("wifi-hold step"));
+        ++m_answersLetGo;
     }
 
     // Client mode chosen on the Wi-Fi page and its chain at rest, then a scan asked and ticked
@@ -192,7 +176,7 @@ private:
         SHold chain;
         tickUntilRest(&chain);
         QCOMPARE(m_boxes->notes(), QStringList());
-        *mark = m_rig.sim().log().size();
+        *mark = m_rig.sentMark();
         QTest::mouseClick(m_ui->btnWiFiCfgClientRefresh, Qt::LeftButton);
         for (int i = 0; i < TickLimit; ++i) {
             const SCmdProcData s = wifi().snapshot();
@@ -228,6 +212,7 @@ private slots:
         m_ticks.release();
         QVERIFY(m_rig.stop());
         m_powerNotice->reset();
+        m_answersLetGo = 0;
     }
 
     // A silent, echo-only or half-answering module holds the device for its limit and no
@@ -301,14 +286,14 @@ private slots:
             QVERIFY(!QTest::currentTestFailed());
             window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
             m_boxes->texts.clear();
-            mark = m_rig.sim().log().size();
+            mark = m_rig.sentMark();
             m_ui->edtWifiCfgSSID->setText("Quayside");
             QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
             // The job's own lines and the leave's answer are the row's: the device first answers
             // who it is as a sound one does, since a version of a wrong checksum names no unit.
             QVERIFY(m_ticks.tickUntilAnswered());
             for (const QByteArray& line : commands)
-                QVERIFY(command(line));
+                QVERIFY(m_rig.sim().commandTaken(line));
         }
         SHold hold;
         tickUntilRest(&hold, late);
@@ -316,7 +301,7 @@ private slots:
 
         QVERIFY2(hold.outOfNmea >= outAtLeast && hold.outOfNmea <= outAtMost,
                  qPrintable(QString("out of NMEA mode for %1 s").arg(hold.outOfNmea)));
-        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
+        QCOMPARE(m_rig.sentSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
         QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
         QStringList boxes;
@@ -369,7 +354,7 @@ private slots:
         QCOMPARE(m_ticks.now() - answeredAt, 1);
         QCOMPARE(hold.outOfNmea, 0);
         QCOMPARE(hold.besideConnect, QStringList());
-        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + Scan + QByteArrayList{Leave});
+        QCOMPARE(m_rig.sentSince(mark, SwitchIn), QByteArrayList{SwitchIn} + Scan + QByteArrayList{Leave});
         QCOMPARE(m_boxes->notes(), QStringList{text().wifiDeviceLeft});
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
         staysAtRest();
@@ -387,7 +372,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         // Diagnostics asks for the status; the device's answer is held, and the read ends
         // unanswered once the page is left.
-        QVERIFY(command("reply-hold status on"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold status on"));
         window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         for (int i = 0; i <= AisConfiguration::StatusQueryIntervalSeconds; ++i)
             QVERIFY(m_ticks.tickInLockstep());
@@ -398,14 +383,14 @@ private slots:
         int mark = 0;
         scanUntilSettling(&mark);
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(command("reply-hold status off"));
+        QVERIFY(m_rig.sim().commandTaken("reply-hold status off"));
         QVERIFY(m_ticks.settle());
         QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_CONFIG);
         SHold hold;
         tickUntilRest(&hold);
         QVERIFY(!QTest::currentTestFailed());
 
-        QCOMPARE(receivedSince(mark, SwitchIn),
+        QCOMPARE(m_rig.sentSince(mark, SwitchIn),
                  QByteArrayList{SwitchIn} + Scan + QByteArrayList{"AT+STALINK"} + Queries + QByteArrayList{Leave});
         QCOMPARE(m_boxes->notes(), QStringList());
         QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
@@ -438,9 +423,9 @@ private slots:
         SHold opening;
         tickUntilRest(&opening);
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(command("wifi-hold on"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-hold on"));
         window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         m_ui->edtWifiCfgSSID->setText("Quayside");
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         for (int i = 0; i < TickLimit && m_rig.sim().loggedCount("note", HeldNote) == 0; ++i)
@@ -448,7 +433,7 @@ private slots:
         // The answer owed, and seen owed; then the suspend, and the first tick on waking.
         QVERIFY(m_ticks.tickInLockstep());
         m_ticks.suspend(suspend);
-        QVERIFY(command("wifi-hold step"));
+        letHeldAnswerGo();
         QTRY_VERIFY_WITH_TIMEOUT(wifi().snapshot().settingAcked[SATCommandSet::AT_APSSID], WindowSimRig::WaitMs);
         // A job past its limit on waking sends nothing more, though the next tick is late.
         if (suspend >= CWiFiJobEngine::JobLimitSeconds)
@@ -457,7 +442,7 @@ private slots:
         tickUntilRest(&hold, 1);
         QVERIFY(!QTest::currentTestFailed());
 
-        QCOMPARE(receivedSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
+        QCOMPARE(m_rig.sentSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
         QCOMPARE(m_boxes->texts, boxes);
         QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
     }
@@ -475,7 +460,7 @@ private slots:
         QByteArrayList sent{SwitchIn, "AT+WLANEN"};
         for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
             sent << Leave;
-        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_rig.sentSince(0, SwitchIn), sent);
         const QStringList boxes{moduleSilent(), text().leaveUnanswered};
         QCOMPARE(m_boxes->texts, boxes);
 
@@ -488,7 +473,7 @@ private slots:
             QVERIFY(!engine().holdsDevice());
             QVERIFY(m_ui->lblConntStatus->text() != text().wifiHeld);
         }
-        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_rig.sentSince(0, SwitchIn), sent);
         QCOMPARE(m_boxes->texts, boxes);
     }
 
@@ -509,7 +494,7 @@ private slots:
         SHold hold;
         tickUntilRest(&hold, -1, closeAt, true);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(receivedSince(0, SwitchIn), (QByteArrayList{SwitchIn, "AT+WLANEN", Leave}));
+        QCOMPARE(m_rig.sentSince(0, SwitchIn), (QByteArrayList{SwitchIn, "AT+WLANEN", Leave}));
         QVERIFY(m_rig.sim().loggedCount("out", "wlan0: link check") > 0);
         QVERIFY(hold.outOfNmea < CWiFiJobEngine::JobLimitSeconds);
         if (closeAt < 0) {
@@ -545,7 +530,7 @@ private slots:
         QByteArrayList sent{SwitchIn, "AT+WLANEN"};
         for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
             sent << Leave;
-        QCOMPARE(receivedSince(0, SwitchIn), sent);
+        QCOMPARE(m_rig.sentSince(0, SwitchIn), sent);
         QCOMPARE(m_boxes->texts,
                  (QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds), text().leaveUnanswered}));
         QVERIFY(hold.outOfNmea <= closeAt + CWiFiJobEngine::LeaveLimitSeconds + 1);
@@ -594,20 +579,20 @@ private slots:
         QVERIFY(connectAndDetect({"--wifi-unfinished", "--leave-answer", "none"}, {}));
         for (int i = 0; i < TickLimit && m_rig.receivedCount("AT+WLANEN") == 0; ++i)
             QVERIFY(m_ticks.tickInLockstep());
-        QVERIFY(command("silence on"));
-        const int mark = m_rig.sim().log().size();
+        QVERIFY(m_rig.sim().commandTaken("silence on"));
+        const int mark = m_rig.sentMark();
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
         QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(m_rig.sim().waitForLog("in", Leave));
         QVERIFY(m_ticks.tickInLockstep());
         m_ticks.suspend(CWiFiJobEngine::LeaveLimitSeconds);
         QVERIFY(window().isVisible());
-        QVERIFY(command("silence off"));
+        QVERIFY(m_rig.sim().commandTaken("silence off"));
         QTRY_COMPARE_WITH_TIMEOUT(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA, WindowSimRig::WaitMs);
         QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(!window().isVisible());
         QCOMPARE(m_boxes->texts, QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)});
-        QCOMPARE(receivedSince(mark, Leave), QByteArrayList{Leave});
+        QCOMPARE(m_rig.sentSince(mark, Leave), QByteArrayList{Leave});
     }
 
     // A device that misses leaves: each is sent again the limit after it went out, at most
@@ -637,7 +622,7 @@ private slots:
         QByteArrayList expected = QByteArrayList{SwitchIn} + Queries;
         for (int i = 0; i < leaves; ++i)
             expected << Leave;
-        QCOMPARE(receivedSince(0, SwitchIn), expected);
+        QCOMPARE(m_rig.sentSince(0, SwitchIn), expected);
         // The read takes a few seconds, each missed leave its limit and a tick or two.
         const int64_t read = 8;
         const int64_t missed = leaves - int(answered);
@@ -658,7 +643,7 @@ private slots:
         QVERIFY(!m_ui->lblConntStatus->text().contains(text().wifiHeld));
         // Nothing more is sent to a device that takes no leave.
         staysAtRest();
-        QCOMPARE(receivedSince(0, SwitchIn).count(Leave), leaves);
+        QCOMPARE(m_rig.sentSince(0, SwitchIn).count(Leave), leaves);
     }
 };
 
