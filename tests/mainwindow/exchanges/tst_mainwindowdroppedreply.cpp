@@ -89,7 +89,7 @@ private slots:
     void droppedSystemData()
     {
         QVERIFY(readDevice(UnitK42));
-        QVERIFY(command("reply-drop dump 1"));
+        QVERIFY(m_rig.sim().commandTaken("reply-drop dump 1"));
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         m_ui->btnDiagRefresh->click();
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));
@@ -117,15 +117,15 @@ private slots:
     void droppedVersionReply()
     {
         QVERIFY(readDevice(UnitK42));
-        QVERIFY(command("reply-drop version 1"));
+        QVERIFY(m_rig.sim().commandTaken("reply-drop version 1"));
         typeName(QStringLiteral("NEW NAME"));
         const int versionQueries = m_rig.receivedCount(VersionQuery);
         QVERIFY(pressProgram(versionQueries + 1));
         const int64_t asked = ++m_now;
         m_rig.tickAt(asked);
-        // The device talks on meanwhile: it heard the question.
-        const int out = m_rig.sim().loggedCount("out", "$");
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.sim().loggedCount("out", "$") > out + 1; }, WaitMs));
+        // The device talks on meanwhile, heard by the window: it heard the question.
+        const uint32_t heard = handle().ownOutputLines();
+        QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > heard + 1; }, WaitMs));
         QVERIFY(tickTo(asked + AisConfiguration::ReadAnswerLimitSeconds + 1));
         QVERIFY(!m_window->isCheckingDevice());
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,

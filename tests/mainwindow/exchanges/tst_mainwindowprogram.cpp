@@ -435,12 +435,12 @@ private slots:
 
     // A read-back that brings no system data: the user is told the device did not answer, once
     // the time limit has passed since its last query went. Once the device talks again, the
-    // window reads it again by itself. The device goes silent once it has said who it is.
+    // window reads it again by itself, when the answers given up on can no longer come. The
+    // device goes silent once it has said who it is.
     void unansweredReadBack()
     {
         QVERIFY(readDevice(1));
-        m_rig.sim().command("when $ECSSD silence on");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: when $ECSSD silence on", WaitMs));
+        QVERIFY(m_rig.sim().commandTaken("when $ECSSD silence on"));
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 2; }, WaitMs));
@@ -464,12 +464,16 @@ private slots:
         QCOMPARE(m_ui->lblHomeVesselType->text(), notAvailable);
         QCOMPARE(m_ui->lblHomeMmsi->text(), QStringLiteral("123456789"));
 
-        // The device talks again: it is read again, and the page shows what it holds.
-        m_rig.sim().command("silence off");
-        QVERIFY(m_rig.sim().waitForLog("note", "command: silence off", WaitMs));
+        // The device talks again, heard after the read-back's queries went: it is read again,
+        // and the page shows what it holds.
+        const uint32_t heard = handle().ownOutputLines();
+        QVERIFY(m_rig.sim().commandTaken("silence off"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > heard; }, WaitMs));
         const uint32_t dumps = handle().dumpEnds();
-        m_now = gone + AisConfiguration::ReadAnswerLimitSeconds + 5;
-        m_rig.tickAt(m_now);
+        m_now = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        const int64_t lost = m_now + AisConfiguration::OwedAnswerSeconds + 2 * AisConfiguration::LongestAnswerLimitSeconds;
+        while (m_now < lost && !m_window->isExchangeUnderWay())
+            m_rig.tickAt(++m_now);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$PTST,,,,,16*"), 3, WaitMs);
         m_rig.tickAt(++m_now);
@@ -502,7 +506,7 @@ private slots:
         programDevice(QMessageBox::Yes);
         QVERIFY(m_rig.sim().waitForLog("in", "$ECSSD", WaitMs));
         if (unplugged)
-            m_rig.sim().command("unplug");
+            QVERIFY(m_rig.sim().commandTaken("unplug"));
         else
             QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_boxes->texts.contains(said), WaitMs);
@@ -540,6 +544,8 @@ private slots:
         QVERIFY(m_rig.replaceSim(2));
         m_now += 10;
         QVERIFY(m_rig.detect(&m_now));
+        // The window says one thing at a time: the second box opens once the first is answered.
+        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(sendMarker());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1"), 0);
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);

@@ -43,15 +43,10 @@ private:
         while (m_now < second)
             m_rig.tickAt(++m_now);
         const uint32_t ends = handle().dumpEnds();
-        int versions = 0;
-        const QMetaObject::Connection taken = connect(
-            &handle(), &CAisSentenceHandle::signalVersionReply, this, [&versions] { ++versions; },
-            Qt::QueuedConnection);
-        const bool came = command("reply-hold " + kind + " step")
-                          && QTest::qWaitFor([&] { return kind == "dump" ? handle().dumpEnds() > ends : versions > 0; },
-                                             WaitMs);
-        disconnect(taken);
-        return came;
+        const int versions = m_rig.versionRepliesTaken();
+        return m_rig.sim().commandTaken("reply-hold " + kind + " step") && QTest::qWaitFor(
+                   [&] { return kind == "dump" ? handle().dumpEnds() > ends : m_rig.versionRepliesTaken() > versions; },
+                   WaitMs);
     }
 
     // Pressed and answered Yes; the second the read-back's system-data query was found gone.
@@ -227,8 +222,8 @@ private slots:
         const int64_t asked = ++m_now;
         m_rig.tickAt(asked);
         // The device talks on meanwhile: it heard the question, and its reply may yet come.
-        const int out = m_rig.sim().loggedCount("out", "$");
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.sim().loggedCount("out", "$") > out + 1; }, WaitMs));
+        const uint32_t heard = handle().ownOutputLines();
+        QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > heard + 1; }, WaitMs));
         const bool late = delay <= AisConfiguration::SlowAnswerLimitSeconds;
         if (late)
             QVERIFY(letGoAt(asked + delay, "version"));

@@ -74,7 +74,7 @@ private slots:
     void olderReportIsNoBase()
     {
         QVERIFY(readDevice(UnitK42));
-        QVERIFY(command("keep-dump"));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
         const QStringList before = pageValues();
         m_ui->edtCfgShipName->selectAll();
         QTest::keyClicks(m_ui->edtCfgShipName, QStringLiteral("NEW NAME"));
@@ -90,7 +90,7 @@ private slots:
 
         const uint32_t ends = handle().dumpEnds();
         const int queries = m_rig.receivedCount(DumpQuery);
-        QVERIFY(command("replay-kept"));
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
         ++m_now;
         m_rig.tickAt(m_now);
@@ -128,7 +128,7 @@ private slots:
     void olderReportAfterAnswerIsNoBase()
     {
         QVERIFY(readDevice(UnitK42));
-        QVERIFY(command("keep-dump"));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
         typeName(QStringLiteral("NEW NAME"));
         QVERIFY(programAndWait());
         QCOMPARE(m_boxes->texts.value(1), Took);
@@ -137,14 +137,14 @@ private slots:
 
         // The first replay has the device read again; the second follows that read's answer.
         uint32_t ends = handle().dumpEnds();
-        const int queries = m_rig.receivedCount(DumpQuery);
-        QVERIFY(command("replay-kept"));
+        const int mark = m_rig.sentMark();
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
-        m_rig.tickAt(++m_now);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > queries; }, WaitMs));
         ends = handle().dumpEnds();
+        m_rig.tickAt(++m_now);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
-        QVERIFY(command("replay-kept"));
+        QCOMPARE(WindowSimRig::startingWith(m_rig.sentSince(mark), DumpQuery).size(), 1);
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends + 1; }, WaitMs));
         m_rig.tickAt(++m_now);
         QCOMPARE(pageValues(), chosen);
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(readDevice(model));
         const QStringList boxes = m_boxes->texts;
         for (const QByteArray& knob : mute)
-            QVERIFY(command(knob));
+            QVERIFY(m_rig.sim().commandTaken(knob));
         const int queries = m_rig.receivedCount(DumpQuery);
         const int lines = m_rig.received("").size();
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
@@ -219,11 +219,9 @@ private slots:
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
         for (const QByteArray& knob : unmute)
-            QVERIFY(command(knob));
+            QVERIFY(m_rig.sim().commandTaken(knob));
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WaitMs);
-        QVERIFY(m_rig.selectSimPort());
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_rig.state() == DEV_STATE_LINK_SAVED, WaitMs);
+        QVERIFY(m_rig.pressConnect());
         m_now += 10;
         QVERIFY(m_rig.detect(&m_now));
         QVERIFY(m_rig.boxesAnswered());

@@ -123,18 +123,11 @@ protected:
         (void)QTest::qWaitFor([&] { return !m_window->isCheckingDevice(); }, WaitMs);
     }
 
-    // A command on the simulator's stdin, once it has taken it.
-    bool command(const QByteArray& line)
-    {
-        m_rig.sim().command(line);
-        return m_rig.sim().waitForLog("note", "command: " + line, WaitMs);
-    }
-
     // The replies of the kinds held back, or let go in the order they were made.
     bool replyHold(const QByteArrayList& kinds, bool on)
     {
         for (const QByteArray& kind : kinds) {
-            if (!command("reply-hold " + kind + (on ? " on" : " off")))
+            if (!m_rig.sim().commandTaken("reply-hold " + kind + (on ? " on" : " off")))
                 return false;
         }
         return true;
@@ -160,8 +153,6 @@ protected:
         };
         return std::any_of(queries.begin(), queries.end(), asked) || bare == "$PDBG,163,0,,,,,,";
     }
-
-    int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
 
     // Ticks at the second, as often as it takes, until the predicate holds.
     bool tickUntil(int64_t second, const std::function<bool()>& done)
