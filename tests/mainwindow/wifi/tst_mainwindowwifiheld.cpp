@@ -49,13 +49,6 @@ private:
     // The hint's own line, whatever time the line before it names.
     QString mayBeHeldHint() { return text().silentInWiFi.section('\n', 1); }
 
-    bool command(const QByteArray& line)
-    {
-        const QByteArray note = "command: " + line;
-        const int before = m_rig.sim().loggedCount("note", note);
-        m_rig.sim().command(line);
-        return QTest::qWaitFor([&] { return m_rig.sim().loggedCount("note", note) > before; }, WindowSimRig::WaitMs);
-    }
 
     bool connectAndDetect(const QStringList& simArguments)
     {
@@ -79,18 +72,6 @@ private:
         window().setMsgBoxShower(m_boxes);
         m_rig.tickAt(WindowSimRig::Start);
         return true;
-    }
-
-    // Every line the device received from the log's line given on, without its line end.
-    QByteArrayList receivedSince(int mark)
-    {
-        QByteArrayList lines;
-        const QList<TestEnv::SimProcess::SLogLine> log = m_rig.sim().log();
-        for (int i = mark; i < log.size(); ++i) {
-            if (log[i].kind == "in")
-                lines << TestEnv::SimProcess::unescaped(log[i].text).trimmed();
-        }
-        return lines;
     }
 
     // Ticked in step until the jobs rest with the leave given up or answered.
@@ -144,7 +125,7 @@ private slots:
         QVERIFY(engine().leaveUnanswered());
         const QStringList given = m_boxes->texts;
         QCOMPARE(given.last(), text().leaveUnanswered);
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
 
         window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         tickFor(2 * AisConfiguration::StatusQueryIntervalSeconds);
@@ -155,19 +136,20 @@ private slots:
         m_ui->btnWiFiCfgClientRefresh->click();
         tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(receivedSince(mark), QByteArrayList());
+        QCOMPARE(m_rig.sentSince(mark), QByteArrayList());
         QVERIFY(m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
 
         // The module echoes what is typed: that is not the device heard.
         window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
+        const uint32_t echoes = m_rig.handle().moduleEchoLines();
         typeOnSerialData(StatusQuery);
-        QVERIFY(m_rig.sim().waitForLog("out", ">" + StatusQuery));
+        QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().moduleEchoLines() > echoes, WindowSimRig::WaitMs);
         tickFor(3);
         QVERIFY(engine().leaveUnanswered());
         QVERIFY(m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
-        QCOMPARE(receivedSince(mark), QByteArrayList{StatusQuery});
+        QCOMPARE(m_rig.sentSince(mark), QByteArrayList{StatusQuery});
 
-        QVERIFY(command("ignore-leave off"));
+        QVERIFY(m_rig.sim().commandTaken("ignore-leave off"));
         const uint32_t heard = m_rig.handle().ownOutputLines();
         typeOnSerialData(Leave);
         QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().ownOutputLines() > heard, WindowSimRig::WaitMs);
@@ -190,7 +172,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(m_boxes->texts, QStringList());
         window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         typeOnSerialData(SwitchIn);
         QTRY_VERIFY_WITH_TIMEOUT(wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG, WindowSimRig::WaitMs);
         tickFor(CAnswerWait::LimitSeconds + 1);
@@ -209,7 +191,7 @@ private slots:
         m_ui->btnWiFiCfgClientRefresh->click();
         tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(receivedSince(mark), QByteArrayList{SwitchIn});
+        QCOMPARE(m_rig.sentSince(mark), QByteArrayList{SwitchIn});
         QCOMPARE(m_boxes->texts, (QStringList{text().heldByHand, text().heldByHand, text().heldByHand}));
         QCOMPARE(m_ui->lblConntStatus->text(), text().wifiByHand);
 
@@ -225,7 +207,7 @@ private slots:
         window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         tickFor(AisConfiguration::StatusQueryIntervalSeconds + 1);
         QVERIFY(!QTest::currentTestFailed());
-        const QByteArrayList received = receivedSince(mark);
+        const QByteArrayList received = m_rig.sentSince(mark);
         QVERIFY2(received.size() > 2, received.join(' ').constData());
         QCOMPARE(received.mid(0, 2), (QByteArrayList{SwitchIn, Leave}));
         for (const QByteArray& line : received.mid(2))
@@ -243,11 +225,11 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(engine().leaveUnanswered());
         QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
-        QVERIFY(command("wifi-silent on"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-silent on"));
         m_ticks.release();
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WindowSimRig::WaitMs);
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled() && m_rig.state() == DEV_STATE_LINK_SAVED,
                                  WindowSimRig::WaitMs);
@@ -257,11 +239,11 @@ private slots:
         QVERIFY(engine().leaveUnanswered());
         QVERIFY2(m_ui->lblConntStatus->text().contains(mayBeHeldHint()), qPrintable(m_ui->lblConntStatus->text()));
         // Nothing but a leave goes to a device that may be in its module's mode.
-        const QByteArrayList received = receivedSince(mark);
+        const QByteArrayList received = m_rig.sentSince(mark);
         QVERIFY2(received.count(Leave) == received.size(), received.join(' ').constData());
 
         const uint32_t answers = CKTRWiFiPaser::exitAnswers();
-        QVERIFY(command("late-leave"));
+        QVERIFY(m_rig.sim().commandTaken("late-leave"));
         QTRY_VERIFY_WITH_TIMEOUT(CKTRWiFiPaser::exitAnswers() > answers, WindowSimRig::WaitMs);
         // The answer alone, before the device's own output resumes.
         QCOMPARE(m_rig.handle().ownOutputLines(), 0u);
@@ -269,7 +251,7 @@ private slots:
         QVERIFY(!engine().mayBeHeld());
         QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
         QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
-        const QByteArrayList after = receivedSince(mark);
+        const QByteArrayList after = m_rig.sentSince(mark);
         QVERIFY2(after.count(Leave) == after.size(), after.join(' ').constData());
     }
 
@@ -295,18 +277,18 @@ private slots:
         QVERIFY(m_boxes->texts.contains(text().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds)));
         QVERIFY(m_ui->lblHomeWiFiWaiting->text().endsWith(QStringLiteral("Please try again.")));
         QVERIFY(m_ui->btnMMWiFi->isEnabled());
-        QVERIFY(command("wifi-silent off"));
-        const int mark = m_rig.sim().log().size();
+        QVERIFY(m_rig.sim().commandTaken("wifi-silent off"));
+        const int mark = m_rig.sentMark();
         m_ui->btnMMWiFi->click();
         QCOMPARE(m_ui->tbwgMain->currentWidget(), m_ui->tabMainWiFi);
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
         if (held) {
-            QCOMPARE(receivedSince(mark), QByteArrayList());
+            QCOMPARE(m_rig.sentSince(mark), QByteArrayList());
             QVERIFY(!wifi().infoReadOnce);
             return;
         }
-        const QByteArrayList read = receivedSince(mark);
+        const QByteArrayList read = m_rig.sentSince(mark);
         QVERIFY2(read.size() > 2 && read.first() == SwitchIn && read.last() == Leave, read.join(' ').constData());
         QVERIFY(wifi().infoReadOnce);
         QVERIFY(m_ui->lblHomeWiFiWaiting->isHidden());
@@ -314,7 +296,7 @@ private slots:
         window().updateCurPageDisp(AisConfiguration::PAGE_HOME);
         m_ui->btnMMWiFi->click();
         tickFor(3);
-        QCOMPARE(receivedSince(mark), read);
+        QCOMPARE(m_rig.sentSince(mark), read);
     }
 
     // A factory reset whose leaves are all ignored: the chain ends there, said at once, and
@@ -325,9 +307,9 @@ private slots:
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(m_boxes->texts, QStringList());
-        QVERIFY(command("ignore-leave on"));
+        QVERIFY(m_rig.sim().commandTaken("ignore-leave on"));
         window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         m_boxes->answer = QMessageBox::Yes;
         m_ui->btnWiFiFactoryReset->click();
         QVERIFY(m_rig.boxesAnswered());
@@ -342,11 +324,11 @@ private slots:
         QByteArrayList sent{VersionQuery, SwitchIn, "AT+FACTDEF", "AT+APPLY"};
         for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
             sent << Leave;
-        QCOMPARE(receivedSince(mark), sent);
+        QCOMPARE(m_rig.sentSince(mark), sent);
         QCOMPARE(m_boxes->texts.last(), text().leaveUnanswered);
         QVERIFY2(outOfNmea <= CWiFiJobEngine::LeaveLimitSeconds + 5, qPrintable(QString::number(outOfNmea)));
         tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
-        QCOMPARE(receivedSince(mark), sent);
+        QCOMPARE(m_rig.sentSince(mark), sent);
     }
 
     // The cable pulled while the device is, or may be, in its module's mode: beside Connect and
@@ -372,7 +354,7 @@ private slots:
         QCOMPARE(engine().leaveUnanswered(), givenUp);
         QCOMPARE(engine().holdsDevice(), !givenUp);
         m_ticks.release();
-        QVERIFY(command("unplug"));
+        QVERIFY(m_rig.sim().commandTaken("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
         QVERIFY(m_ui->lblConntStatus->text().contains(text().linkLostHeld.section('\n', 1)));
         QVERIFY(m_boxes->texts.contains(text().lostWhileHeld));
@@ -383,7 +365,6 @@ private slots:
     void echoOnlyDeviceIsSaid()
     {
         QVERIFY(connectUndetected({"--passthrough", "--ignore-leave", "--wifi-unfinished"}));
-        QVERIFY(m_rig.sim().waitForLog("out", ">$AIAIQ,VER"));
         QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().moduleEchoLines() > 0, WindowSimRig::WaitMs);
         // Its wait starts at the first tick that hears it; the tick that ends it lets Connect go.
         int64_t now = WindowSimRig::Start;
@@ -401,21 +382,20 @@ private slots:
     {
         QVERIFY(connectUndetected({"--silence", "--long-run", "1"}));
         int64_t now = WindowSimRig::Start;
-        QVERIFY(m_rig.sim().waitForLog("note", "long run of 1 bytes sent"));
-        // Twice the limit: the byte is in long before the watch could end.
+        // Taken before the watch could end, then twice its limit.
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.bytesTaken() > 0; }, WindowSimRig::WaitMs));
         const int64_t bound = now + 2 * CDetectionWatch::LimitSeconds;
-        while (now < bound) {
+        while (now < bound)
             m_rig.tickAt(++now);
-            QTest::qWait(20);
-        }
         QVERIFY2(m_ui->btnCommConnt->isChecked(), "given up");
         QCOMPARE(m_boxes->texts, QStringList());
-        QVERIFY(command("silence off"));
+        QVERIFY(m_rig.sim().commandTaken("silence off"));
         // Found: its version read, its model known.
         const auto found = [&] { return m_rig.state() != DEV_STATE_LINK_SAVED; };
         for (int i = 0; i < CDetectionWatch::LimitSeconds && !found(); ++i) {
             m_rig.tickAt(++now);
-            (void)QTest::qWaitFor(found, 300);
+            QVERIFY(QTest::qWaitFor([&] { return found() || m_rig.device().getLink()->isTxIdle(); },
+                                    WindowSimRig::WaitMs));
         }
         QCOMPARE(int(m_rig.state()), int(DEV_STATE_MODEL_KNOWN));
         QVERIFY(m_ui->btnCommConnt->isChecked());
@@ -440,7 +420,7 @@ private slots:
         QVERIFY(connectAndDetect({}));
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
-        QVERIFY(command("wifi-hold on"));
+        QVERIFY(m_rig.sim().commandTaken("wifi-hold on"));
         window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
         m_boxes->answer = QMessageBox::Yes;
         if (reset) {
@@ -458,11 +438,11 @@ private slots:
         };
         for (int answer = 1; answer <= answersLetGo; ++answer) {
             awaitHeld(answer);
-            QVERIFY(command("wifi-hold step"));
+            QVERIFY(m_rig.sim().commandTaken("wifi-hold step"));
         }
-        // The apply's answer held; the restart's line in.
+        // The apply's answer held; the restart's line sent, and taken by the link.
         if (reset)
-            QVERIFY(m_rig.sim().waitForLog("out", "br0: port 2(ath0) entering learning state"));
+            QVERIFY(m_rig.sim().waitForLog("out", "br0: port 2(ath0) entering learning state") && m_ticks.settle());
         else
             awaitHeld(answersLetGo + 1);
         QVERIFY(!QTest::currentTestFailed());
@@ -545,12 +525,12 @@ private slots:
         for (int i = 0; i < TickLimit && !settling(); ++i)
             QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(settling());
-        const int mark = m_rig.sim().log().size();
+        const int mark = m_rig.sentMark();
         m_ticks.suspend(CWiFiJobEngine::JobLimitSeconds);
         QVERIFY(m_ticks.settle());
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(receivedSince(mark), QByteArrayList{Leave});
+        QCOMPARE(m_rig.sentSince(mark), QByteArrayList{Leave});
         QCOMPARE(m_boxes->notes(), QStringList{text().wifiJobTooLong.arg(CWiFiJobEngine::JobLimitSeconds)});
     }
 
