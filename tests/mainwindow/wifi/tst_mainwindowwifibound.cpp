@@ -121,14 +121,13 @@ private:
     // never ends sends on in each of those seconds: its lines come on its own clock.
     void tickUntilRest(SHold* hold, int late = -1, int closeAt = -1, bool streams = false)
     {
-        const QByteArray streamed = "wlan0: link check";
         // When the held answer's line went; 0 while none is held.
         int64_t heldAt = 0;
         for (int i = 0; i < TickLimit; ++i) {
-            const int lines = m_rig.sim().loggedCount("out", streamed);
+            const int taken = m_rig.bytesTaken();
             QVERIFY(m_ticks.tickInLockstep());
             if (streams && wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG && m_rig.sim().loggedCount("out", ">AT+") > 0)
-                QVERIFY(m_rig.sim().waitForLog("out", streamed + " " + QByteArray::number(lines + 1)));
+                QVERIFY(moduleHeardAgain(taken));
             awaitAnswerToLeave();
             if (QTest::currentTestFailed() || !window().isVisible())
                 return;
@@ -152,6 +151,13 @@ private:
                 return;
         }
         QFAIL("the Wi-Fi jobs did not rest");
+    }
+
+    // A module that talks on its own clock has been heard since the link had taken the bytes
+    // counted.
+    [[nodiscard]] bool moduleHeardAgain(int taken)
+    {
+        return QTest::qWaitFor([&] { return m_rig.bytesTaken() > taken; }, WindowSimRig::WaitMs);
     }
 
     // The module's first held answer let go. Counted as it is given, not as it is seen held: the
@@ -464,11 +470,10 @@ private slots:
         const QStringList boxes{moduleSilent(), text().leaveUnanswered};
         QCOMPARE(m_boxes->texts, boxes);
 
-        const QByteArray streamed = "wlan0: link check ";
         for (int i = 0; i < 2 * CWiFiJobEngine::LeaveLimitSeconds; ++i) {
-            const int lines = m_rig.sim().loggedCount("out", streamed);
+            const int taken = m_rig.bytesTaken();
             QVERIFY(m_ticks.tickInLockstep());
-            QVERIFY(m_rig.sim().waitForLog("out", streamed + QByteArray::number(lines + 1)));
+            QVERIFY(moduleHeardAgain(taken));
             QVERIFY(m_ticks.settle());
             QVERIFY(!engine().holdsDevice());
             QVERIFY(m_ui->lblConntStatus->text() != text().wifiHeld);
