@@ -89,10 +89,7 @@ protected:
         m_window = &m_rig.window();
         m_ui = m_rig.ui();
         m_boxes->reset(QMessageBox::No);
-        if (!replyHold(held, true) || !m_rig.selectSimPort())
-            return false;
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        if (!QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs))
+        if (!replyHold(held, true) || !m_rig.pressConnect())
             return false;
         m_rig.tickAt(m_now);
         if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))

@@ -92,7 +92,8 @@ public:
     COMM_VELK_DEV_STATE state();
     // Lets the window go first, as a user's quit would, leaving the simulator running.
     void closeWindow();
-    // Picks the simulator's port, presses Connect and waits until the link is made.
+    // Picks the simulator's port, presses Connect and waits until the link is made; what the new
+    // link writes is counted from here. A Connect pressed by hand is not: use this one.
     bool pressConnect();
 
 private:

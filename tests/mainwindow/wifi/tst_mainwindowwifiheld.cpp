@@ -230,9 +230,7 @@ private slots:
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WindowSimRig::WaitMs);
         const int mark = m_rig.sentMark();
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled() && m_rig.state() == DEV_STATE_LINK_SAVED,
-                                 WindowSimRig::WaitMs);
+        QVERIFY(m_rig.pressConnect());
         // Past a few of detection's probes.
         for (int i = 0; i < 5; ++i)
             m_ticks.step();
