@@ -259,8 +259,7 @@ void AisConfiguration::drawSkyView(ModSatelliteMap* map)
     for (int slot = 0; slot < count; ++slot)
         map->updateSatelliteSymbol(slot, QString::fromStdString(VudaviRirev::SatelliteName(view.system[slot], view.prn[slot])),
                                    view.elevation[slot], view.azimuth[slot], view.snr[slot], view.inUse[slot] != 0);
-    map->separateSatelliteSymbols();
-    map->setNotShownCount(view.notStored);
+    map->separateSatelliteSymbols(view.notStored);
 }
 
 void AisConfiguration::updateHomePageDisp(bool skyOnly)
