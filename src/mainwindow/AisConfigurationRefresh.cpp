@@ -239,11 +239,10 @@ void AisConfiguration::updateConfigInfoAndDisp()
     handle.markConfigShown();
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
-    const bool dropped = showConfigurationPage();
+    const EDITS_DROPPED dropped = showConfigurationPage();
     checkDevPower();
     enableConfigDisp();
-    if (dropped)
-        sayChangesDropped();
+    sayChangesDropped(dropped);
     if (!outcome.isEmpty())
         showMsgBox(outcomeKind, tr("Configuration"), outcome, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -292,8 +291,7 @@ void AisConfiguration::updateCurPageDisp(int page)
         updateHomePageDisp(false);
         break;
     case PAGE_CONFIGURATION:
-        if (showConfigurationPage())
-            sayChangesDropped();
+        sayChangesDropped(showConfigurationPage());
         break;
     case PAGE_GPS_STATUS:
         updateGPSStatusDisp(false);
