@@ -282,6 +282,8 @@ private:
     // enough to say.
     [[nodiscard]] std::optional<std::time_t> deviceSilentSince() const;
     void drawSkyView(ModSatelliteMap* map);
+    // Whether the page may open now; false, having said why where the user must hear it.
+    [[nodiscard]] bool mayOpenPage(int page);
     // At least the given seconds since a stamp; never is always long ago.
     [[nodiscard]] bool secondsSince(const Portal::Time::ClockStamp& stamp, int64_t seconds) const;
     // A finished line of the device layer to the device link, once the link's owner lets it;

@@ -275,17 +275,26 @@ void AisConfiguration::updateGPSStatusDisp(bool)
     drawSNRBarChart();
 }
 
-void AisConfiguration::updateCurPageDisp(int page)
+bool AisConfiguration::mayOpenPage(int page)
 {
     if (!m_ui->wgMainMenu->isEnabled() || page < 0 || page >= PageCount)
-        return;
+        return false;
     // The Wi-Fi page alone may wait for its module while the others are open.
     if (page == PAGE_WIFI && !m_ui->btnMMWiFi->isEnabledTo(m_ui->wgMainMenu))
-        return;
+        return false;
     // Whatever way leads there, as the menu's button while a Wi-Fi job shows its panel: the
     // page programs the device.
-    if (page == PAGE_CONFIGURATION && !askLinkForNmea(m_view->msgText().information))
+    return page != PAGE_CONFIGURATION || askLinkForNmea(m_view->msgText().information);
+}
+
+void AisConfiguration::updateCurPageDisp(int page)
+{
+    if (!mayOpenPage(page)) {
+        // The menu's group marked the clicked button before the refusal: the mark goes back to
+        // the page still shown.
+        m_mainMenuGroup->button(m_ui->tbwgMain->currentIndex())->setChecked(true);
         return;
+    }
     switch (MAIN_PAGE(page)) {
     case PAGE_HOME:
         updateHomePageDisp(false);
