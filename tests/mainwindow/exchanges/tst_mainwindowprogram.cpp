@@ -544,7 +544,8 @@ private slots:
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1"), 0);
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
         // The name typed before the link went is dropped with the new session, said as what it
-        // is: the same unit, read anew.
+        // is: the same unit, read anew. Its box comes after the power notice's is answered.
+        QVERIFY(m_rig.boxesAnswered());
         const SMsgTextResource& text = m_window->view()->msgText();
         QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.editsDroppedReread}));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
