@@ -197,7 +197,8 @@ void ModSatelliteMap::updateUiObjPalette()
         m_symbols[slot]->setPen(QPen(m_colors.symbolOutlineColor()));
         m_labels[slot]->setDefaultTextColor(m_colors.numberTextColor());
     }
-    m_notShown->setDefaultTextColor(m_colors.numberTextColor());
+    // The words stand on the dark sky or the tile beside it, not on a disc: drawn light.
+    m_notShown->setDefaultTextColor(m_colors.compassSquareColor());
     for (QGraphicsRectItem* square : m_letterSquares)
         square->setBrush(QBrush(m_colors.compassSquareColor(), Qt::SolidPattern));
 }

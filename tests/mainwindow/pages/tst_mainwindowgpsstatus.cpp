@@ -524,8 +524,12 @@ private slots:
         tickAt(5000);
         // Set AIS_LOOK_GRAB_DIR to keep Home and the GPS page for a look by eye.
         const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
-        if (!dir.isEmpty())
+        if (!dir.isEmpty()) {
             m_window->grab().save(QStringLiteral("%1/home-%2.png").arg(dir).arg(inView));
+            const QPixmap sky = m_ui->gpvwHomeSatelliteMap->grab();
+            sky.scaled(sky.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .save(QStringLiteral("%1/home-sky-%2.png").arg(dir).arg(inView));
+        }
         m_ui->wgMainMenu->setEnabled(true);
         m_window->updateCurPageDisp(AisConfiguration::PAGE_GPS_STATUS);
         if (!dir.isEmpty())
