@@ -14,6 +14,8 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -126,6 +128,21 @@ bool AisConfiguration::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<const QKeyEvent*>(event);
         return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
                && key->modifiers().testFlag(Qt::ControlModifier);
+    }
+    // A double click sends the typed line once: its second press is no second click. (Program
+    // Device's box takes the second press as it opens.)
+    if (watched == m_ui->btnSendCommand)
+        return event->type() == QEvent::MouseButtonDblClick;
+    // Held back while a Wi-Fi job shows its panel, the Configuration button takes no click: the
+    // user still hears why, as the page's other ways in say it.
+    if (watched == m_ui->btnMMConfiguration) {
+        if (event->type() != QEvent::MouseButtonRelease || m_ui->btnMMConfiguration->isEnabledTo(m_ui->wgMainMenu)
+            || !m_ui->btnMMConfiguration->rect().contains(static_cast<const QMouseEvent*>(event)->pos()))
+            return false;
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, text.information, text.settingInProgress, QMessageBox::Ok,
+                   QMessageBox::NoButton);
+        return true;
     }
     if (watched != m_ui->gpvwHomeSatelliteMap)
         return QMainWindow::eventFilter(watched, event);

@@ -15,6 +15,7 @@
 #include "mainwindow/CWindowWiFiHost.h"
 #include "mainwindow/boxes/MsgBoxKind.h"
 #include "mainwindow/environment/CEnvironmentSetup.h"
+#include "mainwindow/view/EditsDropped.h"
 #include "mainwindow/wifi/CScanNameSpans.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 
@@ -281,6 +282,8 @@ private:
     // enough to say.
     [[nodiscard]] std::optional<std::time_t> deviceSilentSince() const;
     void drawSkyView(ModSatelliteMap* map);
+    // Whether the page may open now; false, having said why where the user must hear it.
+    [[nodiscard]] bool mayOpenPage(int page);
     // At least the given seconds since a stamp; never is always long ago.
     [[nodiscard]] bool secondsSince(const Portal::Time::ClockStamp& stamp, int64_t seconds) const;
     // A finished line of the device layer to the device link, once the link's owner lets it;
@@ -455,10 +458,11 @@ private:
     // The series of the page as it was when the user pressed the button, then its read-back.
     void sendProgramSeries(const SProgramReadBack& readBack);
     // The Configuration page from what the window holds of the device. Its first fill for a
-    // device drops what the user changed for the one before: true then.
-    [[nodiscard]] bool showConfigurationPage();
-    // The box that says the user's changes went with the device they were for.
-    void sayChangesDropped();
+    // device session drops what the user changed in the one before, and says for which device.
+    [[nodiscard]] EDITS_DROPPED showConfigurationPage();
+    // The box that says the user's changes went with the session they were for, and its text.
+    void sayChangesDropped(EDITS_DROPPED dropped);
+    [[nodiscard]] const QString& droppedEditsText(EDITS_DROPPED dropped) const;
     // Another device session began: what the window held of the last one goes, and the user
     // is told what that cut off.
     void takeNewSession();

@@ -322,38 +322,44 @@ void AisConfiguration::takeNewSession()
     const bool wifiJob = isCheckingForWiFiJob();
     const QString title = writeTitle();
     const bool programming = forgetShownDevice();
-    const SMsgTextResource& text = m_view->msgText();
     QStringList said;
     if (programming)
         said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
                           : tr("Another device answered while programming: the device that was read may not "
                                "have taken the settings."));
-    const bool dropped = showConfigurationPage();
+    const EDITS_DROPPED dropped = showConfigurationPage();
     // Edits of the Configuration page are no part of a Wi-Fi job's box.
-    if (dropped && !wifiJob)
-        said << text.editsDropped;
+    if (dropped != EDITS_NONE && !wifiJob)
+        said << droppedEditsText(dropped);
     if (programming)
         reportProgramCutOff(title, said.join(QLatin1Char('\n')));
-    if (dropped && (!programming || wifiJob))
-        sayChangesDropped();
+    if (dropped != EDITS_NONE && (!programming || wifiJob))
+        sayChangesDropped(dropped);
 }
 
-void AisConfiguration::sayChangesDropped()
+const QString& AisConfiguration::droppedEditsText(EDITS_DROPPED dropped) const
 {
-    showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), m_view->msgText().editsDropped, QMessageBox::Ok,
-               QMessageBox::Ok);
+    const SMsgTextResource& text = m_view->msgText();
+    return dropped == EDITS_SAME_DEVICE ? text.editsDroppedReread : text.editsDropped;
 }
 
-bool AisConfiguration::showConfigurationPage()
+void AisConfiguration::sayChangesDropped(EDITS_DROPPED dropped)
+{
+    if (dropped == EDITS_NONE)
+        return;
+    showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), droppedEditsText(dropped), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+EDITS_DROPPED AisConfiguration::showConfigurationPage()
 {
     const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
     if (m_session.pageFilled) {
         m_view->updateConfigurationInfo(model);
-        return false;
+        return EDITS_NONE;
     }
     m_session.pageFilled = true;
-    const bool dropped = m_view->resetConfigurationInfo(model);
-    if (dropped)
+    const EDITS_DROPPED dropped = m_view->resetConfigurationInfo(model);
+    if (dropped != EDITS_NONE)
         Log()->dbgPrintf(DBG_WARNING, "updateConfigurationInfo", 0, "%s",
                          "Changes on the Configuration page not sent: dropped for the next device");
     return dropped;

@@ -85,6 +85,8 @@ void AisConfiguration::initUiObj()
     }
     m_ui->gpvwHomeSatelliteMap->installEventFilter(this);
     m_ui->tbwgMain->installEventFilter(this);
+    m_ui->btnMMConfiguration->installEventFilter(this);
+    m_ui->btnSendCommand->installEventFilter(this);
 
     m_ui->tbvwWiFiCfgClient->setModel(m_apExchangeSet.proxyModel());
     setWiFiCfgClientColumnWidth(m_ui->tbvwWiFiCfgClient);

@@ -239,11 +239,10 @@ void AisConfiguration::updateConfigInfoAndDisp()
     handle.markConfigShown();
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
-    const bool dropped = showConfigurationPage();
+    const EDITS_DROPPED dropped = showConfigurationPage();
     checkDevPower();
     enableConfigDisp();
-    if (dropped)
-        sayChangesDropped();
+    sayChangesDropped(dropped);
     if (!outcome.isEmpty())
         showMsgBox(outcomeKind, tr("Configuration"), outcome, QMessageBox::Ok, QMessageBox::Ok);
 }
@@ -259,8 +258,7 @@ void AisConfiguration::drawSkyView(ModSatelliteMap* map)
     for (int slot = 0; slot < count; ++slot)
         map->updateSatelliteSymbol(slot, QString::fromStdString(VudaviRirev::SatelliteName(view.system[slot], view.prn[slot])),
                                    view.elevation[slot], view.azimuth[slot], view.snr[slot], view.inUse[slot] != 0);
-    map->separateSatelliteSymbols();
-    map->setNotShownCount(view.notStored);
+    map->separateSatelliteSymbols(view.notStored);
 }
 
 void AisConfiguration::updateHomePageDisp(bool skyOnly)
@@ -277,24 +275,32 @@ void AisConfiguration::updateGPSStatusDisp(bool)
     drawSNRBarChart();
 }
 
-void AisConfiguration::updateCurPageDisp(int page)
+bool AisConfiguration::mayOpenPage(int page)
 {
     if (!m_ui->wgMainMenu->isEnabled() || page < 0 || page >= PageCount)
-        return;
+        return false;
     // The Wi-Fi page alone may wait for its module while the others are open.
     if (page == PAGE_WIFI && !m_ui->btnMMWiFi->isEnabledTo(m_ui->wgMainMenu))
-        return;
+        return false;
     // Whatever way leads there, as the menu's button while a Wi-Fi job shows its panel: the
     // page programs the device.
-    if (page == PAGE_CONFIGURATION && !askLinkForNmea(m_view->msgText().information))
+    return page != PAGE_CONFIGURATION || askLinkForNmea(m_view->msgText().information);
+}
+
+void AisConfiguration::updateCurPageDisp(int page)
+{
+    if (!mayOpenPage(page)) {
+        // The menu's group marked the clicked button before the refusal: the mark goes back to
+        // the page still shown.
+        m_mainMenuGroup->button(m_ui->tbwgMain->currentIndex())->setChecked(true);
         return;
+    }
     switch (MAIN_PAGE(page)) {
     case PAGE_HOME:
         updateHomePageDisp(false);
         break;
     case PAGE_CONFIGURATION:
-        if (showConfigurationPage())
-            sayChangesDropped();
+        sayChangesDropped(showConfigurationPage());
         break;
     case PAGE_GPS_STATUS:
         updateGPSStatusDisp(false);

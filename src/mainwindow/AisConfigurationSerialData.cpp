@@ -102,10 +102,16 @@ void AisConfiguration::onSaveLog()
             return;
         // Every byte as it came, zero bytes included, up to the moment the name was chosen.
         QString reason;
-        if (!FileWrite::writeWhole(name, m_serialLogBuffer, &reason))
+        if (!FileWrite::writeWhole(name, m_serialLogBuffer, &reason)) {
             reportLogNotSaved(name, reason);
+            return;
+        }
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, text.information, text.logSaved.arg(name),
+                   QMessageBox::Ok, QMessageBox::Ok);
     };
-    m_boxes.askSaveFileName(tr("Save Log File"), QStringLiteral("."), tr("Log Files(*.txt)"), save);
+    m_boxes.askSaveFileName(tr("Save Log File"), QStringLiteral("."), tr("Log Files(*.txt)"), QStringLiteral("txt"),
+                            save);
 }
 
 void AisConfiguration::reportLogNotSaved(const QString& name, const QString& reason)

@@ -119,6 +119,10 @@ QString ObjPalette::compMenuStyle(QString objName, QString imagePath)
     const WIDGET_BORDER_LINE line{1, WG_BORDER_EDGE_SOLID, Theme::color(29)};
     const WIDGET_BORDER_SIDES sides{1, 5, 1, WG_LENGTH_NOT_SET, WG_BORDER_EDGE_SOLID, Theme::color(31)};
     const SWidgetColor checked = Theme::textOn(Theme::color(13), Theme::color(29));
+    // A page held back while a job runs looks it, as a held-back push button does: grey text on
+    // a flat pale face.
+    const SWidgetColor heldBackText = Theme::textOn(Theme::color(31), WG_COLOR_NOT_SET);
+    const SWidgetGradientColor heldBackFace = verticalStops({{0.0f, Theme::color(40)}, {1.0f, Theme::color(40)}});
     WIDGET_BORDER_SIDES checkedSides;
     checkedSides.top = 5;
     checkedSides.style = WG_BORDER_EDGE_SOLID;
@@ -133,7 +137,9 @@ QString ObjPalette::compMenuStyle(QString objName, QString imagePath)
                                            + QtObjPalette::getWgBorderLineStyleStr(&line)
                                            + QtObjPalette::getWgBorderSidesStyleStr(&sides))
         + menuBlock("::checked", QtObjPalette::getWgColorStyleStr(&checked, false)
-                                     + QtObjPalette::getWgBorderSidesStyleStr(&checkedSides));
+                                     + QtObjPalette::getWgBorderSidesStyleStr(&checkedSides))
+        + menuBlock("::disabled", QtObjPalette::getWgColorStyleStr(&heldBackText, false)
+                                      + QtObjPalette::getWgGradientStyleStr(&heldBackFace));
     if (!imagePath.isEmpty())
         sheet += menuBlock(nullptr, Theme::centredImage(imagePath));
     return sheet;

@@ -14,9 +14,14 @@
 #include <QGraphicsView>
 #include <QPen>
 #include <QPixmap>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,6 +54,49 @@ qreal widestDigit(const QFontMetricsF& metrics)
 int centring(int box, qreal extent)
 {
     return qRound((box - extent) / 2);
+}
+
+bool clearOf(const std::vector<QRectF>& others, const QRectF& disc)
+{
+    return std::none_of(others.begin(), others.end(), [&disc](const QRectF& other) { return other.intersects(disc); });
+}
+
+// Each disc, in the order given, moved to the nearest place inside the room that covers no disc
+// placed before it and none of the rectangles kept clear: on rings a pixel apart around its own
+// place, about a pixel apart along each, out to twice its width. A satellite drawn further off
+// would be read at another place in the sky: a disc that finds no place there has no move.
+std::vector<std::optional<QPointF>> placesApart(const std::vector<QRectF>& discs, const QRectF& room,
+                                                const std::vector<QRectF>& keptClear)
+{
+    constexpr int LeastDirections = 12;
+    std::vector<QRectF> placed;
+    std::vector<std::optional<QPointF>> moves;
+    for (const QRectF& disc : discs) {
+        const int farthest = int(2 * disc.width());
+        // Only what lies within its reach can be in the way.
+        const QRectF reach = disc.adjusted(-farthest, -farthest, farthest, farthest);
+        std::vector<QRectF> near;
+        for (const std::vector<QRectF>* others : {&std::as_const(placed), &keptClear})
+            std::copy_if(others->begin(), others->end(), std::back_inserter(near),
+                         [&reach](const QRectF& other) { return other.intersects(reach); });
+        const auto isFree = [&](const QRectF& at) { return room.contains(at) && clearOf(near, at); };
+        std::optional<QPointF> found;
+        if (isFree(disc))
+            found = QPointF();
+        for (int ring = 1; !found && ring <= farthest; ++ring) {
+            const int directions = std::max(LeastDirections, int(2 * M_PI * ring));
+            for (int direction = 0; !found && direction < directions; ++direction) {
+                const double angle = 2 * M_PI * direction / directions;
+                const QPointF move(std::round(ring * std::cos(angle)), std::round(ring * std::sin(angle)));
+                if (isFree(disc.translated(move)))
+                    found = move;
+            }
+        }
+        if (found)
+            placed.push_back(disc.translated(*found));
+        moves.push_back(found);
+    }
+    return moves;
 }
 
 } // namespace
@@ -149,7 +197,8 @@ void ModSatelliteMap::updateUiObjPalette()
         m_symbols[slot]->setPen(QPen(m_colors.symbolOutlineColor()));
         m_labels[slot]->setDefaultTextColor(m_colors.numberTextColor());
     }
-    m_notShown->setDefaultTextColor(m_colors.numberTextColor());
+    // The words stand on the dark sky or the tile beside it, not on a disc: drawn light.
+    m_notShown->setDefaultTextColor(m_colors.compassSquareColor());
     for (QGraphicsRectItem* square : m_letterSquares)
         square->setBrush(QBrush(m_colors.compassSquareColor(), Qt::SolidPattern));
 }
@@ -254,7 +303,7 @@ void ModSatelliteMap::updateSatelliteSymbolDisp(bool inUse, int slot)
     m_symbols[slot]->setBrush(QBrush(inUse ? m_colors.inUseColor() : m_colors.inViewColor(), Qt::SolidPattern));
 }
 
-void ModSatelliteMap::separateSatelliteSymbols()
+void ModSatelliteMap::separateSatelliteSymbols(int notGiven)
 {
     std::vector<int> order;
     for (const bool used : {true, false}) {
@@ -263,58 +312,56 @@ void ModSatelliteMap::separateSatelliteSymbols()
                 order.push_back(slot);
         }
     }
-    const QRectF room = sceneRect();
-    std::vector<QRectF> placed;
-    std::vector<QRectF> letters;
+    std::vector<QRectF> discs;
+    for (const int slot : order)
+        discs.push_back(m_symbols[size_t(slot)]->mapRectToScene(m_symbols[size_t(slot)]->rect()));
+    // A letter half covered would still be known, but a disc on it is what the eye takes for
+    // it: the letters are kept clear.
+    std::vector<QRectF> keptClear;
     for (const QGraphicsRectItem* square : m_letterSquares)
-        letters.push_back(square->mapRectToScene(square->rect()));
-    const auto clear = [](const std::vector<QRectF>& others, const QRectF& disc) {
-        return std::none_of(others.begin(), others.end(), [&disc](const QRectF& other) { return other.intersects(disc); });
-    };
-    // Rings a pixel apart around the satellite's place, twelve directions on each, out to the
-    // farthest ring; the first free place.
-    constexpr int Directions = 12;
-    const auto nearestFree = [](const QRectF& disc, int farthest, const auto& isFree, QPointF* move) {
-        *move = QPointF();
-        if (isFree(disc))
-            return true;
-        for (int ring = 1; ring <= farthest; ++ring) {
-            for (int direction = 0; direction < Directions; ++direction) {
-                const double angle = 2 * M_PI * direction / Directions;
-                *move = QPointF(std::round(ring * std::cos(angle)), std::round(ring * std::sin(angle)));
-                if (isFree(disc.translated(*move)))
-                    return true;
-            }
-        }
-        *move = QPointF();
-        return false;
-    };
-    for (const int slot : order) {
-        QGraphicsEllipseItem* symbol = m_symbols[size_t(slot)];
-        const QRectF disc = symbol->mapRectToScene(symbol->rect());
-        QPointF move;
-        // Off the compass letters too where a place beside its own is free of them; a satellite
-        // drawn across the sky would be read wrong, a letter half covered is still known.
-        bool found = nearestFree(disc, int(2 * disc.width()), [&](const QRectF& at) {
-            return room.contains(at) && clear(placed, at) && clear(letters, at);
-        }, &move);
-        // A sky too full for every disc leaves the last ones where they stand.
-        if (!found)
-            nearestFree(disc, int(room.width()), [&](const QRectF& at) { return room.contains(at) && clear(placed, at); },
-                        &move);
-        symbol->moveBy(move.x(), move.y());
-        m_labels[size_t(slot)]->moveBy(move.x(), move.y());
-        placed.push_back(disc.translated(move));
+        keptClear.push_back(square->mapRectToScene(square->rect()));
+    const QRectF room = sceneRect();
+    std::vector<std::optional<QPointF>> moves = placesApart(discs, room, keptClear);
+    const auto leftOut = [&moves] { return int(std::count(moves.begin(), moves.end(), std::nullopt)); };
+    // Words that say what is left out need their own corner: the discs are placed again around
+    // it, its room that of every satellite in view not shown.
+    if (leftOut() > 0 || notGiven > 0) {
+        showNotShownCount(notGiven + int(order.size()));
+        keptClear.push_back(m_notShown->sceneBoundingRect());
+        moves = placesApart(discs, room, keptClear);
     }
+    for (size_t i = 0; i < order.size(); ++i) {
+        QGraphicsEllipseItem* symbol = m_symbols[size_t(order[i])];
+        QGraphicsTextItem* label = m_labels[size_t(order[i])];
+        if (!moves[i]) {
+            symbol->hide();
+            label->hide();
+            continue;
+        }
+        symbol->moveBy(moves[i]->x(), moves[i]->y());
+        label->moveBy(moves[i]->x(), moves[i]->y());
+    }
+    showNotShownCount(notGiven + leftOut());
 }
 
-void ModSatelliteMap::setNotShownCount(int count)
+void ModSatelliteMap::showNotShownCount(int count)
 {
-    m_notShown->setVisible(count > 0);
-    if (count <= 0)
+    m_notShownCount = std::max(0, count);
+    m_notShown->setVisible(m_notShownCount > 0);
+    if (m_notShownCount == 0)
         return;
     m_notShown->setFont(numberFont());
-    m_notShown->setPlainText(tr("%1 more not shown").arg(count));
+    m_notShown->setTextWidth(-1);
+    m_notShown->setPlainText(tr("%1 more not shown").arg(m_notShownCount));
+    // In the corner right of the letter S: in a small view the words wrap, so as not to cover it.
+    const QGraphicsRectItem* south = m_letterSquares[LETTER_S];
+    const qreal corner = sceneRect().right() - south->mapRectToScene(south->rect()).right() - 1;
+    if (m_notShown->boundingRect().width() > corner) {
+        m_notShown->setTextWidth(corner);
+        QTextOption option = m_notShown->document()->defaultTextOption();
+        option.setAlignment(Qt::AlignRight);
+        m_notShown->document()->setDefaultTextOption(option);
+    }
     const QRectF bounds = m_notShown->boundingRect();
     m_notShown->setPos(sceneRect().right() - bounds.width(), sceneRect().bottom() - bounds.height());
 }

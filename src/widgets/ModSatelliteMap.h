@@ -47,11 +47,14 @@ public:
     void updateSatelliteSymbol(int slot, const QString& label, int elevation, int azimuth, int snr, bool inUse);
     void updateSatelliteSymbolDisp(bool inUse, int slot);
     // Once every satellite is placed: a disc that would cover another, or a compass letter,
-    // moves to the nearest place where it covers none, the satellites used in the fix first keeping theirs, so that every
-    // number can be read in a small view.
-    void separateSatelliteSymbols();
-    // How many satellites in view the view does not show; 0 says nothing.
-    void setNotShownCount(int count);
+    // moves to the nearest place beside its own where it covers none, the satellites used in
+    // the fix first keeping theirs, so that every number can be read in a small view. A disc
+    // that finds no such place is left out; the view then says how many satellites in view it
+    // does not show, those it was not given (notGiven) among them, in its corner, where no disc
+    // covers the words.
+    void separateSatelliteSymbols(int notGiven);
+    // The count that the view says it does not show; 0 when it says nothing.
+    [[nodiscard]] int notShownCount() const { return m_notShownCount; }
     void clearSatelliteIdItems();
     // Drawn items keep their colours until the next palette update or symbol update.
     void switchColorBrill(COLOR_BRILL_M mode);
@@ -65,6 +68,8 @@ private:
     int sceneSize() const;
     // The numbers' font, condensed where needed so that the widest two digits fit inside a disc.
     QFont numberFont() const;
+    // The words that say how many are not shown, in the view's lower right corner.
+    void showNotShownCount(int count);
 
     QGraphicsPixmapItem* m_background;
     std::string m_fontFamily;
@@ -81,4 +86,5 @@ private:
     std::array<QGraphicsRectItem*, LETTER_COUNT> m_letterSquares;
     std::array<QGraphicsTextItem*, LETTER_COUNT> m_letters;
     QGraphicsTextItem* m_notShown;
+    int m_notShownCount = 0;
 };

@@ -108,15 +108,23 @@ int WgHistogram::scaleHeight(const QPaintDevice* device) const
 }
 
 // Texts stand upright while the widest fits a bar's place, its gap included; past that (some
-// 40 satellites) they turn a quarter, reading upward, so that none touches another's.
+// 40 satellites) they turn a quarter, reading upward, so that none touches another's. Where the
+// bars stand closer than a turned line is high (some 50), the names stand in rows, each below
+// its neighbour's.
 void WgHistogram::layOutTexts(const QPaintDevice* device, const QFontMetrics& metrics)
 {
     int widestName = 0;
     for (const SHistogramItem& item : m_items)
         widestName = qMax(widestName, metrics.horizontalAdvance(item.label));
     const int widest = qMax(widestName, metrics.horizontalAdvance(numberText(m_maxValue)));
-    m_turned = !m_items.isEmpty() && widest > 2 * barWidthOf(device, m_items.size()) - 2;
-    m_textRoom = m_turned ? qMax(TextBox, widestName + 4) : TextBox;
+    const int place = 2 * barWidthOf(device, m_items.size());
+    m_turned = !m_items.isEmpty() && widest > place - 2;
+    // Turned, a text takes across its bar the height of its letters, and a pixel to the next.
+    int across = 1;
+    for (const SHistogramItem& item : m_items)
+        across = qMax(across, metrics.tightBoundingRect(item.label).height() + 1);
+    m_nameRows = m_turned ? qMax(1, (across + place) / qMax(1, place)) : 1;
+    m_textRoom = m_turned ? qMax(TextBox, m_nameRows * (widestName + 4)) : TextBox;
 }
 
 void WgHistogram::paint(QPaintDevice* device)
@@ -160,7 +168,8 @@ void WgHistogram::drawPillars(QPaintDevice* device, QPainter& painter)
 
 void WgHistogram::drawText(QPaintDevice* device, QPainter& painter)
 {
-    if (!(m_maxValue > 0))
+    // Where even turned texts would touch, the bars' heights against the scale tell the values.
+    if (!(m_maxValue > 0) || m_nameRows > 1)
         return;
     painter.setPen(m_colors.valueTextColor());
     const int lowest = scaleHeight(device);
@@ -188,11 +197,14 @@ void WgHistogram::drawAxis(QPaintDevice* device, QPainter& painter)
 void WgHistogram::drawXScale(QPaintDevice* device, QPainter& painter)
 {
     painter.setPen(m_colors.axisColor());
-    for (const SHistogramItem& item : m_items) {
+    const int rowLength = m_textRoom / m_nameRows;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const SHistogramItem& item = m_items[i];
         if (m_turned) {
-            // Ending at the axis, under its bar.
-            drawTurned(painter, QPointF(item.barRect.center().x() + 1, baseline(device) + 2), m_textRoom - 2,
-                       Qt::AlignRight | Qt::AlignVCenter, item.label);
+            // Under its bar, ending at the axis or at the end of the row above.
+            const int row = i % m_nameRows;
+            drawTurned(painter, QPointF(item.barRect.center().x() + 1, baseline(device) + 2 + row * rowLength),
+                       rowLength - 2, Qt::AlignRight | Qt::AlignVCenter, item.label);
             continue;
         }
         // A satellite's name ("G06", "E301") is wider than its box: centred on it, whole.

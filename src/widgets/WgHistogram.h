@@ -22,8 +22,8 @@ struct SHistogramItem
     QRect barRect;  // laid out at every paint
 };
 
-// The satellite signal chart: one bar per item, value texts on bars of 10 and more, axes, the
-// satellite numbers and a scale of five ticks. It paints on any device at that device's size.
+// The satellite signal chart: one bar per item, value texts on bars of 10 and more (unless the
+// bars stand too close for them), axes, the satellite numbers and a scale of five ticks. It paints on any device at that device's size.
 // The caller fills the items and repaints once: nothing here repaints by itself.
 class WgHistogram : public QWidget
 {
@@ -68,9 +68,12 @@ private:
 
     double m_maxValue = DefaultMaxValue;
     int m_notShown = 0;
-    // Laid out at every paint: the texts turned, and the room under the axis for the names.
+    // Laid out at every paint: the texts turned, the room under the axis for the names, and in
+    // how many rows the turned names stand, each bar's below its neighbour's where the bars
+    // stand closer than a line of text.
     bool m_turned = false;
     int m_textRoom = 0;
+    int m_nameRows = 1;
     QVector<SHistogramItem> m_items;
     CHistogramColor m_colors;
 };

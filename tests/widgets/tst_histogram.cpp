@@ -88,6 +88,46 @@ int inkRuns(const QImage& image, int top, int bottom, const QList<QColor>& barCo
     return runs;
 }
 
+// The widths of the runs that inkRuns counts.
+QVector<int> inkRunWidths(const QImage& image, int top, int bottom, const QList<QColor>& barColors)
+{
+    QVector<int> widths;
+    bool inRun = false;
+    for (int x = 44; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = top; y <= bottom && !ink; ++y) {
+            const QRgb pixel = image.pixel(x, y);
+            ink = pixel != Background.rgb()
+                  && std::none_of(barColors.begin(), barColors.end(), [&](const QColor& c) { return c.rgb() == pixel; });
+        }
+        if (ink && !inRun)
+            widths << 0;
+        if (ink)
+            ++widths.last();
+        inRun = ink;
+    }
+    return widths;
+}
+
+// The bands of rows between the two rows given that hold ink right of the y axis, each its first
+// and last row; a gap of a few rows, as between the letters of a turned text, is no gap.
+QVector<QPair<int, int>> inkBands(const QImage& image, int top, int bottom)
+{
+    constexpr int LetterGap = 3;
+    QVector<QPair<int, int>> bands;
+    for (int y = top; y <= bottom; ++y) {
+        bool ink = false;
+        for (int x = 44; x < image.width() && !ink; ++x)
+            ink = image.pixel(x, y) != Background.rgb();
+        if (!ink)
+            continue;
+        if (bands.isEmpty() || y - bands.last().second > LetterGap)
+            bands << qMakePair(y, y);
+        bands.last().second = y;
+    }
+    return bands;
+}
+
 } // namespace
 
 class TstHistogram : public QObject
@@ -208,6 +248,41 @@ private slots:
                     QVERIFY2(image.pixelColor(x, y) == Background, qPrintable(QString("%1,%2").arg(x).arg(y)));
             }
         }
+    }
+
+    // 64 satellites on the GPS page's chart, bars closer than a line of text: the names stand
+    // in two rows, every other one in each, none touching another; the values, which would run
+    // together, are left to the bars' heights.
+    void sixtyFourTextsApart()
+    {
+        WgHistogram chart(nullptr);
+        chart.setMaxValue(50);
+        constexpr int Count = 64;
+        const char* const letters = "GREC";
+        for (int i = 0; i < Count; ++i)
+            chart.addItem(QStringLiteral("%1%2").arg(QLatin1Char(letters[i % 4])).arg(i / 4 + 1, 2, 10, QLatin1Char('0')),
+                          20 + (i * 7) % 27, i % 3 == 0 ? Blue : Red, i);
+        QImage image(609, 229, QImage::Format_RGB32);
+        image.fill(Background);
+        chart.paint(&image);
+        // Set AIS_LOOK_GRAB_DIR to keep the chart for a look by eye.
+        const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
+        if (!dir.isEmpty())
+            image.save(dir + QStringLiteral("/chart-64.png"));
+        int axis = image.height() - 1;
+        while (axis > 0 && image.pixelColor(image.width() - 1, axis) == Background)
+            --axis;
+        QVERIFY(axis > image.height() / 2);
+        const int line = QFontMetrics(QGuiApplication::font()).height();
+        const QVector<QPair<int, int>> rows = inkBands(image, axis + 2, image.height() - 18);
+        QCOMPARE(rows.size(), 2);
+        for (const auto& row : rows) {
+            const QVector<int> names = inkRunWidths(image, row.first, row.second, {Red, Blue});
+            QCOMPARE(names.size(), Count / 2);
+            QVERIFY2(std::all_of(names.begin(), names.end(), [line](int width) { return width <= line; }),
+                     qPrintable(QString::number(*std::max_element(names.begin(), names.end()))));
+        }
+        QCOMPARE(inkRunWidths(image, 0, axis - 2, {Red, Blue}), QVector<int>());
     }
 };
 

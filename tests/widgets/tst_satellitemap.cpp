@@ -9,7 +9,11 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +40,21 @@ QList<Item*> itemsOf(ModSatelliteMap& map, bool topLevel, bool visibleOnly = fal
 QList<QGraphicsEllipseItem*> shownSymbols(ModSatelliteMap& map)
 {
     return itemsOf<QGraphicsEllipseItem>(map, true, true);
+}
+
+// The sky of a receiver of four systems: the first few on the horizon under the compass
+// letters, the others spread over the sky, a few in pairs a degree apart.
+void fillSky(ModSatelliteMap& map, int count)
+{
+    static const char Systems[] = {'G', 'R', 'E', 'C'};
+    map.clearSatelliteIdItems();
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("%1%2").arg(QLatin1Char(Systems[i % 4])).arg(i / 4 + 1, 2, 10, QLatin1Char('0'));
+        const bool onLetter = i < 4;
+        const int azimuth = onLetter ? 90 * i : (i % 9 == 0 ? (i - 1) * 137 + 1 : i * 137) % 360;
+        const int elevation = onLetter ? 1 : 5 + (i % 9 == 0 ? i - 1 : i) * 37 % 82;
+        map.updateSatelliteSymbol(i, name, elevation, azimuth, 20 + i % 30, i % 3 != 0);
+    }
 }
 
 QGraphicsPixmapItem* backgroundOf(ModSatelliteMap& map)
@@ -186,6 +205,100 @@ private slots:
             letters << letter->toPlainText();
         letters.sort();
         QCOMPARE(letters, (QStringList{"E", "N", "S", "W"}));
+    }
+
+    // However full the sky, every number shown can be read: no disc covers another, a compass
+    // letter or the words that say how many are not shown, each stands beside its own place,
+    // and what is left out is counted, with those the view was not given.
+    void everyNumberShownReads_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("notGiven");
+        for (const int size : {160, 290}) {
+            const QString view = size == 160 ? QStringLiteral("Home") : QStringLiteral("GPS page");
+            for (const int count : {0, 1, 4, 24, 39, 64})
+                QTest::addRow("%s, %d", qPrintable(view), count) << size << count << 0;
+            QTest::addRow("%s, 70", qPrintable(view)) << size << 64 << 6;
+        }
+    }
+
+    void everyNumberShownReads()
+    {
+        QFETCH(int, size);
+        QFETCH(int, count);
+        QFETCH(int, notGiven);
+        ModSatelliteMap map(nullptr, Margin, skyMapPath());
+        map.initSizeInfo(size);
+        fillSky(map, count);
+        // Where each stands before it is moved, by slot.
+        const QList<QGraphicsEllipseItem*> slotDiscs = itemsOf<QGraphicsEllipseItem>(map, true);
+        QCOMPARE(slotDiscs.size(), ModSatelliteMap::SlotCount);
+        QList<QPointF> places;
+        for (QGraphicsEllipseItem* disc : slotDiscs)
+            places << disc->sceneBoundingRect().center();
+        map.separateSatelliteSymbols(notGiven);
+        // Set AIS_LOOK_GRAB_DIR to keep the view for a look by eye.
+        const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            QImage image(map.sceneRect().size().toSize() * 2, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            map.render(&painter);
+            painter.end();
+            image.save(QStringLiteral("%1/sky-%2-%3.png").arg(dir).arg(size).arg(count + notGiven));
+        }
+
+        QList<QRectF> kept;
+        for (QGraphicsRectItem* square : itemsOf<QGraphicsRectItem>(map, false))
+            kept << square->mapRectToScene(square->rect());
+        QGraphicsTextItem* note = nullptr;
+        for (QGraphicsTextItem* text : itemsOf<QGraphicsTextItem>(map, true, true)) {
+            if (text->toPlainText().endsWith(QStringLiteral(" more not shown")))
+                note = text;
+        }
+        QCOMPARE(note != nullptr, map.notShownCount() > 0);
+        if (note) {
+            QCOMPARE(note->toPlainText(), QStringLiteral("%1 more not shown").arg(map.notShownCount()));
+            QVERIFY(map.sceneRect().contains(note->sceneBoundingRect()));
+            // The words cover no letter either.
+            for (const QRectF& letter : kept)
+                QVERIFY(!letter.intersects(note->sceneBoundingRect()));
+            kept << note->sceneBoundingRect();
+        }
+        const QList<QGraphicsEllipseItem*> discs = shownSymbols(map);
+        QCOMPARE(discs.size() + map.notShownCount(), count + notGiven);
+        // A view of the GPS page's size has room for all but a few in the closest clusters.
+        if (size > 200)
+            QVERIFY(map.notShownCount() - notGiven <= count / 10);
+        QStringList covering;
+        for (int a = 0; a < discs.size(); ++a) {
+            const QRectF disc = discs[a]->mapRectToScene(discs[a]->rect());
+            QVERIFY(map.sceneRect().contains(disc));
+            for (const QRectF& other : kept) {
+                if (disc.intersects(other))
+                    covering << QStringLiteral("%1 and a letter or the note").arg(a);
+            }
+            for (int b = a + 1; b < discs.size(); ++b) {
+                if (disc.intersects(discs[b]->mapRectToScene(discs[b]->rect())))
+                    covering << QStringLiteral("%1 and %2").arg(a).arg(b);
+            }
+            // Beside its own place: within twice its width.
+            const QPointF off = disc.center() - places[slotDiscs.indexOf(discs[a])];
+            if (std::hypot(off.x(), off.y()) > 2 * disc.width() * M_SQRT2)
+                covering << QStringLiteral("%1 far from its place").arg(a);
+        }
+        QVERIFY2(covering.isEmpty(), qPrintable(covering.join(", ")));
+        // Each number inside its own disc.
+        for (QGraphicsTextItem* label : itemsOf<QGraphicsTextItem>(map, true, true)) {
+            if (label == note)
+                continue;
+            const QPointF middle = label->sceneBoundingRect().center();
+            QVERIFY(std::any_of(discs.begin(), discs.end(), [&](QGraphicsEllipseItem* disc) {
+                return disc->sceneBoundingRect().contains(middle);
+            }));
+        }
+        QCOMPARE(itemsOf<QGraphicsTextItem>(map, true, true).size(), discs.size() + (note ? 1 : 0));
     }
 };
 

@@ -50,12 +50,13 @@ void CMsgBoxQueue::prompt(const SPasswordPrompt& prompt, CMsgBoxShower::Entered 
 }
 
 void CMsgBoxQueue::askSaveFileName(const QString& title, const QString& folder, const QString& filter,
-                                   CFileNameAsker::Chosen chosen)
+                                   const QString& suffix, CFileNameAsker::Chosen chosen)
 {
-    raise([this, title, folder, filter, chosen = std::move(chosen)](const Closed& closed) {
-        m_fileNameAsker->askSaveFileName(m_window, title, folder, filter, [closed, chosen](const QString& name) {
-            closed([chosen, name] { chosen(name); });
-        });
+    raise([this, title, folder, filter, suffix, chosen = std::move(chosen)](const Closed& closed) {
+        m_fileNameAsker->askSaveFileName(m_window, title, folder, filter, suffix,
+                                         [closed, chosen](const QString& name) {
+                                             closed([chosen, name] { chosen(name); });
+                                         });
     });
 }
 

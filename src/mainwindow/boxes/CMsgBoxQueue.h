@@ -32,7 +32,7 @@ public:
     void show(const SMsgBox& box);
     void ask(const SMsgBox& box, CMsgBoxShower::Answered answered);
     void prompt(const SPasswordPrompt& prompt, CMsgBoxShower::Entered entered);
-    void askSaveFileName(const QString& title, const QString& folder, const QString& filter,
+    void askSaveFileName(const QString& title, const QString& folder, const QString& filter, const QString& suffix,
                          CFileNameAsker::Chosen chosen);
 
     // No box open, none waiting, and no answer still to be acted on.

@@ -76,6 +76,7 @@ struct SMsgTextResource
     QString programInProgress; // Program Device's series and read-back under way
     QString readInProgress;    // a read of the device awaits its answer
     QString editsDropped;      // the Configuration page's changes, not sent, go with the device they were for
+    QString editsDroppedReread; // the same, the unit read anew (its model and serial number as before)
     QString nothingSentLinkLost; // Program Device's link lost before its series
     QString programLinkLost;     // and during its series or read-back
     QString nothingSentDisconnected; // as nothingSentLinkLost, ended by the user's Disconnect
@@ -104,6 +105,7 @@ struct SMsgTextResource
     QString wifiServiceTitle;
     QString programModuleText;
     QString logNotSaved; // "%1" stands for the file, "%2" for the system's reason
+    QString logSaved;    // "%1" stands for the file
     QString portOpenFail;     // "%1" the port, "%2" the system's reason
     QString deviceNoAnswer;   // "%1" what was wrong
     QString versionUnread;

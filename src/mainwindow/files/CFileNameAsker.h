@@ -15,7 +15,7 @@ public:
     using Chosen = std::function<void(const QString& name)>;
 
     virtual ~CFileNameAsker() = default;
-    // Called once with the user's choice.
+    // Called once with the user's choice; a name typed without a suffix gets the given one.
     virtual void askSaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
-                                 Chosen chosen) = 0;
+                                 const QString& suffix, Chosen chosen) = 0;
 };

@@ -7,5 +7,5 @@ class CSaveDialogAsker : public CFileNameAsker
 {
 public:
     void askSaveFileName(QWidget* parent, const QString& title, const QString& folder, const QString& filter,
-                         Chosen chosen) override;
+                         const QString& suffix, Chosen chosen) override;
 };

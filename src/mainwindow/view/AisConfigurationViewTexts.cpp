@@ -129,6 +129,8 @@ void CAisConfigurationView::buildMsgTextResource()
     text.programDisconnected = tr("Disconnected while programming: the device may not have taken the settings.");
     text.editsDropped = tr("The changes made on the Configuration page were not sent: they were for the device "
                            "read before, and are dropped.");
+    text.editsDroppedReread = tr("The changes made on the Configuration page were not sent: the same device was "
+                                 "read anew, and its values replace them.");
     text.settingFail = tr("WiFi setting fail!\nPlease try again.");
     text.wifiModuleSilent = tr("The Wi-Fi module did not answer for %1 s: the Wi-Fi setting was stopped.\n"
                                "Please try again.");
@@ -162,6 +164,7 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiServiceTitle = tr("Wi-Fi Service");
     text.programModuleText = tr("Program Wi-Fi Module");
     text.logNotSaved = tr("The serial data was not saved to %1:\n%2");
+    text.logSaved = tr("The serial data was saved to %1.");
     text.portOpenFail = tr("The port %1 could not be opened:\n%2");
     text.deviceNoAnswer = tr("The device did not answer as expected: %1.\nPlease check the device and connect again.");
     text.versionUnread = tr("its version reply could not be read");

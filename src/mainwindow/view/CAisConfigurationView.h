@@ -6,6 +6,7 @@
 #include "device/SystemChecks.h"
 #include "mainwindow/boxes/MsgBoxKind.h"
 #include "mainwindow/boxes/SMsgTextResource.h"
+#include "mainwindow/view/EditsDropped.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
 #include "model/targets/GpsStatus.h"
 #include "model/units/SPointG2dD.h"
@@ -142,9 +143,9 @@ public:
     // keeps the user's value: the device's values fill only the fields nobody changed. The
     // record is then what the page's fields are compared with.
     void updateConfigurationInfo(MACHINE_TYPE model);
-    // Every field from the shown record, as for another device: true when the user had
-    // changed one, which is dropped.
-    [[nodiscard]] bool resetConfigurationInfo(MACHINE_TYPE model);
+    // Every field from the shown record, as for another device session: the user's changes, if
+    // any, are dropped.
+    [[nodiscard]] EDITS_DROPPED resetConfigurationInfo(MACHINE_TYPE model);
     // Writes the page over the target, which holds the shown record: a widget the user left
     // as the page's last fill showed it keeps the record's value, byte for byte; what the page
     // does not cover keeps its values too.

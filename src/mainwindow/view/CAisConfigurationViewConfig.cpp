@@ -290,9 +290,20 @@ void CAisConfigurationView::updateConfigurationInfo(MACHINE_TYPE model)
     (void)fillConfiguration(model, true);
 }
 
-bool CAisConfigurationView::resetConfigurationInfo(MACHINE_TYPE model)
+EDITS_DROPPED CAisConfigurationView::resetConfigurationInfo(MACHINE_TYPE model)
 {
-    return fillConfiguration(model, false);
+    // Judged before the fill makes the new read the page's base.
+    const CSensorConfig& read = *m_sensorConfig;
+    const auto serialOf = [](const CSensorConfig& config) {
+        return config.isRead(CSensorConfig::VALUE_SERIAL_NUMBER)
+                   ? QByteArray(config.serialNumber, int(qstrnlen(config.serialNumber, sizeof config.serialNumber)))
+                   : QByteArray();
+    };
+    const QByteArray serial = serialOf(read);
+    const bool sameDevice = m_pageModel == model && !serial.isEmpty() && serialOf(m_pageBase) == serial;
+    if (!fillConfiguration(model, false))
+        return EDITS_NONE;
+    return sameDevice ? EDITS_SAME_DEVICE : EDITS_OTHER_DEVICE;
 }
 
 bool CAisConfigurationView::isConfigurationEdited(MACHINE_TYPE model) const

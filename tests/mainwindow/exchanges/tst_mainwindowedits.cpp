@@ -255,7 +255,8 @@ private slots:
         m_boxes->reset(QMessageBox::No);
         QVERIFY(beginSession(session));
         const SMsgTextResource& text = m_window->view()->msgText();
-        QStringList boxes{text.editsDropped};
+        // The same unit connected again is said as such, not as the device read before.
+        QStringList boxes{session == RECONNECTED ? text.editsDroppedReread : text.editsDropped};
         if (session == ANOTHER_MODEL)
             boxes << text.powerSupplyNote;
         QCOMPARE(m_boxes->texts, boxes);

@@ -549,9 +549,11 @@ private slots:
         QVERIFY(sendMarker());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1"), 0);
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
-        // The name typed for the first device is not the next one's: said as it is dropped.
+        // The name typed before the link went is dropped with the new session, said as what it
+        // is: the same unit, read anew. Its box comes after the power notice's is answered.
+        QVERIFY(m_rig.boxesAnswered());
         const SMsgTextResource& text = m_window->view()->msgText();
-        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.editsDropped}));
+        QCOMPARE(m_boxes->texts, (QStringList{text.powerSupplyNote, text.editsDroppedReread}));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
     }
 

@@ -191,9 +191,8 @@ private slots:
     }
 
     // Home's small sky view with 24 satellites, several close together, and a few on the compass
-    // letters: every disc, and so the number in it, covers no other; each stands where its
-    // satellite is, or beside it, never across the sky; off the letters where the sky beside
-    // them has room.
+    // letters: every disc, and so the number in it, covers no other and no letter; each stands
+    // where its satellite is, or beside it, never across the sky; one with no room is counted.
     void homeSkyDiscsApart_data()
     {
         QTest::addColumn<bool>("crowded");
@@ -236,7 +235,7 @@ private slots:
         for (const SPlaced& satellite : placedSky)
             map->updateSatelliteSymbol(slot++, QString::fromLatin1(satellite.name), satellite.elevation,
                                        satellite.azimuth, 40, satellite.inUse);
-        map->separateSatelliteSymbols();
+        map->separateSatelliteSymbols(0);
         QList<QRectF> discs;
         QList<QRectF> letters;
         for (QGraphicsItem* item : map->items()) {
@@ -247,13 +246,14 @@ private slots:
             if (square && square->isVisible())
                 letters << square->mapRectToScene(square->rect());
         }
-        QCOMPARE(discs.size(), placedSky.size());
+        // What has no room to be read is counted, not drawn under another.
+        QCOMPARE(discs.size() + map->notShownCount(), placedSky.size());
         QCOMPARE(letters.size(), 4);
         QStringList covering;
         for (int a = 0; a < discs.size(); ++a) {
             QVERIFY(map->sceneRect().contains(discs[a]));
             for (const QRectF& letter : letters) {
-                if (discs[a].intersects(letter) && !crowded)
+                if (discs[a].intersects(letter))
                     covering << QStringLiteral("%1 and a letter").arg(a);
             }
             for (int b = a + 1; b < discs.size(); ++b) {

@@ -65,6 +65,39 @@ QByteArray gsvGroup(int inView, int untracked, const QByteArray& talker = "GP")
     return lines;
 }
 
+// A receiver of four systems with the count given in view, on their own talkers, spread over
+// the sky as its satellites are, some close together; the first twelve used in the fix.
+QByteArray fourSystemSky(int inView)
+{
+    static const char* const Talkers[] = {"GP", "GL", "GA", "GB"};
+    static const int FirstNumbers[] = {1, 65, 1, 1};
+    QByteArray lines;
+    QByteArray used = "$GNGSA,A,3";
+    for (int system = 0; system < 4; ++system) {
+        QList<QByteArray> fields;
+        for (int k = system; k < inView; k += 4) {
+            const int number = FirstNumbers[system] + k / 4;
+            const int elevation = 5 + k * 37 % 82;
+            const int azimuth = (k * 137 + (k % 7 == 0 ? 3 : 0)) % 360;
+            fields << QByteArray::number(number).rightJustified(2, '0') + ',' + QByteArray::number(elevation) + ','
+                          + QByteArray::number(azimuth).rightJustified(3, '0') + ',' + QByteArray::number(20 + k % 29);
+            if (k < 12 && system == 0)
+                used += ',' + QByteArray::number(number).rightJustified(2, '0');
+        }
+        const int messages = qMax(1, (int(fields.size()) + 3) / 4);
+        for (int m = 0; m < messages; ++m) {
+            QByteArray body = QByteArray("$") + Talkers[system] + "GSV," + QByteArray::number(messages) + ','
+                              + QByteArray::number(m + 1) + ',' + QByteArray::number(fields.size()).rightJustified(2, '0');
+            for (const QByteArray& field : fields.mid(4 * m, 4))
+                body += ',' + field;
+            lines += CWindowDeviceFeed::closed(body);
+        }
+    }
+    while (used.count(',') < 14)
+        used += ',';
+    return CWindowDeviceFeed::closed(used + ",1.8,1.2,1.5") + lines + CWindowDeviceFeed::closed(FixRmc);
+}
+
 } // namespace
 
 // The GPS Status page: its texts under a decimal-comma locale, the 5 s hold of the fix time,
@@ -382,15 +415,21 @@ private slots:
         WgHistogram& chart = m_window->view()->snrHistogram();
         QCOMPARE(chart.items().size(), shown);
         QCOMPARE(chart.noteText(), notShown);
+        // The GPS page's sky shows every one kept; Home's small one those that have room to be
+        // read, and counts the others with those not kept.
+        const int inView = shown + (notShown.isEmpty() ? 0 : notShown.section(QLatin1Char(' '), 0, 0).toInt());
         for (ModSatelliteMap* sky : {m_window->view()->satelliteMap(), m_window->view()->homeSatelliteMap()}) {
-            QCOMPARE(shownSkySymbols(sky), shown);
+            QCOMPARE(shownSkySymbols(sky) + sky->notShownCount(), inView);
+            if (sky == m_window->view()->satelliteMap())
+                QCOMPARE(shownSkySymbols(sky), shown);
             QString note;
             for (QGraphicsItem* item : sky->items()) {
                 auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
                 if (text && text->isVisible() && text->toPlainText().contains(QStringLiteral("not shown")))
                     note = text->toPlainText();
             }
-            QCOMPARE(note, notShown);
+            QCOMPARE(note, sky->notShownCount() > 0 ? QStringLiteral("%1 more not shown").arg(sky->notShownCount())
+                                                    : QString());
         }
         // Set AIS_LOOK_GRAB_DIR to keep the chart for a look by eye.
         const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
@@ -458,6 +497,53 @@ private slots:
         for (const SHistogramItem& bar : m_window->view()->snrHistogram().items())
             charted[bar.label] = bar.color == colors->currentColor(16);
         QCOMPARE(charted, tracked);
+    }
+
+    // A receiver of four systems, as many as such receivers see and past the room: on Home's
+    // small view and the GPS page's alike every number shown reads, off the compass letters and
+    // the words that count what is not shown; the GPS page's view and chart show all they hold.
+    void fourSystemSkiesRead_data()
+    {
+        QTest::addColumn<QByteArray>("traffic");
+        QTest::addColumn<int>("inView");
+        const QList<QByteArrayList> modern = TestEnv::SimProcess::printedTraffic({"--gnss-sky", "modern"}, 2);
+        QTest::newRow("24") << fourSystemSky(24) << 24;
+        QTest::newRow("39, the simulator's") << (modern.size() == 2 ? modern.last().join() : QByteArray()) << 39;
+        QTest::newRow("64") << fourSystemSky(64) << 64;
+        QTest::newRow("70") << fourSystemSky(70) << 70;
+    }
+
+    void fourSystemSkiesRead()
+    {
+        QFETCH(QByteArray, traffic);
+        QFETCH(int, inView);
+        QVERIFY(!traffic.isEmpty());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_feed->receive(traffic);
+        tickAt(5000);
+        // Set AIS_LOOK_GRAB_DIR to keep Home and the GPS page for a look by eye.
+        const QString dir = qEnvironmentVariable("AIS_LOOK_GRAB_DIR");
+        if (!dir.isEmpty()) {
+            m_window->grab().save(QStringLiteral("%1/home-%2.png").arg(dir).arg(inView));
+            const QPixmap sky = m_ui->gpvwHomeSatelliteMap->grab();
+            sky.scaled(sky.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                .save(QStringLiteral("%1/home-sky-%2.png").arg(dir).arg(inView));
+        }
+        m_ui->wgMainMenu->setEnabled(true);
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_GPS_STATUS);
+        if (!dir.isEmpty())
+            m_window->grab().save(QStringLiteral("%1/gps-page-%2.png").arg(dir).arg(inView));
+        const int kept = qMin(inView, int(ModSatelliteMap::SlotCount));
+        ModSatelliteMap* page = m_window->view()->satelliteMap();
+        ModSatelliteMap* home = m_window->view()->homeSatelliteMap();
+        // The GPS page's larger view leaves out fewer, if any, than Home's.
+        for (const ModSatelliteMap* sky : {page, home})
+            QCOMPARE(shownSkySymbols(sky) + sky->notShownCount(), inView);
+        QVERIFY(shownSkySymbols(page) >= shownSkySymbols(home));
+        for (const ModSatelliteMap* sky : {page, home})
+            QVERIFY2(skyCoverings(sky).isEmpty(), qPrintable(skyCoverings(sky).join(", ")));
+        QCOMPARE(m_window->view()->snrHistogram().items().size(), kept);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/view/CAisConfigurationView.h"
+#include "mainwindow/files/CSaveDialogAsker.h"
 #include "mainwindow/serialdata/CLogLineCutter.h"
 #include "mainwindow/serialdata/CLogViewFeeder.h"
 #include "resources/ResourceCollections.h"
@@ -14,6 +15,8 @@
 #include "TestEnv.h"
 #include "WindowSimRig.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -208,6 +211,8 @@ private:
         m_fileNames->fileName = QDir::current().absoluteFilePath("serial.txt");
         window.setFileNameAsker(m_fileNames);
         const QByteArray before = window.serialLogBuffer();
+        // The box that says where the text went.
+        BoxAnswerer user;
         QTest::mouseClick(window.form()->btnSaveToFile, Qt::LeftButton);
         if (!QTest::qWaitFor([&window] { return window.msgBoxes().isIdle(); }, WindowSimRig::WaitMs))
             return false;
@@ -575,6 +580,60 @@ private slots:
         ui->edtSendCommand->setText(QString(600, QChar('A')));
         QTest::mouseClick(ui->btnSendCommand, Qt::LeftButton);
         QCOMPARE(LogCapture::take().filter("sendCommand [E]602 bytes refused").size(), 1);
+    }
+
+    // A double click sends the typed line once: a second copy of a switch into the module's mode
+    // would go into the module. Two clicks apart send it twice.
+    void doubleClickSendsOnce()
+    {
+        openWindow();
+        const QString line = QStringLiteral("$PDBG,163,1,,,,,,*14");
+        m_ui->edtSendCommand->setText(line);
+        const auto copies = [&] { return m_link->queued().filter(line).size(); };
+        QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+        QTest::mouseDClick(m_ui->btnSendCommand, Qt::LeftButton);
+        QTest::mouseRelease(m_ui->btnSendCommand, Qt::LeftButton);
+        QCOMPARE(copies(), 1);
+        QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+        QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
+        QCOMPARE(copies(), 2);
+    }
+
+    // The save dialog gives a name typed without a suffix the list's .txt, and says where the
+    // log went.
+    void saveNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("no suffix typed") << "seatrial" << "seatrial.txt";
+        QTest::newRow("a suffix typed") << "seatrial.log" << "seatrial.log";
+    }
+
+    void saveNamesTheFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        openWindow();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        TestEnv::ScopedWorkDir dir;
+        m_window->setFileNameAsker(std::make_shared<CSaveDialogAsker>());
+        play({"$A\r\n"});
+        QTest::mouseClick(m_ui->btnSaveToFile, Qt::LeftButton);
+        QFileDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (dialog = m_window->findChild<QFileDialog*>()) && dialog->isVisible(); },
+                                WindowSimRig::WaitMs));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->msgBoxes().isIdle(), WindowSimRig::WaitMs);
+        const QString path = QDir::current().absoluteFilePath(file);
+        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{file});
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("$A\r\n"));
+        QCOMPARE(m_boxes->texts, QStringList{QStringLiteral("The serial data was saved to %1.").arg(path)});
     }
 };
 

@@ -9,7 +9,8 @@
 class CStandInFileNameAsker : public CFileNameAsker
 {
 public:
-    void askSaveFileName(QWidget*, const QString& title, const QString&, const QString&, Chosen chosen) override
+    void askSaveFileName(QWidget*, const QString& title, const QString&, const QString&, const QString&,
+                         Chosen chosen) override
     {
         titles.append(title);
         chosen(fileName);
