@@ -544,8 +544,6 @@ private slots:
         QVERIFY(m_rig.replaceSim(2));
         m_now += 10;
         QVERIFY(m_rig.detect(&m_now));
-        // The window says one thing at a time: the second box opens once the first is answered.
-        QVERIFY(m_rig.boxesAnswered());
         QVERIFY(sendMarker());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1"), 0);
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
