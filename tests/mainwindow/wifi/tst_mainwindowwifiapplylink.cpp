@@ -27,8 +27,9 @@ enum OWNER_ROW : int
 const QString ModuleTook = "The Wi-Fi module took the settings.";
 const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
                              "Please try again.";
-const QString LinkLostInJob =
-    "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
+// Lost during a setting job: said with what the module took, by its own answers.
+const QString LostDuring = "The link to the device was lost during the Wi-Fi setting.\n";
+const QString LinkLostInJob = LostDuring + "The Wi-Fi setting was stopped before the module took any of it.";
 // Lost while the device was in its module's mode.
 const QString LostWhileHeld = "The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
                               "it, and send no position.\nPower-cycle the device, then connect again.";
@@ -127,7 +128,7 @@ private slots:
     }
 
     // The link lost while the module has acknowledged nothing of what Apply sent: the loss is
-    // said, with what reached the module unanswered, not dropped with the page.
+    // said, with what the module took by its answers: none of it, not dropped with the page.
     void applyCutOffByLostLink()
     {
         QVERIFY(connectAndRead({}));
@@ -142,8 +143,7 @@ private slots:
         m_ticks.release();
         m_rig.sim().command("unplug");
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
-        QCOMPARE(warnings(), QStringList{LinkLostInJob + "\nIP Address and Subnet Mask (AT+SYSIPSET): not "
-                                                         "acknowledged\nApply (AT+WAPPLY): not acknowledged"});
+        QCOMPARE(warnings(), QStringList{LinkLostInJob});
     }
 
     // The link has one owner: while a Wi-Fi job holds it, every other way to send is refused
@@ -177,7 +177,7 @@ private slots:
         QTest::newRow("the cable pulled once the module took every line")
             << int(UNPLUGGED_ALL_TAKEN) << QStringList()
             << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}
-            << QStringList{LinkLostInJob, LostWhileHeld};
+            << QStringList{LostDuring + ModuleTook, LostWhileHeld};
         QTest::newRow("Factory Reset and the Configuration tile before the job's first tick")
             << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         QTest::newRow("Apply and Diagnostics Refresh once the job ended, the device still in its module's mode")
