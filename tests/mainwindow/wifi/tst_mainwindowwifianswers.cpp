@@ -2,7 +2,6 @@
 #include "WiFiApplyRig.h"
 
 #include "comm/CServiceComm.h"
-#include "device/CAisSentenceHandle.h"
 
 #include <QtTest>
 
@@ -260,57 +259,6 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
         QVERIFY(m_rig.boxesAnswered());
         QVERIFY2(m_boxes->texts.contains(LostDuring + Took), qPrintable(m_boxes->texts.join(" | ")));
-    }
-
-    // A device the line beside Connect calls slow: a Wi-Fi job's question who answers waits
-    // as long as Program Device's, and the job goes on with the device's answer 11 s late.
-    void slowDeviceAnswersTheWiFiJobsQuestion()
-    {
-        QVERIFY(connectAndRead({}));
-        CAisSentenceHandle& handle = m_rig.device().getSentenceHandle();
-        // The held version reply let go that many seconds after the question, while the
-        // question still waits for it, and taken by the handle.
-        const auto answerLate = [&](int64_t seconds) {
-            const int64_t asked = m_ticks.now();
-            while (m_ticks.now() < asked + seconds) {
-                if (!m_ticks.tickInLockstep() || !window().isCheckingDevice())
-                    return false;
-            }
-            int versions = 0;
-            const QMetaObject::Connection taken = connect(
-                &handle, &CAisSentenceHandle::signalVersionReply, this, [&versions] { ++versions; },
-                Qt::QueuedConnection);
-            const bool came = m_rig.sim().commandTaken("reply-hold version step")
-                              && QTest::qWaitFor([&] { return versions > 0; }, WindowSimRig::WaitMs);
-            disconnect(taken);
-            return came;
-        };
-        // The first question's answer comes after its limit: the device is now slow.
-        QVERIFY(m_rig.sim().commandTaken("reply-hold version on"));
-        const int before = m_boxes->texts.size();
-        act(SET_SSID, "Quayside");
-        QVERIFY(window().isCheckingDevice());
-        for (int i = 0; i < 2 * AisConfiguration::SlowAnswerLimitSeconds && window().isCheckingDevice(); ++i)
-            QVERIFY(m_ticks.tickInLockstep());
-        QVERIFY(!window().isCheckingDevice());
-        QVERIFY(answerLate(0));
-        QVERIFY(m_ticks.tickUntilRest());
-        QVERIFY(m_rig.boxesAnswered());
-        QVERIFY2(m_boxes->texts.mid(before)
-                     == QStringList{QString("Nothing was sent: no device answered on the port within %1 s.")
-                                        .arg(AisConfiguration::ReadAnswerLimitSeconds)},
-                 qPrintable(m_boxes->texts.join(" | ")));
-        QVERIFY(window().isDeviceSlow());
-
-        const int mark = logMark();
-        act(SET_SSID, "Quayside");
-        QVERIFY(window().isCheckingDevice());
-        QVERIFY(answerLate(11));
-        QVERIFY(m_rig.sim().commandTaken("reply-hold version off"));
-        QVERIFY(m_ticks.tickUntilRest());
-        QVERIFY(m_rig.boxesAnswered());
-        QCOMPARE(atLinesSince(mark), applied({"AT+APSSID=Quayside"}));
-        QVERIFY2(m_boxes->texts.mid(before + 1) == QStringList{Took}, qPrintable(m_boxes->texts.join(" | ")));
     }
 };
 

@@ -105,8 +105,8 @@ private slots:
     }
 
     // A module that takes lines but never answers: the job stops on the module's limit, and
-    // nothing runs again by itself: the page shows nothing of the module as read, and what was
-    // not acknowledged is said with the stop.
+    // nothing runs again by itself: the page shows the module as last read, and what was not
+    // acknowledged is said with the stop.
     void applyNeverAcknowledged()
     {
         QVERIFY(connectAndRead({}));
@@ -121,8 +121,7 @@ private slots:
                                            "Apply (AT+WAPPLY): not acknowledged"});
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
-        comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
-                     "port=|N/A"});
+        comparePage({"radios=ap", "ssid=AIS-SIM-0002", "channel=6", "mask=255.255.255.0", "port=2000"});
         m_rig.sim().command("wifi-unfinished off");
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished off"));
     }
@@ -409,7 +408,10 @@ private slots:
         QVERIFY(m_rig.sim().waitForLog("note", "command: wifi-unfinished on"));
         for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
-        QCOMPARE(warnings(), QStringList{ModuleSilent});
+        // The reset was the module's answer: said as taken, not as failed.
+        QCOMPARE(warnings(), QStringList{"The Wi-Fi module applied its factory reset: its settings are its factory "
+                                         "ones.\nThe Wi-Fi module then did not answer for 15 s: its settings were "
+                                         "not read back. Open the Wi-Fi page to read them."});
         // Its mode not read either, the page holds no access point form; the address field,
         // hidden with it, holds no address of a link.
         comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
