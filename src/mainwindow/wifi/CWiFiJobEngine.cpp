@@ -665,6 +665,9 @@ QStringList CWiFiJobEngine::untakenSettings() const
 
 QString CWiFiJobEngine::cutByLostLink() const
 {
+    // After the chain's setting job, a refusal or a failed join is said by its own note.
+    if (!writesModule(state().cfgType) && !m_notes.isEmpty())
+        return QString();
     // As a close says it: what the module took, by its own answers.
     const QString taken = takenSoFar();
     return taken.isEmpty() ? QString() : m_host.msgText().wifiLinkLostTaken.arg(taken);
