@@ -139,9 +139,16 @@ bool CKTRWiFiPaser::cmdProc(const char* line, SCmdProcData* state)
     if (!line || !state)
         return false;
     Log()->dbgPrintf(DBG_INFO, "cmdProc", 0, "[Original WiFi Sentence]%s", Printable(line).c_str());
+    const bool scanAnswered = m_scanAnswered;
     const int began = retrieWiFiCommand(line);
     if (began >= 0)
         state->settingEchoed[began] = true;
+    // The scan's answer answers its line; the list that follows ends with the echo of the line
+    // sent after it.
+    if (m_scanAnswered && !scanAnswered) {
+        state->scanAnswered = true;
+        ++state->moduleAnswers;
+    }
     if (m_state != RETRIEVE_COMPLETE)
         return false;
 

@@ -160,15 +160,14 @@ void CKTRWiFiPaser::stationLinkResp(const std::string& value, SCmdProcData* stat
     if (!fields.empty() && fields.front().find(NotAssociated) != std::string::npos) {
         state->linkStatus = WiFiScope::WIFI_LINK_NOT_ASSOCIATED;
         state->linkCheck = false;
-        state->linkedSsid.clear();
+        state->linkAnswerBssid.clear();
         state->queryReplied[AT::AT_STALINK] = false;
         cientAPCntStatus(nullptr, state);
         return;
     }
     state->linkStatus = WiFiScope::WIFI_LINK_ASSOCIATED;
-    // The name may hold commas: all that follows the BSSID.
-    const size_t comma = area.find(',');
-    state->linkedSsid = comma == std::string::npos ? std::string() : area.substr(comma + 1);
+    // The BSSID alone: a name, a signal or any other field may follow it.
+    state->linkAnswerBssid = fields.empty() ? std::string() : UpperCase(fields.front());
     state->queryReplied[AT::AT_STALINK] = true;
     // After a "Not-Associated" in this job no access point is marked until the next job.
     cientAPCntStatus(!fields.empty() && state->linkCheck ? fields.front().c_str() : nullptr, state);

@@ -2,6 +2,7 @@
 
 #include "device/SATCommandSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -124,6 +125,14 @@ struct SClientAPInfoStruct
     std::vector<SClientAPData> members;
 };
 
+// Two BSSIDs alike but for the letter case of a to z.
+inline bool SameBssid(const std::string& one, const std::string& other)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(),
+                                                    [&upper](char a, char b) { return upper(a) == upper(b); });
+}
+
 // The module's data.
 struct SWiFiData
 {
@@ -141,6 +150,23 @@ struct SWiFiData
     // The last scan reply passed the parser's bounds: apList holds only the access points that
     // came before the cut.
     bool apListCut = false;
+
+    // The scanned network one of whose access points has the BSSID; null when none has.
+    const SClientAPInfoStruct* networkOf(const std::string& bssid) const
+    {
+        for (const SClientAPInfoStruct& group : apList) {
+            for (const SClientAPData& member : group.members) {
+                if (SameBssid(member.bssid, bssid))
+                    return &group;
+            }
+        }
+        return nullptr;
+    }
+    bool listsNetwork(const std::string& ssid) const
+    {
+        return std::any_of(apList.begin(), apList.end(),
+                           [&ssid](const SClientAPInfoStruct& group) { return group.ssid == ssid; });
+    }
 };
 
 // The Wi-Fi state record: the module's data, the reply flags per command index, and the state
@@ -156,11 +182,14 @@ struct SCmdProcData : SWiFiData
     bool settingEchoed[SATCommandSet::COMMAND_COUNT] = {};
     // The device link's ticket of each setting's line; 0 until it is queued.
     uint64_t settingTicket[SATCommandSet::COMMAND_COUNT] = {};
+    // The scan's answer came: its list follows, up to its end.
+    bool scanAnswered = false;
     bool scanDone = false;
     int32_t linkStatus = WIFI_LINK_NO_REPLY; // a WIFI_LINK_STATUS
     bool linkCheck = true;  // cleared by a "Not-Associated" reply
-    // The network that the last link status reply named, after its BSSID; empty when unlinked.
-    std::string linkedSsid;
+    // The first field of the last link status reply, the BSSID of the station's access point,
+    // whatever fields follow it; empty when unlinked.
+    std::string linkAnswerBssid;
     bool queryWanted[SATCommandSet::COMMAND_COUNT] = {};
     int32_t mainState = WIFI_MAIN_START;
     int32_t cfgType = WIFI_CFG_QUERY;

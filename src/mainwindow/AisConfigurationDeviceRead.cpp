@@ -132,9 +132,10 @@ int64_t AisConfiguration::answerLimit(const SDeviceRead& read) const
     // The next status query is due by then.
     if (read.kind == EXCHANGE_STATUS)
         return StatusQueryIntervalSeconds;
-    // What Program Device says is the device's answer: worth the wait for a slow one.
+    // What a job that writes (Program Device, a Wi-Fi job) says is the device's answer: worth
+    // the wait for a slow one.
     int64_t limit = paceLimit(replyKind(read.kind));
-    if (read.program && isDeviceSlow())
+    if ((read.program || read.wifiJob) && isDeviceSlow())
         limit = std::max(limit, SlowAnswerLimitSeconds);
     return std::min(limit, LongestAnswerLimitSeconds);
 }

@@ -121,12 +121,12 @@ bool AisConfiguration::askLinkForWiFiJob()
 void AisConfiguration::openWiFiPage()
 {
     const CWiFiConfig& wifi = m_commSpaces->getDeviceComm().getWiFiConfig();
-    if (!wifi.runGivenUp || wifi.infoReadOnce) {
+    if (!wifi.runGivenUp) {
         startWiFiAutoScan();
         return;
     }
-    // The first read gave up, and its box said to try again: each opening of the page reads the
-    // module once more, unless something else runs or the device may be held.
+    // A run gave up before the module was read back, and its box said so: each opening of the
+    // page reads the module once more, unless something else runs or the device may be held.
     if (const QString* refusal = wifiJobRefusal()) {
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "openWiFiPage", 0, "Not read again: %s",
                                                              refusal->toUtf8().constData());

@@ -719,6 +719,47 @@ private slots:
         QCOMPARE(config.snapshot().opMode, -1);
         QCOMPARE(logsWith("Retrieve command not exist:+ok=1").size(), 1);
     }
+
+    // The scan's answer, wherever it stands in its reply, answers the scan's line as the link
+    // had sent up to then; its list is read at its end, which answers the end's line. A refusal
+    // of the scan answers it too. A scan row that holds "+ok" is no second answer.
+    void scanAnsweredBeforeItsListEnds_data()
+    {
+        QTest::addColumn<QByteArrayList>("untilAnswer");
+        QTest::addColumn<QByteArrayList>("rest");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("answer first") << QByteArrayList{">AT+SCAN", "+ok="}
+                                      << QByteArrayList{"Dock,0C:80:63:1A:2B:01,1,-40,NONE", ">WiFiScanEnd"} << true;
+        QTest::newRow("status line, then the answer")
+            << QByteArrayList{">AT+SCAN", "Scanning, please wait", "+ok="}
+            << QByteArrayList{"+ok Bay,0C:80:63:1A:2B:01,1,-40,NONE", ">WiFiScanEnd"} << true;
+        QTest::newRow("rows, then the answer and its count")
+            << QByteArrayList{">AT+SCAN", "Dock,0C:80:63:1A:2B:01,1,-40dBm,", "+ok=1"}
+            << QByteArrayList{">WiFiScanEnd"} << true;
+        QTest::newRow("refused") << QByteArrayList{">AT+SCAN", "+err"} << QByteArrayList{} << false;
+    }
+
+    void scanAnsweredBeforeItsListEnds()
+    {
+        QFETCH(QByteArrayList, untilAnswer);
+        QFETCH(QByteArrayList, rest);
+        QFETCH(bool, listed);
+        CWiFiConfig config;
+        constexpr uint64_t ScanLine = 7;
+        const uint32_t before = config.snapshot().moduleAnswers;
+        for (const QByteArray& line : untilAnswer)
+            config.cmdProc((line + "\r\n").constData(), ScanLine);
+        SCmdProcData s = config.snapshot();
+        QCOMPARE(s.moduleAnswers, before + 1);
+        QCOMPARE(s.answeredTicket, ScanLine);
+        QCOMPARE(s.scanDone, false);
+        for (const QByteArray& line : rest)
+            config.cmdProc((line + "\r\n").constData(), ScanLine + 1);
+        s = config.snapshot();
+        QCOMPARE(s.scanDone, listed);
+        QCOMPARE(s.moduleAnswers, before + (listed ? 2 : 1));
+        QCOMPARE(s.answeredTicket, listed ? ScanLine + 1 : ScanLine);
+    }
 };
 
 QTEST_MAIN(TestWiFiReplyParser)

@@ -1113,6 +1113,57 @@ private slots:
                  QList<uint32_t>({factory("a").toUInt(), factory("b").toUInt(), factory("c").toUInt(),
                                   factory("d").toUInt()}));
     }
+
+    // The station's link status in both of the module's wordings: its BSSID and the network's
+    // name, or with the signal after them; the wording is a knob on stdin too.
+    void linkWordings()
+    {
+        startWith({"--model", "2", "--rate-factor", "20", "--passthrough"});
+        const QByteArray join = "AT+STA=Harbour Cafe\nAT+SECMODE=NONE\nAT+WAPPLY\n";
+        QVERIFY(m_device.write(join));
+        QCOMPARE(m_device.replies(6).size(), 6);
+        QVERIFY(m_device.write("AT+STALINK\n"));
+        QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+STALINK", "+ok=0c:80:63:1a:2b:02,Harbour Cafe"}));
+        QVERIFY(m_sim.commandTaken("link-signal on"));
+        QVERIFY(m_device.write("AT+STALINK\n"));
+        QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+STALINK", "+ok=0c:80:63:1a:2b:02,Harbour Cafe,-67"}));
+        QVERIFY(m_sim.commandTaken("link-signal off"));
+        QVERIFY(m_device.write("AT+STALINK\n"));
+        QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+STALINK", "+ok=0c:80:63:1a:2b:02,Harbour Cafe"}));
+    }
+
+    // The module's echo late by its delay, and its answer after it by the answer's delay; the
+    // hold of the answers holds the echoes too when asked.
+    void wifiEchoDelayKnob()
+    {
+        startWith({"--model", "2", "--rate-factor", "20", "--passthrough", "--wifi-echo-delay", "400"});
+        QElapsedTimer sent;
+        sent.start();
+        QVERIFY(m_device.write("AT+WLANEN\n"));
+        QCOMPARE(m_device.replies(2, 5000), (QByteArrayList{">AT+WLANEN", "+ok=1"}));
+        QVERIFY2(sent.elapsed() >= 300, qPrintable(QString::number(sent.elapsed())));
+        QVERIFY(m_sim.commandTaken("wifi-answer-delay 400"));
+        sent.restart();
+        QVERIFY(m_device.write("AT+VER\n"));
+        QCOMPARE(m_device.replies(1, 5000), QByteArrayList{">AT+VER"});
+        const qint64 echoed = sent.elapsed();
+        QVERIFY2(echoed >= 300, qPrintable(QString::number(echoed)));
+        QCOMPARE(m_device.replies(1, 5000), QByteArrayList{"+ok=SIM-WIFI 1.0.3"});
+        QVERIFY2(sent.elapsed() - echoed >= 300, qPrintable(QString::number(sent.elapsed() - echoed)));
+
+        QVERIFY(m_sim.commandTaken("wifi-echo-delay 0"));
+        QVERIFY(m_sim.commandTaken("wifi-answer-delay 0"));
+        QVERIFY(m_sim.commandTaken("wifi-hold echo"));
+        QVERIFY(m_device.write("AT+WLANEN\n"));
+        QCOMPARE(m_device.replies(1, 300), QByteArrayList());
+        QVERIFY(m_sim.commandTaken("wifi-hold step"));
+        QCOMPARE(m_device.replies(2), (QByteArrayList{">AT+WLANEN", "+ok=1"}));
+        QVERIFY(m_sim.commandTaken("wifi-hold on"));
+        QVERIFY(m_device.write("AT+VER\n"));
+        QCOMPARE(m_device.replies(1), QByteArrayList{">AT+VER"});
+        QVERIFY(m_sim.commandTaken("wifi-hold off"));
+        QCOMPARE(m_device.replies(1), QByteArrayList{"+ok=SIM-WIFI 1.0.3"});
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSimTransponder)

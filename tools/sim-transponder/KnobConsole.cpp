@@ -39,6 +39,7 @@ constexpr SSwitch Switches[] = {
     {"scan-status", &SSimKnobs::scanStatus},
     {"worded-switch", &SSimKnobs::wordedSwitch},
     {"module-words", &SSimKnobs::moduleWords},
+    {"link-signal", &SSimKnobs::linkSignal},
 };
 
 // "on" or "off"; -1 for anything else.
@@ -133,6 +134,8 @@ bool CKnobConsole::execute(const QByteArrayList& words)
         m_knobs.lineDelayMs = number;
     else if (name == "wifi-answer-delay" && isNumber && number >= 0 && number <= MaxLineDelayMs)
         m_knobs.wifiAnswerDelayMs = number;
+    else if (name == "wifi-echo-delay" && isNumber && number >= 0 && number <= MaxLineDelayMs)
+        m_knobs.wifiEchoDelayMs = number;
     else if (name == "long-run" && argument.toLongLong() > 0 && argument.toLongLong() <= MaxLongRun)
         emit signalLongRun(argument.toLongLong());
     else if (name == "replay-dump")
@@ -142,7 +145,9 @@ bool CKnobConsole::execute(const QByteArrayList& words)
     else if (name == "ignore-leave" && argument == "once")
         m_knobs.ignoreNextLeave = true;
     else if (name == "wifi-hold" && state >= 0)
-        emit signalWiFiHold(state == 1);
+        emit signalWiFiHold(state == 1, false);
+    else if (name == "wifi-hold" && argument == "echo")
+        emit signalWiFiHold(true, true);
     else if (name == "wifi-hold" && argument == "step")
         emit signalWiFiLetGo();
     else if (name == "leave-answer")

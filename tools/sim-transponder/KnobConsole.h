@@ -50,8 +50,8 @@ signals:
     void signalUnit(const QByteArray& serial);
     // The command is due when a received line begins with the prefix.
     void signalWhen(const QByteArray& prefix, const QByteArray& command);
-    // The Wi-Fi module's answers are held back, or let go in order.
-    void signalWiFiHold(bool on);
+    // The Wi-Fi module's answers are held back, their echoes too when asked, or let go in order.
+    void signalWiFiHold(bool on, bool echoes);
     // Those held so far are let go; the next are held too.
     void signalWiFiLetGo();
     void signalLateLeave();

@@ -112,7 +112,9 @@ struct SSimKnobs
     bool noDumpEnd = false;
     // The Wi-Fi module echoes each line but never answers it.
     bool wifiUnfinished = false;
-    // The Wi-Fi module answers this many milliseconds after its echo.
+    // The Wi-Fi module echoes a line this many milliseconds after it came, and answers this many
+    // milliseconds after its echo.
+    int wifiEchoDelayMs = 0;
     int wifiAnswerDelayMs = 0;
     // The Wi-Fi module neither echoes nor answers a line.
     bool wifiSilent = false;
@@ -122,8 +124,12 @@ struct SSimKnobs
     // After its echo of a line the Wi-Fi module's reply never ends: a line every so often, never
     // its answer, until the device leaves the pass-through.
     bool wifiEndless = false;
-    // The Wi-Fi module's answers wait after its echo, and go out in order when let go.
+    // The Wi-Fi module's answers wait after its echo, and go out in order when let go; with
+    // the echo, the echo waits too.
     bool wifiHeld = false;
+    bool wifiHeldEcho = false;
+    // The Wi-Fi module answers the link status with the signal after the network's name.
+    bool linkSignal = false;
     // The switch back to NMEA mode is not taken: every one, or the next one.
     bool ignoreLeaves = false;
     bool ignoreNextLeave = false;

@@ -298,6 +298,7 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
         return;
     }
     m_module.setWorded(knobs.moduleWords);
+    m_module.setLinkSignal(knobs.linkSignal);
     QByteArrayList answer = m_module.answer(line);
     if (answer.isEmpty()) {
         Log::note(QStringLiteral("lost on its way to the Wi-Fi module: ") + QString::fromLatin1(line));
@@ -308,28 +309,40 @@ void CSimTransponder::onModuleLine(const QByteArray& line)
     if (knobs.scanStatus && line == ScanCommand && answer.size() > 1)
         answer.insert(1, ScanStatus);
     // The echo comes first; an unfinished reply stops there, a slow module answers later.
-    transmit(answer.takeFirst() + "\r\n", true);
+    const QByteArray echo = answer.takeFirst();
     if (knobs.wifiEndless && !m_endless.isActive())
         m_endless.start();
     if (answer.isEmpty() || knobs.wifiUnfinished || knobs.wifiEndless || (knobs.wifiHalf && m_moduleLines % 2 == 0))
+        answer.clear();
+    if (knobs.wifiHeld && knobs.wifiHeldEcho) {
+        holdModuleLines(QByteArrayList{echo} + answer);
         return;
-    sendModuleAnswer(answer);
+    }
+    transmit(echo + "\r\n", true, knobs.wifiEchoDelayMs);
+    if (!answer.isEmpty())
+        sendModuleAnswer(answer);
 }
 
 void CSimTransponder::sendModuleAnswer(const QByteArrayList& lines)
 {
     if (m_options.knobs.wifiHeld) {
-        Log::note(QStringLiteral("%1 Wi-Fi answer lines held").arg(lines.size()));
-        m_heldAnswers += lines;
+        holdModuleLines(lines);
         return;
     }
     for (const QByteArray& text : lines)
-        transmit(text + "\r\n", true, m_options.knobs.wifiAnswerDelayMs);
+        transmit(text + "\r\n", true, m_options.knobs.wifiEchoDelayMs + m_options.knobs.wifiAnswerDelayMs);
 }
 
-void CSimTransponder::onWiFiHold(bool on)
+void CSimTransponder::holdModuleLines(const QByteArrayList& lines)
+{
+    Log::note(QStringLiteral("%1 Wi-Fi answer lines held").arg(lines.size()));
+    m_heldAnswers += lines;
+}
+
+void CSimTransponder::onWiFiHold(bool on, bool echoes)
 {
     m_options.knobs.wifiHeld = on;
+    m_options.knobs.wifiHeldEcho = on && echoes;
     if (!on)
         onWiFiLetGo();
 }

@@ -80,8 +80,9 @@ public:
     // The command goes to the console when a received line begins with the prefix, before the
     // line is answered or applied.
     void onWhen(const QByteArray& prefix, const QByteArray& command);
-    // The Wi-Fi module's answers wait while held; let go, those held go out in order.
-    void onWiFiHold(bool on);
+    // The Wi-Fi module's answers wait while held, their echoes too when asked; let go, those held
+    // go out in order.
+    void onWiFiHold(bool on, bool echoes);
     // Those held so far go out in order, and the hold stays.
     void onWiFiLetGo();
     // A switch back to NMEA mode that was ignored is taken now, and answered, as by a module
@@ -104,6 +105,7 @@ private:
     void answerLeave();
     // The module's answer to a line, after its echo, as the knobs shape it.
     void sendModuleAnswer(const QByteArrayList& lines);
+    void holdModuleLines(const QByteArrayList& lines);
     // A line of a reply that never ends.
     void onEndlessLine();
     void onTick();

@@ -211,7 +211,8 @@ QByteArray CWiFiModule::stationLink() const
     if (m_linked < 0)
         return m_worded ? "Not-Associated (idle)" : "Not-Associated";
     const SAccessPoint& point = m_accessPoints.at(m_linked);
-    return point.bssid.toLower() + ',' + point.ssid;
+    const QByteArray linked = point.bssid.toLower() + ',' + point.ssid;
+    return m_linkSignal ? linked + ',' + QByteArray::number(point.rssi) : linked;
 }
 
 void CWiFiModule::join()

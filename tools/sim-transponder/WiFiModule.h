@@ -44,6 +44,8 @@ public:
     QByteArrayList answer(const QByteArray& line);
     // Scan rows and link status in other legal forms (SSimKnobs::moduleWords).
     void setWorded(bool worded) { m_worded = worded; }
+    // The link status with the signal after the name (SSimKnobs::linkSignal).
+    void setLinkSignal(bool signal) { m_linkSignal = signal; }
 
 private:
     using SETTING = QPair<QByteArray, QByteArray>;
@@ -60,6 +62,7 @@ private:
     QList<SAccessPoint> m_accessPoints;
     QByteArrayList m_refused;
     bool m_worded = false;
+    bool m_linkSignal = false;
     QByteArrayList m_lost;
     bool m_factoryPending = false;
     // A join runs from "AT+STA" to "AT+WAPPLY"; the security and password in between are its.

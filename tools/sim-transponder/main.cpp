@@ -57,6 +57,10 @@ constexpr SSwitchOption SwitchOptions[] = {
      "The Wi-Fi module prints its scan rows before \"+ok=\" and their count, each RSSI with its unit "
      "(\"-48dBm\"), no security for an open network, and its station unlinked as \"Not-Associated (idle)\".",
      &Sim::SSimKnobs::moduleWords},
+    {"link-signal",
+     "The Wi-Fi module answers the link status with the signal after the network's name: "
+     "\"02:1a:7e:10:00:02,Harbour-Office,-63\".",
+     &Sim::SSimKnobs::linkSignal},
 };
 
 bool number(const QCommandLineParser& parser, const QString& name, int64_t low, int64_t high, int64_t* value)
@@ -80,10 +84,11 @@ void addOptions(QCommandLineParser& parser)
         "Commands on stdin, one a line: each switch below as \"<name> on|off\" (split, bad-checksums, silence,\n"
         "ignore-switch, no-dump-end, wifi-unfinished, wifi-silent, wifi-half, wifi-endless, ignore-leave,\n"
         "cut-version, ignore-settings, garbled-properties, mixed-line-ends, number-blanks, scan-status,\n"
-        "worded-switch, module-words), \"ignore-leave once\" (the next switch back to NMEA mode only), \"wifi-hold on|off|step\"\n"
-        "(the Wi-Fi module's answers wait after its echo, and go out in order when let go; step lets those held\n"
-        "go and holds on), \"passthrough on|off\", \"rate-factor <n>\", \"line-delay <ms>\",\n"
-        "\"wifi-answer-delay <ms>\" and \"leave-answer <answer>\" (as their options), \"model <n>\",\n"
+        "worded-switch, module-words, link-signal), \"ignore-leave once\" (the next switch back to NMEA mode only),\n"
+        "\"wifi-hold on|off|step|echo\" (the Wi-Fi module's answers wait after its echo, and go out in order when let go;\n"
+        "step lets those held go and holds on; echo holds the echoes too), \"passthrough on|off\", \"rate-factor <n>\",\n"
+        "\"line-delay <ms>\", \"wifi-answer-delay <ms>\", \"wifi-echo-delay <ms>\" and \"leave-answer <answer>\" (as\n"
+        "their options), \"model <n>\",\n"
         "\"gnss <state>\" (as --gnss), \"gnss-sentences <list>\", \"gnss-talker <XX>\", \"gnss-sky <sky>\" and\n"
         "\"own-interval <n>\" (as their options), \"dump-wording <name>\", \"end-wording <name>\" and\n"
         "\"line-end <name>\" (as their options), \"unplug\" (closes the link), \"late-leave\" (takes and answers\n"
@@ -123,6 +128,7 @@ void addOptions(QCommandLineParser& parser)
         {"long-run", "Sends <bytes> without a line end once the program's first line has come.", "bytes"},
         {"line-delay", "Sends every line <ms> milliseconds after it was made, in order (0 to 60000).", "ms"},
         {"wifi-answer-delay", "The Wi-Fi module answers <ms> milliseconds after its echo (0 to 60000).", "ms"},
+        {"wifi-echo-delay", "The Wi-Fi module echoes each line <ms> milliseconds after it came (0 to 60000).", "ms"},
         {"leave-answer",
          "How it answers the switch back to NMEA mode: exit (default: \">AT+EXIT\", then \"+ok\"), wifi "
          "(\"[WIFI] Exit configuration mode\") or none (its sentences go on).",
@@ -187,12 +193,14 @@ bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options, in
     int64_t ownInterval = options->knobs.ownInterval;
     int64_t delay = options->knobs.lineDelayMs;
     int64_t answerDelay = options->knobs.wifiAnswerDelayMs;
+    int64_t echoDelay = options->knobs.wifiEchoDelayMs;
     if (!number(parser, "model", 0, 2, &model) || !number(parser, "mmsi", 0, 999999999, &options->mmsi)
         || !number(parser, "seed", 0, UINT32_MAX, &seed) || !number(parser, "rate-factor", 1, Sim::MaxRateFactor, &rate)
         || !number(parser, "long-run", 0, Sim::MaxLongRun, &options->knobs.longRun)
         || !number(parser, "own-interval", 1, Sim::MaxOwnInterval, &ownInterval)
         || !number(parser, "line-delay", 0, Sim::MaxLineDelayMs, &delay)
         || !number(parser, "wifi-answer-delay", 0, Sim::MaxLineDelayMs, &answerDelay)
+        || !number(parser, "wifi-echo-delay", 0, Sim::MaxLineDelayMs, &echoDelay)
         || !number(parser, "print-seconds", 1, Sim::MaxPrintSeconds, printSeconds))
         return false;
     options->model = static_cast<int>(model);
@@ -201,6 +209,7 @@ bool takeNumbers(const QCommandLineParser& parser, Sim::SSimOptions* options, in
     options->knobs.ownInterval = static_cast<int>(ownInterval);
     options->knobs.lineDelayMs = static_cast<int>(delay);
     options->knobs.wifiAnswerDelayMs = static_cast<int>(answerDelay);
+    options->knobs.wifiEchoDelayMs = static_cast<int>(echoDelay);
     return true;
 }
 

@@ -99,7 +99,10 @@ struct SMsgTextResource
     QString wifiNotTaken;     // "%1" stands for the settings, one a line
     QString wifiRefused;      // "%1" stands for the setting
     QString wifiNotAcknowledged;
-    QString wifiLinkLost;
+    QString wifiLinkLostTaken; // "%1" what the module took
+    // After what the module took: the read-back that did not end, "%1" the seconds.
+    QString wifiNotReadBackSilent;
+    QString wifiNotReadBackTooLong;
     QString unjoinable; // a scanned network without a name or a security
     QString wifiSettingName[SATCommandSet::COMMAND_COUNT]; // by command index; empty for a bare query
     QString wifiServiceTitle;

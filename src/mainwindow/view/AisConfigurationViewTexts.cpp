@@ -155,8 +155,11 @@ void CAisConfigurationView::buildMsgTextResource()
     text.wifiNotTaken = tr("The Wi-Fi module did not take these settings:\n%1");
     text.wifiRefused = tr("%1: refused");
     text.wifiNotAcknowledged = tr("%1: not acknowledged");
-    text.wifiLinkLost =
-        tr("The link to the device was lost during the Wi-Fi setting: the module may not have taken it.");
+    text.wifiLinkLostTaken = tr("The link to the device was lost during the Wi-Fi setting.\n%1");
+    text.wifiNotReadBackSilent = tr("The Wi-Fi module then did not answer for %1 s: its settings were not read "
+                                    "back. Open the Wi-Fi page to read them.");
+    text.wifiNotReadBackTooLong = tr("Its settings were not read back within %1 s. Open the Wi-Fi page to read "
+                                     "them.");
     text.unjoinable =
         tr("This network cannot be joined from the list: the scan gave no name or no security for it.");
     for (const SSettingName& setting : WiFiSettingNames)

@@ -14,6 +14,55 @@ using namespace WiFiScope;
 using WiFiJobLog::Log;
 using WiFiJobLog::Step;
 
+namespace {
+
+template <size_t N>
+void CopyField(char (&to)[N], const char (&from)[N])
+{
+    std::copy(std::begin(from), std::end(from), std::begin(to));
+}
+
+// The settings of the bits given, from the one given.
+void CopySettings(SAPData* to, const SAPData& from, uint32_t settings)
+{
+    if (settings & AP_SSID)
+        CopyField(to->ssid, from.ssid);
+    if (settings & AP_IP)
+        CopyField(to->ip, from.ip);
+    if (settings & AP_MASK)
+        CopyField(to->mask, from.mask);
+    if (settings & (AP_IP | AP_MASK))
+        CopyField(to->addressTail, from.addressTail);
+    if (settings & AP_PORT)
+        to->port = from.port;
+    if (settings & AP_CHANNEL)
+        to->channel = from.channel;
+    if (settings & AP_SECURITY)
+        CopyField(to->security, from.security);
+    if (settings & AP_PASSWORD)
+        CopyField(to->password, from.password);
+    to->held |= settings;
+}
+
+// Each setting the record does not hold, from the one given.
+void KeepUnheld(SAPData* now, const SAPData& last)
+{
+    CopySettings(now, last, last.held & ~now->held);
+}
+
+// The line that carries each access point setting.
+constexpr struct
+{
+    SATCommandSet::INDEX command;
+    uint32_t settings;
+} SettingLines[] = {
+    {SATCommandSet::AT_APSSID, AP_SSID},        {SATCommandSet::AT_APCHAN, AP_CHANNEL},
+    {SATCommandSet::AT_SYSIPSET, AP_IP | AP_MASK}, {SATCommandSet::AT_TCPPORT, AP_PORT},
+    {SATCommandSet::AT_SECMODE, AP_SECURITY},   {SATCommandSet::AT_PSK, AP_PASSWORD},
+};
+
+} // namespace
+
 bool CWiFiJobEngine::writesModule(int type)
 {
     return type == WIFI_CFG_AP_SETUP || type == WIFI_CFG_MODE_CTRL || type == WIFI_CFG_CLIENT_CONNECT
@@ -38,6 +87,7 @@ QList<CWiFiJobEngine::SNote> CWiFiJobEngine::takeNotes()
 
 void CWiFiJobEngine::dropRun()
 {
+    m_lastRead = SAPData();
     m_switchWait.stop();
     m_queryWait.stop();
     m_moduleLines.clear();
@@ -94,6 +144,43 @@ QString CWiFiJobEngine::takenSoFar() const
     if (!refused)
         return said;
     return said + QLatin1Char('\n') + text.wifiNotTaken.arg(untakenSettings().join(QLatin1Char('\n')));
+}
+
+void CWiFiJobEngine::keepTakenSettings(const SAPData& sent)
+{
+    const SCmdProcData s = state();
+    uint32_t taken = 0;
+    for (const auto& line : SettingLines) {
+        if (s.settingAcked[line.command])
+            taken |= sent.held & line.settings;
+    }
+    CopySettings(&m_lastRead, sent, taken);
+}
+
+void CWiFiJobEngine::keepTakenMode(bool enable, WIFI_OPERATION_MODE mode)
+{
+    const bool known = enable && (mode == WIFI_OP_MODE_ACCESS_POINT || mode == WIFI_OP_MODE_CLIENT);
+    write([enable, mode, known](SCmdProcData& s) {
+        if (s.settingAcked[SATCommandSet::AT_WLANEN]) {
+            s.wlanEnabled = enable;
+            s.wlanRead = true;
+        }
+        if (!known)
+            return;
+        if (s.settingAcked[SATCommandSet::AT_OPMODE])
+            s.opMode = mode;
+        if (s.settingAcked[SATCommandSet::AT_DHCPCEN])
+            s.dhcpClient = mode == WIFI_OP_MODE_CLIENT ? 1 : 0;
+        if (s.settingAcked[SATCommandSet::AT_DHCPDEN])
+            s.dhcpServer = mode == WIFI_OP_MODE_ACCESS_POINT ? 1 : 0;
+    });
+}
+
+void CWiFiJobEngine::forgetModule()
+{
+    m_lastRead = SAPData();
+    clearSettings();
+    write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
 }
 
 bool CWiFiJobEngine::holdsDevice() const
@@ -291,6 +378,10 @@ bool CWiFiJobEngine::answerOwed(const SCmdProcData& s)
 {
     while (!m_moduleLines.empty() && m_moduleLines.front() <= s.answeredTicket)
         m_moduleLines.pop_front();
+    // A scan's list owes its end, the echo of the line sent on its answer, whenever that line
+    // went by the answer's time.
+    if (s.scanAnswered && !s.scanDone)
+        return true;
     // A line dropped before it went out owes nothing until a later one has gone.
     return !m_moduleLines.empty() && m_moduleLines.front() <= m_host.txTicketWritten();
 }
@@ -306,14 +397,43 @@ void CWiFiJobEngine::toModule(const std::function<void()>& send)
 void CWiFiJobEngine::handleTimeOut()
 {
     const QStringList untaken = untakenSettings();
-    // A job the user asked that ran out has failed, whatever it had done: said with the
-    // settings the module left untaken, which would otherwise pass for done. Nothing runs again
-    // by itself: the module is not answering, and the device is needed back.
+    const QString taken = takenInFull();
+    // Nothing runs again by itself: the module is not answering, and the device is needed back.
     stopJob();
     const SMsgTextResource& text = m_host.msgText();
-    giveUpRun(withUntaken(m_stop == STOP_MODULE_SILENT ? text.wifiModuleSilent.arg(ModuleSilenceSeconds)
-                                                       : text.wifiJobTooLong.arg(JobLimitSeconds),
-                          untaken));
+    const bool silent = m_stop == STOP_MODULE_SILENT;
+    // Once the module took the setting, by its answers, what follows (the link check, the
+    // read-back) does not undo it: said as taken, and not read back.
+    if (!taken.isEmpty()) {
+        giveUpRun(taken + QLatin1Char('\n')
+                  + (silent ? text.wifiNotReadBackSilent.arg(ModuleSilenceSeconds)
+                            : text.wifiNotReadBackTooLong.arg(JobLimitSeconds)));
+        return;
+    }
+    // A job the user asked that ran out before that has failed: said with the settings the
+    // module left untaken, which would otherwise pass for done.
+    const QString stopped =
+        silent ? text.wifiModuleSilent.arg(ModuleSilenceSeconds) : text.wifiJobTooLong.arg(JobLimitSeconds);
+    giveUpRun(withUntaken(stopped, untaken));
+}
+
+QString CWiFiJobEngine::takenInFull() const
+{
+    if (!m_chainTaken.isEmpty())
+        return m_chainTaken;
+    const SCmdProcData s = state();
+    if (!writesModule(s.cfgType))
+        return QString();
+    bool sent = false;
+    for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
+        if (s.settingSent[index] && !s.settingAcked[index])
+            return QString();
+        sent = sent || s.settingSent[index];
+    }
+    // The factory reset is taken only once the module has restarted.
+    if (!sent || (s.cfgType == WIFI_CFG_FACTORY_RESET && !s.settingAcked[SATCommandSet::AT_APPLY]))
+        return QString();
+    return takenSoFar();
 }
 
 void CWiFiJobEngine::giveUpLeft()
@@ -385,12 +505,13 @@ void CWiFiJobEngine::rest()
 
 void CWiFiJobEngine::giveUpRun(const QString& said)
 {
+    // The next opening of the Wi-Fi page reads the module again.
     m_wifi.runGivenUp = true;
     m_failure = said;
-    // The module was not read back: the page shows none of what it held before, its mode
-    // neither, which the Wi-Fi switch would otherwise send again.
-    clearSettings();
-    write([](SCmdProcData& s) { s.opMode = WIFI_OP_MODE_UNKNOWN; });
+    // The module was not read back: the page and Home show its mode and settings as last known,
+    // what this run read of them and the rest as last read, never blank.
+    const SAPData lastRead = m_lastRead;
+    write([&lastRead](SCmdProcData& s) { KeepUnheld(&s.apSettings, lastRead); });
     if (m_wifi.infoReadOnce)
         m_host.updateWiFiPagesDisp();
     note(MSG_BOX_WARNING, m_host.msgText().warning, said);
@@ -544,9 +665,12 @@ QStringList CWiFiJobEngine::untakenSettings() const
 
 QString CWiFiJobEngine::cutByLostLink() const
 {
-    if (!m_wifi.jobHoldsLink() || !writesModule(state().cfgType))
+    // After the chain's setting job, a refusal or a failed join is said by its own note.
+    if (!writesModule(state().cfgType) && !m_notes.isEmpty())
         return QString();
-    return (QStringList{m_host.msgText().wifiLinkLost} + untakenSettings()).join(QLatin1Char('\n'));
+    // As a close says it: what the module took, by its own answers.
+    const QString taken = takenSoFar();
+    return taken.isEmpty() ? QString() : m_host.msgText().wifiLinkLostTaken.arg(taken);
 }
 
 bool CWiFiJobEngine::reportUntaken(const QStringList& untaken)
@@ -612,9 +736,10 @@ void CWiFiJobEngine::restWiFiCfgSubProc()
         std::fill(std::begin(s.settingSent), std::end(s.settingSent), false);
         std::fill(std::begin(s.settingEchoed), std::end(s.settingEchoed), false);
         std::fill(std::begin(s.settingTicket), std::end(s.settingTicket), 0);
+        s.scanAnswered = false;
         s.scanDone = false;
         s.linkCheck = true;
-        s.linkedSsid.clear();
+        s.linkAnswerBssid.clear();
     });
 }
 

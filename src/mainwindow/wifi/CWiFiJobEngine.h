@@ -139,12 +139,14 @@ public:
     void wifiCfgType(int type, int subState);
     void restWiFiCfgSubProc();
     // What to say of the running job when the link is lost under it: nothing, unless it is a
-    // setting job; then that the link was lost, and what reached the module unanswered. Nothing
-    // that never went out is named.
+    // setting job or the rest of a chain after one; then that the link was lost, and what the
+    // module took, by its own answers, as a close says it.
     [[nodiscard]] QString cutByLostLink() const;
     // What the module has taken of the running setting job, by its own answers: all of it, the
     // factory reset, some of it, or nothing; empty for any other job.
     [[nodiscard]] QString takenSoFar() const;
+    // The same once the module took the chain's setting whole, by its answers; else empty.
+    [[nodiscard]] QString takenInFull() const;
     // Whether the module's DHCP switches agree with the operation mode; logs when not.
     [[nodiscard]] bool checkOPMode(const WiFiScope::SWiFiData& module, int opMode) const;
 
@@ -182,6 +184,8 @@ private:
     [[nodiscard]] STEP_GO linkSettleStep(const char* operation, int* subState);
     // The network a join chose, or none for the scan.
     [[nodiscard]] STEP_GO linkQueryStep(const char* operation, int* subState, const std::string* joined);
+    // The last link status answer shows the station on the network of the SSID.
+    [[nodiscard]] static bool linkedTo(const WiFiScope::SCmdProcData& s, const std::string& ssid);
 
     // One engine step, from the main state given.
     void runStep(WiFiScope::WIFI_MAIN_PROC_S next);
@@ -234,6 +238,12 @@ private:
     void closeLinkJob(const char* operation, const char* finishLine);
     void setSubState(int subState);
     void clearSettings();
+    // What the module took of a setting job, by its answers, is known of it until it is read
+    // back: the access point settings sent, or the switch and the mode.
+    void keepTakenSettings(const WiFiScope::SAPData& sent);
+    void keepTakenMode(bool enable, WiFiScope::WIFI_OPERATION_MODE mode);
+    // The module restarted on its factory settings: nothing of it is known until it is read.
+    void forgetModule();
     // What the running job sent that the module refused, or never acknowledged, one line
     // each, by name: to be said, and the module read back.
     [[nodiscard]] QStringList untakenSettings() const;
@@ -272,6 +282,13 @@ private:
     // What the module took of the chain's setting job, once it ended: a close during the
     // read-back after it says so. Empty before.
     QString m_chainTaken;
+    // The access point settings of the last whole read, and those the module took since: shown
+    // as last known when a run gives up.
+    WiFiScope::SAPData m_lastRead;
+    // What the running setting job sent: the form, or the switch and the mode.
+    WiFiScope::SAPData m_sentSettings;
+    bool m_sentEnable = false;
+    WiFiScope::WIFI_OPERATION_MODE m_sentMode = WiFiScope::WIFI_OP_MODE_UNKNOWN;
     // Said when the chain rests; then shown after the step.
     QList<SNote> m_notes;
     QList<SNote> m_due;

@@ -19,9 +19,9 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             Step(op, "[wifiSetupProc] Send AP mode set up data");
             // What the module holds is read back afresh.
             clearSettings();
-            SAPData settings;
-            m_host.getWiFiAPData(&settings);
-            toModule([this, &settings] { m_host.sendWiFiCfgCmd(&settings); });
+            m_sentSettings = SAPData();
+            m_host.getWiFiAPData(&m_sentSettings);
+            toModule([this] { m_host.sendWiFiCfgCmd(&m_sentSettings); });
             subState = APPLY_WAIT;
             continue;
         }
@@ -36,6 +36,7 @@ void CWiFiJobEngine::wifiSetupProc(int subState)
             // Taken, it is said once the read-back has shown what the module holds.
             m_settingsTaken = !reportUntaken(untakenSettings());
             m_chainTaken = takenSoFar();
+            keepTakenSettings(m_sentSettings);
             closeJob(op, "WiFi Setup Proc Finish", WIFI_CFG_QUERY);
             return;
         }
@@ -53,9 +54,9 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
             if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG)
                 return;
             Step(op, "[wifiFunModeCtrlProc] send wifi mode control command");
-            toModule([this] {
-                m_host.sendWiFiModeCtrlCmd(m_host.isWiFiSwitchOn(), WIFI_OPERATION_MODE(m_host.chosenOpMode()));
-            });
+            m_sentEnable = m_host.isWiFiSwitchOn();
+            m_sentMode = WIFI_OPERATION_MODE(m_host.chosenOpMode());
+            toModule([this] { m_host.sendWiFiModeCtrlCmd(m_sentEnable, m_sentMode); });
             subState = APPLY_WAIT;
             continue;
         case APPLY_WAIT:
@@ -67,6 +68,7 @@ void CWiFiJobEngine::wifiFunModeCtrlProc(int subState)
         case APPLY_END: {
             // A refused mode is read back, not scanned in.
             m_chainTaken = takenSoFar();
+            keepTakenMode(m_sentEnable, m_sentMode);
             const bool refused = reportUntaken(untakenSettings());
             const bool scan = !refused && m_host.chosenOpMode() == WIFI_OP_MODE_CLIENT && m_host.isWiFiSwitchOn();
             closeJob(op, "WiFi Mode Ctrl Proc Finish", scan ? WIFI_CFG_CLIENT_SCAN : WIFI_CFG_QUERY);
@@ -97,8 +99,10 @@ void CWiFiJobEngine::wifiFactoryResetProc(int subState)
             // The module restarts: the next run switches the device into its mode again, once
             // the device has answered the leave.
             m_chainTaken = takenSoFar();
-            if (state().settingAcked[SATCommandSet::AT_APPLY])
+            if (state().settingAcked[SATCommandSet::AT_APPLY]) {
+                forgetModule();
                 leaveMode();
+            }
             subState = APPLY_END;
             continue;
         case APPLY_END:

@@ -20,10 +20,10 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkSettleStep(const char* op, int* subS
     return GO_ON;
 }
 
-// The link status is asked until the module says it has no link, or twelve times while it
-// keeps one, or until the module refuses it. A join ends on the first answer that shows the
-// link to its network: asked again, a module that answers slowly would run the job past its
-// bound.
+// The link status is asked until the module's first answer that shows the link, or shows none,
+// or until the module refuses it. A join asks again, up to twelve times in all, only while its
+// station is linked to another network: a module that answers slowly would otherwise run the
+// job past its bound.
 CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subState, const std::string* joined)
 {
     if (*subState == LINK_QUERY) {
@@ -45,7 +45,7 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subSt
         *subState = LINK_REPORT;
         return GO_NEXT_TICK;
     }
-    if (s.pollCount >= LinkQueriesMax || (joined && s.linkedSsid == *joined)) {
+    if (!joined || linkedTo(s, *joined) || s.pollCount >= LinkQueriesMax) {
         *subState = LINK_REPORT;
         return GO_ON;
     }
@@ -53,6 +53,17 @@ CWiFiJobEngine::STEP_GO CWiFiJobEngine::linkQueryStep(const char* op, int* subSt
     write([](SCmdProcData& d) { d.linkStatus = WIFI_LINK_NO_REPLY; });
     *subState = LINK_QUERY;
     return GO_NEXT_TICK;
+}
+
+bool CWiFiJobEngine::linkedTo(const SCmdProcData& s, const std::string& ssid)
+{
+    // Leaving is asked by joining the leave SSID: any link is still the old one.
+    if (!s.linkCheck || s.linkStatus != WIFI_LINK_ASSOCIATED || ssid == LeaveSSID)
+        return false;
+    // By the answer's BSSID among the scanned access points, whatever fields follow it. A network
+    // the scan did not list (its name typed) has none to judge by: the link is its answer.
+    const SClientAPInfoStruct* network = s.networkOf(s.linkAnswerBssid);
+    return network ? network->ssid == ssid : !s.listsNetwork(ssid);
 }
 
 // The access point list from the scan results, then the job's end.
@@ -172,7 +183,7 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             // A refused join leaves the link as it was, which may well be associated.
             if (reportUntaken(untakenSettings())) {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
-            } else if (state().linkCheck) {
+            } else if (linkedTo(state(), m_clientAPCntData.ssid)) {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Success");
             } else {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Fail");

@@ -45,6 +45,8 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
             return;
         case QUERY_SHOW:
             Step(op, "[wifiQueryProc] Update wifi home page");
+            m_lastRead = state().apSettings;
+            m_wifi.runGivenUp = false;
             if (m_wifi.infoReadOnce)
                 m_host.updateWiFiPagesDisp();
             subState = QUERY_END;

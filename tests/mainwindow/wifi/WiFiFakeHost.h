@@ -32,6 +32,10 @@ public:
         texts.wifiRefused = "%1: refused";
         texts.leaveUnanswered = "Leave unanswered";
         texts.wifiSettingsTaken = "Settings taken";
+        texts.wifiNothingTaken = "Nothing taken";
+        texts.wifiLinkLostTaken = "Link lost:\n%1";
+        texts.wifiNotReadBackSilent = "Not read back, silent %1 s";
+        texts.wifiNotReadBackTooLong = "Not read back within %1 s";
     }
 
     int devDetectState() const override { return detectState; }

@@ -27,8 +27,9 @@ enum OWNER_ROW : int
 const QString ModuleTook = "The Wi-Fi module took the settings.";
 const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
                              "Please try again.";
-const QString LinkLostInJob =
-    "The link to the device was lost during the Wi-Fi setting: the module may not have taken it.";
+// Lost during a setting job: said with what the module took, by its own answers.
+const QString LostDuring = "The link to the device was lost during the Wi-Fi setting.\n";
+const QString LinkLostInJob = LostDuring + "The Wi-Fi setting was stopped before the module took any of it.";
 // Lost while the device was in its module's mode.
 const QString LostWhileHeld = "The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
                               "it, and send no position.\nPower-cycle the device, then connect again.";
@@ -98,8 +99,8 @@ private slots:
     }
 
     // A module that takes lines but never answers: the job stops on the module's limit, and
-    // nothing runs again by itself: the page shows nothing of the module as read, and what was
-    // not acknowledged is said with the stop.
+    // nothing runs again by itself: the page shows the module as last read, and what was not
+    // acknowledged is said with the stop.
     void applyNeverAcknowledged()
     {
         QVERIFY(connectAndRead({}));
@@ -113,13 +114,12 @@ private slots:
                                            "Apply (AT+WAPPLY): not acknowledged"});
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(mark), (QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}));
-        comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
-                     "port=|N/A"});
+        comparePage({"radios=ap", "ssid=AIS-SIM-0002", "channel=6", "mask=255.255.255.0", "port=2000"});
         QVERIFY(m_rig.sim().commandTaken("wifi-unfinished off"));
     }
 
     // The link lost while the module has acknowledged nothing of what Apply sent: the loss is
-    // said, with what reached the module unanswered, not dropped with the page.
+    // said, with what the module took by its answers: none of it, not dropped with the page.
     void applyCutOffByLostLink()
     {
         QVERIFY(connectAndRead({}));
@@ -133,8 +133,7 @@ private slots:
         m_ticks.release();
         QVERIFY(m_rig.sim().commandTaken("unplug"));
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
-        QCOMPARE(warnings(), QStringList{LinkLostInJob + "\nIP Address and Subnet Mask (AT+SYSIPSET): not "
-                                                         "acknowledged\nApply (AT+WAPPLY): not acknowledged"});
+        QCOMPARE(warnings(), QStringList{LinkLostInJob});
     }
 
     // The link has one owner: while a Wi-Fi job holds it, every other way to send is refused
@@ -168,7 +167,7 @@ private slots:
         QTest::newRow("the cable pulled once the module took every line")
             << int(UNPLUGGED_ALL_TAKEN) << QStringList()
             << QByteArrayList{"AT+SYSIPSET=192.168.10.9,255.255.255.0", "AT+WAPPLY"}
-            << QStringList{LinkLostInJob, LostWhileHeld};
+            << QStringList{LostDuring + ModuleTook, LostWhileHeld};
         QTest::newRow("Factory Reset and the Configuration tile before the job's first tick")
             << int(BEFORE_FIRST_TICK) << QStringList() << NewAddress << QStringList{busy, busy, taken};
         QTest::newRow("Apply and Diagnostics Refresh once the job ended, the device still in its module's mode")
@@ -398,7 +397,10 @@ private slots:
         QVERIFY(m_rig.sim().commandTaken("wifi-unfinished on"));
         for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
-        QCOMPARE(warnings(), QStringList{ModuleSilent});
+        // The reset was the module's answer: said as taken, not as failed.
+        QCOMPARE(warnings(), QStringList{"The Wi-Fi module applied its factory reset: its settings are its factory "
+                                         "ones.\nThe Wi-Fi module then did not answer for 15 s: its settings were "
+                                         "not read back. Open the Wi-Fi page to read them."});
         // Its mode not read either, the page holds no access point form; the address field,
         // hidden with it, holds no address of a link.
         comparePage({"radios=none", "ssid=|N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",

@@ -24,6 +24,12 @@ struct Rig
         bool associated = true;    // the client's link status
         bool scans = true;         // answers the scan with its list
         bool tellsLink = true;     // answers the link status query
+        // Answered as the module words it, through the reply parser, when not empty.
+        QByteArray linkAnswer;
+        // The setting lines are marked sent and then taken, as the device link and the parser do.
+        bool marksSettings = false;
+        // The access point's name its query reply gives; none when empty.
+        std::string apSsid;
         bool wlanEnabled = true;
         int opMode = WIFI_OP_MODE_ACCESS_POINT;
         int dhcpServer = 1;
@@ -103,6 +109,13 @@ struct Rig
         }
         if (module.silent)
             return;
+        if (sent == "link" && !module.linkAnswer.isEmpty()) {
+            wifi.cmdProc(">AT+STALINK\r\n");
+            wifi.cmdProc(("+ok=" + module.linkAnswer + "\r\n").constData());
+            return;
+        }
+        if (module.marksSettings)
+            markTaken(sent);
         const SModule m = module;
         wifi.update([&sent, m, this](SCmdProcData& s) {
             if (sent == "query") {
@@ -112,6 +125,10 @@ struct Rig
                 s.opMode = m.opMode;
                 s.dhcpServer = m.dhcpServer;
                 s.dhcpClient = m.dhcpClient;
+                if (!m.apSsid.empty()) {
+                    std::copy(m.apSsid.begin(), m.apSsid.end(), std::begin(s.apSettings.ssid));
+                    s.apSettings.held |= AP_SSID;
+                }
             } else if (sent.startsWith("join")) {
                 s.settingAcked[SATCommandSet::AT_STA] = true;
             } else if (sent.startsWith("setup") || sent.startsWith("security")) {
@@ -133,6 +150,25 @@ struct Rig
             } else if (sent == "factory") {
                 s.settingAcked[SATCommandSet::AT_APPLY] = true;
             }
+        });
+    }
+
+    // The lines of the setting sent, by their commands, sent and acknowledged.
+    void markTaken(const QString& sent)
+    {
+        using AT = SATCommandSet;
+        QList<AT::INDEX> commands;
+        if (sent.startsWith("join"))
+            commands = {AT::AT_STA};
+        else if (sent.startsWith("security"))
+            commands = {AT::AT_SECMODE, AT::AT_WAPPLY};
+        else if (sent.startsWith("setup"))
+            commands = {AT::AT_APSSID, AT::AT_WAPPLY};
+        else if (sent.startsWith("mode"))
+            commands = {AT::AT_WLANEN, AT::AT_OPMODE, AT::AT_SYSAPPLY, AT::AT_WAPPLY};
+        wifi.update([&commands](SCmdProcData& s) {
+            for (AT::INDEX command : commands)
+                s.settingSent[command] = s.settingAcked[command] = true;
         });
     }
 
@@ -457,7 +493,8 @@ private slots:
         QTest::addColumn<bool>("associated");
         QTest::addColumn<int>("linkQueries");
         QTest::addColumn<QString>("logged");
-        QTest::newRow("associated") << true << 12 << "[wifiClientScanProc] WiFi connect Success";
+        // The first answer that shows the link, or none, is the answer.
+        QTest::newRow("associated") << true << 1 << "[wifiClientScanProc] WiFi connect Success";
         QTest::newRow("not associated") << false << 1 << "[wifiClientScanProc] WiFi connect Fail";
     }
 
@@ -524,7 +561,8 @@ private slots:
         QCOMPARE(rig.host.boxes, boxes);
     }
 
-    // A successful join asks the link twelve times and tells nothing.
+    // A successful join to a network the scan did not list ends on its first link answer, and
+    // tells nothing.
     void joinedNetworkShowsNoBox()
     {
         Rig rig;
@@ -532,7 +570,7 @@ private slots:
         rig.engine.clientAPCntData().ssid = "Dock";
         rig.engine.startJob(WIFI_CFG_CLIENT_CONNECT);
         QVERIFY(rig.tickUntilRest());
-        QCOMPARE(rig.count("link"), 12);
+        QCOMPARE(rig.count("link"), 1);
         QVERIFY(rig.host.boxes.isEmpty());
     }
 
@@ -820,6 +858,178 @@ private slots:
         QCOMPARE(rig.host.sent.filter(QRegularExpression("^(setup|query)")), QStringList({"setup "}));
         QCOMPARE(rig.state().subState, 1);
         QCOMPARE(rig.state().cfgType, int(WIFI_CFG_AP_SETUP));
+    }
+
+    // The join's link is judged by the first field of the module's answer, the BSSID, against
+    // the chosen network's scanned access points, whatever fields follow it: the first answer
+    // that shows the link, or none, ends it. Linked elsewhere, it asks again, and then says the
+    // join failed.
+    void joinJudgedByTheBssid_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("linkQueries");
+        QTest::addColumn<QStringList>("boxes");
+        const QStringList failed{"0 Information: Connect fail.\nPlease try again!"};
+        QTest::newRow("BSSID and name") << QByteArray("02:1a:7e:10:00:02,Harbour-Office") << 1 << QStringList();
+        QTest::newRow("BSSID, name and signal") << QByteArray("02:1A:7E:10:00:02,Harbour-Office,-63") << 1 << QStringList();
+        QTest::newRow("BSSID alone") << QByteArray("02:1A:7E:10:00:03") << 1 << QStringList();
+        QTest::newRow("a name another network's") << QByteArray("02:1A:7E:10:00:02,Dock") << 1 << QStringList();
+        QTest::newRow("another network's access point")
+            << QByteArray("0C:80:63:1A:2B:01,Harbour-Office,-40") << int(CWiFiJobEngine::LinkQueriesMax) << failed;
+        QTest::newRow("an access point no scan listed")
+            << QByteArray("11:22:33:44:55:66,Harbour-Office") << int(CWiFiJobEngine::LinkQueriesMax) << failed;
+        QTest::newRow("not associated") << QByteArray("Not-Associated") << 1 << failed;
+    }
+
+    void joinJudgedByTheBssid()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, linkQueries);
+        QFETCH(QStringList, boxes);
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.wifi.update([](SCmdProcData& s) {
+            s.apList = {{"Dock", -1, {{"Dock", "0c:80:63:1a:2b:01", 1, -40, "NONE"}}},
+                        {"Harbour-Office",
+                         -1,
+                         {{"Harbour-Office", "02:1a:7e:10:00:02", 6, -63, "NONE"},
+                          {"Harbour-Office", "02:1a:7e:10:00:03", 11, -70, "NONE"}}}};
+        });
+        rig.module.linkAnswer = answer;
+        rig.engine.clientAPCntData() = {"Harbour-Office", "NONE", "", 1};
+        rig.engine.startJob(WIFI_CFG_CLIENT_CONNECT);
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.count("link"), linkQueries);
+        QCOMPARE(rig.host.boxes, boxes);
+    }
+
+    // A scan's answer answers its line: its list then owes its end within the module's limit,
+    // counted from that answer, not from the scan's line.
+    void scanListOwesItsEnd_data()
+    {
+        QTest::addColumn<int>("endAfter"); // seconds after the answer; -1 never
+        QTest::newRow("its end 8 s after its answer, 8 s after the scan") << 8;
+        QTest::newRow("no end") << -1;
+    }
+
+    void scanListOwesItsEnd()
+    {
+        QFETCH(int, endAfter);
+        constexpr int Late = 8;
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.silent = true;
+        rig.engine.startJob(WIFI_CFG_CLIENT_SCAN);
+        for (int i = 0; i < 5 && rig.count("scan") == 0; ++i)
+            rig.tick();
+        QCOMPARE(rig.count("scan"), 1);
+        const uint64_t scanTicket = rig.host.tickets;
+        for (int i = 0; i < Late; ++i)
+            rig.tick();
+        rig.wifi.cmdProc(">AT+SCAN\r\n", scanTicket);
+        rig.wifi.cmdProc("+ok=\r\n", scanTicket);
+        rig.wifi.cmdProc("Dock,0C:80:63:1A:2B:01,1,-40,NONE\r\n", scanTicket);
+        const int64_t answered = rig.host.now;
+        const int64_t bound = endAfter < 0 ? 3 * CWiFiJobEngine::ModuleSilenceSeconds : endAfter;
+        while (rig.count("resetTx") == 0 && rig.host.now - answered < bound)
+            rig.tick();
+        if (endAfter < 0) {
+            // Stopped the module's limit after the answer, said as silent.
+            QVERIFY(rig.host.now - answered > CWiFiJobEngine::ModuleSilenceSeconds);
+            QVERIFY(rig.host.now - answered <= CWiFiJobEngine::ModuleSilenceSeconds + 2);
+            QVERIFY(rig.tickUntilRest(5));
+            QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Module silent 15 s"}));
+            return;
+        }
+        QCOMPARE(rig.count("resetTx"), 0);
+        rig.wifi.cmdProc(">WiFiScanEnd\r\n", scanTicket);
+        rig.module.silent = false;
+        QVERIFY(rig.tickUntilRest());
+        QCOMPARE(rig.count("resetTx"), 0);
+        QCOMPARE(rig.count("link"), 1);
+        QCOMPARE(rig.host.apListShown, 1);
+        QCOMPARE(rig.host.boxes, QStringList());
+    }
+
+    // Once the module took a setting whole, by its answers, a stop in what follows (the scan
+    // after the client switch, the read-back) says what it took and that it was not read back;
+    // the page shows the module's mode and settings as last known, what it took among them.
+    void takenSettingSaidWhenWhatFollowsStops_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("silentFrom"); // the job whose lines go unanswered
+        QTest::addColumn<int>("modeShown");
+        QTest::addColumn<QString>("ssidShown");
+        QTest::newRow("join, its read-back") << int(WIFI_CFG_CLIENT_CONNECT) << int(WIFI_CFG_QUERY)
+                                             << int(WIFI_OP_MODE_ACCESS_POINT) << "Old Quay";
+        QTest::newRow("client switch, its scan") << int(WIFI_CFG_MODE_CTRL) << int(WIFI_CFG_CLIENT_SCAN)
+                                                 << int(WIFI_OP_MODE_CLIENT) << "Old Quay";
+        QTest::newRow("Apply, its read-back") << int(WIFI_CFG_AP_SETUP) << int(WIFI_CFG_QUERY)
+                                              << int(WIFI_OP_MODE_ACCESS_POINT) << "Quayside";
+    }
+
+    void takenSettingSaidWhenWhatFollowsStops()
+    {
+        QFETCH(int, job);
+        QFETCH(int, silentFrom);
+        QFETCH(int, modeShown);
+        QFETCH(QString, ssidShown);
+        Rig rig;
+        // The first read found the access point's name.
+        rig.module.apSsid = "Old Quay";
+        QVERIFY(rig.settle());
+        rig.module.marksSettings = true;
+        rig.engine.clientAPCntData() = {"Dock", "NONE", "", 0};
+        rig.host.modeRadio = WIFI_OP_MODE_CLIENT;
+        std::copy_n("Quayside", 9, rig.host.form.ssid);
+        rig.host.form.held = AP_SSID;
+        rig.engine.startJob(WIFI_CFG_TYPE(job));
+        for (int i = 0; i < 100 && rig.state().cfgType != silentFrom; ++i)
+            rig.tick();
+        QCOMPARE(rig.state().cfgType, silentFrom);
+        QCOMPARE(rig.count("query"), 0);
+        rig.module.silent = true;
+        QVERIFY(rig.tickUntilRest(3 * CWiFiJobEngine::ModuleSilenceSeconds));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Settings taken\nNot read back, silent 15 s"}));
+        QCOMPARE(rig.host.modeRadio, modeShown);
+        const SCmdProcData s = rig.state();
+        QVERIFY(s.apSettings.holds(AP_SSID));
+        QCOMPARE(QString::fromLatin1(s.apSettings.ssid), ssidShown);
+        // Read again at the next opening of the page.
+        QVERIFY(rig.wifi.runGivenUp);
+    }
+
+    // A link lost during a job says what the module took, by its answers, as a close does: of
+    // the setting job, or of the chain's setting once it ended; nothing of a scan.
+    void lostLinkSaysWhatWasTaken_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("at"); // the line sent, then the link lost
+        QTest::addColumn<QString>("said");
+        QTest::newRow("join, in its link check") << int(WIFI_CFG_CLIENT_CONNECT) << "link"
+                                                 << "Link lost:\nSettings taken";
+        QTest::newRow("Apply, in its read-back") << int(WIFI_CFG_AP_SETUP) << "query"
+                                                 << "Link lost:\nSettings taken";
+        QTest::newRow("scan") << int(WIFI_CFG_CLIENT_SCAN) << "link" << QString();
+    }
+
+    void lostLinkSaysWhatWasTaken()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, at);
+        QFETCH(QString, said);
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.marksSettings = true;
+        rig.module.tellsLink = false;
+        rig.engine.clientAPCntData() = {"Dock", "NONE", "", 0};
+        std::copy_n("Quayside", 9, rig.host.form.ssid);
+        rig.host.form.held = AP_SSID;
+        rig.engine.startJob(WIFI_CFG_TYPE(job));
+        for (int i = 0; i < 100 && rig.count(at) == 0; ++i)
+            rig.tick();
+        QCOMPARE(rig.count(at), 1);
+        QCOMPARE(rig.engine.cutByLostLink(), said);
     }
 };
 
