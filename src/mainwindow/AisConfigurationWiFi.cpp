@@ -47,6 +47,7 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 void AisConfiguration::startWiFiJob(WIFI_CFG_TYPE type)
 {
     m_wifiEngine->startJob(type);
+    m_view->showWiFiWork(CWiFiJobEngine::workOf(type));
     m_view->enableWiFiWaitingDisp(true);
     // Said from the hold on, not from the next tick: the device's answer who it is may start
     // the job between two.

@@ -130,6 +130,11 @@ void CWindowWiFiHost::updateWiFiPagesDisp()
     m_window.view()->updateWiFiDisp();
 }
 
+void CWindowWiFiHost::showWiFiWork(WIFI_WORK work)
+{
+    m_window.view()->showWiFiWork(work);
+}
+
 void CWindowWiFiHost::updateAPListDisp()
 {
     // One snapshot for the list and its note, so that the note speaks of the list shown.

@@ -170,8 +170,11 @@ public:
     void updateWiFiPasswordNone(Qt::CheckState state);
     void updateWiFiAdvConfigDisp(bool show);
     [[nodiscard]] static bool isClientAPConnected(const WiFiScope::SCmdProcData& wifi);
-    // Once the jobs were stopped on a limit, that they are taking the device back.
+    // What the jobs do, or once they were stopped on a limit, that they are taking the device
+    // back.
     void updateWiFiPGBWaitingMsg(int timeoutCount);
+    // Names what the Wi-Fi jobs do, on the waiting panel and beside Connect.
+    void showWiFiWork(WIFI_WORK work);
     // The panel stands in for the page's sections and holds Connect and the menu back.
     void enableWiFiWaitingDisp(bool on);
     WiFiForm::SWiFiFormInput getWiFiFormInput() const;
@@ -191,6 +194,7 @@ private:
     void initValueCells();
     void buildMsgTextResource();
     void buildShipTypeResource();
+    void buildWiFiWorkTexts();
     void updateConfigurationListText();
     void updateWiFiText();
     // Each page selector whose width the form leaves open is at least as wide as its longest
@@ -237,6 +241,7 @@ private:
     // no-password box was last checked since.
     WiFiForm::SWiFiFormInput m_wifiShown;
     QString m_keptWiFiPassword;
+    WIFI_WORK m_wifiWork = WIFI_WORK_SETTING;
     SMsgTextResource m_msgText;
     const CPortLister& m_portLister;
 

@@ -205,7 +205,14 @@ bool CAisConfigurationView::isClientAPConnected(const SCmdProcData& wifi)
 
 void CAisConfigurationView::updateWiFiPGBWaitingMsg(int timeoutCount)
 {
-    m_ui->lblWiFiWaiting->setText(timeoutCount > 0 ? m_msgText.wifiStopping : m_msgText.applyingWait);
+    const SWiFiWorkTexts words = m_msgText.forWork(m_wifiWork);
+    m_ui->lblWiFiWaiting->setText(timeoutCount > 0 ? words.stopping : words.waiting);
+}
+
+void CAisConfigurationView::showWiFiWork(WIFI_WORK work)
+{
+    m_wifiWork = work;
+    updateWiFiPGBWaitingMsg(0);
 }
 
 void CAisConfigurationView::enableWiFiWaitingDisp(bool on)
