@@ -352,6 +352,12 @@ bool AisConfiguration::showConfigurationPage()
         return false;
     }
     m_session.pageFilled = true;
+    // The Wi-Fi form's changes go with the device they were for, as this page's do.
+    if (m_view->dropWiFiChanges()) {
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, text.wifiConfigTitle, text.wifiChangesDropped, QMessageBox::Ok,
+                   QMessageBox::Ok);
+    }
     const bool dropped = m_view->resetConfigurationInfo(model);
     if (dropped)
         Log()->dbgPrintf(DBG_WARNING, "updateConfigurationInfo", 0, "%s",

@@ -36,6 +36,7 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
     if (startExchange(EXCHANGE_IDENTITY, 0, std::nullopt)) {
         m_session.read->wifiJob = type;
         // The user sees the job under way from the click.
+        m_view->showWiFiWork(WIFI_WORK_SETTING);
         m_view->enableWiFiWaitingDisp(true);
         return true;
     }

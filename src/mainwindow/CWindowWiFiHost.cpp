@@ -116,7 +116,8 @@ void CWindowWiFiHost::switchSysMode(WIFI_SYS_MODE mode)
 
 void CWindowWiFiHost::enableWiFiWaitingDisp(bool on)
 {
-    m_window.view()->enableWiFiWaitingDisp(on);
+    // A job that asks who answers is under way from the click, though the engine rests.
+    m_window.view()->enableWiFiWaitingDisp(on || m_window.isCheckingForWiFiJob());
 }
 
 void CWindowWiFiHost::updateWiFiPGBWaitingMsg(int timeoutCount)
@@ -145,7 +146,7 @@ void CWindowWiFiHost::updateAPListDisp()
 
 void CWindowWiFiHost::getWiFiAPData(SAPData* out)
 {
-    m_window.view()->getWiFiAPData(out);
+    m_window.view()->takeWiFiAPData(out);
 }
 
 bool CWindowWiFiHost::isWiFiSwitchOn() const

@@ -135,6 +135,8 @@ struct SMsgTextResource
     QString lostWhileHeld;  // the link was lost while the device was, or may have been, in its module's mode
     QString closingByHand;  // the window closes while the user's switch keeps the device in its module's mode
     QString wifiUnacknowledged; // "%1" stands for the settings, one a line: the module may have taken them
+    QString wifiNothingChanged; // Program Wi-Fi Module with no setting changed on the page
+    QString wifiChangesDropped; // the Wi-Fi page's changes, not sent, go with the device session
     QString joinFailed;         // "%1" stands for the network's SSID
     QString joinCheckPassword;  // after joinFailed, for a network joined with a password
     SWiFiWorkTexts readWork;

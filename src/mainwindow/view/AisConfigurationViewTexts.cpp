@@ -176,6 +176,9 @@ void CAisConfigurationView::buildMsgTextResource()
                             "sends no position until it is switched back or power-cycled.");
     text.wifiUnacknowledged = tr("The Wi-Fi module did not acknowledge these settings: it may have taken them "
                                  "or not.\n%1");
+    text.wifiNothingChanged = tr("Nothing was sent: no setting on the Wi-Fi page was changed.");
+    text.wifiChangesDropped = tr("The changes made on the Wi-Fi page were not sent: the device was read anew, and "
+                                 "they are dropped.");
     text.joinFailed = tr("The Wi-Fi module did not join “%1”.");
     text.joinCheckPassword = tr("Check the password typed for it.");
     buildWiFiWorkTexts();

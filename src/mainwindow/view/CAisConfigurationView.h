@@ -159,8 +159,11 @@ public:
     [[nodiscard]] const QLineEdit* unfitTextField() const;
     // Wi-Fi page: filled from the Wi-Fi state copy the view was given, read back into settings.
     // A setting the module did not report soundly shows as not available, bytes that are no
-    // text say so; neither is written back unless the user replaces it.
+    // text say so; neither is written back unless the user replaces it. A field the user changed
+    // keeps the change: the fill only moves what it is compared with.
     void updateWiFiDisp();
+    // The user's changes on the Wi-Fi form go, the form filled whole; true when there were some.
+    bool dropWiFiChanges();
     void updateWiFiSettingDisp(bool enabled, int opMode);
     // The radio of the mode; neither for a mode that is neither.
     void showWiFiOpMode(int opMode);
@@ -180,6 +183,8 @@ public:
     WiFiForm::SWiFiFormInput getWiFiFormInput() const;
     // The settings the user changed since the page was filled, with their bits held.
     void getWiFiAPData(WiFiScope::SAPData* out) const;
+    // The same, handed to the module: no longer the user's changes, whatever it takes.
+    void takeWiFiAPData(WiFiScope::SAPData* out);
 
 private:
     void initUiObjDisp();
@@ -208,6 +213,9 @@ private:
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
     void showWiFiChannel(const WiFiScope::SAPData& ap);
     void showWiFiSecurity(const WiFiScope::SAPData& ap);
+    void fillWiFiDisp(bool keepChanges);
+    // Puts back on the filled form what the user had changed from the base.
+    void keepWiFiChanges(const WiFiForm::SWiFiFormInput& typed, const WiFiForm::SWiFiFormInput& base);
     // The line under the Message 27 switch says why it is closed, while it is shown closed.
     void updateMsg27NoteDisp();
     void reserveMsg27NoteLine();

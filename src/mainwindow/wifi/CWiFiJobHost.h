@@ -52,6 +52,7 @@ public:
     // The Home page and the Wi-Fi page from the Wi-Fi state.
     virtual void updateWiFiPagesDisp() = 0;
     virtual void updateAPListDisp() = 0;
+    // The settings the user changed on the form, as they go out: no longer the user's after.
     virtual void getWiFiAPData(WiFiScope::SAPData* out) = 0;
     [[nodiscard]] virtual bool isWiFiSwitchOn() const = 0;
     // The checked mode radio: access point, client, or -1 for neither.
