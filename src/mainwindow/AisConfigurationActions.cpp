@@ -185,7 +185,8 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
     const int64_t left = std::max<int64_t>(CWiFiJobEngine::LeaveLimitSeconds - (now - *m_closeAskedAt), 1);
     // A setting job says what the module had taken by then, not that nothing changed.
     const QString said =
-        m_closeTaken.isEmpty() ? text.closingAfterWiFi.arg(left) : text.closingAfterTaken.arg(m_closeTaken).arg(left);
+        m_closeTaken.isEmpty() ? text.forWork(m_wifiEngine->work()).closing.arg(left)
+                               : text.closingAfterTaken.arg(m_closeTaken).arg(left);
     showMsgBox(MSG_BOX_INFORMATION, text.information, said, QMessageBox::Ok, 0);
 }
 

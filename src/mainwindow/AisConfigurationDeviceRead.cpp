@@ -359,6 +359,12 @@ EDITS_DROPPED AisConfiguration::showConfigurationPage()
         return EDITS_NONE;
     }
     m_session.pageFilled = true;
+    // The Wi-Fi form's changes go with the device they were for, as this page's do.
+    if (m_view->dropWiFiChanges()) {
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, text.wifiConfigTitle, text.wifiChangesDropped, QMessageBox::Ok,
+                   QMessageBox::Ok);
+    }
     const EDITS_DROPPED dropped = m_view->resetConfigurationInfo(model);
     if (dropped != EDITS_NONE)
         Log()->dbgPrintf(DBG_WARNING, "updateConfigurationInfo", 0, "%s",

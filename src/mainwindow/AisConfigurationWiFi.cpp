@@ -36,6 +36,7 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
     if (startExchange(EXCHANGE_IDENTITY, 0, std::nullopt)) {
         m_session.read->wifiJob = type;
         // The user sees the job under way from the click.
+        m_view->showWiFiWork(WIFI_WORK_SETTING);
         m_view->enableWiFiWaitingDisp(true);
         return true;
     }
@@ -47,6 +48,7 @@ bool AisConfiguration::postWiFiJob(WIFI_CFG_TYPE type)
 void AisConfiguration::startWiFiJob(WIFI_CFG_TYPE type)
 {
     m_wifiEngine->startJob(type);
+    m_view->showWiFiWork(CWiFiJobEngine::workOf(type));
     m_view->enableWiFiWaitingDisp(true);
     // Said from the hold on, not from the next tick: the device's answer who it is may start
     // the job between two.

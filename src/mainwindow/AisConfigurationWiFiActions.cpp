@@ -152,7 +152,18 @@ void AisConfiguration::onWiFiOPModeChange()
 void AisConfiguration::onWiFiCfgApply()
 {
     Log()->dbgPrintf(DBG_CONTROL, "onWiFiCfgApply", 0, "WiFi configuration apply clicked");
-    if (!isDeviceShown() || !askLinkForWiFiJob())
+    if (!isDeviceShown())
+        return;
+    // Sent alone, the apply would only restart the module's radio.
+    SAPData changed;
+    m_view->getWiFiAPData(&changed);
+    if (changed.held == 0) {
+        const SMsgTextResource& text = m_view->msgText();
+        showMsgBox(MSG_BOX_INFORMATION, text.wifiConfigTitle, text.wifiNothingChanged, QMessageBox::Ok,
+                   QMessageBox::NoButton);
+        return;
+    }
+    if (!askLinkForWiFiJob())
         return;
     if (checkInputRule()) {
         (void)postWiFiJob(WIFI_CFG_AP_SETUP);

@@ -116,7 +116,8 @@ void CWindowWiFiHost::switchSysMode(WIFI_SYS_MODE mode)
 
 void CWindowWiFiHost::enableWiFiWaitingDisp(bool on)
 {
-    m_window.view()->enableWiFiWaitingDisp(on);
+    // A job that asks who answers is under way from the click, though the engine rests.
+    m_window.view()->enableWiFiWaitingDisp(on || m_window.isCheckingForWiFiJob());
 }
 
 void CWindowWiFiHost::updateWiFiPGBWaitingMsg(int timeoutCount)
@@ -130,6 +131,11 @@ void CWindowWiFiHost::updateWiFiPagesDisp()
     m_window.view()->updateWiFiDisp();
 }
 
+void CWindowWiFiHost::showWiFiWork(WIFI_WORK work)
+{
+    m_window.view()->showWiFiWork(work);
+}
+
 void CWindowWiFiHost::updateAPListDisp()
 {
     // One snapshot for the list and its note, so that the note speaks of the list shown.
@@ -140,7 +146,7 @@ void CWindowWiFiHost::updateAPListDisp()
 
 void CWindowWiFiHost::getWiFiAPData(SAPData* out)
 {
-    m_window.view()->getWiFiAPData(out);
+    m_window.view()->takeWiFiAPData(out);
 }
 
 bool CWindowWiFiHost::isWiFiSwitchOn() const

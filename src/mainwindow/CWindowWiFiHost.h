@@ -37,6 +37,7 @@ public:
 
     void enableWiFiWaitingDisp(bool on) override;
     void updateWiFiPGBWaitingMsg(int timeoutCount) override;
+    void showWiFiWork(WIFI_WORK work) override;
     void updateWiFiPagesDisp() override;
     void updateAPListDisp() override;
     void getWiFiAPData(WiFiScope::SAPData* out) override;

@@ -247,10 +247,13 @@ private slots:
             << "Make sure your AIS device is supplied with a 12/24V DC power for performing Wi-Fi configuration.";
         QTest::newRow("the Wi-Fi module's read given up")
             << BOX_WIFI_READ_FAILED
-            << "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\nPlease try again.";
+            << "The Wi-Fi module did not answer for 15 s: its read was stopped.\nOpening the Wi-Fi page reads it again.";
         QTest::newRow("a Wi-Fi setting refused")
             << BOX_WIFI_REFUSED << "The Wi-Fi module did not take these settings:\nSSID (AT+APSSID): refused";
-        QTest::newRow("a failed join") << BOX_WIFI_JOIN_FAILED << "Connect fail.\nPlease try again!";
+        QTest::newRow("a failed join") << BOX_WIFI_JOIN_FAILED
+                                       << QString::fromUtf8("Connect fail.\nPlease try again!\nThe Wi-Fi module did not "
+                                                            "join \u201cTerrace Marina\u201d. Check the password typed "
+                                                            "for it.");
     }
 
     void liveBehindTheBox()

@@ -4,6 +4,28 @@
 
 #include <QString>
 
+// What a chain of Wi-Fi jobs does, as its words name it: a chain that writes to the module is a
+// setting throughout, its read-back too.
+enum WIFI_WORK : int
+{
+    WIFI_WORK_SETTING = 0,
+    WIFI_WORK_READ = 1,
+    WIFI_WORK_SCAN = 2,
+};
+
+// The words of one kind of Wi-Fi work, while it runs and when it is given up.
+struct SWiFiWorkTexts
+{
+    QString waiting;      // the waiting panel
+    QString stopping;     // the waiting panel once the jobs were stopped
+    QString held;         // beside Connect while the jobs hold the device
+    QString moduleSilent; // "%1" stands for the seconds
+    QString tooLong;      // "%1" stands for the seconds
+    QString deviceLeft;   // the device left its module's mode while a job ran
+    QString enterFail;    // the device never answered the switch into its module's mode
+    QString closing;      // "%1" stands for the seconds
+};
+
 // The translated texts that the window, its slots and the Wi-Fi jobs show in message boxes and
 // labels. The view builds them and hands them out read-only: the window's texts each time the
 // translation is installed, the message texts once, when the view is made.
@@ -117,4 +139,22 @@ struct SMsgTextResource
     QString heldByHand;     // nothing sent: the user switched the device into its module's mode
     QString lostWhileHeld;  // the link was lost while the device was, or may have been, in its module's mode
     QString closingByHand;  // the window closes while the user's switch keeps the device in its module's mode
+    QString wifiUnacknowledged; // "%1" stands for the settings, one a line: the module may have taken them
+    QString wifiNothingChanged; // Program Wi-Fi Module with no setting changed on the page
+    QString wifiChangesDropped; // the Wi-Fi page's changes, not sent, go with the device session
+    QString joinFailed;         // "%1" stands for the network's SSID
+    QString joinCheckPassword;  // after joinFailed, for a network joined with a password
+    SWiFiWorkTexts readWork;
+    SWiFiWorkTexts scanWork;
+
+    // A setting's words are the fields above.
+    [[nodiscard]] SWiFiWorkTexts forWork(WIFI_WORK work) const
+    {
+        if (work == WIFI_WORK_READ)
+            return readWork;
+        if (work == WIFI_WORK_SCAN)
+            return scanWork;
+        return {applyingWait, wifiStopping,   wifiHeld,    wifiModuleSilent,
+                wifiJobTooLong, wifiDeviceLeft, settingFail, closingAfterWiFi};
+    }
 };

@@ -180,6 +180,51 @@ void CAisConfigurationView::buildMsgTextResource()
                             "it, and send no position.\nPower-cycle the device, then connect again.");
     text.closingByHand = tr("The device is in its Wi-Fi setting mode, as switched on the Serial Data page, and "
                             "sends no position until it is switched back or power-cycled.");
+    text.wifiUnacknowledged = tr("The Wi-Fi module did not acknowledge these settings: it may have taken them "
+                                 "or not.\n%1");
+    text.wifiNothingChanged = tr("Nothing was sent: no setting on the Wi-Fi page was changed.");
+    text.wifiChangesDropped = tr("The changes made on the Wi-Fi page were not sent: the device was read anew, and "
+                                 "they are dropped.");
+    text.joinFailed = tr("The Wi-Fi module did not join “%1”.");
+    text.joinCheckPassword = tr("Check the password typed for it.");
+    buildWiFiWorkTexts();
+}
+
+// A read or a scan of the Wi-Fi module is not called a setting; a read given up is tried again
+// by opening the Wi-Fi page.
+void CAisConfigurationView::buildWiFiWorkTexts()
+{
+    const QString stoppedLeaving = tr("Taking the device back to its NMEA mode.");
+    const QString readAgain = tr("Opening the Wi-Fi page reads it again.");
+    const QString tryAgain = tr("Please try again.");
+    const QString noNmea = tr("the device\nsends no NMEA data until it ends.");
+    const QString closes = tr("The window closes once the device is back in its NMEA mode, within %1 s.");
+    SWiFiWorkTexts& read = m_msgText.readWork;
+    read.waiting = tr("Reading the Wi-Fi module.\nPlease wait a moment.");
+    read.stopping = tr("Wi-Fi module read stopped.") + QLatin1Char('\n') + stoppedLeaving;
+    read.held = tr("Reading the Wi-Fi module:") + QLatin1Char(' ') + noNmea;
+    read.moduleSilent = tr("The Wi-Fi module did not answer for %1 s: its read was stopped.") + QLatin1Char('\n')
+                        + readAgain;
+    read.tooLong = tr("The Wi-Fi module's read did not end within %1 s: it was stopped.") + QLatin1Char('\n')
+                   + readAgain;
+    read.deviceLeft = tr("The device left its Wi-Fi setting mode: the Wi-Fi module's read was stopped.")
+                      + QLatin1Char('\n') + readAgain;
+    read.enterFail = tr("The device did not answer the switch into its Wi-Fi setting mode: the Wi-Fi module was "
+                        "not read.")
+                     + QLatin1Char('\n') + readAgain;
+    read.closing = tr("The Wi-Fi module's read was stopped.") + QLatin1Char(' ') + closes;
+    SWiFiWorkTexts& scan = m_msgText.scanWork;
+    scan.waiting = tr("Scanning for Wi-Fi networks.\nPlease wait a moment.");
+    scan.stopping = tr("Wi-Fi scan stopped.") + QLatin1Char('\n') + stoppedLeaving;
+    scan.held = tr("Wi-Fi scan under way:") + QLatin1Char(' ') + noNmea;
+    scan.moduleSilent = tr("The Wi-Fi module did not answer for %1 s: its scan was stopped.") + QLatin1Char('\n')
+                        + tryAgain;
+    scan.tooLong = tr("The Wi-Fi scan did not end within %1 s: it was stopped.") + QLatin1Char('\n') + tryAgain;
+    scan.deviceLeft = tr("The device left its Wi-Fi setting mode: the Wi-Fi scan was stopped.") + QLatin1Char('\n')
+                      + tryAgain;
+    scan.enterFail = tr("The device did not answer the switch into its Wi-Fi setting mode: no scan was made.")
+                     + QLatin1Char('\n') + tryAgain;
+    scan.closing = tr("The Wi-Fi scan was stopped.") + QLatin1Char(' ') + closes;
 }
 
 void CAisConfigurationView::buildShipTypeResource()

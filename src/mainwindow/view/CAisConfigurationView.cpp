@@ -106,6 +106,8 @@ CAisConfigurationView::CAisConfigurationView(Ui::AisConfiguration* ui, CSensorCo
     refreshSerialPortDisp(true);
     updateAisAdvConfigDisp(false, MACHINE_UNKNOWN);
     updateWiFiAdvConfigDisp(false);
+    // Nothing on the form is the user's before they type.
+    m_wifiShown = getWiFiFormInput();
 }
 
 CAisConfigurationView::~CAisConfigurationView()

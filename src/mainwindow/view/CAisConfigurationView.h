@@ -160,8 +160,11 @@ public:
     [[nodiscard]] const QLineEdit* unfitTextField() const;
     // Wi-Fi page: filled from the Wi-Fi state copy the view was given, read back into settings.
     // A setting the module did not report soundly shows as not available, bytes that are no
-    // text say so; neither is written back unless the user replaces it.
+    // text say so; neither is written back unless the user replaces it. A field the user changed
+    // keeps the change: the fill only moves what it is compared with.
     void updateWiFiDisp();
+    // The user's changes on the Wi-Fi form go, the form filled whole; true when there were some.
+    bool dropWiFiChanges();
     void updateWiFiSettingDisp(bool enabled, int opMode);
     // The radio of the mode; neither for a mode that is neither.
     void showWiFiOpMode(int opMode);
@@ -171,13 +174,18 @@ public:
     void updateWiFiPasswordNone(Qt::CheckState state);
     void updateWiFiAdvConfigDisp(bool show);
     [[nodiscard]] static bool isClientAPConnected(const WiFiScope::SCmdProcData& wifi);
-    // Once the jobs were stopped on a limit, that they are taking the device back.
+    // What the jobs do, or once they were stopped on a limit, that they are taking the device
+    // back.
     void updateWiFiPGBWaitingMsg(int timeoutCount);
+    // Names what the Wi-Fi jobs do, on the waiting panel and beside Connect.
+    void showWiFiWork(WIFI_WORK work);
     // The panel stands in for the page's sections and holds Connect and the menu back.
     void enableWiFiWaitingDisp(bool on);
     WiFiForm::SWiFiFormInput getWiFiFormInput() const;
     // The settings the user changed since the page was filled, with their bits held.
     void getWiFiAPData(WiFiScope::SAPData* out) const;
+    // The same, handed to the module: no longer the user's changes, whatever it takes.
+    void takeWiFiAPData(WiFiScope::SAPData* out);
 
 private:
     void initUiObjDisp();
@@ -192,6 +200,7 @@ private:
     void initValueCells();
     void buildMsgTextResource();
     void buildShipTypeResource();
+    void buildWiFiWorkTexts();
     void updateConfigurationListText();
     void updateWiFiText();
     // Each page selector whose width the form leaves open is at least as wide as its longest
@@ -205,6 +214,9 @@ private:
     void updateSatellitePositionDisp(Unit::SPointG2dD position, Unit::WORLD_POS_FORMAT format);
     void showWiFiChannel(const WiFiScope::SAPData& ap);
     void showWiFiSecurity(const WiFiScope::SAPData& ap);
+    void fillWiFiDisp(bool keepChanges);
+    // Puts back on the filled form what the user had changed from the base.
+    void keepWiFiChanges(const WiFiForm::SWiFiFormInput& typed, const WiFiForm::SWiFiFormInput& base);
     // The line under the Message 27 switch says why it is closed, while it is shown closed.
     void updateMsg27NoteDisp();
     void reserveMsg27NoteLine();
@@ -238,6 +250,7 @@ private:
     // no-password box was last checked since.
     WiFiForm::SWiFiFormInput m_wifiShown;
     QString m_keptWiFiPassword;
+    WIFI_WORK m_wifiWork = WIFI_WORK_SETTING;
     SMsgTextResource m_msgText;
     const CPortLister& m_portLister;
 

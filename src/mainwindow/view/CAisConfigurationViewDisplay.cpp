@@ -78,7 +78,7 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
         text = (wifi == CONNT_WIFI_MAY_BE_HELD ? m_msgText.silentInWiFi : m_msgText.deviceSilent)
                    .arg(clockText(*silentSince));
     if (wifi == CONNT_WIFI_HELD)
-        text = m_msgText.wifiHeld;
+        text = m_msgText.forWork(m_wifiWork).held;
     if (wifi == CONNT_WIFI_BY_HAND)
         text = m_msgText.wifiByHand;
     // Styled only when it changes: the tick comes every second.

@@ -65,6 +65,23 @@ uint32_t themeColor(int entry)
 
 void CAisConfigurationView::updateWiFiDisp()
 {
+    fillWiFiDisp(true);
+}
+
+bool CAisConfigurationView::dropWiFiChanges()
+{
+    SAPData changed;
+    getWiFiAPData(&changed);
+    if (changed.held == 0)
+        return false;
+    fillWiFiDisp(false);
+    return true;
+}
+
+void CAisConfigurationView::fillWiFiDisp(bool keepChanges)
+{
+    const WiFiForm::SWiFiFormInput typed = getWiFiFormInput();
+    const WiFiForm::SWiFiFormInput base = m_wifiShown;
     const SCmdProcData wifi = m_wifi.snapshot();
     const SAPData& ap = wifi.apSettings;
     updateWiFiSettingDisp(wifi.wlanEnabled, wifi.opMode);
@@ -99,6 +116,44 @@ void CAisConfigurationView::updateWiFiDisp()
     // What Apply compares with: only what the user changes from it is sent.
     m_wifiShown = getWiFiFormInput();
     m_wifiShown.addressTail.assign(ap.addressTail, strnlen(ap.addressTail, sizeof ap.addressTail));
+    if (keepChanges)
+        keepWiFiChanges(typed, base);
+}
+
+void CAisConfigurationView::keepWiFiChanges(const WiFiForm::SWiFiFormInput& typed,
+                                            const WiFiForm::SWiFiFormInput& base)
+{
+    const auto keep = [](QLineEdit* edit, const QString& text, const QString& before) {
+        if (text == before)
+            return;
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    };
+    keep(m_ui->edtWifiCfgSSID, typed.ssid, base.ssid);
+    keep(m_ui->edtWifiCfgIPAddress, typed.ip, base.ip);
+    keep(m_ui->edtWifiCfgSubnetMask, typed.mask, base.mask);
+    keep(m_ui->edtWiFiCfgPort, typed.port, base.port);
+    if (typed.channel != base.channel)
+        m_ui->cbbxWifiCfgChannel->setCurrentIndex(m_ui->cbbxWifiCfgChannel->findText(typed.channel));
+    QLineEdit* password = m_ui->edtWiFiCfgPassword;
+    // The user can only tick the box or clear it: half way is the module's own mode.
+    if (typed.noPassword != base.noPassword || typed.securityKept != base.securityKept) {
+        const QSignalBlocker quiet(m_ui->chbxWiFiCfgPasswordNone);
+        m_ui->chbxWiFiCfgPasswordNone->setCheckState(typed.noPassword ? Qt::Checked : Qt::Unchecked);
+        m_ui->lblWiFiCfgSecurityNote->setVisible(false);
+        if (typed.noPassword) {
+            m_keptWiFiPassword = password->text();
+            password->clear();
+        }
+        password->setDisabled(typed.noPassword);
+    }
+    if (typed.noPassword || typed.password == base.password)
+        return;
+    // A password typed for a module that now has none goes out once None is cleared.
+    if (password->isEnabled())
+        keep(password, typed.password, base.password);
+    else
+        m_keptWiFiPassword = typed.password;
 }
 
 // The list's entry of a channel that it holds; a channel the module reported outside the list
@@ -205,7 +260,14 @@ bool CAisConfigurationView::isClientAPConnected(const SCmdProcData& wifi)
 
 void CAisConfigurationView::updateWiFiPGBWaitingMsg(int timeoutCount)
 {
-    m_ui->lblWiFiWaiting->setText(timeoutCount > 0 ? m_msgText.wifiStopping : m_msgText.applyingWait);
+    const SWiFiWorkTexts words = m_msgText.forWork(m_wifiWork);
+    m_ui->lblWiFiWaiting->setText(timeoutCount > 0 ? words.stopping : words.waiting);
+}
+
+void CAisConfigurationView::showWiFiWork(WIFI_WORK work)
+{
+    m_wifiWork = work;
+    updateWiFiPGBWaitingMsg(0);
 }
 
 void CAisConfigurationView::enableWiFiWaitingDisp(bool on)
@@ -235,4 +297,12 @@ WiFiForm::SWiFiFormInput CAisConfigurationView::getWiFiFormInput() const
 void CAisConfigurationView::getWiFiAPData(SAPData* out) const
 {
     WiFiForm::fillWiFiAPData(getWiFiFormInput(), m_wifiShown, out);
+}
+
+void CAisConfigurationView::takeWiFiAPData(SAPData* out)
+{
+    getWiFiAPData(out);
+    const std::string tail = m_wifiShown.addressTail;
+    m_wifiShown = getWiFiFormInput();
+    m_wifiShown.addressTail = tail;
 }

@@ -69,6 +69,13 @@ bool CWiFiJobEngine::writesModule(int type)
            || type == WIFI_CFG_FACTORY_RESET;
 }
 
+WIFI_WORK CWiFiJobEngine::workOf(int type)
+{
+    if (writesModule(type))
+        return WIFI_WORK_SETTING;
+    return type == WIFI_CFG_CLIENT_SCAN ? WIFI_WORK_SCAN : WIFI_WORK_READ;
+}
+
 CWiFiJobEngine::CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host)
     : m_wifi(wifi)
     , m_host(host)
@@ -143,7 +150,7 @@ QString CWiFiJobEngine::takenSoFar() const
     // A refusal is not taken: said as the job's end would have.
     if (!refused)
         return said;
-    return said + QLatin1Char('\n') + text.wifiNotTaken.arg(untakenSettings().join(QLatin1Char('\n')));
+    return said + QLatin1Char('\n') + untakenText(untakenSettings());
 }
 
 void CWiFiJobEngine::keepTakenSettings(const SAPData& sent)
@@ -252,6 +259,10 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             }
             // From here to its end the job holds the link: nothing else is sent.
             m_wifi.holdLinkForJob(true);
+            // A chain that writes is a setting throughout; else it is what its first job does.
+            if (const WIFI_WORK work = workOf(state().cfgType); state().jobStartTime == 0 || work == WIFI_WORK_SETTING)
+                m_work = work;
+            m_host.showWiFiWork(m_work);
             m_host.enableWiFiWaitingDisp(true);
             // A job starts on clean step data, whatever the run before it left.
             restWiFiCfgSubProc();
@@ -396,7 +407,7 @@ void CWiFiJobEngine::toModule(const std::function<void()>& send)
 
 void CWiFiJobEngine::handleTimeOut()
 {
-    const QStringList untaken = untakenSettings();
+    const SUntaken untaken = untakenSettings();
     const QString taken = takenInFull();
     // Nothing runs again by itself: the module is not answering, and the device is needed back.
     stopJob();
@@ -412,8 +423,9 @@ void CWiFiJobEngine::handleTimeOut()
     }
     // A job the user asked that ran out before that has failed: said with the settings the
     // module left untaken, which would otherwise pass for done.
+    const SWiFiWorkTexts words = text.forWork(m_work);
     const QString stopped =
-        silent ? text.wifiModuleSilent.arg(ModuleSilenceSeconds) : text.wifiJobTooLong.arg(JobLimitSeconds);
+        silent ? words.moduleSilent.arg(ModuleSilenceSeconds) : words.tooLong.arg(JobLimitSeconds);
     giveUpRun(withUntaken(stopped, untaken));
 }
 
@@ -440,18 +452,40 @@ void CWiFiJobEngine::giveUpLeft()
 {
     Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%s",
                      "The device left its Wi-Fi module's mode while a job ran: the job stopped");
-    const QStringList untaken = untakenSettings();
+    const SUntaken untaken = untakenSettings();
     // No leave: the device has answered one, its own.
     dropJob();
     write([](SCmdProcData& s) { ++s.timeoutCount; });
-    giveUpRun(withUntaken(m_host.msgText().wifiDeviceLeft, untaken));
+    giveUpRun(withUntaken(m_host.msgText().forWork(m_work).deviceLeft, untaken));
 }
 
-QString CWiFiJobEngine::withUntaken(const QString& said, const QStringList& untaken) const
+QString CWiFiJobEngine::withUntaken(const QString& said, const SUntaken& untaken) const
 {
     if (untaken.isEmpty())
         return said;
-    return said + QLatin1Char('\n') + m_host.msgText().wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
+    return said + QLatin1Char('\n') + untakenText(untaken);
+}
+
+QString CWiFiJobEngine::untakenText(const SUntaken& untaken) const
+{
+    const SMsgTextResource& text = m_host.msgText();
+    QStringList said;
+    if (!untaken.refused.isEmpty())
+        said << text.wifiNotTaken.arg(untaken.refused.join(QLatin1Char('\n')));
+    if (!untaken.unacknowledged.isEmpty())
+        said << text.wifiUnacknowledged.arg(untaken.unacknowledged.join(QLatin1Char('\n')));
+    return said.join(QLatin1Char('\n'));
+}
+
+QString CWiFiJobEngine::joinFailText() const
+{
+    const SMsgTextResource& text = m_host.msgText();
+    const std::string& ssid = m_clientAPCntData.ssid;
+    QString said = text.connectFail + QLatin1Char('\n')
+                   + text.joinFailed.arg(QString::fromUtf8(ssid.data(), int(ssid.size())));
+    if (m_clientAPCntData.security != "NONE")
+        said += QLatin1Char(' ') + text.joinCheckPassword;
+    return said;
 }
 
 void CWiFiJobEngine::beginHold()
@@ -527,7 +561,7 @@ void CWiFiJobEngine::giveUpEnter()
     m_host.leaveWiFiCfgMode();
     m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
     write([](SCmdProcData& s) { s.cfgType = WIFI_CFG_NONE; });
-    giveUpRun(m_host.msgText().settingFail);
+    giveUpRun(m_host.msgText().forWork(m_work).enterFail);
 }
 
 void CWiFiJobEngine::giveUpLeave()
@@ -640,12 +674,12 @@ void CWiFiJobEngine::note(MSG_BOX_S kind, const QString& title, const QString& t
         m_notes.append(said);
 }
 
-QStringList CWiFiJobEngine::untakenSettings() const
+CWiFiJobEngine::SUntaken CWiFiJobEngine::untakenSettings() const
 {
     const SCmdProcData s = state();
     const uint64_t written = m_host.txTicketWritten();
     const SMsgTextResource& text = m_host.msgText();
-    QStringList untaken;
+    SUntaken untaken;
     for (int index = 0; index < SATCommandSet::COMMAND_COUNT; ++index) {
         // A refusal is the job's for a line it asked. A read-back query's is the read-back's,
         // which asks again; one for a line the job did not send answers an earlier job, late.
@@ -658,7 +692,10 @@ QStringList CWiFiJobEngine::untakenSettings() const
         const QString command = QString::fromStdString(m_wifi.commandSet()[SATCommandSet::INDEX(index)]);
         const QString& name = text.wifiSettingName[index];
         const QString setting = name.isEmpty() ? command : QStringLiteral("%1 (%2)").arg(name, command);
-        untaken << (refused ? text.wifiRefused : text.wifiNotAcknowledged).arg(setting);
+        if (refused)
+            untaken.refused << text.wifiRefused.arg(setting);
+        else
+            untaken.unacknowledged << text.wifiNotAcknowledged.arg(setting);
     }
     return untaken;
 }
@@ -673,14 +710,13 @@ QString CWiFiJobEngine::cutByLostLink() const
     return taken.isEmpty() ? QString() : m_host.msgText().wifiLinkLostTaken.arg(taken);
 }
 
-bool CWiFiJobEngine::reportUntaken(const QStringList& untaken)
+bool CWiFiJobEngine::reportUntaken(const SUntaken& untaken)
 {
     if (untaken.isEmpty())
         return false;
-    const SMsgTextResource& text = m_host.msgText();
-    const QString said = text.wifiNotTaken.arg(untaken.join(QLatin1Char('\n')));
+    const QString said = untakenText(untaken);
     Log()->dbgPrintf(DBG_WARNING, "reportUntaken", 0, "%s", said.toUtf8().constData());
-    note(MSG_BOX_WARNING, text.warning, said);
+    note(MSG_BOX_WARNING, m_host.msgText().warning, said);
     return true;
 }
 

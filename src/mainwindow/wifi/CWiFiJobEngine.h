@@ -2,6 +2,7 @@
 
 #include "device/WiFiTypes.h"
 #include "mainwindow/boxes/MsgBoxKind.h"
+#include "mainwindow/boxes/SMsgTextResource.h"
 #include "mainwindow/wifi/CAnswerWait.h"
 
 #include <QList>
@@ -90,6 +91,18 @@ public:
 
     // A job that writes the module's settings, rather than reading them.
     [[nodiscard]] static bool writesModule(int type);
+    // What a job does, as its words name it.
+    [[nodiscard]] static WIFI_WORK workOf(int type);
+
+    // What the running job sent that the module refused, and what went out and was never
+    // acknowledged: one line each, by name.
+    struct SUntaken
+    {
+        QStringList refused;
+        QStringList unacknowledged;
+
+        [[nodiscard]] bool isEmpty() const { return refused.isEmpty() && unacknowledged.isEmpty(); }
+    };
 
     CWiFiJobEngine(CWiFiConfig& wifi, CWiFiJobHost& host);
     CWiFiJobEngine(const CWiFiJobEngine&) = delete;
@@ -130,6 +143,8 @@ public:
     // The link lost while a switch of the device's mode was awaited or it was in its module's
     // mode: it may be there still when the port is connected again.
     void keepHoldAcrossLoss();
+    // What the chain of jobs that holds the device, or held it last, does.
+    [[nodiscard]] WIFI_WORK work() const { return m_work; }
     // What the last run that gave up said; empty before any.
     [[nodiscard]] const QString& failure() const { return m_failure; }
     // True when the jobs have just reached a limit: the module silent for its limit since the
@@ -228,7 +243,12 @@ private:
     // The device left its module's mode while a job ran: the job given up where it stands.
     void giveUpLeft();
     // What a run that gave up says, with the settings the module left untaken.
-    [[nodiscard]] QString withUntaken(const QString& said, const QStringList& untaken) const;
+    [[nodiscard]] QString withUntaken(const QString& said, const SUntaken& untaken) const;
+    // The untaken settings under their heading: the refused ones were not taken, those not
+    // acknowledged may have been.
+    [[nodiscard]] QString untakenText(const SUntaken& untaken) const;
+    // The box of a join that did not link, naming the network.
+    [[nodiscard]] QString joinFailText() const;
     // To be said once the chain rests with the device in NMEA mode; the same words once.
     void note(MSG_BOX_S kind, const QString& title, const QString& text);
     void endJob(const char* operation, const char* finishLine, WiFiScope::WIFI_MAIN_PROC_S next,
@@ -244,11 +264,11 @@ private:
     void keepTakenMode(bool enable, WiFiScope::WIFI_OPERATION_MODE mode);
     // The module restarted on its factory settings: nothing of it is known until it is read.
     void forgetModule();
-    // What the running job sent that the module refused, or never acknowledged, one line
-    // each, by name: to be said, and the module read back.
-    [[nodiscard]] QStringList untakenSettings() const;
+    // What the running job sent that the module refused, or never acknowledged: to be said,
+    // and the module read back.
+    [[nodiscard]] SUntaken untakenSettings() const;
     // The untaken settings in one note; false, and no note, when there are none.
-    bool reportUntaken(const QStringList& untaken);
+    bool reportUntaken(const SUntaken& untaken);
     // The module acknowledged the command or refused it: either way it will say no more.
     [[nodiscard]] bool answered(SATCommandSet::INDEX command) const;
     // The module refused a line the job asked: the job ends there, the rest of its series
@@ -268,6 +288,7 @@ private:
     // The leaves sent since the device last answered one.
     int m_leaveAttempts = 0;
     DEVICE_HELD m_held = HELD_NONE;
+    WIFI_WORK m_work = WIFI_WORK_SETTING;
     // The query's last line, whose answer ends its wait.
     CAnswerWait m_queryWait;
     // The tickets of the lines the jobs sent the module and it has not answered, in order.

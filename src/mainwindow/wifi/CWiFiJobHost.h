@@ -2,11 +2,10 @@
 
 #include "device/WiFiTypes.h"
 #include "mainwindow/boxes/MsgBoxKind.h"
+#include "mainwindow/boxes/SMsgTextResource.h"
 
 #include <QString>
 #include <cstdint>
-
-struct SMsgTextResource;
 
 // What the Wi-Fi jobs need of the main window and the device link. The window implements it
 // over its facade, view and message boxes; tests implement it with a fake.
@@ -48,9 +47,12 @@ public:
     // The page.
     virtual void enableWiFiWaitingDisp(bool on) = 0;
     virtual void updateWiFiPGBWaitingMsg(int timeoutCount) = 0;
+    // What the chain of jobs does, as the page and the line beside Connect name it.
+    virtual void showWiFiWork(WIFI_WORK work) = 0;
     // The Home page and the Wi-Fi page from the Wi-Fi state.
     virtual void updateWiFiPagesDisp() = 0;
     virtual void updateAPListDisp() = 0;
+    // The settings the user changed on the form, as they go out: no longer the user's after.
     virtual void getWiFiAPData(WiFiScope::SAPData* out) = 0;
     [[nodiscard]] virtual bool isWiFiSwitchOn() const = 0;
     // The checked mode radio: access point, client, or -1 for neither.

@@ -188,10 +188,8 @@ void CWiFiJobEngine::wifiClientAPCntProc(int subState)
             } else {
                 Step(op, "[wifiClientAPCntProc] WiFi connect Fail");
                 // Leaving is asked for by joining the leave SSID, which is bound to fail.
-                if (m_clientAPCntData.ssid != LeaveSSID) {
-                    const SMsgTextResource& text = m_host.msgText();
-                    note(MSG_BOX_INFORMATION, text.information, text.connectFail);
-                }
+                if (m_clientAPCntData.ssid != LeaveSSID)
+                    note(MSG_BOX_INFORMATION, m_host.msgText().information, joinFailText());
             }
             subState = LINK_SHOW;
             break;

@@ -195,7 +195,8 @@ private:
         const std::time_t lastByte = m_window->commSpaces()->getDeviceComm().getLink()->getLastRxTime();
         const QString silentLine = m_window->view()->msgText().deviceSilent.arg(
             QDateTime::fromSecsSinceEpoch(lastByte, Qt::UTC).toString(QStringLiteral("hh:mm:ss")));
-        const QString heldLine = m_window->view()->msgText().wifiHeld;
+        const SMsgTextResource& words = m_window->view()->msgText();
+        const QStringList heldLines{words.wifiHeld, words.readWork.held, words.scanWork.held};
         return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
             .arg(m_ui->lblSatelliteFixText->text(), m_ui->lblSatelliteHdopText->text())
             .arg(sky)
@@ -203,7 +204,7 @@ private:
             .arg(QChar(lampLook))
             .arg(line.isEmpty()          ? QStringLiteral("")
                  : line == silentLine ? QStringLiteral("silent")
-                 : line == heldLine   ? QStringLiteral("Wi-Fi")
+                 : heldLines.contains(line) ? QStringLiteral("Wi-Fi")
                                       : line);
     }
 
@@ -507,7 +508,8 @@ private slots:
             << 2 << every30 << 70 << none << -1
             << Looks{sound, held, moduleRead, {12, "3D", " 0.9", 10, "PNPPP", 'N', false},
                      {13, "3D", " 0.9", 10, "PPPPP", 'G', false}}
-            << QStringList{"WiFi setting fail!\nPlease try again."};
+            << QStringList{"The device did not answer the switch into its Wi-Fi setting mode: the Wi-Fi module was "
+                           "not read.\nOpening the Wi-Fi page reads it again."};
         QTest::newRow("one own report missed") << 1 << every30 << 70 << SWithheld{"!AIVDO", 30, 31} << -1
                                                << Looks{sound}
             << QStringList();
@@ -558,7 +560,8 @@ private slots:
             << Looks{sound, held, moduleRead, {11, "3D", " 0.9", 10, "PPPPP", 'G', false, true},
                      {12, "3D", " 0.9", 10, "PPPPP", 'G', false}}
             << QStringList{"Wi-Fi setting is in progress!\nPlease wait a moment.",
-                           "WiFi setting fail!\nPlease try again."};
+                           "The device did not answer the switch into its Wi-Fi setting mode: the Wi-Fi module was "
+                           "not read.\nOpening the Wi-Fi page reads it again."};
         // Nothing comes while the program holds the device for a Wi-Fi job: the fix is not known
         // rather than lost, and all is back with the first second after the job, the satellites
         // with it. No status query goes while the job holds the link: the status answered at 15

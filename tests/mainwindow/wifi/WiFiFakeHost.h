@@ -36,6 +36,13 @@ public:
         texts.wifiLinkLostTaken = "Link lost:\n%1";
         texts.wifiNotReadBackSilent = "Not read back, silent %1 s";
         texts.wifiNotReadBackTooLong = "Not read back within %1 s";
+        texts.wifiUnacknowledged = "Not acknowledged:\n%1";
+        texts.joinFailed = "Did not join %1.";
+        texts.joinCheckPassword = "Check its password.";
+        texts.readWork = {"Reading", "Read stopping", "Read holds", "Read: module silent %1 s", "Read past %1 s",
+                          "Read: device left", "Read: no switch in", "Read closing %1 s"};
+        texts.scanWork = {"Scanning", "Scan stopping", "Scan holds", "Scan: module silent %1 s", "Scan past %1 s",
+                          "Scan: device left", "Scan: no switch in", "Scan closing %1 s"};
     }
 
     int devDetectState() const override { return detectState; }
@@ -88,6 +95,7 @@ public:
             ++waitingShown;
     }
     void updateWiFiPGBWaitingMsg(int timeoutCount) override { waitingText = timeoutCount; }
+    void showWiFiWork(WIFI_WORK shown) override { work = shown; }
     void updateWiFiPagesDisp() override
     {
         const WiFiScope::SCmdProcData s = m_wifi.snapshot();
@@ -118,6 +126,7 @@ public:
     bool waiting = false;
     int waitingShown = 0;
     int waitingText = -1;
+    std::optional<WIFI_WORK> work;
     int pagesFilled = 0;
     int apListShown = 0;
     bool switchOn = false; // the page starts with the switch off and no radio checked

@@ -485,7 +485,8 @@ private slots:
             host.now += 1;
             engine.tick();
         }
-        QCOMPARE(host.boxes, QStringList{"0 Information: Connect fail.\nPlease try again!"});
+        QCOMPARE(host.boxes,
+                 QStringList{"0 Information: Connect fail.\nPlease try again!\nDid not join Dock. Check its password."});
         QCOMPARE(host.sent.filter("leave").size(), 1);
     }
 

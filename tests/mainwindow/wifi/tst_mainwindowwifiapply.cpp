@@ -60,8 +60,11 @@ private slots:
         addColumns();
         QTest::newRow("sound module, the address") << QStringList() << int(SET_IP) << "192.168.10.9" << NewAddress
                                                    << FactoryPage + QStringList{"ip=192.168.10.9"} << QStringList();
-        QTest::newRow("sound module, nothing changed") << QStringList() << int(APPLY_ONLY) << "" << applied({})
-                                                       << FactoryPage + QStringList{"ip=192.168.10.1"} << QStringList();
+        // Nothing to send: not even the switch into the module's mode, whose apply would restart
+        // its radio.
+        QTest::newRow("sound module, nothing changed")
+            << QStringList() << int(APPLY_ONLY) << "" << QByteArrayList() << FactoryPage + QStringList{"ip=192.168.10.1"}
+            << QStringList{"Nothing was sent: no setting on the Wi-Fi page was changed."};
         QTest::newRow("SSID typed with trailing blanks")
             << QStringList() << int(SET_SSID) << "Quay side  " << applied({"AT+APSSID=Quay side  "})
             << QStringList{"ssid=Quay side  ", "ssidLabel=Quay side  "} << QStringList();

@@ -109,7 +109,9 @@ private slots:
         act(SET_IP, "192.168.10.9");
         for (int i = 0; i <= 2 * CWiFiJobEngine::ModuleSilenceSeconds && warnings().isEmpty(); ++i)
             QVERIFY(m_ticks.tickPastSilence());
-        QCOMPARE(warnings(), QStringList{ModuleSilent + "\n" + NotTaken
+        QCOMPARE(warnings(), QStringList{ModuleSilent + "\n"
+                                         + "The Wi-Fi module did not acknowledge these settings: it may have "
+                                           "taken them or not.\n"
                                          + "IP Address and Subnet Mask (AT+SYSIPSET): not acknowledged\n"
                                            "Apply (AT+WAPPLY): not acknowledged"});
         QVERIFY(m_ticks.tickUntilRest());

@@ -308,20 +308,21 @@ private slots:
         QVERIFY2(hold.outOfNmea >= outAtLeast && hold.outOfNmea <= outAtMost,
                  qPrintable(QString("out of NMEA mode for %1 s").arg(hold.outOfNmea)));
         QCOMPARE(m_rig.sentSince(mark, SwitchIn), QByteArrayList{SwitchIn} + atLines + QByteArrayList{Leave});
-        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QCOMPARE(hold.besideConnect, QStringList{read ? text().readWork.held : text().wifiHeld});
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
+        const QString readSilent = text().readWork.moduleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds);
         QStringList boxes;
         if (stopped && read)
-            boxes << moduleSilent();
+            boxes << readSilent;
         else if (stopped)
-            boxes << moduleSilent() + "\n" + text().wifiNotTaken.arg("SSID (AT+APSSID): not acknowledged");
+            boxes << moduleSilent() + "\n" + text().wifiUnacknowledged.arg("SSID (AT+APSSID): not acknowledged");
         else if (!read)
             boxes << text().wifiSettingsTaken;
         QCOMPARE(m_boxes->texts, boxes);
         QVERIFY(LogCapture::take().filter("did not answer the switch back to NMEA mode").isEmpty());
         // An opening read that gave up says so on Home, as its box did.
         if (read)
-            QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), stopped ? moduleSilent() : text().determiningModule);
+            QCOMPARE(m_ui->lblHomeWiFiWaiting->text(), stopped ? readSilent : text().determiningModule);
         QCOMPARE(m_ui->lblHomeWiFiWaiting->isHidden(), !stopped || !read);
         staysAtRest();
         QCOMPARE(m_boxes->texts, boxes);
@@ -361,10 +362,10 @@ private slots:
         QCOMPARE(hold.outOfNmea, 0);
         QCOMPARE(hold.besideConnect, QStringList());
         QCOMPARE(m_rig.sentSince(mark, SwitchIn), QByteArrayList{SwitchIn} + Scan + QByteArrayList{Leave});
-        QCOMPARE(m_boxes->notes(), QStringList{text().wifiDeviceLeft});
+        QCOMPARE(m_boxes->notes(), QStringList{text().scanWork.deviceLeft});
         QCOMPARE(m_ui->lblConntStatus->text(), QString());
         staysAtRest();
-        QCOMPARE(m_boxes->notes(), QStringList{text().wifiDeviceLeft});
+        QCOMPARE(m_boxes->notes(), QStringList{text().scanWork.deviceLeft});
     }
 
     // A status reply of the device that comes late, after its read has ended, while the scan
@@ -399,7 +400,7 @@ private slots:
         QCOMPARE(m_rig.sentSince(mark, SwitchIn),
                  QByteArrayList{SwitchIn} + Scan + QByteArrayList{"AT+STALINK"} + Queries + QByteArrayList{Leave});
         QCOMPARE(m_boxes->notes(), QStringList());
-        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QCOMPARE(hold.besideConnect, QStringList{text().scanWork.held});
         QCOMPARE(LogCapture::take().filter("A reply of the device in its Wi-Fi module's mode, late").size(), 1);
     }
 
@@ -467,7 +468,8 @@ private slots:
         for (int i = 0; i < CWiFiJobEngine::LeaveAttempts; ++i)
             sent << Leave;
         QCOMPARE(m_rig.sentSince(0, SwitchIn), sent);
-        const QStringList boxes{moduleSilent(), text().leaveUnanswered};
+        const QStringList boxes{text().readWork.moduleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds),
+                                text().leaveUnanswered};
         QCOMPARE(m_boxes->texts, boxes);
 
         for (int i = 0; i < 2 * CWiFiJobEngine::LeaveLimitSeconds; ++i) {
@@ -476,7 +478,7 @@ private slots:
             QVERIFY(moduleHeardAgain(taken));
             QVERIFY(m_ticks.settle());
             QVERIFY(!engine().holdsDevice());
-            QVERIFY(m_ui->lblConntStatus->text() != text().wifiHeld);
+            QVERIFY(m_ui->lblConntStatus->text() != text().readWork.held);
         }
         QCOMPARE(m_rig.sentSince(0, SwitchIn), sent);
         QCOMPARE(m_boxes->texts, boxes);
@@ -504,7 +506,8 @@ private slots:
         QVERIFY(hold.outOfNmea < CWiFiJobEngine::JobLimitSeconds);
         if (closeAt < 0) {
             QVERIFY(hold.outOfNmea <= CWiFiJobEngine::ModuleSilenceSeconds + 3);
-            QCOMPARE(m_boxes->texts, QStringList{moduleSilent()});
+            QCOMPARE(m_boxes->texts,
+                     QStringList{text().readWork.moduleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds)});
             QVERIFY(window().isVisible());
             QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
             QVERIFY(!window().isVisible());
@@ -512,8 +515,7 @@ private slots:
         }
         QVERIFY(!window().isVisible());
         QVERIFY(hold.outOfNmea <= closeAt + 2);
-        QCOMPARE(m_boxes->texts,
-                 QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)});
+        QCOMPARE(m_boxes->texts, QStringList{text().readWork.closing.arg(CWiFiJobEngine::LeaveLimitSeconds)});
         QCOMPARE(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA);
     }
 
@@ -537,7 +539,7 @@ private slots:
             sent << Leave;
         QCOMPARE(m_rig.sentSince(0, SwitchIn), sent);
         QCOMPARE(m_boxes->texts,
-                 (QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds), text().leaveUnanswered}));
+                 (QStringList{text().readWork.closing.arg(CWiFiJobEngine::LeaveLimitSeconds), text().leaveUnanswered}));
         QVERIFY(hold.outOfNmea <= closeAt + CWiFiJobEngine::LeaveLimitSeconds + 1);
     }
 
@@ -555,7 +557,7 @@ private slots:
         QCOMPARE(m_rig.receivedCount(leave), leavesBefore + 2);
         m_boxes->holdNotes = true;
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);
-        const QString closing = text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds);
+        const QString closing = text().readWork.closing.arg(CWiFiJobEngine::LeaveLimitSeconds);
         QCOMPARE(m_boxes->texts, QStringList{closing});
         QVERIFY(m_boxes->answerOpen(QMessageBox::Ok));
         for (int i = 0; i < TickLimit && !engine().leaveUnanswered(); ++i)
@@ -596,7 +598,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(wifi().getSystemMode(), WIFI_SYS_MODE_NMEA, WindowSimRig::WaitMs);
         QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(!window().isVisible());
-        QCOMPARE(m_boxes->texts, QStringList{text().closingAfterWiFi.arg(CWiFiJobEngine::LeaveLimitSeconds)});
+        QCOMPARE(m_boxes->texts, QStringList{text().readWork.closing.arg(CWiFiJobEngine::LeaveLimitSeconds)});
         QCOMPARE(m_rig.sentSince(mark, Leave), QByteArrayList{Leave});
     }
 
@@ -634,7 +636,7 @@ private slots:
         QVERIFY2(hold.outOfNmea > missed * CAnswerWait::LimitSeconds
                      && hold.outOfNmea <= read + missed * (CAnswerWait::LimitSeconds + 2),
                  qPrintable(QString("out of NMEA mode for %1 s").arg(hold.outOfNmea)));
-        QCOMPARE(hold.besideConnect, QStringList{text().wifiHeld});
+        QCOMPARE(hold.besideConnect, QStringList{text().readWork.held});
         QVERIFY(m_ui->btnCommConnt->isEnabled());
         if (answered) {
             QCOMPARE(m_boxes->texts, QStringList());
@@ -645,7 +647,7 @@ private slots:
         QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
         QVERIFY(engine().leaveUnanswered());
         QVERIFY(m_ui->lblConntStatus->text().contains(text().silentInWiFi.section('\n', 1)));
-        QVERIFY(!m_ui->lblConntStatus->text().contains(text().wifiHeld));
+        QVERIFY(!m_ui->lblConntStatus->text().contains(text().readWork.held));
         // Nothing more is sent to a device that takes no leave.
         staysAtRest();
         QCOMPARE(m_rig.sentSince(0, SwitchIn).count(Leave), leaves);

@@ -162,7 +162,7 @@ private slots:
         m_ticks.step(CWiFiJobEngine::ModuleSilenceSeconds);
         // Said once the device has answered the leave.
         QVERIFY(m_ticks.tickUntilRest());
-        const QString said = window().view()->msgText().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds);
+        const QString said = window().view()->msgText().readWork.moduleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds);
         QCOMPARE(m_boxes->texts, QStringList{said});
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
         QCOMPARE(m_rig.receivedCount("AT+OPMODE"), 0);

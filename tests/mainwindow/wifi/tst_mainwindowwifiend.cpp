@@ -39,6 +39,7 @@ enum JOB_END : int
 const QString NotTaken = "The Wi-Fi module did not take these settings:\n";
 const QString ModuleSilent = "The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was stopped.\n"
                              "Please try again.";
+const QString Unacknowledged = "The Wi-Fi module did not acknowledge these settings: it may have taken them or not.\n";
 const QString Exit = "$PDBG,163,0,";
 
 std::mutex& handover()
@@ -259,19 +260,23 @@ private slots:
         QTest::newRow("a refused join") << int(END_REFUSED_JOIN) << QStringList{"--wifi-refuse", "AT+STA=Harbour Cafe"}
                                         << QStringList{NotTaken + "Network to join (AT+STA): refused"};
         QTest::newRow("a failed join") << int(END_FAILED_JOIN) << QStringList()
-                                       << QStringList{"Connect fail.\nPlease try again!"};
+                                       << QStringList{"Connect fail.\nPlease try again!\nThe Wi-Fi module did not "
+                                                      "join \u201cTerrace Marina\u201d. Check the password typed "
+                                                      "for it."};
         QTest::newRow("a refused factory reset")
             << int(END_REFUSED_FACTORY_RESET) << QStringList{"--wifi-refuse", "AT+FACTDEF"}
             << QStringList{NotTaken + "Factory Reset (AT+FACTDEF): refused"};
         QTest::newRow("a time-out while the communication thread is late")
             << int(END_TIMED_OUT_THREAD_LATE) << QStringList()
-            << QStringList{ModuleSilent + "\n" + NotTaken + "SSID (AT+APSSID): not acknowledged"};
+            << QStringList{ModuleSilent + "\n" + Unacknowledged + "SSID (AT+APSSID): not acknowledged"};
         // The settings taken, the apply that makes them count lost on its way: no answer at all.
         QTest::newRow("an apply that never reaches the module")
             << int(END_LOST_APPLY) << QStringList{"--wifi-lose", "AT+WAPPLY"}
-            << QStringList{ModuleSilent + "\n" + NotTaken + "Apply (AT+WAPPLY): not acknowledged"};
+            << QStringList{ModuleSilent + "\n" + Unacknowledged + "Apply (AT+WAPPLY): not acknowledged"};
         // No fresh list came: the one shown is the last scan's, and that is said.
-        QTest::newRow("a scan timed out") << int(END_SCAN_TIMED_OUT) << QStringList() << QStringList{ModuleSilent};
+        QTest::newRow("a scan timed out")
+            << int(END_SCAN_TIMED_OUT) << QStringList()
+            << QStringList{"The Wi-Fi module did not answer for 15 s: its scan was stopped.\nPlease try again."};
     }
 
     void givesTheLinkBackBeforeItSpeaks()

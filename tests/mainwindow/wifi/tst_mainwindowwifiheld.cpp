@@ -253,8 +253,8 @@ private slots:
         QVERIFY2(after.count(Leave) == after.size(), after.join(' ').constData());
     }
 
-    // An opening read that gave up said "Please try again.": the Wi-Fi page opens, and each
-    // opening reads the module once more, unless the device may still be held.
+    // An opening read that gave up said that opening the Wi-Fi page reads it again: the page
+    // opens, and each opening reads the module once more, unless the device may still be held.
     void openingWiFiPageReadsAgain_data()
     {
         QTest::addColumn<bool>("held");
@@ -272,8 +272,8 @@ private slots:
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(wifi().runGivenUp && !wifi().infoReadOnce);
-        QVERIFY(m_boxes->texts.contains(text().wifiModuleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds)));
-        QVERIFY(m_ui->lblHomeWiFiWaiting->text().endsWith(QStringLiteral("Please try again.")));
+        QVERIFY(m_boxes->texts.contains(text().readWork.moduleSilent.arg(CWiFiJobEngine::ModuleSilenceSeconds)));
+        QVERIFY(m_ui->lblHomeWiFiWaiting->text().endsWith(QStringLiteral("Opening the Wi-Fi page reads it again.")));
         QVERIFY(m_ui->btnMMWiFi->isEnabled());
         QVERIFY(m_rig.sim().commandTaken("wifi-silent off"));
         const int mark = m_rig.sentMark();
@@ -529,7 +529,7 @@ private slots:
         tickUntilRest();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(m_rig.sentSince(mark), QByteArrayList{Leave});
-        QCOMPARE(m_boxes->notes(), QStringList{text().wifiJobTooLong.arg(CWiFiJobEngine::JobLimitSeconds)});
+        QCOMPARE(m_boxes->notes(), QStringList{text().scanWork.tooLong.arg(CWiFiJobEngine::JobLimitSeconds)});
     }
 
     // A close while the device is left in its module's mode, switched there by hand or its

@@ -309,7 +309,8 @@ private slots:
             QVERIFY(m_ticks.tick());
         QVERIFY(m_ticks.now() - pressed > CAnswerWait::LimitSeconds);
         QVERIFY(m_ticks.now() - pressed < CWiFiJobEngine::ModuleSilenceSeconds);
-        QCOMPARE(m_boxes->texts, QStringList{"WiFi setting fail!\nPlease try again."});
+        QCOMPARE(m_boxes->texts, QStringList{"The device did not answer the switch into its Wi-Fi setting mode: "
+                                             "no scan was made.\nPlease try again."});
         QCOMPARE(m_boxes->titles, QStringList{"Warning"});
 
         for (const int64_t until = m_ticks.now() + 300; m_ticks.now() < until;)

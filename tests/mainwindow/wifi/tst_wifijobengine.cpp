@@ -347,7 +347,7 @@ private slots:
         QVERIFY(givenUpAfter > CAnswerWait::LimitSeconds);
         QVERIFY(givenUpAfter <= CAnswerWait::LimitSeconds + 2);
         QCOMPARE(rig.host.sent, QStringList({"switch 1", "leave"}));
-        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: WiFi setting fail!\nPlease try again."}));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Read: no switch in"}));
         QCOMPARE(job(rig.state()), QString("main %1 job 0").arg(WIFI_MAIN_PENDING));
         QCOMPARE(rig.state().sysMode, int(WIFI_SYS_MODE_NMEA));
         QVERIFY(!rig.host.waiting);
@@ -542,7 +542,9 @@ private slots:
         QTest::addColumn<QString>("ssid");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("leave") << CWiFiJobEngine::LeaveSSID << QStringList();
-        QTest::newRow("join") << "Dock" << QStringList({"0 Information: Connect fail.\nPlease try again!"});
+        // An open network: no password to check.
+        QTest::newRow("join") << "Dock"
+                              << QStringList({"0 Information: Connect fail.\nPlease try again!\nDid not join Dock."});
     }
 
     void failedJoinTellsTheUser()
@@ -691,8 +693,8 @@ private slots:
         rig.tick();
         QCOMPARE(rig.host.waitingText, 1);
         QVERIFY(!rig.host.waiting);
-        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Module silent 15 s"}));
-        QCOMPARE(rig.engine.failure(), QString("Module silent 15 s"));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Read: module silent 15 s"}));
+        QCOMPARE(rig.engine.failure(), QString("Read: module silent 15 s"));
         QVERIFY(rig.wifi.runGivenUp);
         rig.host.sent.clear();
         for (int i = 0; i < 600; ++i)
@@ -718,7 +720,7 @@ private slots:
         QVERIFY(rig.host.now - started <= CWiFiJobEngine::JobLimitSeconds + 2);
         QVERIFY(rig.count("query") > 2);
         QVERIFY(rig.tickUntilRest(3));
-        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Job past 150 s"}));
+        QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Read past 150 s"}));
         QCOMPARE(rig.count("switch"), 1);
     }
 
