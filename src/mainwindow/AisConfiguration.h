@@ -340,6 +340,9 @@ private:
         // its answer, which a sleep of the computer does not slow.
         std::optional<int64_t> goneAwakeAt;
         std::optional<int64_t> answeredAwakeAt;
+        // The window's seconds at the tick that found its limit passed while Program Device's
+        // outcome still waits for the read-back's owed answer: owed from then.
+        std::optional<int64_t> owedFrom;
         std::optional<SProgramReadBack> program;
         // The Wi-Fi job that waits on the answer to who answers.
         std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob;
@@ -407,8 +410,11 @@ private:
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
     // The one writer of the exchange under way: the one before it, which it replaces.
     std::optional<SDeviceRead> replaceExchange(std::optional<SDeviceRead> next);
-    // The handler's read under way ends; what it still awaits is owed from now.
-    void endReadUnderWay(bool atLimit);
+    // The handler's read under way ends; what it still awaits is owed from the seconds given,
+    // now without.
+    void endReadUnderWay(bool atLimit, const Portal::Time::ClockStamp& owedFrom = std::nullopt);
+    // Program Device waits past the read-back's limit for its owed answer: said beside Connect.
+    [[nodiscard]] bool isAwaitingOwedReadBack() const { return m_session.read && m_session.read->owedFrom; }
     // No exchange is under way, none that ended is still owed its answer, and the device is
     // not perhaps in its module's mode: what the window asks by itself goes to a device that
     // reads it.

@@ -111,7 +111,8 @@ void AisConfiguration::onTimerRefresh()
         m_view->updateConntStatusDisp(unheardSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
                                       unknownModel, wifi,
-                                      isDeviceSlow() ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
+                                      isDeviceSlow() ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt,
+                                      isAwaitingOwedReadBack());
     }
     closeWhenDue();
 

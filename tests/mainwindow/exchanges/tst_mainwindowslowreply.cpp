@@ -266,6 +266,84 @@ private slots:
         QVERIFY(m_window->isDeviceSlow());
         QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
     }
+
+    // A sound device whose read-back takes longer than its reads did, as one busy after taking
+    // settings: Program Device's outcome waits past the read-back's limit while its answer is
+    // owed, says beside Connect that it waits, and the answer that comes then is the read-back's
+    // own. Its box is the only word, and true.
+    void readBackAnsweredWhileOwed_data()
+    {
+        QTest::addColumn<int>("readSeconds");     // the read after Connect is answered then
+        QTest::addColumn<int>("readBackSeconds"); // and the read-back
+        QTest::newRow("reads in 9 s, the read-back in 11.5 s") << 9 << 12;
+        QTest::newRow("known slow, reads in 11 s, the read-back in 17.6 s") << 11 << 18;
+    }
+
+    void readBackAnsweredWhileOwed()
+    {
+        QFETCH(int, readSeconds);
+        QFETCH(int, readBackSeconds);
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        // Let go after the tick before it: the tick at the second sees it.
+        QVERIFY(letGoAt(gone + readSeconds - 1, "dump"));
+        QVERIFY(tickUntil(++m_now, [&] { return m_rig.state() == DEV_STATE_CONFIG_SHOWN; }));
+        QCOMPARE(m_window->isDeviceSlow(), readSeconds > AisConfiguration::ReadAnswerLimitSeconds);
+
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEW NAME"));
+        int64_t readBack = 0;
+        QVERIFY(pressProgram(2, &readBack));
+        QVERIFY(letGoAt(readBack + readBackSeconds - 1, "dump"));
+        // Past its limit, the answer owed: no outcome yet, and the wait said beside Connect.
+        QVERIFY(m_window->isReading());
+        QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().deviceConfirmText});
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        // No later box corrects it.
+        for (int tick = 0; tick < AisConfiguration::LongestAnswerLimitSeconds; ++tick)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts.size(), 2);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
+    }
+
+    // A read-back whose answer does not come within its owed wait either: the box says so once
+    // the wait is over, not at the limit, and the device is not read again while that answer
+    // may still come.
+    void readBackUnansweredAfterItsOwedWait()
+    {
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        QVERIFY(letGoAt(gone + 8, "dump"));
+        QVERIFY(tickUntil(++m_now, [&] { return m_rig.state() == DEV_STATE_CONFIG_SHOWN; }));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEW NAME"));
+        int64_t readBack = 0;
+        QVERIFY(pressProgram(2, &readBack));
+        const int64_t owedEnd =
+            readBack + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        while (m_now < owedEnd - 1)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_window->isReading());
+        QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts,
+                 (QStringList{m_window->view()->msgText().deviceConfirmText,
+                              QStringLiteral("The device did not answer the read-back: it may not have taken the "
+                                             "settings.")}));
+        QVERIFY(m_ui->lblConntStatus->text() != m_window->view()->msgText().readBackOwed);
+    }
 };
 
 QTEST_MAIN(TestMainWindowSlowReply)
