@@ -72,8 +72,8 @@ private slots:
     void cleanup() { QVERIFY(m_rig.stop()); }
 
     // The system data comes that many seconds after its query, every time; the version and
-    // status replies at once. The read after Connect is answered, late or by the read made
-    // again, whose limit has learnt the pace; the device is said to be slow, and stays so
+    // status replies at once. The read after Connect is answered late, past its limit and its
+    // owed wait too, and not made again meanwhile; the device is said to be slow, and stays so
     // while Diagnostics' status exchanges are answered at once. Program Device's read-back
     // waits for its answer, and says the device took the name.
     void slowSystemDataReadAndProgrammed_data()
@@ -94,20 +94,11 @@ private slots:
         const int64_t gone = ++m_now;
         m_rig.tickAt(gone);
         QVERIFY(letGoAt(gone + delay, "dump"));
-        // Past the limit and its owed wait, the read was made again: the late text is the first
-        // read's, and the second awaits its own.
-        const int reads = delay > AisConfiguration::SlowAnswerLimitSeconds ? 2 : 1;
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == reads; }, WaitMs));
-        if (reads == 2) {
-            m_rig.tickAt(++m_now);
-            QVERIFY(m_rig.state() != DEV_STATE_CONFIG_SHOWN);
-            QVERIFY(letGoAt(m_now - 1 + delay, "dump"));
-        }
         m_rig.tickAt(++m_now);
         QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
         QVERIFY(m_window->isDeviceSlow());
         QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
-        QCOMPARE(m_rig.receivedCount(DumpQuery), reads);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
 
         if (diagnostics) {
             // Its status exchanges are answered at once: the system data is slow all the same.
@@ -126,7 +117,7 @@ private slots:
         typeName(QStringLiteral("NEW NAME"));
         const int versionQueries = m_rig.receivedCount(VersionQuery);
         int64_t readBack = 0;
-        QVERIFY(pressProgram(reads + 1, &readBack));
+        QVERIFY(pressProgram(2, &readBack));
         QVERIFY(letGoAt(readBack + delay, "dump"));
         m_rig.tickAt(++m_now);
         QVERIFY(!m_window->isExchangeUnderWay());
@@ -136,7 +127,7 @@ private slots:
         // Asked who it is, written once, read back once.
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
         QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
-        QCOMPARE(m_rig.receivedCount(DumpQuery), reads + 1);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
         QCOMPARE(m_rig.receivedCount(VersionQuery), versionQueries + 2);
         const QList<QByteArray> written = m_rig.received("$ECSSD");
         QCOMPARE(written.size(), SeriesAndReadBack.size());
@@ -226,9 +217,10 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == versionQueries + 1; }, WaitMs));
         const int64_t asked = ++m_now;
         m_rig.tickAt(asked);
-        // The device talks on meanwhile: it heard the question, and its reply may yet come.
-        const int out = m_rig.sim().loggedCount("out", "$");
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.sim().loggedCount("out", "$") > out + 1; }, WaitMs));
+        // The device talks on meanwhile, as the handle took it: it heard the question, and its
+        // reply may yet come.
+        const uint32_t out = handle().ownOutputLines();
+        QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > out + 1; }, WaitMs));
         const bool late = delay <= AisConfiguration::SlowAnswerLimitSeconds;
         if (late)
             QVERIFY(letGoAt(asked + delay, "version"));
@@ -343,6 +335,38 @@ private slots:
                               QStringLiteral("The device did not answer the read-back: it may not have taken the "
                                              "settings.")}));
         QVERIFY(m_ui->lblConntStatus->text() != m_window->view()->msgText().readBackOwed);
+    }
+
+    // Connect to a device whose system data takes longer than the read's limit and its owed
+    // wait: the detection waits for the read it started while that answer may come, starts no
+    // second read, gives nobody up, and shows the page as the answer ends.
+    void detectionWaitsForItsRead_data()
+    {
+        QTest::addColumn<int>("seconds"); // the system data ends then
+        QTest::newRow("system data in 16 s") << 16;
+        QTest::newRow("system data in 26 s") << 26;
+    }
+
+    void detectionWaitsForItsRead()
+    {
+        QFETCH(int, seconds);
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        QVERIFY(letGoAt(gone + seconds - 1, "dump"));
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
+        m_rig.tickAt(++m_now);
+        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
+        QVERIFY(m_window->isDeviceSlow());
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        // Nothing given up, nothing read again, however long the ticks go on.
+        for (int tick = 0; tick < AisConfiguration::LongestAnswerLimitSeconds; ++tick)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, QStringList{});
     }
 };
 
