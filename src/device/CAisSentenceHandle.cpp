@@ -295,13 +295,6 @@ bool CAisSentenceHandle::isReadTextAnswered() const
     return read && read->textAnswered;
 }
 
-bool CAisSentenceHandle::isReadHeard() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    const SRead* read = readUnderWay();
-    return read && read->heard;
-}
-
 bool CAisSentenceHandle::isReadTextCertain() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -105,9 +105,6 @@ public:
     [[nodiscard]] bool isReadAnswered() const;
     // Whether it has had its system-data text, whatever replies it still awaits.
     [[nodiscard]] bool isReadTextAnswered() const;
-    // Whether a line came from the device once its first query had gone: a device that said
-    // nothing since may not have heard it.
-    [[nodiscard]] bool isReadHeard() const;
     // Whether that text is certainly its answer: it began once the reply to its version query,
     // sent just before, had come, and no other text began once its last query had gone. A text
     // the device sends again unasked (a relay's replay) is neither.

@@ -170,10 +170,7 @@ public:
     // Device's question who answers.
     [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }
     // A read, or Program Device's question who answers, awaits its answer.
-    [[nodiscard]] bool isReading() const
-    {
-        return m_session.read && (m_session.read->kind == EXCHANGE_READ || m_session.read->kind == EXCHANGE_IDENTITY);
-    }
+    [[nodiscard]] bool isReading() const { return m_session.read && m_session.read->kind != EXCHANGE_STATUS; }
     // Program Device asks the device who it is: nothing is written before it answers.
     [[nodiscard]] bool isCheckingDevice() const
     {
@@ -275,9 +272,6 @@ private:
     void initForm();
     void updateUiText();
     void autoDetermineVELKDev();
-    // Every probe interval while a device is looked for: the leave of the Wi-Fi module's mode,
-    // then the version query, unless an earlier one's answer is still awaited.
-    void probeDevice();
     // Closes the link of a device that did not answer as expected; said once it is closed.
     // echoOnly: bytes came, but no line of the device's own output.
     void giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly);
@@ -325,7 +319,6 @@ private:
         EXCHANGE_READ = 0,
         EXCHANGE_STATUS = 1,
         EXCHANGE_IDENTITY = 2, // the version query of Program Device or a Wi-Fi job that writes, before it does
-        EXCHANGE_PROBE = 3,    // the version query that finds a device after Connect
     };
     // How an exchange ended.
     enum EXCHANGE_END : int
@@ -491,8 +484,7 @@ private:
     QTimer* m_refreshTimer = nullptr;
     CSecondsSource m_seconds;
     CTickGap m_tickGap;
-    // When the device was last probed: the leave went, and the version query unless an earlier
-    // one's answer was awaited.
+    // When the last probe for a device went out.
     Portal::Time::ClockStamp m_probedAt;
     CDetectionWatch m_detectionWatch;
     // Why the link ended, said once the window has gone back.

@@ -160,8 +160,11 @@ void AisConfiguration::autoCheckSystemStatus()
 void AisConfiguration::autoDetermineVELKDev()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds))
-        probeDevice();
+    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds)) {
+        leaveWiFiCfgMode();
+        // A probe that could not be queued still waits its interval.
+        (void)sendAIVER();
+    }
     if (handle.getDevDetectState() != DEV_STATE_MODEL_KNOWN)
         return;
     m_view->updateMachineDisp(handle.getMachineType());
@@ -169,23 +172,6 @@ void AisConfiguration::autoDetermineVELKDev()
     // awaited, not even as one given up on that may yet come; only its answer confirms a value.
     if (canStartExchange() && !handle.awaitsGivenUpAnswers() && secondsSince(m_probedAt, QueryIntervalSeconds))
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
-}
-
-void AisConfiguration::probeDevice()
-{
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    m_probedAt = m_seconds.now();
-    leaveWiFiCfgMode();
-    // A device that said nothing since the last probe went may not have heard it: it is asked
-    // again. One that was heard owns its reply, which may be slow, until its answer is given up.
-    if (m_session.read && m_session.read->kind == EXCHANGE_PROBE && !handle.isReadHeard()) {
-        handle.endRead();
-        (void)handle.giveUpOwedAnswers();
-        (void)replaceExchange(std::nullopt);
-    }
-    // A probe that could not be queued still waits its interval.
-    if (!m_session.read && !handle.owesAnswer())
-        (void)startExchange(EXCHANGE_PROBE, 0, std::nullopt);
 }
 
 void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
@@ -223,12 +209,11 @@ void AisConfiguration::updateConfigInfoAndDisp()
         end = exchangeOutcome();
         if (!end)
             return;
-        // The status and the probe show nothing of their own: the status is shown as it comes.
-        const bool read = m_session.read->kind == EXCHANGE_READ;
+        const bool status = m_session.read->kind == EXCHANGE_STATUS;
         textCertain = handle.isReadTextCertain();
         const bool textDoubted = handle.isReadTextDoubted();
         program = endExchange(*end);
-        if (!read)
+        if (status)
             return;
         // Another text came after the read's own (a relay's replay): the record may hold the
         // older one. Nothing of it is shown; the device is read again at once. Program Device's

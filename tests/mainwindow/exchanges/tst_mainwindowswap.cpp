@@ -46,9 +46,6 @@ class TestMainWindowSwap : public QObject, public ProgramDeviceRig
     Q_OBJECT
 
 private:
-    // Version replies the handle took, counted from the test's connection on.
-    int m_versionReplies = 0;
-
     int outCount(const QByteArray& part) { return m_rig.sim().loggedCount("out", part); }
 
     bool otherDeviceShown(OTHER other)
@@ -185,73 +182,6 @@ private slots:
         QVERIFY(!m_window->isExchangeUnderWay());
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
         QCOMPARE(m_rig.receivedCount("$PQLX,C,MID"), 0);
-    }
-
-    // The version reply comes 11.5 s after its query, every time. The probe after Connect is not
-    // sent again while its reply is owed, and each version query takes its own reply: another
-    // unit of the model put behind the port as Program Device asks who answers is found by that
-    // question's own reply, and nothing is written to it.
-    void swapBehindSlowVersionReply()
-    {
-        const QByteArray versionQuery = "$AIAIQ,VER*";
-        QVERIFY(m_rig.start(UnitK42));
-        m_window = &m_rig.window();
-        m_ui = m_rig.ui();
-        m_boxes->reset(QMessageBox::No);
-        QVERIFY(m_rig.sim().commandTaken("reply-hold version on"));
-        QVERIFY(m_rig.selectSimPort());
-        QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return m_ui->btnCommConnt->isEnabled(); }, WaitMs));
-        // The probe goes, and the device is heard after it: it talks on, its reply owed.
-        const uint32_t heard = handle().ownOutputLines();
-        m_rig.tickAt(m_now);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(versionQuery) == 1; }, WaitMs));
-        QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > heard + 1; }, WaitMs));
-        connect(&handle(), &CAisSentenceHandle::signalVersionReply, this, [this] { ++m_versionReplies; },
-                Qt::QueuedConnection);
-        // One held reply let go, once the handle took it.
-        const auto letGoOne = [&] {
-            const int before = m_versionReplies;
-            return m_rig.sim().commandTaken("reply-hold version step")
-                   && QTest::qWaitFor([&] { return m_versionReplies > before; }, WaitMs);
-        };
-        const int64_t probed = m_now;
-        while (m_now < probed + 11)
-            m_rig.tickAt(++m_now);
-        QVERIFY(letGoOne());
-        QVERIFY(tickUntil(++m_now, [&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }));
-        // Read: its version reply is owed, its system data shown.
-        while (!m_window->isReading() && m_now < probed + 2 * AisConfiguration::LongestAnswerLimitSeconds)
-            m_rig.tickAt(++m_now);
-        QVERIFY(m_window->isReading());
-        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
-        m_rig.tickAt(++m_now);
-        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
-        QVERIFY(!m_window->isExchangeUnderWay());
-        QCOMPARE(m_rig.receivedCount(versionQuery), 2);
-
-        // The switch moves to another unit as Program Device asks who answers.
-        QVERIFY(m_rig.sim().commandTaken("when $AIAIQ,VER unit 555000111"));
-        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
-        m_ui->edtCfgShipName->setText(QStringLiteral("NAME FOR A"));
-        m_boxes->reset(QMessageBox::Yes);
-        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-        QVERIFY(m_rig.boxesAnswered());
-        m_boxes->answer = QMessageBox::No;
-        QVERIFY(m_window->isCheckingDevice());
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(versionQuery) == 3; }, WaitMs));
-        // The held replies come one a second, in order, until the question has its answer.
-        for (int reply = 0; reply < 3 && m_window->isCheckingDevice(); ++reply) {
-            m_rig.tickAt(++m_now);
-            QVERIFY(letGoOne());
-            m_rig.tickAt(++m_now);
-        }
-        QVERIFY(!m_window->isCheckingDevice());
-        QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
-        QCOMPARE(m_rig.receivedCount("$PDBG,101,"), 0);
-        QVERIFY(m_rig.boxesAnswered());
-        QCOMPARE(m_boxes->texts.size(), 2);
-        QVERIFY2(m_boxes->texts.value(1).startsWith(NothingSent), qPrintable(m_boxes->texts.value(1)));
     }
 };
 
