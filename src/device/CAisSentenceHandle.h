@@ -240,7 +240,8 @@ private:
         std::optional<uint64_t> textFor;
         SLateAnswers late;
         // Version replies and system-data texts still to come for the reads given up on, until
-        // they are taken as lost: the next that come are theirs, matched to none.
+        // they are taken as lost: the next that come are theirs, matched to none. The life of an
+        // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
     };

@@ -347,6 +347,25 @@ private:
         // The Wi-Fi job that waits on the answer to who answers.
         std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob;
     };
+    // The life of an answer the device owes, told once. An exchange (SDeviceRead) sends its
+    // queries, and the handle opens a read for them (CAisSentenceHandle::startRead): each answer
+    // is matched to the earliest read that asked for it, in the order the queries went.
+    // 1. Awaited: until answerLimit(), counted from the tick that found its last query gone
+    //    (goneAt). Program Device's read-back waits OwedAnswerSeconds more while its system data
+    //    is owed (owedFrom), and says so beside Connect: its outcome is the device's answer.
+    // 2. Owed: ended at its limit (endExchange), its read stays with the handle, ended at its
+    //    limit. From owedSince, for OwedAnswerSeconds, no other exchange starts
+    //    (canStartExchange), and an answer that comes is still its own: the handle notes it as
+    //    late, and settleOwedAnswers() shows it and teaches the pace of its kind (owedKind, timed
+    //    from owedGoneAwakeAt).
+    // 3. Given up: then settleOwedAnswers() gives it up (giveUpOwedAnswers). From a device heard
+    //    after its query, its version reply and system data may still come: the handle counts
+    //    them as stray (strayVersionReplies, strayTexts, added to any given up before) and
+    //    matches the next that come to no exchange; a stray system data is a late answer all the
+    //    same. Meanwhile nothing is read again by itself (awaitsGivenUpAnswers), detection's read
+    //    included.
+    // 4. Lost: at givenUpLostAwakeAt, the kind's limit plus LongestAnswerLimitSeconds of waking
+    //    time from its query, forgetGivenUpAnswers(): the next answers are the next exchanges'.
     // What the window holds of the device it shows; a new device starts a new one.
     struct SShownDevice
     {
