@@ -326,19 +326,15 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
     auto& reads = m_learned.reads;
     const bool heard =
         std::any_of(reads.begin(), reads.end(), [](const SRead& read) { return read.ended && read.heard; });
-    // Only the last give-up's, less the stray replies taken since the one before: a query the
-    // device never answered would otherwise hold back every version reply after it. A query
-    // still queued may yet go, and be answered.
-    const auto unanswered = uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
+    // Added to those given up before that have not come: a give-up that owed no such answer (a
+    // status exchange's) leaves an earlier read's text owed to none, not to the next read. A
+    // query still queued may yet go, and be answered.
+    m_learned.strayVersionReplies += uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
         return read.ended && read.heard && read.ask.versionTicket != 0 && !read.versionAnswered;
     }));
-    const uint32_t taken = std::exchange(m_learned.strayVersionRepliesTaken, 0);
-    m_learned.strayVersionReplies = unanswered > taken ? unanswered - taken : 0;
-    const auto untexted = uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
+    m_learned.strayTexts += uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
         return read.ended && read.heard && read.ask.text && !read.textAnswered;
     }));
-    const uint32_t textsTaken = std::exchange(m_learned.strayTextsTaken, 0);
-    m_learned.strayTexts = untexted > textsTaken ? untexted - textsTaken : 0;
     reads.erase(std::remove_if(reads.begin(), reads.end(), [](const SRead& read) { return read.ended; }),
                 reads.end());
     return heard;
@@ -348,9 +344,7 @@ void CAisSentenceHandle::forgetGivenUpAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_learned.strayVersionReplies = 0;
-    m_learned.strayVersionRepliesTaken = 0;
     m_learned.strayTexts = 0;
-    m_learned.strayTextsTaken = 0;
 }
 
 bool CAisSentenceHandle::awaitsGivenUpAnswers() const
@@ -493,7 +487,6 @@ void CAisSentenceHandle::matchVersionReply()
 {
     if (m_learned.strayVersionReplies > 0) {
         --m_learned.strayVersionReplies;
-        ++m_learned.strayVersionRepliesTaken;
         return;
     }
     for (SRead& read : m_learned.reads) {
@@ -510,7 +503,6 @@ void CAisSentenceHandle::matchTextBegin()
 {
     if (m_learned.strayTexts > 0) {
         --m_learned.strayTexts;
-        ++m_learned.strayTextsTaken;
         m_learned.late.came = true;
         m_learned.late.text = true;
         m_learned.textFor.reset();

@@ -118,8 +118,8 @@ public:
     // What the reads that ended still await is taken as never coming. The device answers in
     // the order it is asked: from a device heard after their queries went, the version replies
     // and system-data texts they are owed may yet come, are no later read's, and are matched to
-    // none; such a text counts as a late answer. A device that said nothing since may not have
-    // heard them. True when one of them was heard so.
+    // none, after those of the reads given up before; such a text counts as a late answer. A
+    // device that said nothing since may not have heard them. True when one of them was heard so.
     bool giveUpOwedAnswers();
     // The answers last given up on that have not come are lost for good: the next that come are
     // the next reads', so that one dropped by the device is not taken from a read much later.
@@ -239,13 +239,11 @@ private:
         // The read whose system-data text is coming, by its last ticket.
         std::optional<uint64_t> textFor;
         SLateAnswers late;
-        // Version replies still to come for the version queries of the reads last given up, and
-        // how many came since: one that came may have been the answer of a read given up since.
+        // Version replies and system-data texts still to come for the reads given up on, until
+        // they are taken as lost: the next that come are theirs, matched to none. The life of an
+        // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
-        uint32_t strayVersionRepliesTaken = 0;
-        // The same for the system-data texts of those reads.
         uint32_t strayTexts = 0;
-        uint32_t strayTextsTaken = 0;
     };
 
     // Under the lock: the read under way, if any.

@@ -343,10 +343,32 @@ private:
         // its answer, which a sleep of the computer does not slow.
         std::optional<int64_t> goneAwakeAt;
         std::optional<int64_t> answeredAwakeAt;
+        // The window's seconds at the tick that found its limit passed while Program Device's
+        // outcome still waits for the read-back's owed answer: owed from then.
+        std::optional<int64_t> owedFrom;
         std::optional<SProgramReadBack> program;
         // The Wi-Fi job that waits on the answer to who answers.
         std::optional<WiFiScope::WIFI_CFG_TYPE> wifiJob;
     };
+    // The life of an answer the device owes, told once. An exchange (SDeviceRead) sends its
+    // queries, and the handle opens a read for them (CAisSentenceHandle::startRead): each answer
+    // is matched to the earliest read that asked for it, in the order the queries went.
+    // 1. Awaited: until answerLimit(), counted from the tick that found its last query gone
+    //    (goneAt). Program Device's read-back waits OwedAnswerSeconds more while its system data
+    //    is owed (owedFrom), and says so beside Connect: its outcome is the device's answer.
+    // 2. Owed: ended at its limit (endExchange), its read stays with the handle, ended at its
+    //    limit. From owedSince, for OwedAnswerSeconds, no other exchange starts
+    //    (canStartExchange), and an answer that comes is still its own: the handle notes it as
+    //    late, and settleOwedAnswers() shows it and teaches the pace of its kind (owedKind, timed
+    //    from owedGoneAwakeAt).
+    // 3. Given up: then settleOwedAnswers() gives it up (giveUpOwedAnswers). From a device heard
+    //    after its query, its version reply and system data may still come: the handle counts
+    //    them as stray (strayVersionReplies, strayTexts, added to any given up before) and
+    //    matches the next that come to no exchange; a stray system data is a late answer all the
+    //    same. Meanwhile nothing is read again by itself (awaitsGivenUpAnswers), detection's read
+    //    included.
+    // 4. Lost: at givenUpLostAwakeAt, the kind's limit plus LongestAnswerLimitSeconds of waking
+    //    time from its query, forgetGivenUpAnswers(): the next answers are the next exchanges'.
     // What the window holds of the device it shows; a new device starts a new one.
     struct SShownDevice
     {
@@ -410,8 +432,11 @@ private:
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
     // The one writer of the exchange under way: the one before it, which it replaces.
     std::optional<SDeviceRead> replaceExchange(std::optional<SDeviceRead> next);
-    // The handler's read under way ends; what it still awaits is owed from now.
-    void endReadUnderWay(bool atLimit);
+    // The handler's read under way ends; what it still awaits is owed from the seconds given,
+    // now without.
+    void endReadUnderWay(bool atLimit, const Portal::Time::ClockStamp& owedFrom = std::nullopt);
+    // Program Device waits past the read-back's limit for its owed answer: said beside Connect.
+    [[nodiscard]] bool isAwaitingOwedReadBack() const { return m_session.read && m_session.read->owedFrom; }
     // No exchange is under way, none that ended is still owed its answer, and the device is
     // not perhaps in its module's mode: what the window asks by itself goes to a device that
     // reads it.

@@ -53,7 +53,8 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     if (m_session.read)
         endReadUnderWay(false);
     handle.startRead(ask, first, last);
-    (void)replaceExchange(SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, program, std::nullopt});
+    (void)replaceExchange(
+        SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, std::nullopt, program, std::nullopt});
     const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
                                                 : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     if (sent)
@@ -98,7 +99,17 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
     if (answered)
         return EXCHANGE_ANSWERED;
     // Its text came: a reply that did not is a value the read did not confirm.
-    return device.getSentenceHandle().isReadTextAnswered() ? EXCHANGE_TEXT_ONLY : EXCHANGE_UNANSWERED;
+    if (device.getSentenceHandle().isReadTextAnswered())
+        return EXCHANGE_TEXT_ONLY;
+    // Program Device's outcome is the device's answer: it waits while the read-back's is owed,
+    // and an answer that comes meanwhile is the read-back's own.
+    if (read.program && read.kind == EXCHANGE_READ) {
+        if (!read.owedFrom)
+            read.owedFrom = m_seconds.now();
+        if (!secondsSince(read.owedFrom, OwedAnswerSeconds))
+            return std::nullopt;
+    }
+    return EXCHANGE_UNANSWERED;
 }
 
 bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
@@ -159,7 +170,9 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     // The status query's limit is its interval: a reply after it is the next one's news, not
     // a slow device's.
     const bool atLimit = end == EXCHANGE_TEXT_ONLY || end == EXCHANGE_UNANSWERED;
-    endReadUnderWay(atLimit && m_session.read && m_session.read->kind != EXCHANGE_STATUS);
+    // The read-back's owed wait is over with it: its answer is given up on at the next tick.
+    endReadUnderWay(atLimit && m_session.read && m_session.read->kind != EXCHANGE_STATUS,
+                    m_session.read ? m_session.read->owedFrom : std::nullopt);
     const std::optional<SDeviceRead> read = replaceExchange(std::nullopt);
     // Each kind learns from its own answers only: a quick version reply says nothing of the
     // system data's pace.
@@ -183,14 +196,14 @@ std::optional<AisConfiguration::SProgramReadBack> AisConfiguration::endExchange(
     return read->program;
 }
 
-void AisConfiguration::endReadUnderWay(bool atLimit)
+void AisConfiguration::endReadUnderWay(bool atLimit, const Portal::Time::ClockStamp& owedFrom)
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const bool owed = handle.owesAnything();
     handle.endRead(atLimit);
-    // Awaited from now: with answers already awaited, all are given up together.
+    // With answers already awaited, all are given up together.
     if (!owed && handle.owesAnything())
-        m_session.owedSince = m_seconds.now();
+        m_session.owedSince = owedFrom ? owedFrom : m_seconds.now();
 }
 
 bool AisConfiguration::canStartExchange() const

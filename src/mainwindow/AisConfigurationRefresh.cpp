@@ -70,8 +70,13 @@ void AisConfiguration::onTimerRefresh()
         device.getSentenceHandle().moduleEchoLines() > 0 && device.getSentenceHandle().ownOutputLines() == 0;
     // Looked at on every tick, so that its wait starts when the device first answers; in waking
     // time, as a device cannot answer a computer that sleeps.
-    const bool detectionExpired =
-        m_detectionWatch.expired(m_tickGap.wakingSeconds(m_seconds.now()), state, versionUnread || echoOnly);
+    // The read it started is waited for while its answer may come, as any read's: a device still
+    // answering is not given up.
+    const bool readAwaited = state == DEV_STATE_MODEL_KNOWN
+                             && (m_session.read || device.getSentenceHandle().owesAnswer()
+                                 || device.getSentenceHandle().awaitsGivenUpAnswers());
+    const bool detectionExpired = m_detectionWatch.expired(m_tickGap.wakingSeconds(m_seconds.now()), state,
+                                                           versionUnread || echoOnly, readAwaited);
     if (detectionExpired && !limitsHeld())
         giveUpDetection(state, echoOnly);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
@@ -111,7 +116,8 @@ void AisConfiguration::onTimerRefresh()
         m_view->updateConntStatusDisp(unheardSince,
                                       device.getSentenceHandle().getDevDetectState() != DEV_STATE_CONFIG_SHOWN,
                                       unknownModel, wifi,
-                                      isDeviceSlow() ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt);
+                                      isDeviceSlow() ? std::optional<int64_t>(ReadAnswerLimitSeconds) : std::nullopt,
+                                      isAwaitingOwedReadBack());
     }
     closeWhenDue();
 
@@ -163,8 +169,8 @@ void AisConfiguration::autoDetermineVELKDev()
         return;
     m_view->updateMachineDisp(handle.getMachineType());
     // Read again once a read ended without the system data, and its answer is no longer
-    // awaited; only its answer confirms a value.
-    if (canStartExchange() && secondsSince(m_probedAt, QueryIntervalSeconds))
+    // awaited, not even as one given up on that may yet come; only its answer confirms a value.
+    if (canStartExchange() && !handle.awaitsGivenUpAnswers() && secondsSince(m_probedAt, QueryIntervalSeconds))
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 

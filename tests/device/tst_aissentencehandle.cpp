@@ -892,6 +892,64 @@ private slots:
         QVERIFY(!road.handle.getDiagnostics().gpsFix);
         QVERIFY(!road.handle.checkSystemStatus());
     }
+
+    // A read given up once the device had begun to answer it is owed its text and version reply
+    // until they are taken as lost. Exchanges given up after it that owed neither (a status
+    // exchange) leave them owed: the next read does not take the older text for its own.
+    void givenUpAnswersOutliveLaterGiveUps()
+    {
+        Road road;
+        road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
+        road.receive(transcriptBytes(Q_375));
+        const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
+        const QByteArray version = versionOf(Q_375);
+        const QByteArray status = closed("$PQLX,R,CFG,8117,1234,1000,4");
+        const QByteArray alr = closed("$PQLX,R,CFG,31,7,0,");
+        const auto text = [](const char* name) {
+            return "MMSI:(123456789)\r\nShip Name:(" + QByteArray(name) + ")\r\n[SYSTEM DATA END]\r\n";
+        };
+        CAisSentenceHandle::SReadAsk ask;
+        ask.values = CSensorConfig::VALUE_SHIP_NAME | CSensorConfig::VALUE_ALR;
+        ask.replies = CSensorConfig::VALUE_ALR;
+        ask.text = true;
+        ask.status = true;
+        ask.versionTicket = 3;
+        road.handle.startRead(ask, 1, 4);
+        sent(4);
+        road.receive(status + alr);
+        road.handle.endRead(true);
+        QVERIFY(road.handle.giveUpOwedAnswers());
+        QVERIFY(road.handle.awaitsGivenUpAnswers());
+
+        // Two status exchanges, heard and given up.
+        CAisSentenceHandle::SReadAsk statusOnly;
+        statusOnly.status = true;
+        for (uint64_t ticket : {5, 6}) {
+            road.handle.startRead(statusOnly, ticket, ticket);
+            sent(ticket);
+            road.receive(alr);
+            road.handle.endRead();
+            QVERIFY(road.handle.giveUpOwedAnswers());
+            QVERIFY(road.handle.awaitsGivenUpAnswers());
+        }
+
+        // The next read: the first read's answer comes before its own, and is not its own.
+        ask.versionTicket = 9;
+        road.handle.startRead(ask, 7, 10);
+        sent(10);
+        road.receive(status + alr + version + text("OWED"));
+        QVERIFY(!road.handle.isReadTextAnswered());
+        QVERIFY(road.handle.takeLateAnswers().text);
+        QVERIFY(!road.handle.awaitsGivenUpAnswers());
+        road.receive(status + alr + version + text("OWN"));
+        QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
+        QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("OWN"));
+        road.handle.endRead();
+
+        // Lost for good: the next read's answers are its own again.
+        road.handle.forgetGivenUpAnswers();
+        QVERIFY(!road.handle.awaitsGivenUpAnswers());
+    }
 };
 
 QTEST_MAIN(TestAisSentenceHandle)

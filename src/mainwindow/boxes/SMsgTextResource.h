@@ -60,6 +60,7 @@ struct SMsgTextResource
     QString msg27Closed; // why the Message 27 switch is closed, on its second line
     QString notKnownTip; // what the grey mark of a status lamp or system check means
     QString slowDevice;   // "%1" the seconds an answer is awaited
+    QString readBackOwed; // Program Device waits past its limit for the read-back's answer
     QString wifiHeld;     // the Wi-Fi jobs hold the device in its module's mode
     QString silentInWiFi; // as deviceSilent, after the device answered none of the leaves
     QString wifiByHand;   // beside Connect: the user switched the device into its module's mode

@@ -1,6 +1,6 @@
 #include "mainwindow/clock/CDetectionWatch.h"
 
-bool CDetectionWatch::expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied)
+bool CDetectionWatch::expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied, bool readAwaited)
 {
     const bool detecting = state == DEV_STATE_LINK_SAVED || state == DEV_STATE_MODEL_KNOWN;
     const bool answered = state == DEV_STATE_MODEL_KNOWN || versionReplied;
@@ -10,5 +10,5 @@ bool CDetectionWatch::expired(int64_t now, COMM_VELK_DEV_STATE state, bool versi
     }
     if (!m_since)
         m_since = now;
-    return now - *m_since >= LimitSeconds;
+    return !readAwaited && now - *m_since >= LimitSeconds;
 }

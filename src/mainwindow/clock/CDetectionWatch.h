@@ -14,8 +14,9 @@ public:
     static constexpr int64_t LimitSeconds = 30;
 
     // One look per refresh tick. The wait starts at the first look that finds the device
-    // answering; true once it has lasted the limit while detection is still under way.
-    [[nodiscard]] bool expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied);
+    // answering; true once it has lasted the limit while detection is still under way, and no
+    // answer to the read it started is awaited then: a device still answering is not given up.
+    [[nodiscard]] bool expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied, bool readAwaited);
     void reset() { m_since.reset(); }
 
 private:

@@ -287,6 +287,8 @@ void CAisConfigurationView::updateUiObjText()
     text.notKnownTip = tr("Not known: the device has not reported this lately. The window asks for it every few "
                           "seconds while Diagnostics is open.");
     text.slowDevice = tr("The device answers slowly:\nmore than %1 s after a query.");
+    // Two short lines, as the slow device's.
+    text.readBackOwed = tr("Program Device waits for the device's\nslow answer to its read-back.");
     text.wifiHeld = tr("Wi-Fi setting under way: the device\nsends no NMEA data until it ends.");
     // Two short lines: a longer one would push Connect aside.
     text.silentInWiFi = tr("Nothing heard since %1 UTC (PC clock).\nIn Wi-Fi mode? Power-cycle or reconnect.");

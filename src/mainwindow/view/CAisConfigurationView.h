@@ -83,11 +83,13 @@ public:
     // While connected: while the Wi-Fi jobs hold the device, that they do; else when nothing has
     // come from the device for a while, since when (in red), and that it may still be in its
     // module's mode when it answered no leave; else a model the program does not know, by the
-    // device's own text for it; else that the device answers later than the seconds given; else
-    // what the detection says, which the configuration's take-over ends.
+    // device's own text for it; else that Program Device waits past its limit for the read-back's
+    // answer; else that the device answers later than the seconds given; else what the
+    // detection says, which the configuration's take-over ends.
     void updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
                                const QString& unknownModel, CONNT_WIFI wifi = CONNT_WIFI_NONE,
-                               const std::optional<int64_t>& slowPastSeconds = std::nullopt);
+                               const std::optional<int64_t>& slowPastSeconds = std::nullopt,
+                               bool readBackOwed = false);
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
     // mayBeHeld: the device may still be in its Wi-Fi setting mode.
     void updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeHeld);

@@ -66,11 +66,13 @@ void CAisConfigurationView::updateCommConntDisp()
 
 void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_t>& silentSince, bool detecting,
                                                   const QString& unknownModel, CONNT_WIFI wifi,
-                                                  const std::optional<int64_t>& slowPastSeconds)
+                                                  const std::optional<int64_t>& slowPastSeconds, bool readBackOwed)
 {
     QString text = detecting ? m_msgText.connectCheckTip : QString();
     if (slowPastSeconds)
         text = m_msgText.slowDevice.arg(*slowPastSeconds);
+    if (readBackOwed)
+        text = m_msgText.readBackOwed;
     if (!unknownModel.isEmpty())
         text = m_msgText.unknownModel.arg(unknownModel);
     const bool silent = silentSince && wifi != CONNT_WIFI_HELD && wifi != CONNT_WIFI_BY_HAND;

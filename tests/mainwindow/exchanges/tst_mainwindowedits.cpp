@@ -315,6 +315,9 @@ private slots:
         case JOB_GIVEN_UP:
             m_rig.tickAt(++m_now);
             m_rig.tickAt(m_now += AisConfiguration::ReadAnswerLimitSeconds);
+            // Its outcome waits while the read-back's answer is owed.
+            QVERIFY(m_window->isExchangeUnderWay());
+            m_rig.tickAt(m_now += AisConfiguration::OwedAnswerSeconds);
             QVERIFY(!m_window->isExchangeUnderWay());
             break;
         case JOB_DISCONNECTED:

@@ -333,6 +333,41 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), name);
         QCOMPARE(m_boxes->texts.size(), 2);
     }
+
+    // A read given up while its system data may still come, then a status exchange given up on
+    // Diagnostics: the status's give-up leaves the read's text owed to none, so no read goes
+    // while it may come, and when it comes it is taken as the late answer, not a later read's.
+    void givenUpTextOutlivesAStatusGiveUp()
+    {
+        int64_t gone = 0;
+        QVERIFY(heldDiagnosticsRead(&gone));
+        // The read at its limit, its owed wait, then status exchanges at their limits and given
+        // up in turn, well within the time the read's text may still come.
+        using W = AisConfiguration;
+        const int64_t lost = gone + W::ReadAnswerLimitSeconds + W::LongestAnswerLimitSeconds;
+        const int64_t statusGivenUp = gone + W::ReadAnswerLimitSeconds + W::OwedAnswerSeconds
+                                      + 2 * (W::StatusQueryIntervalSeconds + W::OwedAnswerSeconds);
+        QVERIFY(statusGivenUp < lost - 2);
+        const QByteArray statusQuery = "$PQLX,Q,CFG,8117,";
+        const int statusAsked = m_rig.receivedCount(statusQuery);
+        // Each tick's queries have gone before the next.
+        while (m_now < statusGivenUp) {
+            m_rig.tickAt(++m_now);
+            QVERIFY(sendMarker());
+        }
+        // Status exchanges went and were given up meanwhile; no read.
+        QVERIFY(m_rig.receivedCount(statusQuery) > statusAsked + 1);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
+        // The read's text comes: its late answer, shown, and no read awaits it.
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(m_rig.sim().commandTaken("reply-hold dump step"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isReading());
+        QVERIFY(!handle().isReadTextAnswered());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
+        QVERIFY(m_window->isDeviceSlow());
+    }
 };
 
 QTEST_MAIN(TestMainWindowOwed)

@@ -434,9 +434,9 @@ private slots:
     }
 
     // A read-back that brings no system data: the user is told the device did not answer, once
-    // the time limit has passed since its last query went. Once the device talks again, the
-    // window reads it again by itself, when the answers given up on can no longer come. The
-    // device goes silent once it has said who it is.
+    // the time limit has passed since its last query went and the answer's owed wait with it.
+    // Once the device talks again, the window reads it again by itself. The device goes silent
+    // once it has said who it is.
     void unansweredReadBack()
     {
         QVERIFY(readDevice(1));
@@ -447,9 +447,11 @@ private slots:
         // The limit counts from the tick that finds the last query gone.
         const int64_t gone = programmed + 2;
         m_rig.tickAt(gone);
-        m_rig.tickAt(gone + AisConfiguration::ReadAnswerLimitSeconds - 1);
+        const int64_t owedEnd = gone + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        for (m_now = gone + 1; m_now < owedEnd; ++m_now)
+            m_rig.tickAt(m_now);
         QCOMPARE(m_boxes->texts.size(), 1);
-        m_rig.tickAt(gone + AisConfiguration::ReadAnswerLimitSeconds);
+        m_rig.tickAt(m_now = owedEnd);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not answer the read-back: it may not have taken the settings."));
         // Every field written shows not read; the device's MMSI was not written.
@@ -464,16 +466,14 @@ private slots:
         QCOMPARE(m_ui->lblHomeVesselType->text(), notAvailable);
         QCOMPARE(m_ui->lblHomeMmsi->text(), QStringLiteral("123456789"));
 
-        // The device talks again, heard after the read-back's queries went: it is read again,
-        // and the page shows what it holds.
+        // The device talks again once its read-back is given up on, heard after that: it is read
+        // again, and the page shows what it holds.
+        m_rig.tickAt(++m_now);
         const uint32_t heard = handle().ownOutputLines();
         QVERIFY(m_rig.sim().commandTaken("silence off"));
         QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > heard; }, WaitMs));
         const uint32_t dumps = handle().dumpEnds();
-        m_now = gone + AisConfiguration::ReadAnswerLimitSeconds;
-        const int64_t lost = m_now + AisConfiguration::OwedAnswerSeconds + 2 * AisConfiguration::LongestAnswerLimitSeconds;
-        while (m_now < lost && !m_window->isExchangeUnderWay())
-            m_rig.tickAt(++m_now);
+        m_rig.tickAt(m_now = owedEnd + AisConfiguration::OwedAnswerSeconds);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$PTST,,,,,16*"), 3, WaitMs);
         m_rig.tickAt(++m_now);

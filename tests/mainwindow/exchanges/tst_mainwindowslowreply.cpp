@@ -67,8 +67,8 @@ private slots:
     void cleanup() { QVERIFY(m_rig.stop()); }
 
     // The system data comes that many seconds after its query, every time; the version and
-    // status replies at once. The read after Connect is answered, late or by the read made
-    // again, whose limit has learnt the pace; the device is said to be slow, and stays so
+    // status replies at once. The read after Connect is answered late, past its limit and its
+    // owed wait too, and not made again meanwhile; the device is said to be slow, and stays so
     // while Diagnostics' status exchanges are answered at once. Program Device's read-back
     // waits for its answer, and says the device took the name.
     void slowSystemDataReadAndProgrammed_data()
@@ -89,20 +89,11 @@ private slots:
         const int64_t gone = ++m_now;
         m_rig.tickAt(gone);
         QVERIFY(letGoAt(gone + delay, "dump"));
-        // Past the limit and its owed wait, the read was made again: the late text is the first
-        // read's, and the second awaits its own.
-        const int reads = delay > AisConfiguration::SlowAnswerLimitSeconds ? 2 : 1;
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == reads; }, WaitMs));
-        if (reads == 2) {
-            m_rig.tickAt(++m_now);
-            QVERIFY(m_rig.state() != DEV_STATE_CONFIG_SHOWN);
-            QVERIFY(letGoAt(m_now - 1 + delay, "dump"));
-        }
         m_rig.tickAt(++m_now);
         QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
         QVERIFY(m_window->isDeviceSlow());
         QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
-        QCOMPARE(m_rig.receivedCount(DumpQuery), reads);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
 
         if (diagnostics) {
             // Its status exchanges are answered at once: the system data is slow all the same.
@@ -121,7 +112,7 @@ private slots:
         typeName(QStringLiteral("NEW NAME"));
         const int versionQueries = m_rig.receivedCount(VersionQuery);
         int64_t readBack = 0;
-        QVERIFY(pressProgram(reads + 1, &readBack));
+        QVERIFY(pressProgram(2, &readBack));
         QVERIFY(letGoAt(readBack + delay, "dump"));
         m_rig.tickAt(++m_now);
         QVERIFY(!m_window->isExchangeUnderWay());
@@ -131,7 +122,7 @@ private slots:
         // Asked who it is, written once, read back once.
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 1);
         QCOMPARE(m_rig.receivedCount("$ECSSD,SIMK042,NEW NAME,"), 1);
-        QCOMPARE(m_rig.receivedCount(DumpQuery), reads + 1);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
         QCOMPARE(m_rig.receivedCount(VersionQuery), versionQueries + 2);
         const QList<QByteArray> written = m_rig.received("$ECSSD");
         QCOMPARE(written.size(), SeriesAndReadBack.size());
@@ -260,6 +251,116 @@ private slots:
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
         QVERIFY(m_window->isDeviceSlow());
         QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+    }
+
+    // A sound device whose read-back takes longer than its reads did, as one busy after taking
+    // settings: Program Device's outcome waits past the read-back's limit while its answer is
+    // owed, says beside Connect that it waits, and the answer that comes then is the read-back's
+    // own. Its box is the only word, and true.
+    void readBackAnsweredWhileOwed_data()
+    {
+        QTest::addColumn<int>("readSeconds");     // the read after Connect is answered then
+        QTest::addColumn<int>("readBackSeconds"); // and the read-back
+        QTest::newRow("reads in 9 s, the read-back in 11.5 s") << 9 << 12;
+        QTest::newRow("known slow, reads in 11 s, the read-back in 17.6 s") << 11 << 18;
+    }
+
+    void readBackAnsweredWhileOwed()
+    {
+        QFETCH(int, readSeconds);
+        QFETCH(int, readBackSeconds);
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        // Let go after the tick before it: the tick at the second sees it.
+        QVERIFY(letGoAt(gone + readSeconds - 1, "dump"));
+        QVERIFY(tickUntil(++m_now, [&] { return m_rig.state() == DEV_STATE_CONFIG_SHOWN; }));
+        QCOMPARE(m_window->isDeviceSlow(), readSeconds > AisConfiguration::ReadAnswerLimitSeconds);
+
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEW NAME"));
+        int64_t readBack = 0;
+        QVERIFY(pressProgram(2, &readBack));
+        QVERIFY(letGoAt(readBack + readBackSeconds - 1, "dump"));
+        // Past its limit, the answer owed: no outcome yet, and the wait said beside Connect.
+        QVERIFY(m_window->isReading());
+        QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, QStringList{m_window->view()->msgText().deviceConfirmText});
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, Took}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        // No later box corrects it.
+        for (int tick = 0; tick < AisConfiguration::LongestAnswerLimitSeconds; ++tick)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts.size(), 2);
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
+    }
+
+    // A read-back whose answer does not come within its owed wait either: the box says so once
+    // the wait is over, not at the limit, and the device is not read again while that answer
+    // may still come.
+    void readBackUnansweredAfterItsOwedWait()
+    {
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        QVERIFY(letGoAt(gone + 8, "dump"));
+        QVERIFY(tickUntil(++m_now, [&] { return m_rig.state() == DEV_STATE_CONFIG_SHOWN; }));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEW NAME"));
+        int64_t readBack = 0;
+        QVERIFY(pressProgram(2, &readBack));
+        const int64_t owedEnd =
+            readBack + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        while (m_now < owedEnd - 1)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_window->isReading());
+        QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts,
+                 (QStringList{m_window->view()->msgText().deviceConfirmText,
+                              QStringLiteral("The device did not answer the read-back: it may not have taken the "
+                                             "settings.")}));
+        QVERIFY(m_ui->lblConntStatus->text() != m_window->view()->msgText().readBackOwed);
+    }
+
+    // Connect to a device whose system data takes longer than the read's limit and its owed
+    // wait: the detection waits for the read it started while that answer may come, starts no
+    // second read, gives nobody up, and shows the page as the answer ends.
+    void detectionWaitsForItsRead_data()
+    {
+        QTest::addColumn<int>("seconds"); // the system data ends then
+        QTest::newRow("system data in 16 s") << 16;
+        QTest::newRow("system data in 26 s") << 26;
+    }
+
+    void detectionWaitsForItsRead()
+    {
+        QFETCH(int, seconds);
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        QVERIFY(letGoAt(gone + seconds - 1, "dump"));
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
+        m_rig.tickAt(++m_now);
+        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
+        QVERIFY(m_window->isDeviceSlow());
+        QCOMPARE(m_ui->lblConntStatus->text(), slowNote());
+        // Nothing given up, nothing read again, however long the ticks go on.
+        for (int tick = 0; tick < AisConfiguration::LongestAnswerLimitSeconds; ++tick)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_ui->btnCommConnt->isChecked());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 1);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, QStringList{});
     }
 };
 

@@ -54,6 +54,18 @@ private:
     int receivedCount(const QByteArray& part) { return m_rig.receivedCount(part); }
     bool detect(int64_t* now) { return m_rig.detect(now); }
 
+    // One tick, and whatever it queued gone while connected: a limit counts from a query's going.
+    bool tickSent(int64_t second)
+    {
+        tickAt(second);
+        return QTest::qWaitFor(
+            [&] {
+                return !m_ui->btnCommConnt->isChecked()
+                       || m_rig.device().txTicketDone() + 1 >= m_window->commSpaces()->nextTicket();
+            },
+            WaitMs);
+    }
+
     bool connectSim(int model, const QStringList& extra = {})
     {
         const bool connected = m_rig.connectSim(model, extra);
@@ -259,7 +271,8 @@ private slots:
     }
 
     // The computer sleeps while the system data after Connect is awaited: the sleep is not
-    // counted, and the device is given up only once the limit has passed in waking time.
+    // counted, and the device is given up only once the limit has passed in waking time, and
+    // the read's answer is no longer awaited.
     void detectionJudgedInWakingTime()
     {
         QVERIFY(connectSim(1, {"--no-dump-end"}));
@@ -268,25 +281,29 @@ private slots:
         const int64_t answered = Start + 1;
         const int64_t awake = 10;
         for (int64_t second = answered; second < answered + awake; ++second)
-            tickAt(second);
+            QVERIFY(tickSent(second));
         const int64_t sleep = 3600;
         int64_t now = answered + awake - 1 + sleep;
         m_rig.wakeAt(now);
         // The gap's length in waking time is one tick.
-        for (int64_t left = CDetectionWatch::LimitSeconds - awake; left > 0; --left) {
-            tickAt(++now);
+        for (int64_t left = CDetectionWatch::LimitSeconds + AisConfiguration::ReadAnswerLimitSeconds - awake; left > 0;
+             --left) {
+            QVERIFY(tickSent(++now));
             QVERIFY(m_ui->btnCommConnt->isChecked());
         }
         QVERIFY(m_boxes->texts.isEmpty());
-        tickAt(++now);
+        for (int64_t left = AisConfiguration::LongestAnswerLimitSeconds; left > 0 && m_ui->btnCommConnt->isChecked();
+             --left)
+            QVERIFY(tickSent(++now));
         const SMsgTextResource& text = m_window->view()->msgText();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.size(), 1, WaitMs);
         QCOMPARE(m_boxes->texts.first(), text.deviceNoAnswer.arg(text.dumpNoEnd));
         QVERIFY(!m_ui->btnCommConnt->isChecked());
     }
 
-    // A device that answers, but never so that its detection ends, is given up after the limit:
-    // the link is closed, the window goes back and says so, and Connect works again.
+    // A device that answers, but never so that its detection ends, is given up after the limit,
+    // and once the answer of the read it started is no longer awaited: the link is closed, the
+    // window goes back and says so, and Connect works again.
     void detectionGivenUp()
     {
         QFETCH(int, model);
@@ -298,13 +315,19 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(modelKnown ? state() == DEV_STATE_MODEL_KNOWN : handle().hasVersionReply(), WaitMs);
         // The wait starts at the first tick that finds the answer.
         const int64_t answered = Start + 1;
-        for (int64_t second = answered; second < answered + CDetectionWatch::LimitSeconds; ++second)
-            tickAt(second);
+        // A system data without end: its read's limit, then as long as its answer may come.
+        const int64_t earliest =
+            answered + CDetectionWatch::LimitSeconds + (modelKnown ? AisConfiguration::ReadAnswerLimitSeconds : 0);
+        const int64_t latest = earliest + (modelKnown ? AisConfiguration::LongestAnswerLimitSeconds : 0);
+        for (int64_t second = answered; second < earliest; ++second)
+            QVERIFY(tickSent(second));
         QCOMPARE(state(), modelKnown ? DEV_STATE_MODEL_KNOWN : DEV_STATE_LINK_SAVED);
         QVERIFY(m_ui->btnCommConnt->isChecked());
         QVERIFY(m_boxes->texts.isEmpty());
 
-        tickAt(answered + CDetectionWatch::LimitSeconds);
+        int64_t second = earliest;
+        for (; second <= latest && m_ui->btnCommConnt->isChecked(); ++second)
+            QVERIFY(tickSent(second));
         const SMsgTextResource& text = m_window->view()->msgText();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->texts.size(), 1, WaitMs);
         QCOMPARE(m_boxes->texts.first(), text.deviceNoAnswer.arg(modelKnown ? text.dumpNoEnd : text.versionUnread));
@@ -319,7 +342,7 @@ private slots:
         QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_ui->btnCommConnt->isEnabled(), WaitMs);
         QCOMPARE(state(), DEV_STATE_LINK_SAVED);
-        int64_t now = answered + CDetectionWatch::LimitSeconds + 2;
+        int64_t now = second + 2;
         QVERIFY(detect(&now));
         QCOMPARE(m_boxes->texts.size(), 1);
     }
