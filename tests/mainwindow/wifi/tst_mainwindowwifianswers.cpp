@@ -132,7 +132,7 @@ private slots:
         QFETCH(int, late);
         QVERIFY(clientListed());
         QVERIFY(moduleAnswers(signal, late));
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         m_boxes->reset();
         joinOpenNetwork();
         const int64_t outOfNmea = tickUntilRest(late);
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(wifi().snapshot().linkedBssid, OpenBssid);
         QVERIFY(moduleAnswers(signal, late));
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         m_boxes->reset();
         m_ui->btnWiFiCfgClientRefresh->click();
         const int64_t outOfNmea = tickUntilRest(late);
@@ -186,7 +186,7 @@ private slots:
     {
         QVERIFY(connectAndRead({}));
         QVERIFY(moduleAnswers(false, 8));
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         m_ui->rdbWiFiClient->click();
         QVERIFY(m_rig.boxesAnswered());
         const QStringList asked = m_boxes->texts;
@@ -199,7 +199,7 @@ private slots:
 
         QVERIFY(m_rig.sim().commandTaken("wifi-hold off"));
         window().updateCurPageDisp(AisConfiguration::PAGE_HOME);
-        const int reopened = logMark();
+        const int reopened = m_rig.sentMark();
         window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
         QVERIFY(m_ticks.tickUntilRest());
         QCOMPARE(atLinesSince(reopened).mid(0, ReadBack.size()), ReadBack);

@@ -140,7 +140,7 @@ private slots:
         if (action == FLIP_SWITCH)
             return;
 
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(!m_ui->edtWiFiCfgPassword->isEnabled());
 
         // Both changes go out together, and nothing else.
-        const int mark = logMark();
+        const int mark = m_rig.sentMark();
         QTest::mouseClick(m_ui->btnWiFiCfgApply, Qt::LeftButton);
         QVERIFY(m_rig.boxesAnswered());
         QVERIFY(m_ticks.tickUntilRest());
