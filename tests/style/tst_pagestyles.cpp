@@ -104,7 +104,10 @@ private slots:
                              "font-family:\"Tahoma\";border:1px solid #ffffff;border-left:1px solid #808080;"
                              "border-top:5px solid #808080;border-right:1px solid #808080;}"
                              " QToolButton::checked {color:#483d8b;background-color:#ffffff;"
-                             "border-top:5px solid #483d8b;}";
+                             "border-top:5px solid #483d8b;}"
+                             // A page held back during a job looks it, as a held-back button does.
+                             " QToolButton::disabled {color:#808080;background: qlineargradient(x1:0.0, y1:0.0, "
+                             "x2:0.0, y2:1.0, stop:0.0 #ececec, stop:1.0 #ececec);}";
         QCOMPARE(ObjPalette::compMenuStyle("", ""), menu);
         QCOMPARE(ObjPalette::compMenuStyle("", ":/MainMenu/Images/MainMenu/0.Home.png"),
                  menu + " QToolButton {" + centred(":/MainMenu/Images/MainMenu/0.Home.png") + "}");
