@@ -33,9 +33,11 @@ bool WindowSimRig::start(int model, const QStringList& simArguments)
     // Counted as the link takes them, in its thread.
     QObject::connect(&handle(), &CAisSentenceHandle::signalVersionReply, m_window.get(), [this] { ++m_versionReplies; },
                      Qt::DirectConnection);
-    QObject::connect(
-        &device(), &CDeviceComm::signalRxLogMsg, m_window.get(),
-        [this](void*, const QString& text) { m_bytesTaken += text.size(); }, Qt::DirectConnection);
+    // In NMEA mode the sentence handle logs what came, in the module's mode the device layer.
+    const auto countTaken = [this](void*, const QString& text) { m_bytesTaken += text.size(); };
+    QObject::connect(&handle(), &CSensorSentenceHandle::signalRxLogMsg, m_window.get(), countTaken,
+                     Qt::DirectConnection);
+    QObject::connect(&device(), &CDeviceComm::signalRxLogMsg, m_window.get(), countTaken, Qt::DirectConnection);
     m_ui = m_window->form();
     if (!m_window->refreshTimer()->isActive())
         return false;
