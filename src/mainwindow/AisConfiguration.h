@@ -482,11 +482,17 @@ private:
     void endProgramCheckIfDone();
     // The series of the page as it was when the user pressed the button, then its read-back.
     void sendProgramSeries(const SProgramReadBack& readBack);
+    // What a device session's first fill dropped of the user's changes, on either form.
+    struct SDroppedEdits
+    {
+        EDITS_DROPPED configuration = EDITS_NONE;
+        bool wifiForm = false;
+    };
     // The Configuration page from what the window holds of the device. Its first fill for a
-    // device session drops what the user changed in the one before, and says for which device.
-    [[nodiscard]] EDITS_DROPPED showConfigurationPage();
-    // The box that says the user's changes went with the session they were for, and its text.
-    void sayChangesDropped(EDITS_DROPPED dropped);
+    // device session drops what the user changed in the one before, on it and on the Wi-Fi form.
+    [[nodiscard]] SDroppedEdits showConfigurationPage();
+    // The boxes that say the user's changes went with the session they were for, and the text.
+    void sayChangesDropped(const SDroppedEdits& dropped);
     [[nodiscard]] const QString& droppedEditsText(EDITS_DROPPED dropped) const;
     // Another device session began: what the window held of the last one goes, and the user
     // is told what that cut off.

@@ -341,14 +341,15 @@ void AisConfiguration::takeNewSession()
         said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
                           : tr("Another device answered while programming: the device that was read may not "
                                "have taken the settings."));
-    const EDITS_DROPPED dropped = showConfigurationPage();
-    // Edits of the Configuration page are no part of a Wi-Fi job's box.
-    if (dropped != EDITS_NONE && !wifiJob)
-        said << droppedEditsText(dropped);
+    SDroppedEdits dropped = showConfigurationPage();
+    // The cut-off job's box says what went of its own form, after why nothing was sent.
+    if (programming && !wifiJob && dropped.configuration != EDITS_NONE)
+        said << droppedEditsText(std::exchange(dropped.configuration, EDITS_NONE));
+    if (programming && wifiJob && std::exchange(dropped.wifiForm, false))
+        said << m_view->msgText().wifiChangesDropped;
     if (programming)
         reportProgramCutOff(title, said.join(QLatin1Char('\n')));
-    if (dropped != EDITS_NONE && (!programming || wifiJob))
-        sayChangesDropped(dropped);
+    sayChangesDropped(dropped);
 }
 
 const QString& AisConfiguration::droppedEditsText(EDITS_DROPPED dropped) const
@@ -357,29 +358,28 @@ const QString& AisConfiguration::droppedEditsText(EDITS_DROPPED dropped) const
     return dropped == EDITS_SAME_DEVICE ? text.editsDroppedReread : text.editsDropped;
 }
 
-void AisConfiguration::sayChangesDropped(EDITS_DROPPED dropped)
+void AisConfiguration::sayChangesDropped(const SDroppedEdits& dropped)
 {
-    if (dropped == EDITS_NONE)
-        return;
-    showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), droppedEditsText(dropped), QMessageBox::Ok, QMessageBox::Ok);
+    const SMsgTextResource& text = m_view->msgText();
+    if (dropped.wifiForm)
+        showMsgBox(MSG_BOX_INFORMATION, text.wifiConfigTitle, text.wifiChangesDropped, QMessageBox::Ok,
+                   QMessageBox::Ok);
+    if (dropped.configuration != EDITS_NONE)
+        showMsgBox(MSG_BOX_INFORMATION, tr("Configuration"), droppedEditsText(dropped.configuration),
+                   QMessageBox::Ok, QMessageBox::Ok);
 }
 
-EDITS_DROPPED AisConfiguration::showConfigurationPage()
+AisConfiguration::SDroppedEdits AisConfiguration::showConfigurationPage()
 {
     const MACHINE_TYPE model = m_commSpaces->getDeviceComm().getSentenceHandle().getMachineType();
     if (m_session.pageFilled) {
         m_view->updateConfigurationInfo(model);
-        return EDITS_NONE;
+        return {};
     }
     m_session.pageFilled = true;
     // The Wi-Fi form's changes go with the device they were for, as this page's do.
-    if (m_view->dropWiFiChanges()) {
-        const SMsgTextResource& text = m_view->msgText();
-        showMsgBox(MSG_BOX_INFORMATION, text.wifiConfigTitle, text.wifiChangesDropped, QMessageBox::Ok,
-                   QMessageBox::Ok);
-    }
-    const EDITS_DROPPED dropped = m_view->resetConfigurationInfo(model);
-    if (dropped != EDITS_NONE)
+    const SDroppedEdits dropped{m_view->resetConfigurationInfo(model), m_view->dropWiFiChanges()};
+    if (dropped.configuration != EDITS_NONE)
         Log()->dbgPrintf(DBG_WARNING, "updateConfigurationInfo", 0, "%s",
                          "Changes on the Configuration page not sent: dropped for the next device");
     return dropped;

@@ -245,7 +245,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
     handle.markConfigShown();
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
-    const EDITS_DROPPED dropped = showConfigurationPage();
+    const SDroppedEdits dropped = showConfigurationPage();
     checkDevPower();
     enableConfigDisp();
     sayChangesDropped(dropped);

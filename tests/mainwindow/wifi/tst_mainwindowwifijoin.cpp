@@ -131,9 +131,13 @@ private slots:
             {"Wi-Fi off", FLIP_SWITCH, {"switch=on"}},
             {"join", JOIN_OPEN_NETWORK, {}},
         };
+        // Apply's typed SSID was for the unit read before: the same box says it went.
+        const QString typedDropped = "The changes made on the Wi-Fi page were not sent: the device was read anew, "
+                                     "and they are dropped.";
         for (const auto& writer : writers) {
             QTest::addRow("%s, another unit", writer.name)
-                << writer.action << otherUnit << QByteArrayList() << otherSaid << QStringList();
+                << writer.action << otherUnit << QByteArrayList()
+                << (writer.action == SET_SSID ? otherSaid + '\n' + typedDropped : otherSaid) << QStringList();
             QTest::addRow("%s, no answer", writer.name)
                 << writer.action << silent << QByteArrayList() << noneSaid << writer.shownAfter;
         }
