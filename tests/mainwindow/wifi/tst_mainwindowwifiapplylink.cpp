@@ -75,8 +75,9 @@ private slots:
         m_ticks.release();
         QVERIFY(m_rig.sim().commandTaken("unplug"));
         QVERIFY(QTest::qWaitFor([&] { return !m_ui->btnCommConnt->isChecked(); }, WindowSimRig::WaitMs));
+        // The module's values go; the user's own change stays until the next device fills the form.
         comparePage({"ssid=|N/A", "ssidLabel=N/A", "password=|N/A", "channel=|N/A", "ip=", "mask=|N/A",
-                     "port=|N/A", "none=half", "radios=none"});
+                     "port=|N/A", "none=checked", "radios=none"});
 
         QVERIFY(m_rig.replaceSim(2, value("AT+APSSID", "Second Quay") + value("AT+SECMODE", "NONE")
                                         + value("AT+APCHAN", "13")));
