@@ -641,6 +641,16 @@ private slots:
             << QStringList{"Free +err: 0C:80:63:1A:2B:01 -40 NONE", "Pay +ok=1: 0C:80:63:1A:2B:03 -45 NONE",
                            "Dock: 0C:80:63:1A:2B:02 -60 NONE"}
             << true;
+        // Before its answer too, a row is a row by its fields, whatever words its name holds.
+        QTest::newRow("names that hold the answers, before the answer")
+            << QByteArrayList{">AT+SCAN", "Free +err now,0C:80:63:1A:2B:01,1,-40dBm,",
+                              "Pay +ok=1,0C:80:63:1A:2B:03,1,-45dBm,", row, "+ok=3", ">WiFiScanEnd"}
+            << QStringList{"Free +err now: 0C:80:63:1A:2B:01 -40 ", "Pay +ok=1: 0C:80:63:1A:2B:03 -45 ",
+                           "Dock: 0C:80:63:1A:2B:02 -60 NONE"}
+            << true;
+        QTest::newRow("a name that holds the answer word, before the answer")
+            << QByteArrayList{">AT+SCAN", "Cafe +ok Wifi,0C:80:63:1A:2B:01,1,-40dBm,", row, "+ok=2", ">WiFiScanEnd"}
+            << QStringList{"Cafe +ok Wifi: 0C:80:63:1A:2B:01 -40 ", "Dock: 0C:80:63:1A:2B:02 -60 NONE"} << true;
     }
 
     void scanAnswerAfterStatusLines()
