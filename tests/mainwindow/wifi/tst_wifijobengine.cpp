@@ -871,7 +871,7 @@ private slots:
         QTest::addColumn<QByteArray>("answer");
         QTest::addColumn<int>("linkQueries");
         QTest::addColumn<QStringList>("boxes");
-        const QStringList failed{"0 Information: Connect fail.\nPlease try again!"};
+        const QStringList failed{"0 Information: Connect fail.\nPlease try again!\nDid not join Harbour-Office."};
         QTest::newRow("BSSID and name") << QByteArray("02:1a:7e:10:00:02,Harbour-Office") << 1 << QStringList();
         QTest::newRow("BSSID, name and signal") << QByteArray("02:1A:7E:10:00:02,Harbour-Office,-63") << 1 << QStringList();
         QTest::newRow("BSSID alone") << QByteArray("02:1A:7E:10:00:03") << 1 << QStringList();
@@ -940,7 +940,7 @@ private slots:
             QVERIFY(rig.host.now - answered > CWiFiJobEngine::ModuleSilenceSeconds);
             QVERIFY(rig.host.now - answered <= CWiFiJobEngine::ModuleSilenceSeconds + 2);
             QVERIFY(rig.tickUntilRest(5));
-            QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Module silent 15 s"}));
+            QCOMPARE(rig.host.boxes, QStringList({"2 Warning: Scan: module silent 15 s"}));
             return;
         }
         QCOMPARE(rig.count("resetTx"), 0);
