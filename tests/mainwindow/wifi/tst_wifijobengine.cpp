@@ -875,6 +875,9 @@ private slots:
         QTest::newRow("BSSID and name") << QByteArray("02:1a:7e:10:00:02,Harbour-Office") << 1 << QStringList();
         QTest::newRow("BSSID, name and signal") << QByteArray("02:1A:7E:10:00:02,Harbour-Office,-63") << 1 << QStringList();
         QTest::newRow("BSSID alone") << QByteArray("02:1A:7E:10:00:03") << 1 << QStringList();
+        QTest::newRow("BSSID between hyphens") << QByteArray("02-1A-7E-10-00-02,Harbour-Office") << 1 << QStringList();
+        QTest::newRow("BSSID, then words after a blank")
+            << QByteArray("02:1A:7E:10:00:02 Harbour-Office -63") << 1 << QStringList();
         QTest::newRow("a name another network's") << QByteArray("02:1A:7E:10:00:02,Dock") << 1 << QStringList();
         QTest::newRow("another network's access point")
             << QByteArray("0C:80:63:1A:2B:01,Harbour-Office,-40") << int(CWiFiJobEngine::LinkQueriesMax) << failed;
