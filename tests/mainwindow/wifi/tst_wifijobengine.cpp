@@ -1036,6 +1036,23 @@ private slots:
         QCOMPARE(rig.count(at), 1);
         QCOMPARE(rig.engine.cutByLostLink(), said);
     }
+
+    // A join that failed, cut in its read-back by a close: the close says the failure with what
+    // the module took, as the join's end would, never the settings taken alone.
+    void closeAfterAFailedJoinSaysIt()
+    {
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.marksSettings = true;
+        rig.module.associated = false;
+        rig.engine.clientAPCntData() = {"Dock", "WPA2-PSK", "s3cret", 0};
+        rig.engine.startJob(WIFI_CFG_CLIENT_CONNECT);
+        for (int i = 0; i < 100 && rig.count("query") == 0; ++i)
+            rig.tick();
+        QCOMPARE(rig.count("query"), 1);
+        QCOMPARE(rig.engine.stopForClose(),
+                 QString("Settings taken\nConnect fail.\nPlease try again!\nDid not join Dock. Check its password."));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWiFiJobEngine)
