@@ -217,8 +217,8 @@ private slots:
         for (int i = 0; i < 3 * int(CWiFiJobEngine::ModuleSilenceSeconds) && m_boxes->texts.isEmpty(); ++i)
             QVERIFY(m_ticks.tickInLockstep());
         QVERIFY(m_ticks.tickUntilRest());
-        QCOMPARE(m_boxes->texts, QStringList{"The Wi-Fi module did not answer for 15 s: the Wi-Fi setting was "
-                                             "stopped.\nPlease try again."});
+        QCOMPARE(m_boxes->texts,
+                 QStringList{"The Wi-Fi module did not answer for 15 s: its scan was stopped.\nPlease try again."});
         comparePage({"radios=client", "switch=on"});
         QCOMPARE(m_ui->lblHomeWiFiModeValue->text(), QString("Client"));
     }

@@ -301,7 +301,7 @@ private slots:
         const int leavesBefore = receivedCount(m_rig->sim(), "$PDBG,163,0,");
         QVERIFY(tick());
         QVERIFY(tickUntilRest());
-        QCOMPARE(m_host->boxes, QStringList{"2 Warning: Module silent 15 s"});
+        QCOMPARE(m_host->boxes, QStringList{"2 Warning: Read: module silent 15 s"});
         QCOMPARE(leavesAtBox, leavesBefore + 1);
         QVERIFY(m_host->sent.indexOf("leave") >= 0);
         QVERIFY(tickUntilRest());
