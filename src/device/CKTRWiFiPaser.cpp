@@ -176,7 +176,7 @@ std::vector<std::string> CKTRWiFiPaser::answerLines(const std::string& reply) co
     // A scan's list may hold any text: its answer is the first answer after its echo, behind
     // the module's status lines, and the list follows it.
     if (echoCommand(reply) == AT::AT_SCAN) {
-        const auto answer = std::find_if(lines.begin(), lines.end(), IsAnswer);
+        const auto answer = std::find_if(lines.begin(), lines.end(), isScanAnswer);
         lines.erase(answer == lines.end() ? lines.begin() : answer + 1, lines.end());
     }
     return lines;
@@ -187,6 +187,11 @@ const std::string* CKTRWiFiPaser::answerLine(const std::vector<std::string>& lin
     const auto found = std::find_if(lines.begin(), lines.end(),
                                     [start](const std::string& line) { return Portal::Answer::HoldsWord(line, start); });
     return found == lines.end() ? nullptr : &*found;
+}
+
+bool CKTRWiFiPaser::isScanAnswer(const std::string& line)
+{
+    return IsAnswer(line) && !isScanRow(line);
 }
 
 bool CKTRWiFiPaser::answerBegins(const std::string& reply, const char* start) const
@@ -248,7 +253,7 @@ int CKTRWiFiPaser::retrieWiFiCommand(const std::string& line)
     const int command = begins ? m_command : -1;
     // The echo is the program's own line, whatever it holds: only the module's answer ends the reply.
     const bool ends = !begins && endsReply(line);
-    if (!begins && m_command == AT::AT_SCAN && HoldsAnswer(line, AT::REPLY_OK))
+    if (!begins && m_command == AT::AT_SCAN && HoldsAnswer(line, AT::REPLY_OK) && !isScanRow(Bare(line)))
         m_scanAnswered = true;
     const bool fits = m_linesCut == 0 && m_replyLines + 1 <= ReplyLineLimit
                       && m_reply.size() + line.size() <= ReplyByteLimit;
@@ -281,7 +286,7 @@ bool CKTRWiFiPaser::endsReply(const std::string& line) const
     // An SSID may hold the marker: only the echo of the marker that follows the scan ends it,
     // or a refusal as the module's answer, before its list.
     if (m_command == AT::AT_SCAN)
-        return IsWholeLine(line, ScanEnd) || (!m_scanAnswered && refused);
+        return IsWholeLine(line, ScanEnd) || (!m_scanAnswered && refused && !isScanRow(Bare(line)));
     return IsAnswer(line);
 }
 

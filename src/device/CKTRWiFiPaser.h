@@ -90,6 +90,9 @@ public:
     static void segmentSentence(const char* reply, std::queue<std::string>& lines);
     static void scanDataPaser(std::queue<std::string>& lines, std::queue<WiFiScope::SClientAPData>& points);
     static void classifyScanData(std::queue<WiFiScope::SClientAPData> points, WiFiScope::SWiFiData* data);
+    // Whether the line, without its line end, reads as an access point of a scan's list: a row
+    // before the scan's answer is a row, whatever words its name holds ("Free +err now").
+    static bool isScanRow(const std::string& line);
 
 private:
     // What a line tells of the mode; the two checks above read it by their own rules.
@@ -111,6 +114,8 @@ private:
     // lines and answer before its list, any other reply's every line. The echo's parameter is the program's own
     // text (an SSID "+ok=x" or "+err") and no answer.
     std::vector<std::string> answerLines(const std::string& reply) const;
+    // A scan's answer: a line that holds the answer word and is no row of its list.
+    static bool isScanAnswer(const std::string& line);
     // The first of the lines that holds the answer word; null for none.
     static const std::string* answerLine(const std::vector<std::string>& lines, const char* start);
     // Whether the reply has an echo and a line of its answer holds the answer word.

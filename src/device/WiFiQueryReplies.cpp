@@ -45,6 +45,13 @@ std::string UpperCase(std::string text)
     return text;
 }
 
+// The field's first word, without the blanks around it.
+std::string FirstWord(const std::string& field)
+{
+    const size_t start = field.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : field.substr(start, field.find(' ', start) - start);
+}
+
 // The link status that says the station is on no access point.
 const std::string NotAssociated = "Not-Associated";
 
@@ -166,11 +173,13 @@ void CKTRWiFiPaser::stationLinkResp(const std::string& value, SCmdProcData* stat
         return;
     }
     state->linkStatus = WiFiScope::WIFI_LINK_ASSOCIATED;
-    // The BSSID alone: a name, a signal or any other field may follow it.
-    state->linkAnswerBssid = fields.empty() ? std::string() : UpperCase(fields.front());
+    // The BSSID alone: a name, a signal or any other field may follow it, and words after a
+    // blank in its own field.
+    const std::string bssid = fields.empty() ? std::string() : FirstWord(fields.front());
+    state->linkAnswerBssid = UpperCase(bssid);
     state->queryReplied[AT::AT_STALINK] = true;
     // After a "Not-Associated" in this job no access point is marked until the next job.
-    cientAPCntStatus(!fields.empty() && state->linkCheck ? fields.front().c_str() : nullptr, state);
+    cientAPCntStatus(!bssid.empty() && state->linkCheck ? bssid.c_str() : nullptr, state);
 }
 
 void CKTRWiFiPaser::cientAPCntStatus(const char* value, SWiFiData* data) const
@@ -179,16 +188,13 @@ void CKTRWiFiPaser::cientAPCntStatus(const char* value, SWiFiData* data) const
         group.connectedIndex = -1;
     if (!value)
         return;
-    const std::vector<std::string> fields = SplitFields(value);
-    if (fields.empty())
-        return;
-    const std::string bssid = UpperCase(fields.front());
+    const std::string bssid = UpperCase(value);
 
     std::vector<WiFiScope::SClientAPInfoStruct>& groups = data->apList;
     for (size_t group = 0; group < groups.size(); ++group) {
         const std::vector<WiFiScope::SClientAPData>& members = groups[group].members;
         for (size_t member = 0; member < members.size(); ++member) {
-            if (UpperCase(members[member].bssid) != bssid)
+            if (!SameBssid(members[member].bssid, bssid))
                 continue;
             data->linkedBssid = bssid;
             groups[group].connectedIndex = int32_t(member);

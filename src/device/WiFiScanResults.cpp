@@ -104,6 +104,12 @@ const char* ReadRow(const std::string& row, SClientAPData* point)
 
 } // namespace
 
+bool CKTRWiFiPaser::isScanRow(const std::string& line)
+{
+    SClientAPData point;
+    return ReadRow(line, &point) == nullptr;
+}
+
 void CKTRWiFiPaser::scanResp(const std::string& reply, int linesCut, SCmdProcData* state) const
 {
     std::queue<std::string> lines;

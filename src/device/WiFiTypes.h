@@ -125,12 +125,24 @@ struct SClientAPInfoStruct
     std::vector<SClientAPData> members;
 };
 
-// Two BSSIDs alike but for the letter case of a to z.
+// A BSSID in upper case without the marks a module may write between its digits: colons,
+// hyphens or dots.
+inline std::string BssidDigits(const std::string& bssid)
+{
+    std::string digits;
+    for (const char c : bssid) {
+        if (c != ':' && c != '-' && c != '.')
+            digits += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    return digits;
+}
+
+// Two BSSIDs alike but for the letter case and the marks between their digits: the module may
+// write its scan's and its link status's in other forms.
 inline bool SameBssid(const std::string& one, const std::string& other)
 {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-    return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(),
-                                                    [&upper](char a, char b) { return upper(a) == upper(b); });
+    const std::string digits = BssidDigits(one);
+    return !digits.empty() && digits == BssidDigits(other);
 }
 
 // The module's data.

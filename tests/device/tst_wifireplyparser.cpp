@@ -406,6 +406,34 @@ private slots:
         QCOMPARE(logsWith("cientAPCntStatus AP info idx = -1\nSub Idx = -1").size(), 1);
     }
 
+    // The module may write the BSSID of its link status in another form than its scan's: the
+    // same digits mark the same access point.
+    void linkAnswerInAnotherFormMarksTheMember_data()
+    {
+        QTest::addColumn<QByteArray>("scanned");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("hyphens") << QByteArray("0C:80:63:1A:2B:02") << QByteArray("0c-80-63-1a-2b-02,Berry Bay");
+        QTest::newRow("dots") << QByteArray("0C:80:63:1A:2B:02") << QByteArray("0c80.631a.2b02,Berry Bay,-63");
+        QTest::newRow("colons, the scan's between hyphens")
+            << QByteArray("0C-80-63-1A-2B-02") << QByteArray("0c:80:63:1a:2b:02,Berry Bay");
+        QTest::newRow("blanks around, words after")
+            << QByteArray("0C:80:63:1A:2B:02") << QByteArray(" 0C:80:63:1A:2B:02 (Berry Bay) ,-63");
+    }
+
+    void linkAnswerInAnotherFormMarksTheMember()
+    {
+        QFETCH(QByteArray, scanned);
+        QFETCH(QByteArray, answer);
+        CWiFiConfig config;
+        feed(config, scanReply({"Terrace Marina,0C:80:63:1A:2B:01,6,-48,WPA2-PSK", "Berry Bay," + scanned + ",1,-70,NONE"}));
+        feed(config, {">AT+STALINK", "+ok=" + answer});
+        const SCmdProcData s = config.snapshot();
+        QCOMPARE(groups(s), (QStringList{"Berry Bay: " + scanned + " -70 NONE [linked 0]",
+                                        "Terrace Marina: 0C:80:63:1A:2B:01 -48 WPA2-PSK"}));
+        QVERIFY(s.networkOf(s.linkAnswerBssid));
+        QCOMPARE(s.networkOf(s.linkAnswerBssid)->ssid, std::string("Berry Bay"));
+    }
+
     // "Not-Associated" clears the marks and holds for the job: a later associated reply marks nothing.
     void notAssociatedHoldsForTheJob()
     {
@@ -641,6 +669,16 @@ private slots:
             << QStringList{"Free +err: 0C:80:63:1A:2B:01 -40 NONE", "Pay +ok=1: 0C:80:63:1A:2B:03 -45 NONE",
                            "Dock: 0C:80:63:1A:2B:02 -60 NONE"}
             << true;
+        // Before its answer too, a row is a row by its fields, whatever words its name holds.
+        QTest::newRow("names that hold the answers, before the answer")
+            << QByteArrayList{">AT+SCAN", "Free +err now,0C:80:63:1A:2B:01,1,-40dBm,",
+                              "Pay +ok=1,0C:80:63:1A:2B:03,1,-45dBm,", row, "+ok=3", ">WiFiScanEnd"}
+            << QStringList{"Free +err now: 0C:80:63:1A:2B:01 -40 ", "Pay +ok=1: 0C:80:63:1A:2B:03 -45 ",
+                           "Dock: 0C:80:63:1A:2B:02 -60 NONE"}
+            << true;
+        QTest::newRow("a name that holds the answer word, before the answer")
+            << QByteArrayList{">AT+SCAN", "Cafe +ok Wifi,0C:80:63:1A:2B:01,1,-40dBm,", row, "+ok=2", ">WiFiScanEnd"}
+            << QStringList{"Cafe +ok Wifi: 0C:80:63:1A:2B:01 -40 ", "Dock: 0C:80:63:1A:2B:02 -60 NONE"} << true;
     }
 
     void scanAnswerAfterStatusLines()

@@ -107,11 +107,17 @@ void CWiFiJobEngine::dropRun()
 
 QString CWiFiJobEngine::stopForClose()
 {
-    m_notes.clear();
+    const QList<SNote> notes = std::exchange(m_notes, {});
     if (!m_wifi.jobHoldsLink())
         return QString();
     Step("stopForClose", "Wi-Fi job stopped: the window closes");
-    const QString taken = takenSoFar();
+    QString taken = takenSoFar();
+    // How the chain's setting ended, where the module's taking it does not say (a join that
+    // failed), goes with it, as a lost link says it.
+    for (const SNote& said : notes) {
+        if (!taken.isEmpty() && !taken.contains(said.text))
+            taken += QLatin1Char('\n') + said.text;
+    }
     stopJob();
     write([](SCmdProcData& s) { ++s.timeoutCount; });
     return taken;

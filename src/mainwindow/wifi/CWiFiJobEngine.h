@@ -120,8 +120,9 @@ public:
     // The device is gone: no switch of its mode is awaited, nothing of its jobs is said.
     void dropRun();
     // The window closes: the job ends where it stands, the device told to leave its module's
-    // mode, and nothing is said. What the module had taken of a setting job, by its answers, to
-    // be said by the close; empty for any other job, or none.
+    // mode, and nothing is said. What the module had taken of a setting job, by its answers, and
+    // how the chain's setting ended where that does not say it (a join that failed), to be said
+    // by the close; empty for any other job, or none.
     [[nodiscard]] QString stopForClose();
     // The jobs hold the device: a job holds the link, a switch of its mode is awaited, or it is
     // in its module's mode, unless the user switched it there.

@@ -875,6 +875,9 @@ private slots:
         QTest::newRow("BSSID and name") << QByteArray("02:1a:7e:10:00:02,Harbour-Office") << 1 << QStringList();
         QTest::newRow("BSSID, name and signal") << QByteArray("02:1A:7E:10:00:02,Harbour-Office,-63") << 1 << QStringList();
         QTest::newRow("BSSID alone") << QByteArray("02:1A:7E:10:00:03") << 1 << QStringList();
+        QTest::newRow("BSSID between hyphens") << QByteArray("02-1A-7E-10-00-02,Harbour-Office") << 1 << QStringList();
+        QTest::newRow("BSSID, then words after a blank")
+            << QByteArray("02:1A:7E:10:00:02 Harbour-Office -63") << 1 << QStringList();
         QTest::newRow("a name another network's") << QByteArray("02:1A:7E:10:00:02,Dock") << 1 << QStringList();
         QTest::newRow("another network's access point")
             << QByteArray("0C:80:63:1A:2B:01,Harbour-Office,-40") << int(CWiFiJobEngine::LinkQueriesMax) << failed;
@@ -1032,6 +1035,23 @@ private slots:
             rig.tick();
         QCOMPARE(rig.count(at), 1);
         QCOMPARE(rig.engine.cutByLostLink(), said);
+    }
+
+    // A join that failed, cut in its read-back by a close: the close says the failure with what
+    // the module took, as the join's end would, never the settings taken alone.
+    void closeAfterAFailedJoinSaysIt()
+    {
+        Rig rig;
+        QVERIFY(rig.settle());
+        rig.module.marksSettings = true;
+        rig.module.associated = false;
+        rig.engine.clientAPCntData() = {"Dock", "WPA2-PSK", "s3cret", 0};
+        rig.engine.startJob(WIFI_CFG_CLIENT_CONNECT);
+        for (int i = 0; i < 100 && rig.count("query") == 0; ++i)
+            rig.tick();
+        QCOMPARE(rig.count("query"), 1);
+        QCOMPARE(rig.engine.stopForClose(),
+                 QString("Settings taken\nConnect fail.\nPlease try again!\nDid not join Dock. Check its password."));
     }
 };
 
