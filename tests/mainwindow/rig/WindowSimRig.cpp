@@ -188,6 +188,11 @@ bool WindowSimRig::sentReached()
         WaitMs);
 }
 
+bool WindowSimRig::queuedGone()
+{
+    return QTest::qWaitFor([this] { return device().txTicketDone() >= device().lastTicket(); }, WaitMs);
+}
+
 int WindowSimRig::sentMark()
 {
     if (!sentReached())
