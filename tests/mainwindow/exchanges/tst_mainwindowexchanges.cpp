@@ -33,8 +33,6 @@ enum ANSWER : int
 };
 
 constexpr int Q375 = 2;
-const QByteArray StatusQuery = "$PQLX,Q,CFG,8117";
-const QByteArray DumpQuery = "$PTST";
 const QByteArrayList ReplyKinds = {"status", "cfg", "epv"};
 
 } // namespace
@@ -97,11 +95,9 @@ private:
                && m_rig.state() == DEV_STATE_LINK_SAVED;
     }
 
-    // The exchange started, until its last query has reached the device.
+    // The exchange started, until its last query has left the link.
     bool startExchange(EXCHANGE exchange)
     {
-        const QByteArray lastQuery = exchange == STATUS_QUERY ? StatusQuery : DumpQuery;
-        const int before = m_rig.receivedCount(lastQuery);
         switch (exchange) {
         case READ_AFTER_CONNECT:
             m_rig.tickAt(++m_now);
@@ -125,25 +121,26 @@ private:
             programDevice(QMessageBox::Yes);
             break;
         }
-        if (m_window->isReading() != (exchange != STATUS_QUERY) || !m_window->isExchangeUnderWay())
-            return false;
-        return QTest::qWaitFor([&] { return m_rig.receivedCount(lastQuery) > before; }, WaitMs);
+        return m_window->isReading() == (exchange != STATUS_QUERY) && m_window->isExchangeUnderWay()
+               && m_rig.queuedGone();
     }
 
-    // A read that the device did not answer, made again once its interval has passed: this
-    // row's answer is to the read made again.
+    // A read that the device did not answer, made again once its answer is no longer awaited:
+    // this row's answer is to the read made again. The device stays silent until that read's
+    // first line reaches it: a device heard before then might still answer the read given up,
+    // and is not read again meanwhile.
     bool readUnanswered()
     {
         if (!m_rig.sim().commandTaken("silence on"))
             return false;
-        const int before = m_rig.receivedCount(DumpQuery);
         m_ui->btnDiagRefresh->click();
-        const int64_t gone = ++m_now;
-        if (!QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > before; }, WaitMs))
+        if (!m_rig.queuedGone())
             return false;
+        const int64_t gone = ++m_now;
         m_rig.tickAt(gone);
         m_now = gone + AisConfiguration::ReadAnswerLimitSeconds;
-        return exchangeEnded(m_now) && m_rig.sim().commandTaken("silence off");
+        // Its lines are all in before the device is to talk again at the next one.
+        return exchangeEnded(m_now) && m_rig.sentReached() && m_rig.sim().commandTaken("when $ silence off");
     }
 
 private slots:

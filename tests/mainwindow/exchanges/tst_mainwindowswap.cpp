@@ -160,11 +160,13 @@ private slots:
         QTest::keyClicks(m_ui->edtCfgMmsi, QStringLiteral("244123450"));
         m_boxes->reset(QMessageBox::Yes);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
-        QVERIFY(m_rig.sim().waitForLog("note", "command: " + fault, WaitMs));
+        // Its question answered Yes: who answers is asked, and the fault comes as it arrives.
+        QVERIFY(m_rig.boxesAnswered());
         if (fault == "unplug") {
             // Said as the link goes.
             QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
         } else {
+            QVERIFY(m_window->isCheckingDevice() && m_rig.queuedGone());
             const int64_t asked = ++m_now;
             m_rig.tickAt(asked);
             m_rig.tickAt(asked + AisConfiguration::ReadAnswerLimitSeconds - 1);

@@ -190,6 +190,11 @@ bool WindowSimRig::sentReached()
         WaitMs);
 }
 
+bool WindowSimRig::queuedGone()
+{
+    return QTest::qWaitFor([this] { return device().txTicketDone() >= device().lastTicket(); }, WaitMs);
+}
+
 int WindowSimRig::sentMark()
 {
     if (!sentReached())

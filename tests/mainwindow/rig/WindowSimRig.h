@@ -83,6 +83,12 @@ public:
     // The bytes the link took from the device since the window was made, as its receive log
     // passes them on, a line end or not.
     [[nodiscard]] int bytesTaken() const { return m_bytesTaken; }
+    // The last line the program queued, on the link it has now, has left it, and every line
+    // before it; false when it has not within WaitMs.
+    [[nodiscard]] bool queuedGone();
+    // The simulator has received every byte the link wrote, before it is given a command that
+    // acts on what it receives next; false when it has not within WaitMs.
+    [[nodiscard]] bool sentReached();
 
     AisConfiguration& window() { return *m_window; }
     Ui::AisConfiguration* ui() const { return m_ui; }
@@ -97,8 +103,6 @@ public:
     bool pressConnect();
 
 private:
-    // The simulator has received every byte the link wrote; false when it has not within WaitMs.
-    [[nodiscard]] bool sentReached();
     // The simulator's process started and its terminal listed.
     bool startSim(int model, const QStringList& simArguments);
 
