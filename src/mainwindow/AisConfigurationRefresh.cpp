@@ -228,8 +228,11 @@ void AisConfiguration::updateConfigInfoAndDisp()
     if (state != DEV_STATE_SYSTEM_DATA_END && state != DEV_STATE_CONFIG_SHOWN)
         return;
     if (!end && state == DEV_STATE_CONFIG_SHOWN) {
-        if (handle.getCurrentConfig() == handle.getShownConfig())
+        // Nothing new: a late answer that brought nothing is shown already.
+        if (handle.getCurrentConfig() == handle.getShownConfig()) {
+            m_session.lateAnswerTaken = false;
             return;
+        }
         // What no read awaited (a relay's replay, another program's query) is not the device's
         // own word: it is read again, and only the answer shows. A late answer to a read is.
         if (!m_session.lateAnswerTaken) {
