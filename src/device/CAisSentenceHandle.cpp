@@ -200,7 +200,12 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
                         break;
                     }
                 }
+                if (m_learned.textForGivenUp) {
+                    m_learned.late.came = true;
+                    m_learned.late.text = true;
+                }
                 m_learned.textFor.reset();
+                m_learned.textForGivenUp = false;
             }
             dropCompleteReads();
         }
@@ -295,6 +300,13 @@ bool CAisSentenceHandle::isReadTextAnswered() const
     return read && read->textAnswered;
 }
 
+bool CAisSentenceHandle::isReadTextComing() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SRead* read = readUnderWay();
+    return read && read->textBegun && !read->textAnswered;
+}
+
 bool CAisSentenceHandle::isReadTextCertain() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -332,9 +344,15 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
     m_learned.strayVersionReplies += uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
         return read.ended && read.heard && read.ask.versionTicket != 0 && !read.versionAnswered;
     }));
+    // A text already coming is no stray one still to come: its end is the late answer.
     m_learned.strayTexts += uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
-        return read.ended && read.heard && read.ask.text && !read.textAnswered;
+        return read.ended && read.heard && read.ask.text && !read.textBegun;
     }));
+    const auto& textFor = m_learned.textFor;
+    m_learned.textForGivenUp = m_learned.textForGivenUp
+                               || std::any_of(reads.begin(), reads.end(), [&textFor](const SRead& read) {
+                                      return read.ended && textFor == read.lastTicket && !read.textAnswered;
+                                  });
     reads.erase(std::remove_if(reads.begin(), reads.end(), [](const SRead& read) { return read.ended; }),
                 reads.end());
     return heard;
@@ -345,12 +363,13 @@ void CAisSentenceHandle::forgetGivenUpAnswers()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_learned.strayVersionReplies = 0;
     m_learned.strayTexts = 0;
+    m_learned.textForGivenUp = false;
 }
 
 bool CAisSentenceHandle::awaitsGivenUpAnswers() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_learned.strayVersionReplies > 0 || m_learned.strayTexts > 0;
+    return m_learned.strayVersionReplies > 0 || m_learned.strayTexts > 0 || m_learned.textForGivenUp;
 }
 
 bool CAisSentenceHandle::owesAnswer() const
@@ -501,6 +520,8 @@ void CAisSentenceHandle::matchVersionReply()
 
 void CAisSentenceHandle::matchTextBegin()
 {
+    // A given-up read's text cut off by this one will not end.
+    m_learned.textForGivenUp = false;
     if (m_learned.strayTexts > 0) {
         --m_learned.strayTexts;
         m_learned.late.came = true;

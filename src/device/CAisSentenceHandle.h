@@ -105,6 +105,8 @@ public:
     [[nodiscard]] bool isReadAnswered() const;
     // Whether it has had its system-data text, whatever replies it still awaits.
     [[nodiscard]] bool isReadTextAnswered() const;
+    // Whether its text has begun and not yet ended: the device is answering it.
+    [[nodiscard]] bool isReadTextComing() const;
     // Whether that text is certainly its answer: it began once the reply to its version query,
     // sent just before, had come, and no other text began once its last query had gone. A text
     // the device sends again unasked (a relay's replay) is neither.
@@ -118,8 +120,9 @@ public:
     // What the reads that ended still await is taken as never coming. The device answers in
     // the order it is asked: from a device heard after their queries went, the version replies
     // and system-data texts they are owed may yet come, are no later read's, and are matched to
-    // none, after those of the reads given up before; such a text counts as a late answer. A
-    // device that said nothing since may not have heard them. True when one of them was heard so.
+    // none, after those of the reads given up before; such a text counts as a late answer, and
+    // so does the end of one already coming. A device that said nothing since may not have heard
+    // them. True when one of them was heard so.
     bool giveUpOwedAnswers();
     // The answers last given up on that have not come are lost for good: the next that come are
     // the next reads', so that one dropped by the device is not taken from a read much later.
@@ -238,6 +241,8 @@ private:
         std::deque<SRead> reads;
         // The read whose system-data text is coming, by its last ticket.
         std::optional<uint64_t> textFor;
+        // That read was given up on while its text was coming: the text's end is a late answer.
+        bool textForGivenUp = false;
         SLateAnswers late;
         // Version replies and system-data texts still to come for the reads given up on, until
         // they are taken as lost: the next that come are theirs, matched to none. The life of an

@@ -383,7 +383,7 @@ private:
         // How long each kind of its answers takes; one past the limit is said beside Connect.
         CReplyPace pace;
         bool slowLogged = false;
-        // An answer to a read that ended came since the tick before: what it brought is shown.
+        // An answer to a read that ended came, and what it brought is not shown yet.
         bool lateAnswerTaken = false;
         // The exchange that ended at its limit and is still owed its answer: its kind, and the
         // waking seconds at which its last query was found gone.
@@ -441,6 +441,9 @@ private:
     // not perhaps in its module's mode: what the window asks by itself goes to a device that
     // reads it.
     [[nodiscard]] bool canStartExchange() const;
+    // And no answer given up on may still come: its answer would be taken for that one. Every
+    // read the window starts by itself asks this.
+    [[nodiscard]] bool canReadByItself() const;
     // Answers owed to exchanges that ended: late ones say the device is slow, and bring what
     // a read awaited; past OwedAnswerSeconds they are no longer awaited.
     void settleOwedAnswers();

@@ -102,11 +102,14 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
     if (device.getSentenceHandle().isReadTextAnswered())
         return EXCHANGE_TEXT_ONLY;
     // Program Device's outcome is the device's answer: it waits while the read-back's is owed,
-    // and an answer that comes meanwhile is the read-back's own.
+    // and an answer that comes meanwhile is the read-back's own. A text begun by then is the
+    // device answering: awaited to its end, up to the longest wait.
     if (read.program && read.kind == EXCHANGE_READ) {
         if (!read.owedFrom)
             read.owedFrom = m_seconds.now();
-        if (!secondsSince(read.owedFrom, OwedAnswerSeconds))
+        if (!secondsSince(read.owedFrom, OwedAnswerSeconds)
+            || (device.getSentenceHandle().isReadTextComing()
+                && !secondsSince(read.owedFrom, LongestAnswerLimitSeconds)))
             return std::nullopt;
     }
     return EXCHANGE_UNANSWERED;
@@ -212,11 +215,17 @@ bool AisConfiguration::canStartExchange() const
            && !m_wifiEngine->mayBeHeld();
 }
 
+bool AisConfiguration::canReadByItself() const
+{
+    return canStartExchange() && !m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers();
+}
+
 void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
-    m_session.lateAnswerTaken = late.came || late.text;
+    // Kept until shown: a status exchange under way meanwhile puts the page off.
+    m_session.lateAnswerTaken = m_session.lateAnswerTaken || late.came || late.text;
     // The owed exchange's kind learns the time its late answer took.
     const int64_t owedFor =
         m_session.owedGoneAwakeAt ? m_tickGap.wakingSeconds(m_seconds.now()) - *m_session.owedGoneAwakeAt : 0;
@@ -261,10 +270,8 @@ void AisConfiguration::settleOwedAnswers()
 
 void AisConfiguration::readAgainIfDue()
 {
-    // Its answer would be taken for one given up on that may still come: a device that dropped
-    // that one is read once it is lost, and not thought slow.
-    if (!m_session.readAgainFrom || !canStartExchange() || m_seconds.now() < *m_session.readAgainFrom
-        || m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers())
+    // A device that dropped an answer given up on is read once it is lost, and not thought slow.
+    if (!m_session.readAgainFrom || !canReadByItself() || m_seconds.now() < *m_session.readAgainFrom)
         return;
     // What was shown stays until the answer; only the answer's values replace it.
     (void)startDeviceRead(0, std::nullopt);

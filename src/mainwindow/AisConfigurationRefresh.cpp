@@ -170,7 +170,7 @@ void AisConfiguration::autoDetermineVELKDev()
     m_view->updateMachineDisp(handle.getMachineType());
     // Read again once a read ended without the system data, and its answer is no longer
     // awaited, not even as one given up on that may yet come; only its answer confirms a value.
-    if (canStartExchange() && !handle.awaitsGivenUpAnswers() && secondsSince(m_probedAt, QueryIntervalSeconds))
+    if (canReadByItself() && secondsSince(m_probedAt, QueryIntervalSeconds))
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }
 
@@ -228,12 +228,15 @@ void AisConfiguration::updateConfigInfoAndDisp()
     if (state != DEV_STATE_SYSTEM_DATA_END && state != DEV_STATE_CONFIG_SHOWN)
         return;
     if (!end && state == DEV_STATE_CONFIG_SHOWN) {
-        if (handle.getCurrentConfig() == handle.getShownConfig())
+        // Nothing new: a late answer that brought nothing is shown already.
+        if (handle.getCurrentConfig() == handle.getShownConfig()) {
+            m_session.lateAnswerTaken = false;
             return;
+        }
         // What no read awaited (a relay's replay, another program's query) is not the device's
         // own word: it is read again, and only the answer shows. A late answer to a read is.
         if (!m_session.lateAnswerTaken) {
-            if (canStartExchange())
+            if (canReadByItself())
                 (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
             return;
         }
@@ -243,6 +246,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
     const QString outcome = program ? judgeProgramReadBack(*program, *end, textCertain, &outcomeKind) : QString();
     (void)handle.refreshConfigInfo();
     handle.markConfigShown();
+    m_session.lateAnswerTaken = false;
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
     const SDroppedEdits dropped = showConfigurationPage();

@@ -190,8 +190,8 @@ bool CKnobConsole::setReplyKnob(const QByteArrayList& words)
         knob.dropped = number;
     else if (words[0] == "reply-hold" && state >= 0)
         emit signalReplyHold(kind, state == 1);
-    else if (words[0] == "reply-hold" && words[2] == "step")
-        emit signalReplyStep(kind);
+    else if (words[0] == "reply-hold" && (words[2] == "step" || words[2] == "part"))
+        emit signalReplyStep(kind, words[2] == "step");
     else
         return false;
     return true;

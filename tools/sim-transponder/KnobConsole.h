@@ -44,8 +44,9 @@ signals:
     void signalQuit();
     // The replies of the kind are held back, or let go in the order they were made.
     void signalReplyHold(int kind, bool on);
-    // The first held answer of the kind is let go; the next are held still.
-    void signalReplyStep(int kind);
+    // The first held answer of the kind is let go, or all of it but its last line, which stays
+    // held as the first answer; the next are held still.
+    void signalReplyStep(int kind, bool wholeAnswer);
     // Another unit of the same model, with the serial number given, in place of this one.
     void signalUnit(const QByteArray& serial);
     // The command is due when a received line begins with the prefix.

@@ -275,11 +275,13 @@ void CSimTransponder::onReplyHold(int kind, bool on)
         send(text);
 }
 
-void CSimTransponder::onReplyStep(int kind)
+void CSimTransponder::onReplyStep(int kind, bool wholeAnswer)
 {
     if (kind < 0 || kind >= REPLY_KINDS || m_heldReplies[kind].isEmpty())
         return;
-    const QByteArrayList answer = m_heldReplies[kind].takeFirst();
+    QByteArrayList answer = m_heldReplies[kind].takeFirst();
+    if (!wholeAnswer && answer.size() > 1)
+        m_heldReplies[kind].prepend(QByteArrayList{answer.takeLast()});
     Log::note(QStringLiteral("%1 held reply lines let go, %2 answers still held")
                   .arg(answer.size())
                   .arg(m_heldReplies[kind].size()));

@@ -72,8 +72,9 @@ public:
     void onReplayKept();
     // The replies of the kind wait while held; let go, those held go out in the order made.
     void onReplyHold(int kind, bool on);
-    // The first held answer of the kind is let go; the next are held still.
-    void onReplyStep(int kind);
+    // The first held answer of the kind is let go, or all of it but its last line, which stays
+    // held as the first answer, as from a device still answering; the next are held still.
+    void onReplyStep(int kind, bool wholeAnswer);
     // Another unit of the same model behind the port, in its factory state but for the serial
     // number given (and the MMSI given at start).
     void onUnit(const QByteArray& serial);

@@ -61,6 +61,18 @@ private:
         return true;
     }
 
+    // Diagnostics Refresh pressed, and its queries gone as the window's tick finds them.
+    [[nodiscard]] bool refreshGone()
+    {
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        if (!m_window->isReading()
+            || !QTest::qWaitFor([&] { return m_rig.device().txTicketDone() >= m_rig.device().lastTicket(); }, WaitMs))
+            return false;
+        m_rig.tickAt(++m_now);
+        return true;
+    }
+
 private slots:
     void initTestCase() { LogCapture::start(); }
 
@@ -329,6 +341,77 @@ private slots:
                               QStringLiteral("The device did not answer the read-back: it may not have taken the "
                                              "settings.")}));
         QVERIFY(m_ui->lblConntStatus->text() != m_window->view()->msgText().readBackOwed);
+    }
+
+    // A system data that begins within its read's owed wait and ends after it, as from a device
+    // that prints it slowly: the device is answering. Program Device's outcome waits for its end
+    // and is the device's answer; a read given up meanwhile takes that text as its late answer,
+    // and nothing more is owed to it: the next read takes its own answer at once.
+    void textUnderWayAtTheOwedEnd_data()
+    {
+        QTest::addColumn<bool>("program"); // the read-back, or Diagnostics Refresh's read
+        QTest::newRow("Program Device's read-back") << true;
+        QTest::newRow("Diagnostics Refresh's read") << false;
+    }
+
+    void textUnderWayAtTheOwedEnd()
+    {
+        QFETCH(bool, program);
+        QVERIFY(connectHeld(UnitK42, {"dump"}));
+        const int64_t gone = ++m_now;
+        m_rig.tickAt(gone);
+        QVERIFY(letGoAt(gone + 1, "dump"));
+        QVERIFY(tickUntil(++m_now, [&] { return m_rig.state() == DEV_STATE_CONFIG_SHOWN; }));
+        const SMsgTextResource& text = m_window->view()->msgText();
+        QByteArray name = "SIM SEAGULL";
+        if (program) {
+            m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+            typeName(QStringLiteral("NEW NAME"));
+            name = "NEW NAME";
+            int64_t readBack = 0;
+            QVERIFY(pressProgram(2, &readBack));
+        } else {
+            QVERIFY(refreshGone());
+        }
+        const int64_t owedEnd = m_now + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        while (m_now < owedEnd - 1)
+            m_rig.tickAt(++m_now);
+        // All of its text but the end line, taken by the handle.
+        QVERIFY(m_rig.sim().commandTaken("reply-hold dump part"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const CSensorConfig taken = handle().getCurrentConfig();
+                return taken.isRead(CSensorConfig::VALUE_SHIP_NAME) && QByteArray(taken.shipName) == name;
+            },
+            WaitMs));
+        m_rig.tickAt(++m_now);
+        QVERIFY(m_rig.boxesAnswered());
+        const QStringList asked = program ? QStringList{text.deviceConfirmText} : QStringList{};
+        QCOMPARE(m_boxes->texts, asked);
+        QCOMPARE(m_window->isReading(), program);
+        QVERIFY(letGoAt(m_now, "dump"));
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isReading());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, program ? asked + QStringList{Took} : asked);
+        // Shown as it came, or once Diagnostics' status exchange under way then has ended.
+        QVERIFY(tickUntil(m_now, [&] { return m_ui->edtCfgShipName->text() == QString::fromLatin1(name); }));
+        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
+
+        // Nothing owed: the next read-back is answered by its own text, and ends with it.
+        m_rig.tickAt(m_now += AisConfiguration::OwedAnswerSeconds);
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QVERIFY(!handle().awaitsGivenUpAnswers());
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NEXT NAME"));
+        int64_t readBack = 0;
+        QVERIFY(pressProgram(3, &readBack));
+        QVERIFY(letGoAt(m_now + 1, "dump"));
+        m_rig.tickAt(++m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, (QStringList{text.deviceConfirmText, Took}));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEXT NAME"));
     }
 
     // Connect to a device whose system data takes longer than the read's limit and its owed
