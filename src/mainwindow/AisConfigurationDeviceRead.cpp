@@ -28,10 +28,10 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const MACHINE_TYPE model = handle.getMachineType();
-    const std::vector<std::string> queries = kind == EXCHANGE_IDENTITY
-                                                 ? DeviceQuery::identityQuery()
-                                                 : DeviceQuery::querySet(model, QUERY_CLOSING_NUMBER,
-                                                                         kind == EXCHANGE_STATUS);
+    const bool versionOnly = kind == EXCHANGE_IDENTITY || kind == EXCHANGE_PROBE;
+    const std::vector<std::string> queries =
+        versionOnly ? DeviceQuery::identityQuery()
+                    : DeviceQuery::querySet(model, QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     const uint64_t first = m_commSpaces->nextTicket();
     const uint64_t last = first + queries.size() - 1;
     // Every query set asks for the status first; a read awaits the replies of every query and
@@ -43,8 +43,9 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     const auto version = std::find(queries.begin(), queries.end(), DeviceSentence::versionQuery());
     if (version != queries.end())
         ask.versionTicket = first + uint64_t(std::distance(queries.begin(), version));
-    ask.version = kind == EXCHANGE_IDENTITY;
-    ask.status = kind != EXCHANGE_IDENTITY;
+    ask.version = versionOnly;
+    ask.status = !versionOnly;
+    ask.versionMayBeUnheard = kind == EXCHANGE_PROBE && m_session.probeMayBeUnheard;
     if (kind == EXCHANGE_READ) {
         ask.replies = DeviceQuery::replyValues(model);
         ask.text = true;
@@ -55,15 +56,31 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     handle.startRead(ask, first, last);
     (void)replaceExchange(
         SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, std::nullopt, program, std::nullopt});
-    const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
-                                                : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
+    bool sent = false;
+    switch (kind) {
+    case EXCHANGE_PROBE:
+        sent = sendAIVER();
+        break;
+    case EXCHANGE_IDENTITY:
+        sent = sendQueries(queries);
+        break;
+    case EXCHANGE_READ:
+    case EXCHANGE_STATUS:
+        sent = enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
+        break;
+    }
     if (sent)
         return true;
-    // The link is gone: no answer can come.
+    dropExchange();
+    return false;
+}
+
+void AisConfiguration::dropExchange()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
     (void)replaceExchange(std::nullopt);
-    return false;
 }
 
 std::optional<AisConfiguration::SDeviceRead> AisConfiguration::replaceExchange(std::optional<SDeviceRead> next)
@@ -133,6 +150,7 @@ CReplyPace::REPLY_KIND AisConfiguration::replyKind(EXCHANGE_KIND kind)
     case EXCHANGE_STATUS:
         return CReplyPace::REPLY_STATUS;
     case EXCHANGE_IDENTITY:
+    case EXCHANGE_PROBE:
         return CReplyPace::REPLY_VERSION;
     }
     return CReplyPace::REPLY_SYSTEM_DATA;

@@ -343,10 +343,7 @@ QString AisConfiguration::writeTitle() const
 void AisConfiguration::reportProgramCutOff(const QString& title, const QString& text)
 {
     // Said once: its read-back, if still awaited, says nothing more.
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    handle.endRead();
-    (void)handle.giveUpOwedAnswers();
-    (void)replaceExchange(std::nullopt);
+    dropExchange();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);

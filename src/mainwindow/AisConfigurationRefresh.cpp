@@ -160,11 +160,8 @@ void AisConfiguration::autoCheckSystemStatus()
 void AisConfiguration::autoDetermineVELKDev()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds)) {
-        leaveWiFiCfgMode();
-        // A probe that could not be queued still waits its interval.
-        (void)sendAIVER();
-    }
+    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds))
+        probeDevice();
     if (handle.getDevDetectState() != DEV_STATE_MODEL_KNOWN)
         return;
     m_view->updateMachineDisp(handle.getMachineType());
@@ -172,6 +169,35 @@ void AisConfiguration::autoDetermineVELKDev()
     // awaited, not even as one given up on that may yet come; only its answer confirms a value.
     if (canStartExchange() && !handle.awaitsGivenUpAnswers() && secondsSince(m_probedAt, QueryIntervalSeconds))
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
+}
+
+void AisConfiguration::probeDevice()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    const bool probing = m_session.read && m_session.read->kind == EXCHANGE_PROBE;
+    // A probe that went to a talking device reached it: its reply is owed, however slow, and
+    // each probe sent meanwhile would bring one more reply that no later question may take. A
+    // device perhaps left in its module's mode is probed all the same: the leave goes first.
+    if (probing ? !m_session.probeMayBeUnheard : m_session.read || handle.owesAnswer())
+        return;
+    // One to a device silent since the probe before may be lost, as to a device switched on
+    // late: it is asked again, and any reply to either is the probe's.
+    const uint32_t ownLines = handle.ownOutputLines();
+    m_session.probeMayBeUnheard = ownLines == m_session.probeOwnLines;
+    m_session.probeOwnLines = ownLines;
+    leaveWiFiCfgMode();
+    if (!probing) {
+        // A probe that could not be queued still waits its interval.
+        (void)startExchange(EXCHANGE_PROBE, 0, std::nullopt);
+        return;
+    }
+    SDeviceRead& probe = *m_session.read;
+    probe.lastTicket = m_commSpaces->nextTicket();
+    probe.goneAt.reset();
+    probe.goneAwakeAt.reset();
+    handle.askVersionAgain(probe.lastTicket, m_session.probeMayBeUnheard);
+    if (!sendAIVER())
+        dropExchange();
 }
 
 void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
@@ -209,11 +235,12 @@ void AisConfiguration::updateConfigInfoAndDisp()
         end = exchangeOutcome();
         if (!end)
             return;
-        const bool status = m_session.read->kind == EXCHANGE_STATUS;
+        // The status and the probe show nothing of their own: the status is shown as it comes.
+        const bool read = m_session.read->kind == EXCHANGE_READ;
         textCertain = handle.isReadTextCertain();
         const bool textDoubted = handle.isReadTextDoubted();
         program = endExchange(*end);
-        if (status)
+        if (!read)
             return;
         // Another text came after the read's own (a relay's replay): the record may hold the
         // older one. Nothing of it is shown; the device is read again at once. Program Device's
