@@ -348,19 +348,24 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
         if (!read.ended || !read.heard)
             continue;
         m_learned.strayVersionReplies += read.versionsOwed();
-        if (read.ask.text && !read.textAnswered)
+        if (read.ask.text && !read.textAnswered) {
             ++m_learned.strayTexts;
+            m_learned.strayTextBegun = m_learned.strayTextBegun || read.textBegun;
+        }
     }
     reads.erase(std::remove_if(reads.begin(), reads.end(), [](const SRead& read) { return read.ended; }),
                 reads.end());
     return heard;
 }
 
-void CAisSentenceHandle::forgetGivenUpAnswers()
+bool CAisSentenceHandle::forgetGivenUpAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const bool dropped = m_learned.strayTexts > 0 && !m_learned.strayTextBegun;
     m_learned.strayVersionReplies = 0;
     m_learned.strayTexts = 0;
+    m_learned.strayTextBegun = false;
+    return dropped;
 }
 
 bool CAisSentenceHandle::awaitsGivenUpAnswers() const

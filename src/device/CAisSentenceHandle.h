@@ -130,7 +130,9 @@ public:
     bool giveUpOwedAnswers();
     // The answers last given up on that have not come are lost for good: the next that come are
     // the next reads', so that one dropped by the device is not taken from a read much later.
-    void forgetGivenUpAnswers();
+    // True when a system-data text was among them and none of them had begun: the device
+    // dropped it whole, as a sound device may once, and did not send one without end.
+    [[nodiscard]] bool forgetGivenUpAnswers();
     // Some answer given up on may still come, and is then matched to none.
     [[nodiscard]] bool awaitsGivenUpAnswers() const;
     // A read that ended is still owed its answer: its system-data text, or the version reply
@@ -255,6 +257,8 @@ private:
         // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
+        // One of those texts had begun when given up on: not dropped, but without its end.
+        bool strayTextBegun = false;
     };
 
     // Under the lock: the read under way, if any.

@@ -230,7 +230,7 @@ bool AisConfiguration::canStartExchange() const
            && !m_wifiEngine->mayBeHeld();
 }
 
-void AisConfiguration::settleOwedAnswers()
+bool AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
@@ -271,10 +271,10 @@ void AisConfiguration::settleOwedAnswers()
         if (handle.giveUpOwedAnswers() && owedAnswer)
             m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
     }
-    if (m_session.givenUpLostAwakeAt && !limitsHeld() && awake >= *m_session.givenUpLostAwakeAt) {
-        m_session.givenUpLostAwakeAt.reset();
-        handle.forgetGivenUpAnswers();
-    }
+    if (!m_session.givenUpLostAwakeAt || limitsHeld() || awake < *m_session.givenUpLostAwakeAt)
+        return false;
+    m_session.givenUpLostAwakeAt.reset();
+    return handle.forgetGivenUpAnswers();
 }
 
 void AisConfiguration::readAgainIfDue()

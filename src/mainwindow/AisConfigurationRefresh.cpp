@@ -50,7 +50,11 @@ void AisConfiguration::onTimerRefresh()
     // Configuration page, and it is read before anything.
     if (device.getSentenceHandle().deviceGeneration() != m_session.generation)
         takeNewSession();
-    settleOwedAnswers();
+    // The read detection started had its system data dropped, and it can no longer come: the
+    // device is read again, and its wait starts anew with that read. A sound device that drops
+    // one answer is not given up; one whose system data never ends still is.
+    if (settleOwedAnswers())
+        m_detectionWatch.reset();
     // A system data that ended before the window asked this device for its read (typed, or
     // printed unasked) reads none of its replies, and would leave it never read.
     if (!m_session.asked)
@@ -210,8 +214,10 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
                              : heldInWiFi ? "no output of its own, only other bytes (a Wi-Fi module's echo)"
                                           : "no readable version";
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
-                                                        "Device detection given up after %lld s: %s",
-                                                        static_cast<long long>(CDetectionWatch::LimitSeconds), what);
+                                                        "Device detection given up %lld s after it answered: %s",
+                                                        static_cast<long long>(m_detectionWatch.waitedSeconds(
+                                                            m_tickGap.wakingSeconds(m_seconds.now()))),
+                                                        what);
     // No more probes or queries on a link that is being closed.
     m_commSpaces->getDeviceComm().getSentenceHandle().setDevDetectState(DEV_STATE_INITIAL);
     m_linkEndNote = text.deviceNoAnswer.arg(modelKnown ? text.dumpNoEnd : heldInWiFi ? text.echoOnly : text.versionUnread);
