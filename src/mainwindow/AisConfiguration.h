@@ -166,7 +166,7 @@ public:
     // Every pacing, limit and age of the window reads these seconds.
     CSecondsSource& secondsSource() { return m_seconds; }
     // The refresh tick came after a gap: every limit, the Wi-Fi jobs' too, waits for the next.
-    [[nodiscard]] bool limitsHeld() const { return m_tickGap.holdsLimits(m_seconds.now()); }
+    [[nodiscard]] bool limitsDeferred() const { return m_tickGap.defersLimits(m_seconds.now()); }
     // An exchange with the device awaits its answer: a read, the status alone, or Program
     // Device's question who answers.
     [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }

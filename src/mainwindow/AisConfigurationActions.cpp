@@ -133,7 +133,7 @@ bool AisConfiguration::isWiFiBusy() const
 
 bool AisConfiguration::closeBoundPassed() const
 {
-    return m_closeAskedAt && !limitsHeld()
+    return m_closeAskedAt && !limitsDeferred()
            && m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
 }
 

@@ -111,7 +111,7 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
         read.goneAt = m_seconds.now();
         read.goneAwakeAt = m_tickGap.wakingSeconds(*read.goneAt);
     }
-    if (limitsHeld() || !secondsSince(read.goneAt, answerLimit(read)))
+    if (limitsDeferred() || !secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
     if (answered)
         return EXCHANGE_ANSWERED;
@@ -257,7 +257,7 @@ bool AisConfiguration::settleOwedAnswers()
     if (late.text)
         dueReadAgain(READ_AGAIN_NOT);
     const int64_t awake = m_tickGap.wakingSeconds(m_seconds.now());
-    if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
+    if (handle.owesAnything() && !limitsDeferred() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         const bool owedAnswer = handle.owesAnswer();
         if (owedAnswer)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
@@ -271,7 +271,7 @@ bool AisConfiguration::settleOwedAnswers()
         if (handle.giveUpOwedAnswers() && owedAnswer)
             m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
     }
-    if (!m_session.givenUpLostAwakeAt || limitsHeld() || awake < *m_session.givenUpLostAwakeAt)
+    if (!m_session.givenUpLostAwakeAt || limitsDeferred() || awake < *m_session.givenUpLostAwakeAt)
         return false;
     m_session.givenUpLostAwakeAt.reset();
     return handle.forgetGivenUpAnswers();

@@ -81,7 +81,7 @@ void AisConfiguration::onTimerRefresh()
                                  || device.getSentenceHandle().awaitsGivenUpAnswers());
     const bool detectionExpired = m_detectionWatch.expired(m_tickGap.wakingSeconds(m_seconds.now()), state,
                                                            versionUnread || echoOnly, readAwaited);
-    if (detectionExpired && !limitsHeld())
+    if (detectionExpired && !limitsDeferred())
         giveUpDetection(state, echoOnly);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
         refreshDevicePages();

@@ -246,7 +246,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         }
         // Past its whole limit on a tick after a gap: the next tick stops the job, and none of
         // its steps sends the module anything before.
-        if (m_host.limitsHeld() && pastJobLimit())
+        if (m_host.limitsDeferred() && pastJobLimit())
             return;
         switch (next) {
         case WIFI_MAIN_START:
@@ -357,7 +357,7 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     const int64_t held = at - s.jobStartTime;
     Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld, module silent:%lld",
                      static_cast<long long>(held), static_cast<long long>(silent));
-    if (m_host.limitsHeld()) {
+    if (m_host.limitsDeferred()) {
         // Past its whole limit the job stops on the next tick, whatever the device answers
         // meanwhile: none of its lines go on to the module by themselves. The answer awaited is
         // still read, for what the module took.
@@ -618,7 +618,7 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
         }
         return SWITCH_NONE_AWAITED;
     }
-    if (m_host.limitsHeld() || !m_switchWait.expired(done, now()))
+    if (m_host.limitsDeferred() || !m_switchWait.expired(done, now()))
         return SWITCH_AWAITED;
     m_switchWait.stop();
     if (m_switchTarget == WIFI_SYS_MODE_CONFIG)
