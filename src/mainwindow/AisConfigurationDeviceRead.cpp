@@ -88,7 +88,7 @@ std::optional<AisConfiguration::SDeviceRead> AisConfiguration::replaceExchange(s
     std::optional<SDeviceRead> before = std::exchange(m_session.read, std::move(next));
     // What the user types while Program Device writes and reads back would stand beside its
     // outcome as if it had been sent: the page waits for the outcome, however the job ends.
-    m_view->holdConfigurationPage(isProgramming());
+    m_view->lockConfigurationPage(isProgramming());
     return before;
 }
 

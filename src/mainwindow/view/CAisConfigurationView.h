@@ -153,7 +153,7 @@ public:
     // does not cover keeps its values too.
     void getConfigData(CSensorConfig* target, MACHINE_TYPE model) const;
     // The page's settings are shown but not open to the user while held.
-    void holdConfigurationPage(bool held);
+    void lockConfigurationPage(bool held);
     // What the device can store from the name and call sign fields.
     static constexpr int ShipNameLimit = 20;
     static constexpr int CallSignLimit = 7;
