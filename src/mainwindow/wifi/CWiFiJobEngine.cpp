@@ -268,7 +268,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             restWiFiCfgSubProc();
             // The next run of a chain goes on in the hold of the first.
             if (state().jobStartTime == 0)
-                beginHold();
+                startTiming();
             next = WIFI_MAIN_ENTER_CFG_MODE;
             continue;
         case WIFI_MAIN_ENTER_CFG_MODE: {
@@ -488,7 +488,7 @@ QString CWiFiJobEngine::joinFailText() const
     return said;
 }
 
-void CWiFiJobEngine::beginHold()
+void CWiFiJobEngine::startTiming()
 {
     const int64_t started = now();
     write([started](SCmdProcData& s) {

@@ -206,7 +206,7 @@ private:
     void runStep(WiFiScope::WIFI_MAIN_PROC_S next);
     void handleTimeOut();
     // The jobs take the device: their limits count from here.
-    void beginHold();
+    void startTiming();
     // The job ends where it stands: what it queued is dropped, the device told to leave, and
     // the engine goes to its rest.
     void stopJob();
