@@ -176,7 +176,7 @@ public:
         return m_session.read && (m_session.read->kind == EXCHANGE_READ || m_session.read->kind == EXCHANGE_IDENTITY);
     }
     // Program Device asks the device who it is: nothing is written before it answers.
-    [[nodiscard]] bool isCheckingDevice() const
+    [[nodiscard]] bool isAskingIdentity() const
     {
         return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
     }
@@ -496,7 +496,7 @@ private:
     void startProgramCheck(const SProgramReadBack& readBack);
     // Program Device's question who answers, once it is over: the series to the same device,
     // else nothing, said.
-    void endProgramCheckIfDone();
+    void endIdentityCheckIfDone();
     // The series of the page as it was when the user pressed the button, then its read-back.
     void sendProgramSeries(const SProgramReadBack& readBack);
     // The Configuration page from what the window holds of the device. Its first fill for a

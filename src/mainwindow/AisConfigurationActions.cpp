@@ -85,7 +85,7 @@ void AisConfiguration::onConntDeleted()
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
-    const bool checking = isCheckingDevice();
+    const bool checking = isAskingIdentity();
     const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     m_detectionWatch.reset();

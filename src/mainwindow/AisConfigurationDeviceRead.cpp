@@ -323,7 +323,7 @@ bool AisConfiguration::forgetShownDevice()
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     CAisSentenceHandle& handle = device.getSentenceHandle();
     // A Wi-Fi job that waits on who answers is cut off as Program Device's series is.
-    const bool programming = isProgramming() || isCheckingDevice();
+    const bool programming = isProgramming() || isAskingIdentity();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
@@ -350,7 +350,7 @@ bool AisConfiguration::forgetShownDevice()
 
 void AisConfiguration::takeNewSession()
 {
-    const bool checking = isCheckingDevice();
+    const bool checking = isAskingIdentity();
     const bool wifiJob = isCheckingForWiFiJob();
     const QString title = writeTitle();
     const bool programming = forgetShownDevice();

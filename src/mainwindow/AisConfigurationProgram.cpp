@@ -217,11 +217,11 @@ void AisConfiguration::startProgramCheck(const SProgramReadBack& readBack)
 
 void AisConfiguration::onVersionReply()
 {
-    if (isCheckingDevice())
-        endProgramCheckIfDone();
+    if (isAskingIdentity())
+        endIdentityCheckIfDone();
 }
 
-void AisConfiguration::endProgramCheckIfDone()
+void AisConfiguration::endIdentityCheckIfDone()
 {
     // Another device's answer starts its session: the refresh says so, and reads it.
     if (m_commSpaces->getDeviceComm().getSentenceHandle().deviceGeneration() != m_session.generation)

@@ -228,8 +228,8 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
 void AisConfiguration::updateConfigInfoAndDisp()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (isCheckingDevice()) {
-        endProgramCheckIfDone();
+    if (isAskingIdentity()) {
+        endIdentityCheckIfDone();
         return;
     }
     // An exchange ends at the device's answer, or at its limit; whatever came is shown then.

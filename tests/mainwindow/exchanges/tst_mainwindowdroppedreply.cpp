@@ -155,7 +155,7 @@ private slots:
         const uint32_t heard = handle().ownOutputLines();
         QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > heard + 1; }, WaitMs));
         QVERIFY(tickTo(asked + AisConfiguration::ReadAnswerLimitSeconds + 1));
-        QVERIFY(!m_window->isCheckingDevice());
+        QVERIFY(!m_window->isAskingIdentity());
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
                                               NoAnswer.arg(AisConfiguration::ReadAnswerLimitSeconds)}));
         QVERIFY(tickTo(asked + LostAfterSeconds + 1));

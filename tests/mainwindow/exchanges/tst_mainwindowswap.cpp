@@ -242,9 +242,9 @@ private slots:
         QVERIFY(m_rig.boxesAnswered());
         m_boxes->answer = QMessageBox::No;
         const int64_t pressed = m_now;
-        while (m_window->isCheckingDevice() && m_now < pressed + AisConfiguration::LongestAnswerLimitSeconds)
+        while (m_window->isAskingIdentity() && m_now < pressed + AisConfiguration::LongestAnswerLimitSeconds)
             QVERIFY(tickSlowVersion(m_now++));
-        QVERIFY(!m_window->isCheckingDevice());
+        QVERIFY(!m_window->isAskingIdentity());
         QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->texts.size(), 2);
         QVERIFY2(m_boxes->texts.value(1).startsWith(NothingSent), qPrintable(m_boxes->texts.value(1)));
