@@ -227,7 +227,7 @@ void AisConfiguration::endReadUnderWay(bool atLimit, const Portal::Time::ClockSt
 bool AisConfiguration::canStartExchange() const
 {
     return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer()
-           && !m_wifiEngine->mayBeHeld();
+           && !m_wifiEngine->mayBeInModuleMode();
 }
 
 bool AisConfiguration::settleOwedAnswers()

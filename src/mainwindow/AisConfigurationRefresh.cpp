@@ -98,7 +98,7 @@ void AisConfiguration::onTimerRefresh()
     if (const std::time_t ownAt = device.getSentenceHandle().ownOutputAt(); ownAt != 0)
         m_ownOutputAt = ownAt;
     if (std::exchange(m_exitAnswersSeen, exitAnswers) != exitAnswers || ownHeard)
-        m_wifiEngine->releaseHold();
+        m_wifiEngine->forgetModuleModeCause();
     // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
     if (!m_session.powerAnswerAwaited)
         wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
@@ -108,10 +108,10 @@ void AisConfiguration::onTimerRefresh()
         std::optional<std::time_t> unheardSince = silentSince;
         if (m_wifiEngine->holdsDevice()) {
             wifi = CAisConfigurationView::CONNT_WIFI_HELD;
-        } else if (m_wifiEngine->deviceHeld() == CWiFiJobEngine::HELD_BY_HAND) {
+        } else if (m_wifiEngine->moduleModeCause() == CWiFiJobEngine::MODULE_MODE_BY_HAND) {
             wifi = CAisConfigurationView::CONNT_WIFI_BY_HAND;
         } else if (m_wifiEngine->leaveUnanswered()) {
-            wifi = CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD;
+            wifi = CAisConfigurationView::CONNT_WIFI_LEAVE_UNANSWERED;
             // Said whatever the module echoes, since the device's own output was last heard: on
             // an earlier link to the port too, as the hold outlives a Connect.
             if (m_ownOutputAt != 0)

@@ -193,7 +193,7 @@ void CWiFiJobEngine::forgetModule()
 bool CWiFiJobEngine::holdsDevice() const
 {
     return m_wifi.jobHoldsLink() || m_switchWait.active()
-           || (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && m_held != HELD_BY_HAND);
+           || (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && m_moduleModeCause != MODULE_MODE_BY_HAND);
 }
 
 void CWiFiJobEngine::startJob(WIFI_CFG_TYPE type)
@@ -252,7 +252,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         case WIFI_MAIN_START:
             Step("wifiMainProc", "[wifiMainProc] Start");
             // A device that may still be in its module's mode is sent nothing but the leave.
-            if (mayBeHeld()) {
+            if (mayBeInModuleMode()) {
                 dropJob();
                 next = WIFI_MAIN_RESET;
                 continue;
@@ -312,7 +312,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             m_wifi.holdLinkForJob(false);
             endTiming();
             // A run that ends in the module's mode, not the user's, was there by its own switch.
-            if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && !mayBeHeld() && !m_switchWait.active())
+            if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && !mayBeInModuleMode() && !m_switchWait.active())
                 m_switchTarget = WIFI_SYS_MODE_CONFIG;
             next = WIFI_MAIN_PENDING;
             continue;
@@ -572,7 +572,7 @@ void CWiFiJobEngine::giveUpLeave()
                      LeaveAttempts);
     m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
     m_leaveAttempts = 0;
-    m_held = HELD_LEAVE_UNANSWERED;
+    m_moduleModeCause = MODULE_MODE_LEAVE_UNANSWERED;
     const SMsgTextResource& text = m_host.msgText();
     note(MSG_BOX_WARNING, text.warning, text.leaveUnanswered);
 }
@@ -614,7 +614,7 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
         m_switchWait.stop();
         if (m_switchTarget == WIFI_SYS_MODE_NMEA) {
             m_leaveAttempts = 0;
-            m_held = HELD_NONE;
+            m_moduleModeCause = MODULE_MODE_NO_CAUSE;
         }
         return SWITCH_NONE_AWAITED;
     }
@@ -636,10 +636,11 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
     return SWITCH_UNANSWERED;
 }
 
-void CWiFiJobEngine::keepHoldAcrossLoss()
+void CWiFiJobEngine::keepModuleModeCauseAcrossLoss()
 {
-    if (m_held == HELD_NONE && (m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG))
-        m_held = HELD_LEAVE_UNANSWERED;
+    if (m_moduleModeCause == MODULE_MODE_NO_CAUSE
+        && (m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG))
+        m_moduleModeCause = MODULE_MODE_LEAVE_UNANSWERED;
 }
 
 bool CWiFiJobEngine::switchedByHand()
@@ -649,10 +650,10 @@ bool CWiFiJobEngine::switchedByHand()
     if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG || m_switchWait.active()
         || m_switchTarget != WIFI_SYS_MODE_NMEA || m_wifi.jobHoldsLink() || state().jobStartTime != 0)
         return false;
-    if (m_held == HELD_NONE) {
+    if (m_moduleModeCause == MODULE_MODE_NO_CAUSE) {
         Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%s",
                          "The device was switched into its Wi-Fi module's mode by hand: left there");
-        m_held = HELD_BY_HAND;
+        m_moduleModeCause = MODULE_MODE_BY_HAND;
     }
     return true;
 }
