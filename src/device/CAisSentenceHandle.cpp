@@ -282,8 +282,22 @@ void CAisSentenceHandle::startRead(const SReadAsk& ask, uint64_t firstTicket, ui
     read.ask = ask;
     read.firstTicket = firstTicket;
     read.lastTicket = lastTicket;
+    read.versionsAsked = ask.versionTicket != 0 ? 1 : 0;
+    read.versionsMayBeLost = ask.versionTicket != 0 && ask.versionMayBeUnheard ? 1 : 0;
     m_learned.reads.push_back(read);
     m_learned.config.awaitValues(ask.values);
+}
+
+void CAisSentenceHandle::askVersionAgain(uint64_t ticket, bool mayBeUnheard)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    SRead* read = readUnderWay();
+    if (!read || !read->ask.version)
+        return;
+    read->lastTicket = ticket;
+    ++read->versionsAsked;
+    if (mayBeUnheard)
+        ++read->versionsMayBeLost;
 }
 
 bool CAisSentenceHandle::isReadAnswered() const
@@ -340,14 +354,16 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
         std::any_of(reads.begin(), reads.end(), [](const SRead& read) { return read.ended && read.heard; });
     // Added to those given up before that have not come: a give-up that owed no such answer (a
     // status exchange's) leaves an earlier read's text owed to none, not to the next read. A
-    // query still queued may yet go, and be answered.
-    m_learned.strayVersionReplies += uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
-        return read.ended && read.heard && read.ask.versionTicket != 0 && !read.versionAnswered;
-    }));
-    // A text already coming is no stray one still to come: its end is the late answer.
-    m_learned.strayTexts += uint32_t(std::count_if(reads.begin(), reads.end(), [](const SRead& read) {
-        return read.ended && read.heard && read.ask.text && !read.textBegun;
-    }));
+    // query still queued may yet go, and be answered. A version query that went to a device not
+    // heard before it may never have reached it: its reply is not awaited. A text already coming
+    // is no stray one still to come: its end is the late answer.
+    for (const SRead& read : reads) {
+        if (!read.ended || !read.heard)
+            continue;
+        m_learned.strayVersionReplies += read.versionsOwed();
+        if (read.ask.text && !read.textAnswered && !read.textBegun)
+            ++m_learned.strayTexts;
+    }
     const auto& textFor = m_learned.textFor;
     m_learned.textForGivenUp = m_learned.textForGivenUp
                                || std::any_of(reads.begin(), reads.end(), [&textFor](const SRead& read) {
@@ -358,12 +374,15 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
     return heard;
 }
 
-void CAisSentenceHandle::forgetGivenUpAnswers()
+bool CAisSentenceHandle::forgetGivenUpAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Texts that never began were dropped whole; one that began and did not end was not.
+    const bool dropped = m_learned.strayTexts > 0 && !m_learned.textForGivenUp;
     m_learned.strayVersionReplies = 0;
     m_learned.strayTexts = 0;
     m_learned.textForGivenUp = false;
+    return dropped;
 }
 
 bool CAisSentenceHandle::awaitsGivenUpAnswers() const
@@ -401,20 +420,27 @@ void CAisSentenceHandle::doubtValues(uint32_t values)
 
 bool CAisSentenceHandle::SRead::answered() const
 {
-    return (textAnswered || !ask.text) && (statusAnswered || !ask.status) && (versionAnswered || !ask.version)
+    return (textAnswered || !ask.text) && (statusAnswered || !ask.status) && (versionReplies > 0 || !ask.version)
            && (replies & ask.replies) == ask.replies;
 }
 
 bool CAisSentenceHandle::SRead::complete() const
 {
-    return answered() && (versionAnswered || ask.versionTicket == 0);
+    return answered() && versionReplies >= versionsAsked;
 }
 
 bool CAisSentenceHandle::SRead::owesAnswer() const
 {
     if (ask.text)
         return !textAnswered;
-    return ask.version && !versionAnswered;
+    // A probe that may not have reached the device holds back nothing: one found late is read.
+    return ask.version && versionsOwed() > 0;
+}
+
+uint32_t CAisSentenceHandle::SRead::versionsOwed() const
+{
+    const uint32_t sure = versionsAsked - versionsMayBeLost;
+    return versionReplies < sure ? sure - versionReplies : 0;
 }
 
 CAisSentenceHandle::SRead* CAisSentenceHandle::readUnderWay()
@@ -509,8 +535,8 @@ void CAisSentenceHandle::matchVersionReply()
         return;
     }
     for (SRead& read : m_learned.reads) {
-        if (read.ask.versionTicket != 0 && !read.versionAnswered && m_txTicketDone >= read.ask.versionTicket) {
-            read.versionAnswered = true;
+        if (read.versionReplies < read.versionsAsked && m_txTicketDone >= read.ask.versionTicket) {
+            ++read.versionReplies;
             noteAnswered(read);
             break;
         }
@@ -544,7 +570,7 @@ void CAisSentenceHandle::matchTextBegin()
         reader = &read;
         read.textBegun = true;
         read.textAnswered = false;
-        read.textBeforeVersion = read.ask.versionTicket != 0 && !read.versionAnswered;
+        read.textBeforeVersion = read.versionReplies < read.versionsAsked;
     }
     if (!reader) {
         m_learned.textFor.reset();

@@ -90,6 +90,8 @@ public:
         uint64_t versionTicket = 0;
         // Its answer is the version reply alone.
         bool version = false;
+        // Its version query went to a device not heard since the query before it: it may be lost.
+        bool versionMayBeUnheard = false;
     };
     // A read of the device starts: its queries are the link's packages of the tickets first to
     // last. The values it is to confirm are marked refused in the current record at once,
@@ -101,6 +103,10 @@ public:
     // whose query of that kind has gone and that still awaits one, so that a read never takes
     // the answer owed to one before it.
     void startRead(const SReadAsk& ask, uint64_t firstTicket, uint64_t lastTicket);
+    // The read under way, whose answer is the version reply alone, asks again: the query of the
+    // ticket goes too, and every reply to either is its own. One that went to a device not
+    // heard since the one before may be lost: not coming, it is nobody's answer owed.
+    void askVersionAgain(uint64_t ticket, bool mayBeUnheard);
     // Whether the read under way has had every answer it awaits.
     [[nodiscard]] bool isReadAnswered() const;
     // Whether it has had its system-data text, whatever replies it still awaits.
@@ -122,11 +128,14 @@ public:
     // and system-data texts they are owed may yet come, are no later read's, and are matched to
     // none, after those of the reads given up before; such a text counts as a late answer, and
     // so does the end of one already coming. A device that said nothing since may not have heard
-    // them. True when one of them was heard so.
+    // them, nor one not heard before a version query went that one. True when one of them was
+    // heard so.
     bool giveUpOwedAnswers();
     // The answers last given up on that have not come are lost for good: the next that come are
     // the next reads', so that one dropped by the device is not taken from a read much later.
-    void forgetGivenUpAnswers();
+    // True when a system-data text was among them and none of them had begun: the device
+    // dropped it whole, as a sound device may once, and did not send one without end.
+    [[nodiscard]] bool forgetGivenUpAnswers();
     // Some answer given up on may still come, and is then matched to none.
     [[nodiscard]] bool awaitsGivenUpAnswers() const;
     // A read that ended is still owed its answer: its system-data text, or the version reply
@@ -219,7 +228,9 @@ private:
         bool endedAtLimit = false;
         uint32_t replies = 0;         // the reply values (VALUE bits) that came for it
         bool statusAnswered = false;  // a sound status reply came for it
-        bool versionAnswered = false; // the reply to its version query came
+        uint32_t versionsAsked = 0;   // its version queries
+        uint32_t versionsMayBeLost = 0; // of them, those that went to a device not heard before
+        uint32_t versionReplies = 0;  // the replies to them that came
         bool textBegun = false;       // a system-data text began for it once its last query had gone
         bool textAnswered = false;    // and ended
         bool textBeforeVersion = false; // that text began before its version reply had come
@@ -230,6 +241,8 @@ private:
         // Answered, and its version reply come too: nothing more is matched to it.
         [[nodiscard]] bool complete() const;
         [[nodiscard]] bool owesAnswer() const;
+        // The version replies still owed to it from a device that heard their queries.
+        [[nodiscard]] uint32_t versionsOwed() const;
     };
     // What the device told of itself in this session.
     struct SLearned

@@ -214,7 +214,7 @@ void AisConfiguration::onCommConntStatusChange()
         // A device held on another port is not this one.
         const QString port = m_view->serialPortComboBox().currentText();
         if (std::exchange(m_linkPort, port) != port)
-            m_wifiEngine->releaseHold();
+            m_wifiEngine->forgetModuleModeCause();
         COMM::SCommConntProfile profile = m_view->getConntProfile(m_envSetup.setting().defaultBaudRate);
         m_commSpaces->connectDeviceComm(profile);
     } else {

@@ -166,14 +166,17 @@ public:
     // Every pacing, limit and age of the window reads these seconds.
     CSecondsSource& secondsSource() { return m_seconds; }
     // The refresh tick came after a gap: every limit, the Wi-Fi jobs' too, waits for the next.
-    [[nodiscard]] bool limitsHeld() const { return m_tickGap.holdsLimits(m_seconds.now()); }
+    [[nodiscard]] bool limitsDeferred() const { return m_tickGap.defersLimits(m_seconds.now()); }
     // An exchange with the device awaits its answer: a read, the status alone, or Program
     // Device's question who answers.
     [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }
     // A read, or Program Device's question who answers, awaits its answer.
-    [[nodiscard]] bool isReading() const { return m_session.read && m_session.read->kind != EXCHANGE_STATUS; }
+    [[nodiscard]] bool isReading() const
+    {
+        return m_session.read && (m_session.read->kind == EXCHANGE_READ || m_session.read->kind == EXCHANGE_IDENTITY);
+    }
     // Program Device asks the device who it is: nothing is written before it answers.
-    [[nodiscard]] bool isCheckingDevice() const
+    [[nodiscard]] bool isAskingIdentity() const
     {
         return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
     }
@@ -273,6 +276,9 @@ private:
     void initForm();
     void updateUiText();
     void autoDetermineVELKDev();
+    // Every probe interval while a device is looked for: the leave of the Wi-Fi module's mode,
+    // then the version query, unless one that reached the device is still owed its answer.
+    void probeDevice();
     // Closes the link of a device that did not answer as expected; said once it is closed.
     // echoOnly: bytes came, but no line of the device's own output.
     void giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly);
@@ -322,6 +328,7 @@ private:
         EXCHANGE_READ = 0,
         EXCHANGE_STATUS = 1,
         EXCHANGE_IDENTITY = 2, // the version query of Program Device or a Wi-Fi job that writes, before it does
+        EXCHANGE_PROBE = 3,    // the version query that finds a device after Connect, asked again while unheard
     };
     // How an exchange ended.
     enum EXCHANGE_END : int
@@ -353,6 +360,9 @@ private:
     // The life of an answer the device owes, told once. An exchange (SDeviceRead) sends its
     // queries, and the handle opens a read for them (CAisSentenceHandle::startRead): each answer
     // is matched to the earliest read that asked for it, in the order the queries went.
+    // The probe after Connect is one too: asked again only while its last query went to a device
+    // not heard before it (probeMayBeUnheard), which may not have heard it; every reply to its
+    // queries is its own, and none to such a query is owed.
     // 1. Awaited: until answerLimit(), counted from the tick that found its last query gone
     //    (goneAt). Program Device's read-back waits OwedAnswerSeconds more while its system data
     //    is owed (owedFrom), and says so beside Connect: its outcome is the device's answer.
@@ -397,6 +407,10 @@ private:
         bool pageFilled = false;
         // The window has asked the device, or the one being detected, for its read.
         bool asked = false;
+        // The count of the device's own output lines as the last probe went, and whether none
+        // had come since the probe before: a device not heard may not have heard the probe.
+        uint32_t probeOwnLines = 0;
+        bool probeMayBeUnheard = false;
         Portal::Time::ClockStamp statusAskedAt;
         // When the window last saw the count of status replies change.
         Portal::Time::ClockStamp statusHeardAt;
@@ -432,6 +446,8 @@ private:
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
     // The one writer of the exchange under way: the one before it, which it replaces.
     std::optional<SDeviceRead> replaceExchange(std::optional<SDeviceRead> next);
+    // The link is gone as the exchange under way asked: no answer can come.
+    void dropExchange();
     // The handler's read under way ends; what it still awaits is owed from the seconds given,
     // now without.
     void endReadUnderWay(bool atLimit, const Portal::Time::ClockStamp& owedFrom = std::nullopt);
@@ -445,8 +461,9 @@ private:
     // read the window starts by itself asks this.
     [[nodiscard]] bool canReadByItself() const;
     // Answers owed to exchanges that ended: late ones say the device is slow, and bring what
-    // a read awaited; past OwedAnswerSeconds they are no longer awaited.
-    void settleOwedAnswers();
+    // a read awaited; past OwedAnswerSeconds they are no longer awaited. True when a system data
+    // the device dropped whole is taken as lost now.
+    [[nodiscard]] bool settleOwedAnswers();
     // A read that was not answered is made again, once its answer is no longer awaited, until
     // the device answers one.
     void readAgainIfDue();
@@ -482,7 +499,7 @@ private:
     void startProgramCheck(const SProgramReadBack& readBack);
     // Program Device's question who answers, once it is over: the series to the same device,
     // else nothing, said.
-    void endProgramCheckIfDone();
+    void endIdentityCheckIfDone();
     // The series of the page as it was when the user pressed the button, then its read-back.
     void sendProgramSeries(const SProgramReadBack& readBack);
     // What a device session's first fill dropped of the user's changes, on either form.

@@ -69,9 +69,9 @@ void AisConfiguration::onConntDeleted()
     const QString port = m_view->serialPortComboBox().currentText();
     const QString wifiCut = m_wifiEngine->cutByLostLink();
     // Pulled while the device was in its module's mode, or may have been: it may be there still.
-    const bool mayBeHeld = m_wifiEngine->holdsDevice() || m_wifiEngine->mayBeHeld();
+    const bool mayBeInModuleMode = m_wifiEngine->holdsDevice() || m_wifiEngine->mayBeInModuleMode();
     if (lost)
-        m_wifiEngine->keepHoldAcrossLoss();
+        m_wifiEngine->keepModuleModeCauseAcrossLoss();
     const QList<CWiFiJobEngine::SNote> wifiNotes = m_wifiEngine->takeNotes();
     m_ui->btnCommConnt->setChecked(false);
     onCommConntStatusChange();
@@ -85,13 +85,13 @@ void AisConfiguration::onConntDeleted()
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     ShipInitial();
-    const bool checking = isCheckingDevice();
+    const bool checking = isAskingIdentity();
     const QString title = writeTitle();
     const bool programming = forgetShownDevice();
     m_detectionWatch.reset();
     const SMsgTextResource& text = m_view->msgText();
     if (lost)
-        m_view->updateLinkLostDisp(port, Portal::Time::WallClock(), mayBeHeld);
+        m_view->updateLinkLostDisp(port, Portal::Time::WallClock(), mayBeInModuleMode);
     if (!m_linkEndNote.isEmpty())
         showMsgBox(MSG_BOX_WARNING, text.warning, std::exchange(m_linkEndNote, QString()), QMessageBox::Ok,
                    QMessageBox::Ok);
@@ -107,7 +107,7 @@ void AisConfiguration::onConntDeleted()
     // What the chain had found before the loss, which its end would have said.
     for (const CWiFiJobEngine::SNote& note : wifiNotes)
         showMsgBox(note.kind, note.title, note.text, QMessageBox::Ok, QMessageBox::Ok);
-    if (lost && mayBeHeld) {
+    if (lost && mayBeInModuleMode) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s",
                          "The link was lost while the device was, or may have been, in its Wi-Fi module's mode");
         showMsgBox(MSG_BOX_WARNING, text.warning, text.lostWhileHeld, QMessageBox::Ok, QMessageBox::Ok);
@@ -133,7 +133,7 @@ bool AisConfiguration::isWiFiBusy() const
 
 bool AisConfiguration::closeBoundPassed() const
 {
-    return m_closeAskedAt && !limitsHeld()
+    return m_closeAskedAt && !limitsDeferred()
            && m_seconds.now() - *m_closeAskedAt >= CWiFiJobEngine::LeaveLimitSeconds;
 }
 
@@ -154,14 +154,14 @@ void AisConfiguration::closeEvent(QCloseEvent* event)
         // The bound passed before the device answered the leave, or the device was left in its
         // module's mode before the close (a close during a job has the jobs' own word): it is
         // not to be taken as back, and the window goes once the user has read so.
-        const bool leftHeld = m_wifiEngine->mayBeHeld() && !m_closeAskedAt;
+        const bool leftHeld = m_wifiEngine->mayBeInModuleMode() && !m_closeAskedAt;
         if ((m_wifiEngine->holdsDevice() || leftHeld) && m_leaveWarning != LEAVE_WARNING_READ) {
             event->ignore();
             if (std::exchange(m_leaveWarning, LEAVE_WARNING_RAISED) == LEAVE_WARNING_RAISED)
                 return;
             Log()->dbgPrintf(DBG_WARNING, "closeEvent", 0, "%s",
                              "Closing while the device may be in its Wi-Fi module's mode");
-            const bool byHand = m_wifiEngine->deviceHeld() == CWiFiJobEngine::HELD_BY_HAND;
+            const bool byHand = m_wifiEngine->moduleModeCause() == CWiFiJobEngine::MODULE_MODE_BY_HAND;
             m_boxes.ask(SMsgBox{MSG_BOX_WARNING, text.warning, byHand ? text.closingByHand : text.leaveUnanswered,
                                 QMessageBox::Ok, 0},
                         [this](int) {

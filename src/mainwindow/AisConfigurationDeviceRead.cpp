@@ -28,10 +28,10 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const MACHINE_TYPE model = handle.getMachineType();
-    const std::vector<std::string> queries = kind == EXCHANGE_IDENTITY
-                                                 ? DeviceQuery::identityQuery()
-                                                 : DeviceQuery::querySet(model, QUERY_CLOSING_NUMBER,
-                                                                         kind == EXCHANGE_STATUS);
+    const bool versionOnly = kind == EXCHANGE_IDENTITY || kind == EXCHANGE_PROBE;
+    const std::vector<std::string> queries =
+        versionOnly ? DeviceQuery::identityQuery()
+                    : DeviceQuery::querySet(model, QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
     const uint64_t first = m_commSpaces->nextTicket();
     const uint64_t last = first + queries.size() - 1;
     // Every query set asks for the status first; a read awaits the replies of every query and
@@ -43,8 +43,9 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     const auto version = std::find(queries.begin(), queries.end(), DeviceSentence::versionQuery());
     if (version != queries.end())
         ask.versionTicket = first + uint64_t(std::distance(queries.begin(), version));
-    ask.version = kind == EXCHANGE_IDENTITY;
-    ask.status = kind != EXCHANGE_IDENTITY;
+    ask.version = versionOnly;
+    ask.status = !versionOnly;
+    ask.versionMayBeUnheard = kind == EXCHANGE_PROBE && m_session.probeMayBeUnheard;
     if (kind == EXCHANGE_READ) {
         ask.replies = DeviceQuery::replyValues(model);
         ask.text = true;
@@ -55,15 +56,31 @@ bool AisConfiguration::startExchange(EXCHANGE_KIND kind, uint32_t values, const 
     handle.startRead(ask, first, last);
     (void)replaceExchange(
         SDeviceRead{kind, last, std::nullopt, std::nullopt, std::nullopt, std::nullopt, program, std::nullopt});
-    const bool sent = kind == EXCHANGE_IDENTITY ? sendQueries(queries)
-                                                : enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
+    bool sent = false;
+    switch (kind) {
+    case EXCHANGE_PROBE:
+        sent = sendAIVER();
+        break;
+    case EXCHANGE_IDENTITY:
+        sent = sendQueries(queries);
+        break;
+    case EXCHANGE_READ:
+    case EXCHANGE_STATUS:
+        sent = enableDebugPortView(QUERY_CLOSING_NUMBER, kind == EXCHANGE_STATUS);
+        break;
+    }
     if (sent)
         return true;
-    // The link is gone: no answer can come.
+    dropExchange();
+    return false;
+}
+
+void AisConfiguration::dropExchange()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
     (void)replaceExchange(std::nullopt);
-    return false;
 }
 
 std::optional<AisConfiguration::SDeviceRead> AisConfiguration::replaceExchange(std::optional<SDeviceRead> next)
@@ -71,7 +88,7 @@ std::optional<AisConfiguration::SDeviceRead> AisConfiguration::replaceExchange(s
     std::optional<SDeviceRead> before = std::exchange(m_session.read, std::move(next));
     // What the user types while Program Device writes and reads back would stand beside its
     // outcome as if it had been sent: the page waits for the outcome, however the job ends.
-    m_view->holdConfigurationPage(isProgramming());
+    m_view->lockConfigurationPage(isProgramming());
     return before;
 }
 
@@ -94,7 +111,7 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
         read.goneAt = m_seconds.now();
         read.goneAwakeAt = m_tickGap.wakingSeconds(*read.goneAt);
     }
-    if (limitsHeld() || !secondsSince(read.goneAt, answerLimit(read)))
+    if (limitsDeferred() || !secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
     if (answered)
         return EXCHANGE_ANSWERED;
@@ -136,6 +153,7 @@ CReplyPace::REPLY_KIND AisConfiguration::replyKind(EXCHANGE_KIND kind)
     case EXCHANGE_STATUS:
         return CReplyPace::REPLY_STATUS;
     case EXCHANGE_IDENTITY:
+    case EXCHANGE_PROBE:
         return CReplyPace::REPLY_VERSION;
     }
     return CReplyPace::REPLY_SYSTEM_DATA;
@@ -212,7 +230,7 @@ void AisConfiguration::endReadUnderWay(bool atLimit, const Portal::Time::ClockSt
 bool AisConfiguration::canStartExchange() const
 {
     return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer()
-           && !m_wifiEngine->mayBeHeld();
+           && !m_wifiEngine->mayBeInModuleMode();
 }
 
 bool AisConfiguration::canReadByItself() const
@@ -220,7 +238,7 @@ bool AisConfiguration::canReadByItself() const
     return canStartExchange() && !m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers();
 }
 
-void AisConfiguration::settleOwedAnswers()
+bool AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
@@ -248,7 +266,7 @@ void AisConfiguration::settleOwedAnswers()
     if (late.text)
         dueReadAgain(READ_AGAIN_NOT);
     const int64_t awake = m_tickGap.wakingSeconds(m_seconds.now());
-    if (handle.owesAnything() && !limitsHeld() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
+    if (handle.owesAnything() && !limitsDeferred() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         const bool owedAnswer = handle.owesAnswer();
         if (owedAnswer)
             Log()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0, "No answer %lld s past the limit: no longer awaited",
@@ -262,10 +280,10 @@ void AisConfiguration::settleOwedAnswers()
         if (handle.giveUpOwedAnswers() && owedAnswer)
             m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
     }
-    if (m_session.givenUpLostAwakeAt && !limitsHeld() && awake >= *m_session.givenUpLostAwakeAt) {
-        m_session.givenUpLostAwakeAt.reset();
-        handle.forgetGivenUpAnswers();
-    }
+    if (!m_session.givenUpLostAwakeAt || limitsDeferred() || awake < *m_session.givenUpLostAwakeAt)
+        return false;
+    m_session.givenUpLostAwakeAt.reset();
+    return handle.forgetGivenUpAnswers();
 }
 
 void AisConfiguration::readAgainIfDue()
@@ -312,7 +330,7 @@ bool AisConfiguration::forgetShownDevice()
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     CAisSentenceHandle& handle = device.getSentenceHandle();
     // A Wi-Fi job that waits on who answers is cut off as Program Device's series is.
-    const bool programming = isProgramming() || isCheckingDevice();
+    const bool programming = isProgramming() || isAskingIdentity();
     handle.endRead();
     (void)handle.giveUpOwedAnswers();
     // The next device's read is taken over whole, whatever this one showed.
@@ -339,7 +357,7 @@ bool AisConfiguration::forgetShownDevice()
 
 void AisConfiguration::takeNewSession()
 {
-    const bool checking = isCheckingDevice();
+    const bool checking = isAskingIdentity();
     const bool wifiJob = isCheckingForWiFiJob();
     const QString title = writeTitle();
     const bool programming = forgetShownDevice();

@@ -217,11 +217,11 @@ void AisConfiguration::startProgramCheck(const SProgramReadBack& readBack)
 
 void AisConfiguration::onVersionReply()
 {
-    if (isCheckingDevice())
-        endProgramCheckIfDone();
+    if (isAskingIdentity())
+        endIdentityCheckIfDone();
 }
 
-void AisConfiguration::endProgramCheckIfDone()
+void AisConfiguration::endIdentityCheckIfDone()
 {
     // Another device's answer starts its session: the refresh says so, and reads it.
     if (m_commSpaces->getDeviceComm().getSentenceHandle().deviceGeneration() != m_session.generation)
@@ -343,10 +343,7 @@ QString AisConfiguration::writeTitle() const
 void AisConfiguration::reportProgramCutOff(const QString& title, const QString& text)
 {
     // Said once: its read-back, if still awaited, says nothing more.
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    handle.endRead();
-    (void)handle.giveUpOwedAnswers();
-    (void)replaceExchange(std::nullopt);
+    dropExchange();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onCfgProgramDev", 0, "%s",
                                                          text.toUtf8().constData());
     showMsgBox(MSG_BOX_WARNING, title, text, QMessageBox::Ok, QMessageBox::Ok);

@@ -50,7 +50,11 @@ void AisConfiguration::onTimerRefresh()
     // Configuration page, and it is read before anything.
     if (device.getSentenceHandle().deviceGeneration() != m_session.generation)
         takeNewSession();
-    settleOwedAnswers();
+    // The read detection started had its system data dropped, and it can no longer come: the
+    // device is read again, and its wait starts anew with that read. A sound device that drops
+    // one answer is not given up; one whose system data never ends still is.
+    if (settleOwedAnswers())
+        m_detectionWatch.reset();
     // A system data that ended before the window asked this device for its read (typed, or
     // printed unasked) reads none of its replies, and would leave it never read.
     if (!m_session.asked)
@@ -77,7 +81,7 @@ void AisConfiguration::onTimerRefresh()
                                  || device.getSentenceHandle().awaitsGivenUpAnswers());
     const bool detectionExpired = m_detectionWatch.expired(m_tickGap.wakingSeconds(m_seconds.now()), state,
                                                            versionUnread || echoOnly, readAwaited);
-    if (detectionExpired && !limitsHeld())
+    if (detectionExpired && !limitsDeferred())
         giveUpDetection(state, echoOnly);
     else if (state == DEV_STATE_SYSTEM_DATA_END || state == DEV_STATE_CONFIG_SHOWN)
         refreshDevicePages();
@@ -94,7 +98,7 @@ void AisConfiguration::onTimerRefresh()
     if (const std::time_t ownAt = device.getSentenceHandle().ownOutputAt(); ownAt != 0)
         m_ownOutputAt = ownAt;
     if (std::exchange(m_exitAnswersSeen, exitAnswers) != exitAnswers || ownHeard)
-        m_wifiEngine->releaseHold();
+        m_wifiEngine->forgetModuleModeCause();
     // Nothing goes to the Wi-Fi module before the user has said the device is on a DC supply.
     if (!m_session.powerAnswerAwaited)
         wifiMainProc(WiFiScope::WIFI_MAIN_PROC_S(device.getWiFiConfig().snapshot().mainState));
@@ -104,10 +108,10 @@ void AisConfiguration::onTimerRefresh()
         std::optional<std::time_t> unheardSince = silentSince;
         if (m_wifiEngine->holdsDevice()) {
             wifi = CAisConfigurationView::CONNT_WIFI_HELD;
-        } else if (m_wifiEngine->deviceHeld() == CWiFiJobEngine::HELD_BY_HAND) {
+        } else if (m_wifiEngine->moduleModeCause() == CWiFiJobEngine::MODULE_MODE_BY_HAND) {
             wifi = CAisConfigurationView::CONNT_WIFI_BY_HAND;
         } else if (m_wifiEngine->leaveUnanswered()) {
-            wifi = CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD;
+            wifi = CAisConfigurationView::CONNT_WIFI_LEAVE_UNANSWERED;
             // Said whatever the module echoes, since the device's own output was last heard: on
             // an earlier link to the port too, as the hold outlives a Connect.
             if (m_ownOutputAt != 0)
@@ -160,11 +164,8 @@ void AisConfiguration::autoCheckSystemStatus()
 void AisConfiguration::autoDetermineVELKDev()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds)) {
-        leaveWiFiCfgMode();
-        // A probe that could not be queued still waits its interval.
-        (void)sendAIVER();
-    }
+    if (handle.getDevDetectState() == DEV_STATE_LINK_SAVED && secondsSince(m_probedAt, ProbeIntervalSeconds))
+        probeDevice();
     if (handle.getDevDetectState() != DEV_STATE_MODEL_KNOWN)
         return;
     m_view->updateMachineDisp(handle.getMachineType());
@@ -172,6 +173,35 @@ void AisConfiguration::autoDetermineVELKDev()
     // awaited, not even as one given up on that may yet come; only its answer confirms a value.
     if (canReadByItself() && secondsSince(m_probedAt, QueryIntervalSeconds))
         (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
+}
+
+void AisConfiguration::probeDevice()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    const bool probing = m_session.read && m_session.read->kind == EXCHANGE_PROBE;
+    // A probe that went to a talking device reached it: its reply is owed, however slow, and
+    // each probe sent meanwhile would bring one more reply that no later question may take. A
+    // device perhaps left in its module's mode is probed all the same: the leave goes first.
+    if (probing ? !m_session.probeMayBeUnheard : m_session.read || handle.owesAnswer())
+        return;
+    // One to a device silent since the probe before may be lost, as to a device switched on
+    // late: it is asked again, and any reply to either is the probe's.
+    const uint32_t ownLines = handle.ownOutputLines();
+    m_session.probeMayBeUnheard = ownLines == m_session.probeOwnLines;
+    m_session.probeOwnLines = ownLines;
+    leaveWiFiCfgMode();
+    if (!probing) {
+        // A probe that could not be queued still waits its interval.
+        (void)startExchange(EXCHANGE_PROBE, 0, std::nullopt);
+        return;
+    }
+    SDeviceRead& probe = *m_session.read;
+    probe.lastTicket = m_commSpaces->nextTicket();
+    probe.goneAt.reset();
+    probe.goneAwakeAt.reset();
+    handle.askVersionAgain(probe.lastTicket, m_session.probeMayBeUnheard);
+    if (!sendAIVER())
+        dropExchange();
 }
 
 void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
@@ -184,8 +214,10 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
                              : heldInWiFi ? "no output of its own, only other bytes (a Wi-Fi module's echo)"
                                           : "no readable version";
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "onTimerRefresh", 0,
-                                                        "Device detection given up after %lld s: %s",
-                                                        static_cast<long long>(CDetectionWatch::LimitSeconds), what);
+                                                        "Device detection given up %lld s after it answered: %s",
+                                                        static_cast<long long>(m_detectionWatch.waitedSeconds(
+                                                            m_tickGap.wakingSeconds(m_seconds.now()))),
+                                                        what);
     // No more probes or queries on a link that is being closed.
     m_commSpaces->getDeviceComm().getSentenceHandle().setDevDetectState(DEV_STATE_INITIAL);
     m_linkEndNote = text.deviceNoAnswer.arg(modelKnown ? text.dumpNoEnd : heldInWiFi ? text.echoOnly : text.versionUnread);
@@ -196,8 +228,8 @@ void AisConfiguration::giveUpDetection(COMM_VELK_DEV_STATE state, bool echoOnly)
 void AisConfiguration::updateConfigInfoAndDisp()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (isCheckingDevice()) {
-        endProgramCheckIfDone();
+    if (isAskingIdentity()) {
+        endIdentityCheckIfDone();
         return;
     }
     // An exchange ends at the device's answer, or at its limit; whatever came is shown then.
@@ -209,11 +241,12 @@ void AisConfiguration::updateConfigInfoAndDisp()
         end = exchangeOutcome();
         if (!end)
             return;
-        const bool status = m_session.read->kind == EXCHANGE_STATUS;
+        // The status and the probe show nothing of their own: the status is shown as it comes.
+        const bool read = m_session.read->kind == EXCHANGE_READ;
         textCertain = handle.isReadTextCertain();
         const bool textDoubted = handle.isReadTextDoubted();
         program = endExchange(*end);
-        if (status)
+        if (!read)
             return;
         // Another text came after the read's own (a relay's replay): the record may hold the
         // older one. Nothing of it is shown; the device is read again at once. Program Device's

@@ -98,12 +98,12 @@ const QString* AisConfiguration::wifiJobRefusal() const
 
 const QString* AisConfiguration::heldRefusal() const
 {
-    switch (m_wifiEngine->deviceHeld()) {
-    case CWiFiJobEngine::HELD_NONE:
+    switch (m_wifiEngine->moduleModeCause()) {
+    case CWiFiJobEngine::MODULE_MODE_NO_CAUSE:
         return nullptr;
-    case CWiFiJobEngine::HELD_LEAVE_UNANSWERED:
+    case CWiFiJobEngine::MODULE_MODE_LEAVE_UNANSWERED:
         return &m_view->msgText().leaveUnanswered;
-    case CWiFiJobEngine::HELD_BY_HAND:
+    case CWiFiJobEngine::MODULE_MODE_BY_HAND:
         return &m_view->msgText().heldByHand;
     }
     return nullptr;

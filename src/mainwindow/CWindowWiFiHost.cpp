@@ -178,7 +178,7 @@ int64_t CWindowWiFiHost::seconds() const
     return m_window.secondsSource().now();
 }
 
-bool CWindowWiFiHost::limitsHeld() const
+bool CWindowWiFiHost::limitsDeferred() const
 {
-    return m_window.limitsHeld();
+    return m_window.limitsDeferred();
 }

@@ -48,7 +48,7 @@ public:
     const SMsgTextResource& msgText() const override;
 
     int64_t seconds() const override;
-    bool limitsHeld() const override;
+    bool limitsDeferred() const override;
 
 private:
     CDeviceComm& device() const;

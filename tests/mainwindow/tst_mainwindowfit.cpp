@@ -912,7 +912,7 @@ private slots:
         else
             view->updateConntStatusDisp(evening, false, QString(),
                                         kind == 3 ? CAisConfigurationView::CONNT_WIFI_HELD
-                                                  : CAisConfigurationView::CONNT_WIFI_MAY_BE_HELD);
+                                                  : CAisConfigurationView::CONNT_WIFI_LEAVE_UNANSWERED);
         QApplication::processEvents();
         auto* line = qobject_cast<WgFitLabel*>(m_ui->lblConntStatus);
         QVERIFY(line);

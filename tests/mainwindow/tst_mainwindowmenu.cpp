@@ -96,9 +96,9 @@ private:
             QTest::mouseClick(m_ui->btnSendCommand, Qt::LeftButton);
             QVERIFY(m_ticks.settle());
             QCOMPARE(int(wifi().getSystemMode()), int(WIFI_SYS_MODE_CONFIG));
-            for (int i = 0; i < TickLimit && !window().wifiJobEngine().mayBeHeld(); ++i)
+            for (int i = 0; i < TickLimit && !window().wifiJobEngine().mayBeInModuleMode(); ++i)
                 QVERIFY(m_ticks.tick());
-            QCOMPARE(int(window().wifiJobEngine().deviceHeld()), int(CWiFiJobEngine::HELD_BY_HAND));
+            QCOMPARE(int(window().wifiJobEngine().moduleModeCause()), int(CWiFiJobEngine::MODULE_MODE_BY_HAND));
             return;
         }
         window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);

@@ -18,6 +18,8 @@ public:
     // answer to the read it started is awaited then: a device still answering is not given up.
     [[nodiscard]] bool expired(int64_t now, COMM_VELK_DEV_STATE state, bool versionReplied, bool readAwaited);
     void reset() { m_since.reset(); }
+    // The waking seconds since the wait started; none before.
+    [[nodiscard]] int64_t waitedSeconds(int64_t now) const { return m_since ? now - *m_since : 0; }
 
 private:
     std::optional<int64_t> m_since;

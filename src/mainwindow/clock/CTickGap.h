@@ -25,7 +25,7 @@ public:
     }
 
     // True on a tick that came after a gap, and between ticks once the last is a gap ago.
-    [[nodiscard]] bool holdsLimits(int64_t now) const
+    [[nodiscard]] bool defersLimits(int64_t now) const
     {
         return m_afterGap || (m_tickedAt && now - *m_tickedAt > TickGapSeconds);
     }

@@ -76,9 +76,9 @@ public:
     enum CONNT_WIFI : int
     {
         CONNT_WIFI_NONE = 0,
-        CONNT_WIFI_HELD = 1,        // they hold it in its module's mode
-        CONNT_WIFI_MAY_BE_HELD = 2, // it answered none of their leaves
-        CONNT_WIFI_BY_HAND = 3,     // the user switched it into its module's mode
+        CONNT_WIFI_HELD = 1,             // they hold it in its module's mode
+        CONNT_WIFI_LEAVE_UNANSWERED = 2, // it answered none of their leaves
+        CONNT_WIFI_BY_HAND = 3,          // the user switched it into its module's mode
     };
     // While connected: while the Wi-Fi jobs hold the device, that they do; else when nothing has
     // come from the device for a while, since when (in red), and that it may still be in its
@@ -91,8 +91,8 @@ public:
                                const std::optional<int64_t>& slowPastSeconds = std::nullopt,
                                bool readBackOwed = false);
     // The line beside Connect for a link that went by itself: the port, the time, what to check.
-    // mayBeHeld: the device may still be in its Wi-Fi setting mode.
-    void updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeHeld);
+    // mayBeInModuleMode: the device may still be in its Wi-Fi setting mode.
+    void updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeInModuleMode);
     // Opens the box of the kind, modal to the parent's window, and returns at once; answered, if
     // given, gets the button pressed once it is closed. Another kind opens nothing and answers
     // QMessageBox::NoButton.
@@ -153,7 +153,7 @@ public:
     // does not cover keeps its values too.
     void getConfigData(CSensorConfig* target, MACHINE_TYPE model) const;
     // The page's settings are shown but not open to the user while held.
-    void holdConfigurationPage(bool held);
+    void lockConfigurationPage(bool held);
     // What the device can store from the name and call sign fields.
     static constexpr int ShipNameLimit = 20;
     static constexpr int CallSignLimit = 7;

@@ -398,7 +398,7 @@ void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE mo
     }
 }
 
-void CAisConfigurationView::holdConfigurationPage(bool held)
+void CAisConfigurationView::lockConfigurationPage(bool held)
 {
     // The sections' own closed fields (an MMSI the device holds) stay closed when freed.
     for (QWidget* section : {m_ui->wgCfgVesselDetailSet, m_ui->wgCfgVslDim, m_ui->wgCfgNmeaBaundRateSet,

@@ -77,7 +77,7 @@ void CAisConfigurationView::updateConntStatusDisp(const std::optional<std::time_
         text = m_msgText.unknownModel.arg(unknownModel);
     const bool silent = silentSince && wifi != CONNT_WIFI_HELD && wifi != CONNT_WIFI_BY_HAND;
     if (silent)
-        text = (wifi == CONNT_WIFI_MAY_BE_HELD ? m_msgText.silentInWiFi : m_msgText.deviceSilent)
+        text = (wifi == CONNT_WIFI_LEAVE_UNANSWERED ? m_msgText.silentInWiFi : m_msgText.deviceSilent)
                    .arg(clockText(*silentSince));
     if (wifi == CONNT_WIFI_HELD)
         text = m_msgText.forWork(m_wifiWork).held;

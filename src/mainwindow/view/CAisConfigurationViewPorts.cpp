@@ -55,8 +55,9 @@ COMM::SCommConntProfile CAisConfigurationView::getGeneralConntProfile(COMM::SENS
     return profile;
 }
 
-void CAisConfigurationView::updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeHeld)
+void CAisConfigurationView::updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeInModuleMode)
 {
-    m_ui->lblConntStatus->setText((mayBeHeld ? m_msgText.linkLostHeld : m_msgText.linkLost).arg(port, clockText(lostAt)));
+    m_ui->lblConntStatus->setText(
+        (mayBeInModuleMode ? m_msgText.linkLostHeld : m_msgText.linkLost).arg(port, clockText(lostAt)));
     ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, true);
 }

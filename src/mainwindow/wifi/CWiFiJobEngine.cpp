@@ -199,7 +199,7 @@ void CWiFiJobEngine::forgetModule()
 bool CWiFiJobEngine::holdsDevice() const
 {
     return m_wifi.jobHoldsLink() || m_switchWait.active()
-           || (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && m_held != HELD_BY_HAND);
+           || (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && m_moduleModeCause != MODULE_MODE_BY_HAND);
 }
 
 void CWiFiJobEngine::startJob(WIFI_CFG_TYPE type)
@@ -252,13 +252,13 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
         }
         // Past its whole limit on a tick after a gap: the next tick stops the job, and none of
         // its steps sends the module anything before.
-        if (m_host.limitsHeld() && pastJobLimit())
+        if (m_host.limitsDeferred() && pastJobLimit())
             return;
         switch (next) {
         case WIFI_MAIN_START:
             Step("wifiMainProc", "[wifiMainProc] Start");
             // A device that may still be in its module's mode is sent nothing but the leave.
-            if (mayBeHeld()) {
+            if (mayBeInModuleMode()) {
                 dropJob();
                 next = WIFI_MAIN_RESET;
                 continue;
@@ -274,7 +274,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             restWiFiCfgSubProc();
             // The next run of a chain goes on in the hold of the first.
             if (state().jobStartTime == 0)
-                beginHold();
+                startTiming();
             next = WIFI_MAIN_ENTER_CFG_MODE;
             continue;
         case WIFI_MAIN_ENTER_CFG_MODE: {
@@ -318,7 +318,7 @@ void CWiFiJobEngine::runStep(WIFI_MAIN_PROC_S next)
             m_wifi.holdLinkForJob(false);
             endTiming();
             // A run that ends in the module's mode, not the user's, was there by its own switch.
-            if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && !mayBeHeld() && !m_switchWait.active())
+            if (m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG && !mayBeInModuleMode() && !m_switchWait.active())
                 m_switchTarget = WIFI_SYS_MODE_CONFIG;
             next = WIFI_MAIN_PENDING;
             continue;
@@ -363,7 +363,7 @@ bool CWiFiJobEngine::wifiProcTimeOut()
     const int64_t held = at - s.jobStartTime;
     Log()->dbgPrintf(DBG_INFO, "wifiProcTimeOut", 0, "Eclipse time:%lld, module silent:%lld",
                      static_cast<long long>(held), static_cast<long long>(silent));
-    if (m_host.limitsHeld()) {
+    if (m_host.limitsDeferred()) {
         // Past its whole limit the job stops on the next tick, whatever the device answers
         // meanwhile: none of its lines go on to the module by themselves. The answer awaited is
         // still read, for what the module took.
@@ -494,7 +494,7 @@ QString CWiFiJobEngine::joinFailText() const
     return said;
 }
 
-void CWiFiJobEngine::beginHold()
+void CWiFiJobEngine::startTiming()
 {
     const int64_t started = now();
     write([started](SCmdProcData& s) {
@@ -578,7 +578,7 @@ void CWiFiJobEngine::giveUpLeave()
                      LeaveAttempts);
     m_host.switchSysMode(WIFI_SYS_MODE_NMEA);
     m_leaveAttempts = 0;
-    m_held = HELD_LEAVE_UNANSWERED;
+    m_moduleModeCause = MODULE_MODE_LEAVE_UNANSWERED;
     const SMsgTextResource& text = m_host.msgText();
     note(MSG_BOX_WARNING, text.warning, text.leaveUnanswered);
 }
@@ -620,11 +620,11 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
         m_switchWait.stop();
         if (m_switchTarget == WIFI_SYS_MODE_NMEA) {
             m_leaveAttempts = 0;
-            m_held = HELD_NONE;
+            m_moduleModeCause = MODULE_MODE_NO_CAUSE;
         }
         return SWITCH_NONE_AWAITED;
     }
-    if (m_host.limitsHeld() || !m_switchWait.expired(done, now()))
+    if (m_host.limitsDeferred() || !m_switchWait.expired(done, now()))
         return SWITCH_AWAITED;
     m_switchWait.stop();
     if (m_switchTarget == WIFI_SYS_MODE_CONFIG)
@@ -642,10 +642,11 @@ CWiFiJobEngine::MODE_SWITCH CWiFiJobEngine::awaitModeSwitch()
     return SWITCH_UNANSWERED;
 }
 
-void CWiFiJobEngine::keepHoldAcrossLoss()
+void CWiFiJobEngine::keepModuleModeCauseAcrossLoss()
 {
-    if (m_held == HELD_NONE && (m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG))
-        m_held = HELD_LEAVE_UNANSWERED;
+    if (m_moduleModeCause == MODULE_MODE_NO_CAUSE
+        && (m_switchWait.active() || m_wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG))
+        m_moduleModeCause = MODULE_MODE_LEAVE_UNANSWERED;
 }
 
 bool CWiFiJobEngine::switchedByHand()
@@ -655,10 +656,10 @@ bool CWiFiJobEngine::switchedByHand()
     if (m_wifi.getSystemMode() != WIFI_SYS_MODE_CONFIG || m_switchWait.active()
         || m_switchTarget != WIFI_SYS_MODE_NMEA || m_wifi.jobHoldsLink() || state().jobStartTime != 0)
         return false;
-    if (m_held == HELD_NONE) {
+    if (m_moduleModeCause == MODULE_MODE_NO_CAUSE) {
         Log()->dbgPrintf(DBG_WARNING, "wifiMainProc", 0, "%s",
                          "The device was switched into its Wi-Fi module's mode by hand: left there");
-        m_held = HELD_BY_HAND;
+        m_moduleModeCause = MODULE_MODE_BY_HAND;
     }
     return true;
 }

@@ -130,20 +130,20 @@ public:
     // Why the device may be in its module's mode with no job of the engine's holding it: nothing
     // goes to it by itself, until its own output or its answer to a leave is heard. Kept across
     // a Disconnect and a Connect, as the device keeps its mode.
-    enum DEVICE_HELD : int
+    enum MODULE_MODE_CAUSE : int
     {
-        HELD_NONE = 0,
-        HELD_LEAVE_UNANSWERED = 1, // it answered none of the leaves sent
-        HELD_BY_HAND = 2,          // the user switched it there, and is left to switch it back
+        MODULE_MODE_NO_CAUSE = 0,
+        MODULE_MODE_LEAVE_UNANSWERED = 1, // it answered none of the leaves sent
+        MODULE_MODE_BY_HAND = 2,          // the user switched it there, and is left to switch it back
     };
-    [[nodiscard]] DEVICE_HELD deviceHeld() const { return m_held; }
-    [[nodiscard]] bool mayBeHeld() const { return m_held != HELD_NONE; }
-    [[nodiscard]] bool leaveUnanswered() const { return m_held == HELD_LEAVE_UNANSWERED; }
+    [[nodiscard]] MODULE_MODE_CAUSE moduleModeCause() const { return m_moduleModeCause; }
+    [[nodiscard]] bool mayBeInModuleMode() const { return m_moduleModeCause != MODULE_MODE_NO_CAUSE; }
+    [[nodiscard]] bool leaveUnanswered() const { return m_moduleModeCause == MODULE_MODE_LEAVE_UNANSWERED; }
     // The device heard back in NMEA mode, or another port connected.
-    void releaseHold() { m_held = HELD_NONE; }
+    void forgetModuleModeCause() { m_moduleModeCause = MODULE_MODE_NO_CAUSE; }
     // The link lost while a switch of the device's mode was awaited or it was in its module's
     // mode: it may be there still when the port is connected again.
-    void keepHoldAcrossLoss();
+    void keepModuleModeCauseAcrossLoss();
     // What the chain of jobs that holds the device, or held it last, does.
     [[nodiscard]] WIFI_WORK work() const { return m_work; }
     // What the last run that gave up said; empty before any.
@@ -207,7 +207,7 @@ private:
     void runStep(WiFiScope::WIFI_MAIN_PROC_S next);
     void handleTimeOut();
     // The jobs take the device: their limits count from here.
-    void beginHold();
+    void startTiming();
     // The job ends where it stands: what it queued is dropped, the device told to leave, and
     // the engine goes to its rest.
     void stopJob();
@@ -288,7 +288,7 @@ private:
     WiFiScope::WIFI_SYS_MODE m_switchTarget = WiFiScope::WIFI_SYS_MODE_NMEA;
     // The leaves sent since the device last answered one.
     int m_leaveAttempts = 0;
-    DEVICE_HELD m_held = HELD_NONE;
+    MODULE_MODE_CAUSE m_moduleModeCause = MODULE_MODE_NO_CAUSE;
     WIFI_WORK m_work = WIFI_WORK_SETTING;
     // The query's last line, whose answer ends its wait.
     CAnswerWait m_queryWait;

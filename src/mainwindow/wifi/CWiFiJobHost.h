@@ -66,5 +66,5 @@ public:
     // Seconds for the run limit and the job steps; settable in tests.
     [[nodiscard]] virtual int64_t seconds() const = 0;
     // The window's refresh tick came after a gap: no limit is decided on it.
-    [[nodiscard]] virtual bool limitsHeld() const = 0;
+    [[nodiscard]] virtual bool limitsDeferred() const = 0;
 };

@@ -36,7 +36,7 @@ void CWiFiJobEngine::wifiQueryProc(int subState)
             }
             // Asked again only once the last query has gone unanswered for the limit: the
             // queries go one at a time, each on the answer to the one before.
-            if (!m_queryWait.active() || (!m_host.limitsHeld() && m_queryWait.expired(m_host.txTicketDone(), now()))) {
+            if (!m_queryWait.active() || (!m_host.limitsDeferred() && m_queryWait.expired(m_host.txTicketDone(), now()))) {
                 Step(op, "[wifiQueryProc] Resend query command");
                 setSubState(QUERY_SEND);
                 return;

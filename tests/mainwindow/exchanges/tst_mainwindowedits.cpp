@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(m_boxes->texts, QStringList());
 
         programDevice(QMessageBox::Yes);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > 0 && !m_window->isCheckingDevice(); },
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) > 0 && !m_window->isAskingIdentity(); },
                                 WaitMs));
         QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         QCOMPARE(m_rig.receivedCount(TypedStaticData), 1);

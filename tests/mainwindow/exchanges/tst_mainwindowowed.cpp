@@ -135,11 +135,11 @@ private slots:
         m_boxes->reset(QMessageBox::Yes);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
         QVERIFY(m_rig.boxesAnswered());
-        QVERIFY(m_window->isCheckingDevice());
+        QVERIFY(m_window->isAskingIdentity());
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == 3; }, WaitMs));
         const int64_t asked = ++m_now;
         QVERIFY(neverDuring(asked, asked + AisConfiguration::ReadAnswerLimitSeconds + 1,
-                            [&] { return !m_window->isCheckingDevice(); }));
+                            [&] { return !m_window->isAskingIdentity(); }));
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
         QVERIFY(m_rig.sim().commandTaken("reply-hold version off"));
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 2; }, WaitMs));

@@ -234,7 +234,7 @@ private slots:
             while (m_now < asked + AisConfiguration::SlowAnswerLimitSeconds)
                 m_rig.tickAt(++m_now);
         m_rig.tickAt(++m_now);
-        QVERIFY(!m_window->isCheckingDevice());
+        QVERIFY(!m_window->isAskingIdentity());
         QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText,
                                               noAnswerWithin(AisConfiguration::ReadAnswerLimitSeconds)}));
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
@@ -248,11 +248,11 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(VersionQuery) == versionQueries + 2; }, WaitMs));
         const int64_t again = ++m_now;
         m_rig.tickAt(again);
-        QVERIFY(m_window->isCheckingDevice());
+        QVERIFY(m_window->isAskingIdentity());
         if (!late) {
             QVERIFY(letGoAt(again + 1, "version"));
             m_rig.tickAt(++m_now);
-            QVERIFY(m_window->isCheckingDevice());
+            QVERIFY(m_window->isAskingIdentity());
             QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
         }
         QVERIFY(letGoAt(again + 11, "version"));

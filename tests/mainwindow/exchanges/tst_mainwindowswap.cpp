@@ -45,6 +45,39 @@ class TestMainWindowSwap : public QObject, public ProgramDeviceRig
     Q_OBJECT
 
 private:
+    // A held version reply is let go this long after its query went: 11.5 s, in whole ticks.
+    static constexpr int64_t VersionReplySeconds = 12;
+    // The window's seconds at which each version query went, and the replies let go.
+    QList<int64_t> m_versionAsked;
+    int m_versionRepliesLetGo = 0;
+    int m_sentMark = 0;
+    int m_versionAskedLines = 0;
+
+    // One tick, once what it queued has left; the version queries it sent are timed, and every
+    // held reply whose time has come is let go and taken, in the order asked.
+    bool tickSlowVersion(int64_t second)
+    {
+        m_rig.tickAt(second);
+        CDeviceComm& device = m_rig.device();
+        if (!QTest::qWaitFor([&] { return device.txTicketDone() >= device.lastTicket(); }, WaitMs))
+            return false;
+        const QByteArrayList sent = m_rig.sentSince(m_sentMark);
+        for (int line = m_versionAskedLines; line < sent.size(); ++line) {
+            if (sent[line].startsWith("$AIAIQ,VER"))
+                m_versionAsked << second;
+        }
+        m_versionAskedLines = sent.size();
+        while (m_versionRepliesLetGo < m_versionAsked.size()
+               && second - m_versionAsked[m_versionRepliesLetGo] >= VersionReplySeconds) {
+            const int taken = m_rig.versionRepliesTaken();
+            if (!m_rig.sim().commandTaken("reply-hold version step")
+                || !QTest::qWaitFor([&] { return m_rig.versionRepliesTaken() > taken; }, WaitMs))
+                return false;
+            ++m_versionRepliesLetGo;
+        }
+        return true;
+    }
+
     bool otherDeviceShown(OTHER other)
     {
         const MACHINE_TYPE model = other == OTHER_MODEL ? MACHINE_UNIT_K_42 : MACHINE_Q_375;
@@ -178,6 +211,48 @@ private slots:
         QVERIFY(!m_window->isExchangeUnderWay());
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
         QCOMPARE(m_rig.receivedCount("$PQLX,C,MID"), 0);
+    }
+    // Every version reply comes 11.5 s after its query: the probe after Connect is not sent
+    // again while its reply is owed, and each version query takes its own reply. Another unit of
+    // the model put behind the port as Program Device asks who answers is found by that
+    // question's own reply, before anything of the series is written to it.
+    void swapBehindSlowVersionReply()
+    {
+        QVERIFY(m_rig.start(UnitK42));
+        m_window = &m_rig.window();
+        m_ui = m_rig.ui();
+        m_boxes->reset(QMessageBox::No);
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version on"));
+        QVERIFY(m_rig.pressConnect());
+        m_sentMark = m_rig.sentMark();
+        // Heard before the probe goes: the probe reaches it.
+        QVERIFY(QTest::qWaitFor([&] { return handle().ownOutputLines() > 0; }, WaitMs));
+        const int64_t connected = m_now;
+        while (!(m_rig.state() == DEV_STATE_CONFIG_SHOWN && !m_window->isExchangeUnderWay())
+               && m_now < connected + 2 * AisConfiguration::LongestAnswerLimitSeconds)
+            QVERIFY(tickSlowVersion(m_now++));
+        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
+        // The probe, then the read's own query.
+        QCOMPARE(m_versionAsked.size(), 2);
+
+        // The switch moves to another unit as Program Device asks who answers.
+        QVERIFY(m_rig.sim().commandTaken("when $AIAIQ,VER unit 555000111"));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("NAME FOR A"));
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
+        m_boxes->answer = QMessageBox::No;
+        const int64_t pressed = m_now;
+        while (m_window->isAskingIdentity() && m_now < pressed + AisConfiguration::LongestAnswerLimitSeconds)
+            QVERIFY(tickSlowVersion(m_now++));
+        QVERIFY(!m_window->isAskingIdentity());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts.size(), 2);
+        QVERIFY2(m_boxes->texts.value(1).startsWith(NothingSent), qPrintable(m_boxes->texts.value(1)));
+        for (const QByteArray& line : m_rig.sentSince(m_sentMark))
+            QVERIFY2(!line.startsWith("$ECSSD") && !line.startsWith("$ECVSD") && !line.startsWith("$PDBG,101,"),
+                     line.constData());
     }
 };
 

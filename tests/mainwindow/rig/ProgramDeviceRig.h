@@ -117,7 +117,7 @@ protected:
         m_boxes->reset(answer);
         QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
         QVERIFY(m_rig.boxesAnswered());
-        (void)QTest::qWaitFor([&] { return !m_window->isCheckingDevice(); }, WaitMs);
+        (void)QTest::qWaitFor([&] { return !m_window->isAskingIdentity(); }, WaitMs);
     }
 
     // The replies of the kinds held back, or let go in the order they were made.

@@ -71,11 +71,11 @@ public:
     // False when the link does not settle, or the question does not end within RestTicks.
     [[nodiscard]] bool tickUntilAnswered()
     {
-        for (int i = 0; i < RestTicks && m_rig.window().isCheckingDevice(); ++i) {
+        for (int i = 0; i < RestTicks && m_rig.window().isAskingIdentity(); ++i) {
             if (!tick())
                 return false;
         }
-        return !m_rig.window().isCheckingDevice();
+        return !m_rig.window().isAskingIdentity();
     }
 
     // The same, and once more: the job's first step.

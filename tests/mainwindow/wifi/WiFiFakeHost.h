@@ -115,7 +115,7 @@ public:
     const SMsgTextResource& msgText() const override { return texts; }
 
     int64_t seconds() const override { return now; }
-    bool limitsHeld() const override { return gap.holdsLimits(now); }
+    bool limitsDeferred() const override { return gap.defersLimits(now); }
 
     // The window's tick finds its gap before the engine steps on it.
     void windowTick() { (void)gap.tick(now); }

@@ -132,12 +132,12 @@ private:
     // shown answers it, which starts the job.
     void answerWhoAnswers()
     {
-        if (!m_window->isCheckingDevice())
+        if (!m_window->isAskingIdentity())
             return;
         const uint64_t last = m_window->commSpaces()->nextTicket() - 1;
         QVERIFY(m_feed->answerVersionQuery(last, m_clockMs));
         m_clockMs += 100 * CCommSpacesManage::SentenceSpacingMs;
-        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isCheckingDevice(), WindowSimRig::WaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isAskingIdentity(), WindowSimRig::WaitMs);
     }
 
     void expectJob(int type)

@@ -177,7 +177,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(wifi().getSystemMode() == WIFI_SYS_MODE_CONFIG, WindowSimRig::WaitMs);
         tickFor(CAnswerWait::LimitSeconds + 1);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(int(engine().deviceHeld()), int(CWiFiJobEngine::HELD_BY_HAND));
+        QCOMPARE(int(engine().moduleModeCause()), int(CWiFiJobEngine::MODULE_MODE_BY_HAND));
         QCOMPARE(m_ui->lblConntStatus->text(), text().wifiByHand);
 
         window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
@@ -202,7 +202,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().ownOutputLines() > heard, WindowSimRig::WaitMs);
         tickFor(1);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(int(engine().deviceHeld()), int(CWiFiJobEngine::HELD_NONE));
+        QCOMPARE(int(engine().moduleModeCause()), int(CWiFiJobEngine::MODULE_MODE_NO_CAUSE));
         QVERIFY(m_ui->lblConntStatus->text().isEmpty());
         window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         tickFor(AisConfiguration::StatusQueryIntervalSeconds + 1);
@@ -246,7 +246,7 @@ private slots:
         // The answer alone, before the device's own output resumes.
         QCOMPARE(m_rig.handle().ownOutputLines(), 0u);
         m_ticks.step();
-        QVERIFY(!engine().mayBeHeld());
+        QVERIFY(!engine().mayBeInModuleMode());
         QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
         QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
         const QByteArrayList after = m_rig.sentSince(mark);
@@ -554,8 +554,8 @@ private slots:
             for (int i = 0; i < CAnswerWait::LimitSeconds + 1; ++i)
                 QVERIFY(m_ticks.tickInLockstep());
         }
-        QCOMPARE(int(engine().deviceHeld()),
-                 int(byHand ? CWiFiJobEngine::HELD_BY_HAND : CWiFiJobEngine::HELD_LEAVE_UNANSWERED));
+        QCOMPARE(int(engine().moduleModeCause()),
+                 int(byHand ? CWiFiJobEngine::MODULE_MODE_BY_HAND : CWiFiJobEngine::MODULE_MODE_LEAVE_UNANSWERED));
         const int said = m_boxes->texts.size();
         m_boxes->holdNotes = true;
         QTest::mouseClick(m_ui->btnWinCtrlClose, Qt::LeftButton);

@@ -187,6 +187,56 @@ private slots:
         for (int i = 0; i < writes.size(); ++i)
             QVERIFY2(writes[i].startsWith(written[i]), writes[i].constData());
     }
+    // A device known to answer slowly, its system data past the read's limit: a Wi-Fi job that
+    // writes waits for its answer to who answers as long as Program Device does. The reply that
+    // comes 12 s after the question is the job's, and the job goes on.
+    void slowDeviceAnswersWhoInTime()
+    {
+        const int64_t late = 12;
+        QVERIFY(connectAndRead({}));
+        // Diagnostics' Refresh, its system data let go late.
+        QVERIFY(m_rig.sim().commandTaken("reply-hold dump on"));
+        window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(window().isReading());
+        for (int64_t second = 0; second < late; ++second)
+            QVERIFY(m_ticks.tickPastSilence());
+        const uint32_t ends = m_rig.handle().dumpEnds();
+        QVERIFY(m_rig.sim().commandTaken("reply-hold dump off"));
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.handle().dumpEnds() > ends; }, WindowSimRig::WaitMs));
+        QVERIFY(m_ticks.tickPastSilence());
+        QVERIFY(window().isDeviceSlow());
+
+        // Off the Diagnostics page, its status exchange ends.
+        window().updateCurPageDisp(AisConfiguration::PAGE_WIFI);
+        for (int tick = 0; tick < WiFiRestTicker::RestTicks && window().isExchangeUnderWay(); ++tick)
+            QVERIFY(m_ticks.tickPastSilence());
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version on"));
+        const int mark = m_rig.sentMark();
+        m_boxes->reset(QMessageBox::Yes);
+        act(SET_SSID, "Quayside");
+        QVERIFY(m_rig.boxesAnswered());
+        const QStringList asked = m_boxes->texts;
+        for (int tick = 0; tick < WiFiRestTicker::RestTicks && !window().isCheckingForWiFiJob(); ++tick)
+            QVERIFY(m_ticks.tickPastSilence());
+        QVERIFY(window().isCheckingForWiFiJob());
+        for (int64_t second = 0; second < late; ++second)
+            QVERIFY(m_ticks.tickPastSilence());
+        QVERIFY(window().isCheckingForWiFiJob());
+        QCOMPARE(m_boxes->texts, asked);
+        const int taken = m_rig.versionRepliesTaken();
+        QVERIFY(m_rig.sim().commandTaken("reply-hold version off"));
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.versionRepliesTaken() > taken; }, WindowSimRig::WaitMs));
+        QVERIFY(m_ticks.tickUntilRest());
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, asked + QStringList{"The Wi-Fi module took the settings."});
+        const QByteArrayList writes = writesAmong(m_rig.sentSince(mark));
+        const QByteArrayList written =
+            QByteArrayList{"$PDBG,163,1,", "AT+APSSID=Quayside", "AT+WAPPLY"} + ReadBack + QByteArrayList{"$PDBG,163,0,"};
+        QVERIFY2(writes.size() == written.size(), writes.join(" | ").constData());
+        for (int i = 0; i < writes.size(); ++i)
+            QVERIFY2(writes[i].startsWith(written[i]), writes[i].constData());
+    }
 };
 
 QTEST_MAIN(TestMainWindowWiFiJoin)

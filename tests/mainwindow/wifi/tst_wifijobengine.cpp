@@ -240,7 +240,7 @@ private slots:
             QVERIFY(rig.engine.holdsDevice());
             QCOMPARE(rig.wifi.getSystemMode() == WIFI_SYS_MODE_CONFIG, ticks > 0);
         }
-        rig.engine.keepHoldAcrossLoss();
+        rig.engine.keepModuleModeCauseAcrossLoss();
         QCOMPARE(rig.engine.leaveUnanswered(), held);
     }
 
@@ -264,10 +264,10 @@ private slots:
         lines.removeAll("resetTx");
         QCOMPARE(lines, sent);
         QCOMPARE(rig.host.boxes, QStringList());
-        QCOMPARE(int(rig.engine.deviceHeld()), int(CWiFiJobEngine::HELD_BY_HAND));
+        QCOMPARE(int(rig.engine.moduleModeCause()), int(CWiFiJobEngine::MODULE_MODE_BY_HAND));
         QVERIFY(!rig.engine.holdsDevice());
         rig.wifi.setSystemMode(WIFI_SYS_MODE_NMEA);
-        rig.engine.releaseHold();
+        rig.engine.forgetModuleModeCause();
         rig.engine.startJob(WIFI_CFG_QUERY);
         rig.tick();
         QVERIFY(rig.host.sent.size() > sent.size());
