@@ -199,7 +199,7 @@ private slots:
             // Said as the link goes.
             QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WaitMs);
         } else {
-            QVERIFY(m_window->isCheckingDevice() && m_rig.queuedGone());
+            QVERIFY(m_window->isAskingIdentity() && m_rig.queuedGone());
             const int64_t asked = ++m_now;
             m_rig.tickAt(asked);
             m_rig.tickAt(asked + AisConfiguration::ReadAnswerLimitSeconds - 1);

@@ -47,7 +47,7 @@ private:
     CWiFiJobEngine& engine() { return window().wifiJobEngine(); }
     const SMsgTextResource& text() { return window().view()->msgText(); }
     // The hint's own line, whatever time the line before it names.
-    QString mayBeHeldHint() { return text().silentInWiFi.section('\n', 1); }
+    QString mayBeInModuleModeHint() { return text().silentInWiFi.section('\n', 1); }
 
 
     bool connectAndDetect(const QStringList& simArguments)
@@ -137,7 +137,7 @@ private slots:
         tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(m_rig.sentSince(mark), QByteArrayList());
-        QVERIFY(m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        QVERIFY(m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()));
 
         // The module echoes what is typed: that is not the device heard.
         window().updateCurPageDisp(AisConfiguration::PAGE_SERIAL_DATA);
@@ -146,7 +146,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().moduleEchoLines() > echoes, WindowSimRig::WaitMs);
         tickFor(3);
         QVERIFY(engine().leaveUnanswered());
-        QVERIFY(m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        QVERIFY(m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()));
         QCOMPARE(m_rig.sentSince(mark), QByteArrayList{StatusQuery});
 
         QVERIFY(m_rig.sim().commandTaken("ignore-leave off"));
@@ -155,7 +155,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_rig.handle().ownOutputLines() > heard, WindowSimRig::WaitMs);
         tickFor(1);
         QVERIFY(!engine().leaveUnanswered());
-        QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()));
         window().updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         const int asked = m_rig.receivedCount(StatusQuery);
         tickFor(AisConfiguration::StatusQueryIntervalSeconds + 1);
@@ -235,7 +235,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             m_ticks.step();
         QVERIFY(engine().leaveUnanswered());
-        QVERIFY2(m_ui->lblConntStatus->text().contains(mayBeHeldHint()), qPrintable(m_ui->lblConntStatus->text()));
+        QVERIFY2(m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()), qPrintable(m_ui->lblConntStatus->text()));
         // Nothing but a leave goes to a device that may be in its module's mode.
         const QByteArrayList received = m_rig.sentSince(mark);
         QVERIFY2(received.count(Leave) == received.size(), received.join(' ').constData());
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(m_rig.handle().ownOutputLines(), 0u);
         m_ticks.step();
         QVERIFY(!engine().mayBeInModuleMode());
-        QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeHeldHint()));
+        QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()));
         QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
         const QByteArrayList after = m_rig.sentSince(mark);
         QVERIFY2(after.count(Leave) == after.size(), after.join(' ').constData());
