@@ -374,15 +374,12 @@ bool CAisSentenceHandle::giveUpOwedAnswers()
     return heard;
 }
 
-bool CAisSentenceHandle::forgetGivenUpAnswers()
+void CAisSentenceHandle::forgetGivenUpAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    // Texts that never began were dropped whole; one that began and did not end was not.
-    const bool dropped = m_learned.strayTexts > 0 && !m_learned.textForGivenUp;
     m_learned.strayVersionReplies = 0;
     m_learned.strayTexts = 0;
     m_learned.textForGivenUp = false;
-    return dropped;
 }
 
 bool CAisSentenceHandle::awaitsGivenUpAnswers() const

@@ -133,9 +133,7 @@ public:
     bool giveUpOwedAnswers();
     // The answers last given up on that have not come are lost for good: the next that come are
     // the next reads', so that one dropped by the device is not taken from a read much later.
-    // True when a system-data text was among them and none of them had begun: the device
-    // dropped it whole, as a sound device may once, and did not send one without end.
-    [[nodiscard]] bool forgetGivenUpAnswers();
+    void forgetGivenUpAnswers();
     // Some answer given up on may still come, and is then matched to none.
     [[nodiscard]] bool awaitsGivenUpAnswers() const;
     // A read that ended is still owed its answer: its system-data text, or the version reply

@@ -461,9 +461,8 @@ private:
     // read the window starts by itself asks this.
     [[nodiscard]] bool canReadByItself() const;
     // Answers owed to exchanges that ended: late ones say the device is slow, and bring what
-    // a read awaited; past OwedAnswerSeconds they are no longer awaited. True when a system data
-    // the device dropped whole is taken as lost now.
-    [[nodiscard]] bool settleOwedAnswers();
+    // a read awaited; past OwedAnswerSeconds they are no longer awaited.
+    void settleOwedAnswers();
     // A read that was not answered is made again, once its answer is no longer awaited, until
     // the device answers one.
     void readAgainIfDue();

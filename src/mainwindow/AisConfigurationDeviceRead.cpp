@@ -238,7 +238,7 @@ bool AisConfiguration::canReadByItself() const
     return canStartExchange() && !m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers();
 }
 
-bool AisConfiguration::settleOwedAnswers()
+void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
@@ -280,10 +280,10 @@ bool AisConfiguration::settleOwedAnswers()
         if (handle.giveUpOwedAnswers() && owedAnswer)
             m_session.pace.noteUnanswered(m_session.owedKind, owedFor);
     }
-    if (!m_session.givenUpLostAwakeAt || limitsDeferred() || awake < *m_session.givenUpLostAwakeAt)
-        return false;
-    m_session.givenUpLostAwakeAt.reset();
-    return handle.forgetGivenUpAnswers();
+    if (m_session.givenUpLostAwakeAt && !limitsDeferred() && awake >= *m_session.givenUpLostAwakeAt) {
+        m_session.givenUpLostAwakeAt.reset();
+        handle.forgetGivenUpAnswers();
+    }
 }
 
 void AisConfiguration::readAgainIfDue()

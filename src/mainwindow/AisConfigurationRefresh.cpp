@@ -50,11 +50,7 @@ void AisConfiguration::onTimerRefresh()
     // Configuration page, and it is read before anything.
     if (device.getSentenceHandle().deviceGeneration() != m_session.generation)
         takeNewSession();
-    // The read detection started had its system data dropped, and it can no longer come: the
-    // device is read again, and its wait starts anew with that read. A sound device that drops
-    // one answer is not given up; one whose system data never ends still is.
-    if (settleOwedAnswers())
-        m_detectionWatch.reset();
+    settleOwedAnswers();
     // A system data that ended before the window asked this device for its read (typed, or
     // printed unasked) reads none of its replies, and would leave it never read.
     if (!m_session.asked)

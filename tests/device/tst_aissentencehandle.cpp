@@ -947,7 +947,7 @@ private slots:
         road.handle.endRead();
 
         // Lost for good: the next read's answers are its own again.
-        (void)road.handle.forgetGivenUpAnswers();
+        road.handle.forgetGivenUpAnswers();
         QVERIFY(!road.handle.awaitsGivenUpAnswers());
     }
 };

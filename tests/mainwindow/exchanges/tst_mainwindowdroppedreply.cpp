@@ -1,6 +1,5 @@
 #include "device/CCommSpacesManage.h"
 #include "mainwindow/AisConfiguration.h"
-#include "mainwindow/clock/CDetectionWatch.h"
 #include "mainwindow/view/CAisConfigurationView.h"
 #include "ui_AisConfiguration.h"
 
@@ -84,33 +83,6 @@ private slots:
     void initTestCase() { LogCapture::start(); }
 
     void cleanup() { QVERIFY(m_rig.stop()); }
-
-    // The read after Connect loses its system data. The device is not given up: once that answer
-    // can no longer come, it is read again, and its page is shown from that read's own answer.
-    void droppedSystemDataAtConnect()
-    {
-        QVERIFY(m_rig.start(UnitK42));
-        m_window = &m_rig.window();
-        m_ui = m_rig.ui();
-        m_boxes->reset(QMessageBox::No);
-        QVERIFY(m_rig.sim().commandTaken("reply-drop dump 1"));
-        QVERIFY(m_rig.pressConnect());
-        m_rig.tickAt(m_now);
-        QVERIFY(QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs));
-        const int64_t answered = m_now;
-        // Each tick's queries have gone before the next: their limits count from the tick.
-        while (m_rig.state() != DEV_STATE_CONFIG_SHOWN && m_ui->btnCommConnt->isChecked()
-               && m_now < answered + CDetectionWatch::LimitSeconds + LostAfterSeconds) {
-            m_rig.tickAt(++m_now);
-            QVERIFY(sendMarker());
-        }
-        QVERIFY(m_ui->btnCommConnt->isChecked());
-        QCOMPARE(m_rig.state(), DEV_STATE_CONFIG_SHOWN);
-        QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
-        QVERIFY(!m_window->isDeviceSlow());
-        QVERIFY(m_rig.boxesAnswered());
-        QCOMPARE(m_boxes->texts, QStringList{});
-    }
 
     // Diagnostics' Refresh read loses its system data. Once that is lost, Program Device's
     // read-back takes its own, and says the device took the name.
