@@ -1,9 +1,11 @@
 #pragma once
 
 #include "device/SATCommandSet.h"
+#include "support/PortalStr.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -130,10 +132,9 @@ struct SClientAPInfoStruct
 inline std::string BssidDigits(const std::string& bssid)
 {
     std::string digits;
-    for (const char c : bssid) {
-        if (c != ':' && c != '-' && c != '.')
-            digits += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-    }
+    std::copy_if(bssid.begin(), bssid.end(), std::back_inserter(digits),
+                 [](char c) { return c != ':' && c != '-' && c != '.'; });
+    Portal::Str::UpperCase(digits.data());
     return digits;
 }
 
