@@ -179,10 +179,14 @@ private:
         QVERIFY(m_rig.connectSim(0));
         m_window = &m_rig.window();
         m_ui = m_rig.ui();
-        // Probed, answered, and looked at again past the detection's limit.
+        // Probed, answered, and looked at again past the detection's limit; a probe goes again
+        // only once the one before is answered.
+        const int replies = m_rig.versionRepliesTaken();
         m_rig.tickAt(WindowSimRig::Start);
-        QVERIFY(QTest::qWaitFor([&] { return !handle().unknownModel().empty(); }, WaitMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return m_rig.versionRepliesTaken() > replies && !handle().unknownModel().empty(); }, WaitMs));
         m_rig.tickAt(WindowSimRig::Start + 2);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.versionRepliesTaken() > replies + 1; }, WaitMs));
         m_rig.tickAt(WindowSimRig::Start + 2 + CDetectionWatch::LimitSeconds);
         QTRY_COMPARE_WITH_TIMEOUT(m_rig.receivedCount("$AIAIQ,VER*"), ProbeTicks, WaitMs);
         QCOMPARE(m_ui->lblConntStatus->text(), status);

@@ -152,12 +152,16 @@ private:
     void detect(const QByteArrayList& replies)
     {
         handle().setDevDetectState(DEV_STATE_LINK_SAVED);
+        // Each query goes out before its answer comes: the probe's, then the read's.
+        const auto answerQueued = [this](const QByteArrayList& answer, int64_t second) {
+            QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1,
+                                       (ClockStartSeconds + uint64_t(second)) * 1000));
+            m_feed->receive(joined(answer));
+        };
         tickAtRunSecond(-10);
-        m_feed->receive(joined(replies.mid(0, 1)));
+        answerQueued(replies.mid(0, 1), -10);
         tickAtRunSecond(-5);
-        // The read's queries go out before their answer comes.
-        QVERIFY(m_feed->sendQueued(m_window->commSpaces()->nextTicket() - 1, (ClockStartSeconds - 5) * 1000));
-        m_feed->receive(joined(replies.mid(1)));
+        answerQueued(replies.mid(1), -5);
         tickAtRunSecond(-2);
         QCOMPARE(handle().getDevDetectState(), DEV_STATE_CONFIG_SHOWN);
     }
