@@ -167,15 +167,16 @@ public:
     CSecondsSource& secondsSource() { return m_seconds; }
     // The refresh tick came after a gap: every limit, the Wi-Fi jobs' too, waits for the next.
     [[nodiscard]] bool limitsDeferred() const { return m_tickGap.defersLimits(m_seconds.now()); }
-    // An exchange with the device awaits its answer: a read, the status alone, or Program
-    // Device's question who answers.
+    // An exchange with the device awaits its answer: the probe, a read, the status alone, or a
+    // job's question who answers.
     [[nodiscard]] bool isExchangeUnderWay() const { return m_session.read.has_value(); }
-    // A read, or Program Device's question who answers, awaits its answer.
+    // A read, or a job's question who answers, awaits its answer.
     [[nodiscard]] bool isReading() const
     {
         return m_session.read && (m_session.read->kind == EXCHANGE_READ || m_session.read->kind == EXCHANGE_IDENTITY);
     }
-    // Program Device asks the device who it is: nothing is written before it answers.
+    // Program Device or a Wi-Fi job asks the device who it is: nothing is written before it
+    // answers.
     [[nodiscard]] bool isAskingIdentity() const
     {
         return m_session.read && m_session.read->kind == EXCHANGE_IDENTITY;
@@ -359,24 +360,27 @@ private:
     };
     // The life of an answer the device owes, told once. An exchange (SDeviceRead) sends its
     // queries, and the handle opens a read for them (CAisSentenceHandle::startRead): each answer
-    // is matched to the earliest read that asked for it, in the order the queries went.
-    // The probe after Connect is one too: asked again only while its last query went to a device
-    // not heard before it (probeMayBeUnheard), which may not have heard it; every reply to its
-    // queries is its own, and none to such a query is owed.
+    // is matched to the earliest read that asked for it, once its query went, in the order the
+    // queries went. Every version query has its exchange: the probe after Connect is one too,
+    // asked again only while its last query went to a device not heard before it
+    // (probeMayBeUnheard), which may not have heard it; every reply to its queries is its own,
+    // and none to such a query is owed.
     // 1. Awaited: until answerLimit(), counted from the tick that found its last query gone
     //    (goneAt). Program Device's read-back waits OwedAnswerSeconds more while its system data
     //    is owed (owedFrom), and says so beside Connect: its outcome is the device's answer.
     // 2. Owed: ended at its limit (endExchange), its read stays with the handle, ended at its
     //    limit. From owedSince, for OwedAnswerSeconds, no other exchange starts
-    //    (canStartExchange), and an answer that comes is still its own: the handle notes it as
-    //    late, and settleOwedAnswers() shows it and teaches the pace of its kind (owedKind, timed
-    //    from owedGoneAwakeAt).
+    //    (canStartExchange), and an answer that comes is still its own: the handle notes it in
+    //    its `late` (SLateAnswers), which settleOwedAnswers() takes each tick: the values it
+    //    brought are shown (lateAnswerTaken), and the pace of its kind (owedKind) is taught the
+    //    time from owedGoneAwakeAt.
     // 3. Given up: then settleOwedAnswers() gives it up (giveUpOwedAnswers). From a device heard
     //    after its query, its version reply and system data may still come: the handle counts
     //    them as stray (strayVersionReplies, strayTexts, added to any given up before) and
-    //    matches the next that come to no exchange; a stray system data is a late answer all the
-    //    same. Meanwhile nothing is read again by itself (awaitsGivenUpAnswers), detection's read
-    //    included.
+    //    matches the next that come to no exchange; a text already coming is awaited to its end
+    //    (textForGivenUp). Either text is noted in `late` all the same.
+    //    Meanwhile nothing is read again by itself (awaitsGivenUpAnswers), detection's read
+    //    included, and detection is not given up.
     // 4. Lost: at givenUpLostAwakeAt, the kind's limit plus LongestAnswerLimitSeconds of waking
     //    time from its query, forgetGivenUpAnswers(): the next answers are the next exchanges'.
     // What the window holds of the device it shows; a new device starts a new one.
@@ -496,8 +500,8 @@ private:
     // After the user's yes: the device is asked who it is, and nothing is written before it
     // answers as the device that was read.
     void startProgramCheck(const SProgramReadBack& readBack);
-    // Program Device's question who answers, once it is over: the series to the same device,
-    // else nothing, said.
+    // A job's question who answers, once it is over: Program Device's series or the Wi-Fi job
+    // to the same device, else nothing, said.
     void endIdentityCheckIfDone();
     // The series of the page as it was when the user pressed the button, then its read-back.
     void sendProgramSeries(const SProgramReadBack& readBack);
