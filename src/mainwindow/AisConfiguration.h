@@ -612,7 +612,7 @@ private:
     QString m_linkPort;
     // Why nothing may go to the device now, while it may be in its module's mode by no job's
     // hold; none when it is not.
-    [[nodiscard]] const QString* heldRefusal() const;
+    [[nodiscard]] const QString* moduleModeRefusal() const;
     // The Wi-Fi jobs hold the device, or show their panel.
     [[nodiscard]] bool isWiFiBusy() const;
     // The bound a close named for the device's answer to the leave has passed; never decided on

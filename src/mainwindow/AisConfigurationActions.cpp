@@ -110,7 +110,7 @@ void AisConfiguration::onConntDeleted()
     if (lost && mayBeInModuleMode) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s",
                          "The link was lost while the device was, or may have been, in its Wi-Fi module's mode");
-        showMsgBox(MSG_BOX_WARNING, text.warning, text.lostWhileHeld, QMessageBox::Ok, QMessageBox::Ok);
+        showMsgBox(MSG_BOX_WARNING, text.warning, text.lostInModuleMode, QMessageBox::Ok, QMessageBox::Ok);
     }
 }
 

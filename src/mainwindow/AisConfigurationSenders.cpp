@@ -74,23 +74,23 @@ bool AisConfiguration::askLinkForNmea(const QString& title)
 {
     if (m_commSpaces->getDeviceComm().linkOwner() == CDeviceComm::LINK_OWNER_NMEA && !isCheckingForWiFiJob())
         return true;
-    // A device switched by hand is held by no job of the program's: said as such.
-    const QString* held = heldRefusal();
+    // A device switched by hand is in its module's mode by no job of the program's: said as such.
+    const QString* inModuleMode = moduleModeRefusal();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askLinkForNmea", 0, "%s",
                                                          "Refused, the device's link is its Wi-Fi module's");
-    showMsgBox(MSG_BOX_INFORMATION, title, held ? *held : m_view->msgText().settingInProgress, QMessageBox::Ok,
+    showMsgBox(MSG_BOX_INFORMATION, title, inModuleMode ? *inModuleMode : m_view->msgText().settingInProgress, QMessageBox::Ok,
                QMessageBox::NoButton);
     return false;
 }
 
 bool AisConfiguration::askDeviceForNmea(const QString& title)
 {
-    const QString* held = heldRefusal();
-    if (!held)
+    const QString* inModuleMode = moduleModeRefusal();
+    if (!inModuleMode)
         return askLinkForNmea(title);
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_WARNING, "askDeviceForNmea", 0, "%s",
                                                          "Refused, the device may be in its Wi-Fi module's mode");
-    showMsgBox(MSG_BOX_INFORMATION, title, *held, QMessageBox::Ok, QMessageBox::NoButton);
+    showMsgBox(MSG_BOX_INFORMATION, title, *inModuleMode, QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 

@@ -80,8 +80,8 @@ const QString* AisConfiguration::wifiJobRefusal() const
     const SMsgTextResource& text = m_view->msgText();
     // Its switch into the module's mode would go into the module, and the leave after the job
     // would go as unanswered as the last, or undo the user's own switch.
-    if (const QString* held = heldRefusal())
-        return held;
+    if (const QString* inModuleMode = moduleModeRefusal())
+        return inModuleMode;
     // A job posted or running, or the device not yet back from its module's mode after one:
     // posted now, this one would take its place half way.
     if (m_commSpaces->getDeviceComm().linkOwner() != CDeviceComm::LINK_OWNER_NMEA || isCheckingForWiFiJob())
@@ -96,7 +96,7 @@ const QString* AisConfiguration::wifiJobRefusal() const
     return nullptr;
 }
 
-const QString* AisConfiguration::heldRefusal() const
+const QString* AisConfiguration::moduleModeRefusal() const
 {
     switch (m_wifiEngine->moduleModeCause()) {
     case CWiFiJobEngine::MODULE_MODE_NO_CAUSE:
@@ -104,7 +104,7 @@ const QString* AisConfiguration::heldRefusal() const
     case CWiFiJobEngine::MODULE_MODE_LEAVE_UNANSWERED:
         return &m_view->msgText().leaveUnanswered;
     case CWiFiJobEngine::MODULE_MODE_BY_HAND:
-        return &m_view->msgText().heldByHand;
+        return &m_view->msgText().moduleModeByHand;
     }
     return nullptr;
 }
@@ -128,7 +128,8 @@ void AisConfiguration::openWiFiPage()
         return;
     }
     // A run gave up before the module was read back, and its box said so: each opening of the
-    // page reads the module once more, unless something else runs or the device may be held.
+    // page reads the module once more, unless something else runs or the device may be in its
+    // module's mode.
     if (const QString* refusal = wifiJobRefusal()) {
         Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "openWiFiPage", 0, "Not read again: %s",
                                                              refusal->toUtf8().constData());

@@ -162,7 +162,7 @@ private slots:
 
         QTest::mouseClick(m_ui->btnMMConfiguration, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(window().msgBoxes().isIdle(), WindowSimRig::WaitMs);
-        QCOMPARE(m_boxes->texts, QStringList{heldBack ? text().settingInProgress : text().heldByHand});
+        QCOMPARE(m_boxes->texts, QStringList{heldBack ? text().settingInProgress : text().moduleModeByHand});
         QCOMPARE(m_ui->tbwgMain->currentWidget(), shown);
         QCOMPARE(window().mainMenuGroup()->checkedButton(), marked);
         QVERIFY(!m_ui->btnMMConfiguration->isChecked());

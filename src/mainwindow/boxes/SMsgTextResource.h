@@ -54,7 +54,7 @@ struct SMsgTextResource
     QString deviceSilent; // "%1" stands for the UTC time the last byte came, by the computer's clock
     QString lastKnownFix; // "%1" stands for the fix's UTC time of day
     QString linkLost;     // "%1" the port, "%2" the UTC time the link went, by the computer's clock
-    QString linkLostHeld; // as linkLost, the device perhaps left in its Wi-Fi setting mode
+    QString linkLostInModuleMode; // as linkLost, the device perhaps left in its Wi-Fi setting mode
     QString unknownModel; // "%1" the device's own text for its model
     QString msg27Text;
     QString msg27Closed; // why the Message 27 switch is closed, on its second line
@@ -137,8 +137,8 @@ struct SMsgTextResource
     QString versionUnread;
     QString dumpNoEnd;
     QString echoOnly;       // what was wrong: only a Wi-Fi module's echo came
-    QString heldByHand;     // nothing sent: the user switched the device into its module's mode
-    QString lostWhileHeld;  // the link was lost while the device was, or may have been, in its module's mode
+    QString moduleModeByHand;     // nothing sent: the user switched the device into its module's mode
+    QString lostInModuleMode;  // the link was lost while the device was, or may have been, in its module's mode
     QString closingByHand;  // the window closes while the user's switch keeps the device in its module's mode
     QString wifiUnacknowledged; // "%1" stands for the settings, one a line: the module may have taken them
     QString wifiNothingChanged; // Program Wi-Fi Module with no setting changed on the page

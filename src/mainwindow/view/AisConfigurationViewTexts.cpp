@@ -174,9 +174,9 @@ void CAisConfigurationView::buildMsgTextResource()
     text.dumpNoEnd = tr("its system data did not end");
     text.echoOnly = tr("only its Wi-Fi module's echo of the program's lines came, so it may be in its Wi-Fi "
                        "setting mode. Power-cycle the device");
-    text.heldByHand = tr("Nothing was sent: the device is in its Wi-Fi setting mode, as switched on the Serial "
+    text.moduleModeByHand = tr("Nothing was sent: the device is in its Wi-Fi setting mode, as switched on the Serial "
                          "Data page. Switch it back there first.");
-    text.lostWhileHeld = tr("The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
+    text.lostInModuleMode = tr("The link was lost while the device was in its Wi-Fi setting mode: it may still be in "
                             "it, and send no position.\nPower-cycle the device, then connect again.");
     text.closingByHand = tr("The device is in its Wi-Fi setting mode, as switched on the Serial Data page, and "
                             "sends no position until it is switched back or power-cycled.");
@@ -279,7 +279,7 @@ void CAisConfigurationView::updateUiObjText()
     // Two short lines: one would push Connect aside.
     text.linkLost = tr("Lost %1 at %2 UTC (PC clock). Check the cable and the device's power.");
     // Two lines, as the other hint of the Wi-Fi setting mode.
-    text.linkLostHeld = tr("Lost %1 at %2 UTC (PC clock).\nIn Wi-Fi mode? Power-cycle, then connect.");
+    text.linkLostInModuleMode = tr("Lost %1 at %2 UTC (PC clock).\nIn Wi-Fi mode? Power-cycle, then connect.");
     // Two lines: the model's text may fill its field, and one line would be cut.
     text.unknownModel = tr("Unknown model, not supported:\n“%1”");
     text.msg27Text = tr("Enable long-range AIS broadcast Message 27");

@@ -58,6 +58,6 @@ COMM::SCommConntProfile CAisConfigurationView::getGeneralConntProfile(COMM::SENS
 void CAisConfigurationView::updateLinkLostDisp(const QString& port, std::time_t lostAt, bool mayBeInModuleMode)
 {
     m_ui->lblConntStatus->setText(
-        (mayBeInModuleMode ? m_msgText.linkLostHeld : m_msgText.linkLost).arg(port, clockText(lostAt)));
+        (mayBeInModuleMode ? m_msgText.linkLostInModuleMode : m_msgText.linkLost).arg(port, clockText(lostAt)));
     ObjPalette::setConntStatusLabelStyle(m_ui->lblConntStatus, true);
 }

@@ -192,7 +192,7 @@ private slots:
         tickFor(CWiFiJobEngine::ModuleSilenceSeconds);
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(m_rig.sentSince(mark), QByteArrayList{SwitchIn});
-        QCOMPARE(m_boxes->texts, (QStringList{text().heldByHand, text().heldByHand, text().heldByHand}));
+        QCOMPARE(m_boxes->texts, (QStringList{text().moduleModeByHand, text().moduleModeByHand, text().moduleModeByHand}));
         QCOMPARE(m_ui->lblConntStatus->text(), text().wifiByHand);
 
         // The switch back is the program's own leave, typed.
@@ -354,8 +354,8 @@ private slots:
         m_ticks.release();
         QVERIFY(m_rig.sim().commandTaken("unplug"));
         QTRY_VERIFY_WITH_TIMEOUT(!m_ui->btnCommConnt->isChecked(), WindowSimRig::WaitMs);
-        QVERIFY(m_ui->lblConntStatus->text().contains(text().linkLostHeld.section('\n', 1)));
-        QVERIFY(m_boxes->texts.contains(text().lostWhileHeld));
+        QVERIFY(m_ui->lblConntStatus->text().contains(text().linkLostInModuleMode.section('\n', 1)));
+        QVERIFY(m_boxes->texts.contains(text().lostInModuleMode));
     }
 
     // A Connect to a device left in its module's mode, whose module only echoes the probe: said
