@@ -152,8 +152,8 @@ public:
     // as the page's last fill showed it keeps the record's value, byte for byte; what the page
     // does not cover keeps its values too.
     void getConfigData(CSensorConfig* target, MACHINE_TYPE model) const;
-    // The page's settings are shown but not open to the user while held.
-    void lockConfigurationPage(bool held);
+    // The page's settings are shown but not open to the user while locked.
+    void lockConfigurationPage(bool locked);
     // What the device can store from the name and call sign fields.
     static constexpr int ShipNameLimit = 20;
     static constexpr int CallSignLimit = 7;

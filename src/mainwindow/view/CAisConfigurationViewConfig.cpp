@@ -398,12 +398,12 @@ void CAisConfigurationView::getConfigData(CSensorConfig* target, MACHINE_TYPE mo
     }
 }
 
-void CAisConfigurationView::lockConfigurationPage(bool held)
+void CAisConfigurationView::lockConfigurationPage(bool locked)
 {
-    // The sections' own closed fields (an MMSI the device holds) stay closed when freed.
+    // The sections' own closed fields (an MMSI the device holds) stay closed when unlocked.
     for (QWidget* section : {m_ui->wgCfgVesselDetailSet, m_ui->wgCfgVslDim, m_ui->wgCfgNmeaBaundRateSet,
                              m_ui->wgCfgTransceiver})
-        section->setEnabled(!held);
+        section->setEnabled(!locked);
 }
 
 const QLineEdit* CAisConfigurationView::unfitTextField() const
