@@ -179,15 +179,17 @@ private slots:
                     std::atomic<bool>& finished;
                     ~SClosing()
                     {
-                        for (;;) {
+                        const QDeadlineTimer deadline(5000);
+                        while (!deadline.hasExpired()) {
                             {
                                 std::lock_guard<std::mutex> lock(g_consoleLock);
-                                if (!g_console.filter(gaveUp).isEmpty())
-                                    break;
+                                if (!g_console.filter(gaveUp).isEmpty()) {
+                                    finished = true;
+                                    return;
+                                }
                             }
                             QThread::msleep(5);
                         }
-                        finished = true;
                     }
                 };
                 g_busyRunning = true;
