@@ -53,7 +53,7 @@ public:
     // Asks for a connection to be released and deleted. A pointer that is no longer in the
     // list when the request is carried out is ignored.
     void deleteComm(COMM::CCommData* item);
-    // Releases every connection and stops the thread, in bounded time.
+    // Releases every connection and stops the thread, waiting for it to finish.
     void end();
 
     void setNewCommProfileCmd(COMM::SCommConntProfile& profile);
@@ -130,7 +130,7 @@ private:
     void forgetLogLink(const COMM::CCommData* item);
     void clearCommItems();
     void releaseTh();
-    // Stops the thread in bounded time and takes over what it did.
+    // Stops the thread, waiting for it to finish, and takes over what it did.
     void stopThread();
 
     void repairComm();

@@ -38,11 +38,12 @@ bool CThread::stop(unsigned long waitMs)
     quit();
     if (wait(waitMs))
         return true;
+    // A thread slowed down is let finish: cancelling it where it runs a destructor (a port's
+    // close, a log line) ends the whole process, and anywhere else leaves its locks held.
     const QByteArray name = objectName().toLocal8Bit();
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_CRITICAL, "stop", 0,
-                                                        "Name:%s did not stop within %lu ms, terminated.",
+                                                        "Name:%s did not stop within %lu ms, waited for.",
                                                         name.constData(), waitMs);
-    terminate();
     wait();
     return false;
 }

@@ -14,8 +14,8 @@ public:
     CThread(QObject* parent, bool running);
     ~CThread() override;
 
-    // Ends the event loop and waits up to waitMs for the thread to finish. Only a thread that
-    // does not finish in time is terminated, with a log line first. True when it finished.
+    // Ends the event loop and waits for the thread to finish: true when it finished within
+    // waitMs; a thread that takes longer is logged and still waited for, never terminated.
     bool stop(unsigned long waitMs);
 
 signals:

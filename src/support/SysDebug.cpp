@@ -79,16 +79,15 @@ void SysDebug::stop()
         m_stop = true;
     }
     m_condition.notify_all();
-    if (wait(StopWaitMs)) {
-        // The thread's last act is to take the lock; taking it here orders all it did before
-        // what follows, in a way race detectors see (QThread::wait's own lock is opaque to them).
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return;
+    if (!wait(StopWaitMs)) {
+        // A thread slowed down is let finish its lines: cancelled inside a print, it would end
+        // the whole process.
+        std::fprintf(stderr, "SysDebug Thread did not end within %lu ms, waited for\n", StopWaitMs);
+        wait();
     }
-    // Last resort: a thread still writing after this long is stuck in the file system.
-    std::fprintf(stderr, "SysDebug Thread did not end within %lu ms, terminated\n", StopWaitMs);
-    terminate();
-    wait();
+    // The thread's last act is to take the lock; taking it here orders all it did before what
+    // follows, in a way race detectors see (QThread::wait's own lock is opaque to them).
+    std::lock_guard<std::mutex> lock(m_mutex);
 }
 
 void SysDebug::dbgPrintf(DEBUG_MSG_LEVEL level, const char* classFun, int thread, const char* format, ...)

@@ -61,7 +61,7 @@ protected:
     void run() override;
 
 private:
-    // Writes what is queued, then ends the thread, waiting a bounded time.
+    // Writes what is queued, then ends the thread and waits for it.
     void stop();
     void msgProc(SDebugMsgData& msg);
     void pushAutoLogMsgQ(const SDebugMsgData& msg, bool dump);

@@ -60,6 +60,39 @@ QByteArray versionOf(int model)
 
 const QByteArray UNKNOWN_VERSION = closed("$AIVER,1,1,AI,SIM,0000003,323456789,3,X-9,1.00,0");
 
+// The handler on a Q-375 whose link is saved and whose identity has been heard; sent() notes a
+// package's ticket done, as the link does once it has written it.
+struct SQ375Road : Road
+{
+    SQ375Road()
+    {
+        handle.setDevDetectState(DEV_STATE_LINK_SAVED);
+        receive(transcriptBytes(Q_375));
+    }
+
+    void sent(uint64_t ticket) { handle.noteTxTicketDone(ticket); }
+};
+
+// A Q-375's status and ALR replies to a read of the ship's name and the ALR setting that asks
+// for the text and the status too (nameAndAlrRead), and the text naming the ship.
+const QByteArray STATUS_REPLY = closed("$PQLX,R,CFG,8117,1234,1000,4");
+const QByteArray ALR_REPLY = closed("$PQLX,R,CFG,31,7,0,");
+
+QByteArray textNaming(const char* name)
+{
+    return "MMSI:(123456789)\r\nShip Name:(" + QByteArray(name) + ")\r\n[SYSTEM DATA END]\r\n";
+}
+
+CAisSentenceHandle::SReadAsk nameAndAlrRead()
+{
+    CAisSentenceHandle::SReadAsk ask;
+    ask.values = CSensorConfig::VALUE_SHIP_NAME | CSensorConfig::VALUE_ALR;
+    ask.replies = CSensorConfig::VALUE_ALR;
+    ask.text = true;
+    ask.status = true;
+    return ask;
+}
+
 QStringList loggedWith(const QString& part)
 {
     QStringList found;
@@ -675,12 +708,9 @@ private slots:
     void readEndsWithItsOwnAnswer()
     {
         using C = CSensorConfig;
-        Road road;
-        road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
-        road.receive(transcriptBytes(Q_375));
+        SQ375Road road;
         const uint32_t written = C::VALUE_SHIP_NAME | C::VALUE_ALR | C::VALUE_NMEA2000_INSTANCE;
         const auto current = [&road] { return road.handle.getCurrentConfig(); };
-        const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
 
         CAisSentenceHandle::SReadAsk ask;
         ask.values = written;
@@ -692,18 +722,18 @@ private slots:
         QCOMPARE(current().refusedValues, written);
 
         // Before its first query: a reply and the old text replayed, not its answer.
-        sent(4);
+        road.sent(4);
         road.receive(closed("$PQLX,R,CFG,31,7,0,") + "Ship Name:(OLD NAME)\r\n");
         QVERIFY(current().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
         // Its first query went: what came before counts no more.
-        sent(5);
+        road.sent(5);
         road.receive(closed("$PQLX,R,CFG,31,7,1,"));
         QVERIFY(current().isRead(C::VALUE_ALR));
         QVERIFY(!current().isRead(C::VALUE_SHIP_NAME));
         // A text that begins before its last query went and ends after it.
-        sent(9);
+        road.sent(9);
         road.receive("MMSI:(123456789)\r\nShip Name:(OLD NAME)\r\n");
-        sent(10);
+        road.sent(10);
         road.receive("[SYSTEM DATA END]\r\n");
         QVERIFY(!road.handle.isReadAnswered());
         // That end doubled, as by a relay: an end alone begins no text.
@@ -738,33 +768,21 @@ private slots:
     void answersMatchedInOrder()
     {
         using C = CSensorConfig;
-        Road road;
-        road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
-        road.receive(transcriptBytes(Q_375));
-        const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
+        SQ375Road road;
         const QByteArray version = versionOf(Q_375);
-        const QByteArray status = closed("$PQLX,R,CFG,8117,1234,1000,4");
-        const QByteArray alr = closed("$PQLX,R,CFG,31,7,0,");
-        const auto text = [](const char* name) {
-            return "MMSI:(123456789)\r\nShip Name:(" + QByteArray(name) + ")\r\n[SYSTEM DATA END]\r\n";
-        };
-        CAisSentenceHandle::SReadAsk ask;
-        ask.values = C::VALUE_SHIP_NAME | C::VALUE_ALR;
-        ask.replies = C::VALUE_ALR;
-        ask.text = true;
-        ask.status = true;
+        CAisSentenceHandle::SReadAsk ask = nameAndAlrRead();
 
         // The first read, its queries 1 to 4, its version query 3, ends at its limit unanswered.
         ask.versionTicket = 3;
         road.handle.startRead(ask, 1, 4);
-        sent(4);
+        road.sent(4);
         road.handle.endRead(true);
         QVERIFY(road.handle.owesAnswer());
         // The second read goes, tickets 5 to 8; the first read's answer comes, late.
         ask.versionTicket = 7;
         road.handle.startRead(ask, 5, 8);
-        sent(8);
-        road.receive(status + alr + version + text("FIRST"));
+        road.sent(8);
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("FIRST"));
         QVERIFY(!road.handle.owesAnswer() && !road.handle.owesAnything());
         const CAisSentenceHandle::SLateAnswers late = road.handle.takeLateAnswers();
         QVERIFY(late.came && late.text);
@@ -774,7 +792,7 @@ private slots:
         QVERIFY(!road.handle.getCurrentConfig().isRead(C::VALUE_ALR));
         QVERIFY(!road.handle.isReadAnswered() && !road.handle.isReadTextAnswered());
         // Its own answer, in order: answered, and certainly its own.
-        road.receive(status + alr + version + text("SECOND"));
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("SECOND"));
         QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
         QVERIFY(road.handle.getCurrentConfig().isRead(C::VALUE_ALR | C::VALUE_SHIP_NAME));
         // A text that follows it makes its own uncertain, and is awaited whole in its place.
@@ -789,8 +807,8 @@ private slots:
         // A text before the reply to the read's version query: not certainly its answer.
         ask.versionTicket = 11;
         road.handle.startRead(ask, 9, 12);
-        sent(12);
-        road.receive(status + alr + text("BEFORE"));
+        road.sent(12);
+        road.receive(STATUS_REPLY + ALR_REPLY + textNaming("BEFORE"));
         QVERIFY(road.handle.isReadTextAnswered() && !road.handle.isReadTextCertain());
         // It is answered without the version reply, but owes it once ended.
         QVERIFY(road.handle.isReadAnswered());
@@ -802,7 +820,7 @@ private slots:
         identity.version = true;
         identity.versionTicket = 13;
         road.handle.startRead(identity, 13, 13);
-        sent(13);
+        road.sent(13);
         road.receive(version);
         QVERIFY(!road.handle.isReadAnswered());
         road.receive(version);
@@ -813,14 +831,14 @@ private slots:
         // the text that comes goes to the read after it.
         ask.versionTicket = 16;
         road.handle.startRead(ask, 14, 17);
-        sent(17);
+        road.sent(17);
         road.handle.endRead(true);
         QVERIFY(!road.handle.giveUpOwedAnswers());
         QVERIFY(!road.handle.owesAnything());
         ask.versionTicket = 20;
         road.handle.startRead(ask, 18, 21);
-        sent(21);
-        road.receive(status + alr + version + text("GIVEN UP"));
+        road.sent(21);
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("GIVEN UP"));
         QVERIFY(road.handle.isReadAnswered());
         QVERIFY(!road.handle.takeLateAnswers().came);
         road.handle.endRead();
@@ -829,17 +847,17 @@ private slots:
         // yet come, in order, and are no later read's; the read after it awaits its own.
         ask.versionTicket = 24;
         road.handle.startRead(ask, 22, 25);
-        sent(25);
-        road.receive(status + alr);
+        road.sent(25);
+        road.receive(STATUS_REPLY + ALR_REPLY);
         road.handle.endRead(true);
         QVERIFY(road.handle.giveUpOwedAnswers());
         ask.versionTicket = 28;
         road.handle.startRead(ask, 26, 29);
-        sent(29);
-        road.receive(status + alr + version + text("LATE"));
+        road.sent(29);
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("LATE"));
         QVERIFY(!road.handle.isReadTextAnswered());
         QVERIFY(road.handle.takeLateAnswers().came);
-        road.receive(status + alr + version + text("OWN"));
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("OWN"));
         QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
         QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("OWN"));
         road.handle.endRead();
@@ -898,25 +916,13 @@ private slots:
     // exchange) leave them owed: the next read does not take the older text for its own.
     void givenUpAnswersOutliveLaterGiveUps()
     {
-        Road road;
-        road.handle.setDevDetectState(DEV_STATE_LINK_SAVED);
-        road.receive(transcriptBytes(Q_375));
-        const auto sent = [&road](uint64_t ticket) { road.handle.noteTxTicketDone(ticket); };
+        SQ375Road road;
         const QByteArray version = versionOf(Q_375);
-        const QByteArray status = closed("$PQLX,R,CFG,8117,1234,1000,4");
-        const QByteArray alr = closed("$PQLX,R,CFG,31,7,0,");
-        const auto text = [](const char* name) {
-            return "MMSI:(123456789)\r\nShip Name:(" + QByteArray(name) + ")\r\n[SYSTEM DATA END]\r\n";
-        };
-        CAisSentenceHandle::SReadAsk ask;
-        ask.values = CSensorConfig::VALUE_SHIP_NAME | CSensorConfig::VALUE_ALR;
-        ask.replies = CSensorConfig::VALUE_ALR;
-        ask.text = true;
-        ask.status = true;
+        CAisSentenceHandle::SReadAsk ask = nameAndAlrRead();
         ask.versionTicket = 3;
         road.handle.startRead(ask, 1, 4);
-        sent(4);
-        road.receive(status + alr);
+        road.sent(4);
+        road.receive(STATUS_REPLY + ALR_REPLY);
         road.handle.endRead(true);
         QVERIFY(road.handle.giveUpOwedAnswers());
         QVERIFY(road.handle.awaitsGivenUpAnswers());
@@ -926,8 +932,8 @@ private slots:
         statusOnly.status = true;
         for (uint64_t ticket : {5, 6}) {
             road.handle.startRead(statusOnly, ticket, ticket);
-            sent(ticket);
-            road.receive(alr);
+            road.sent(ticket);
+            road.receive(ALR_REPLY);
             road.handle.endRead();
             QVERIFY(road.handle.giveUpOwedAnswers());
             QVERIFY(road.handle.awaitsGivenUpAnswers());
@@ -936,12 +942,12 @@ private slots:
         // The next read: the first read's answer comes before its own, and is not its own.
         ask.versionTicket = 9;
         road.handle.startRead(ask, 7, 10);
-        sent(10);
-        road.receive(status + alr + version + text("OWED"));
+        road.sent(10);
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("OWED"));
         QVERIFY(!road.handle.isReadTextAnswered());
         QVERIFY(road.handle.takeLateAnswers().text);
         QVERIFY(!road.handle.awaitsGivenUpAnswers());
-        road.receive(status + alr + version + text("OWN"));
+        road.receive(STATUS_REPLY + ALR_REPLY + version + textNaming("OWN"));
         QVERIFY(road.handle.isReadAnswered() && road.handle.isReadTextCertain());
         QCOMPARE(QByteArray(road.handle.getCurrentConfig().shipName), QByteArray("OWN"));
         road.handle.endRead();

@@ -20,9 +20,6 @@ using FieldTexts = QMap<QString, QString>;
 namespace {
 
 constexpr int WaitMs = SimDeviceRig::WaitMs;
-// The simulator stamps a line in whole milliseconds once it has read it, which may be a little
-// later for one line than for the next.
-constexpr int StampSlackMs = 20;
 
 const QByteArray LeaveWiFiMode = "$PDBG,163,0,,,,,,*15";
 const QByteArrayList BasicInfoQueries = {"AT+WLANEN", "AT+OPMODE", "AT+APSSID", "AT+SECMODE",
@@ -438,41 +435,57 @@ private slots:
     }
 
     // Into Wi-Fi configuration mode on the device's answer; the twelve queries one at a time,
-    // LF only, each after the answer to the one before and at least 200 ms after it; each answer
-    // line to the module's parser; out again on the leave.
+    // LF only, each after the answer to the one before and at least 200 ms after it on the
+    // program's clock; each answer line to the module's parser; out again on the leave.
     void wiFiQueries()
     {
         QVERIFY(m_rig->start({"--model", "2"}));
         QVERIFY(m_rig->connectDevice());
         device().sendCmdToSwitchWiFiMode(WIFI_SYS_MODE_CONFIG);
         QTRY_COMPARE_WITH_TIMEOUT(device().getWiFiConfig().snapshot().sysMode, WIFI_SYS_MODE_CONFIG, WaitMs);
-        QCOMPARE(device().getLink()->getRawDataType(), COMM::RAWDATA_MSG_3);
+        COMM::CServiceComm* link = device().getLink();
+        QCOMPARE(link->getRawDataType(), COMM::RAWDATA_MSG_3);
         LogCapture::take();
 
+        // The clock stands still between steps, so each query goes out at the very clock the
+        // test set: the first at once, the clock set one spacing past now. A send pass on the
+        // link's own thread just before the spacing has passed must hold.
+        uint64_t sentAt = Portal::Time::Clock() + CDeviceComm::CommandSpacingMs;
+        Portal::Time::SetFakeClock(sentAt);
+        uint64_t bytes = link->txByteCount();
         device().sendWiFiBasicInfoQueryCmd();
+        QTRY_VERIFY_WITH_TIMEOUT(link->txByteCount() > bytes, WaitMs);
+        for (int next = 1; next < BasicInfoQueries.size(); ++next) {
+            bytes = link->txByteCount();
+            QTRY_VERIFY_WITH_TIMEOUT(!link->awaitsReply(), WaitMs);
+            Portal::Time::SetFakeClock(sentAt + CDeviceComm::CommandSpacingMs - 1);
+            QVERIFY(QMetaObject::invokeMethod(link, &COMM::CServiceComm::txPackageSender,
+                                              Qt::BlockingQueuedConnection));
+            QVERIFY2(link->txByteCount() == bytes, BasicInfoQueries[next].constData());
+            sentAt += CDeviceComm::CommandSpacingMs;
+            Portal::Time::SetFakeClock(sentAt);
+            QTRY_VERIFY_WITH_TIMEOUT(link->txByteCount() > bytes, WaitMs);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(receivedATLines(m_rig->sim().log()).size(), BasicInfoQueries.size(), WaitMs);
+        Portal::Time::SetFakeClock(sentAt + CDeviceComm::CommandSpacingMs);
         QVERIFY(device().sendCommand(LeaveWiFiMode.toStdString(), nullptr));
         QTRY_COMPARE_WITH_TIMEOUT(device().getWiFiConfig().snapshot().sysMode, WIFI_SYS_MODE_NMEA, WaitMs);
-        QCOMPARE(device().getLink()->getRawDataType(), COMM::RAWDATA_SENTENCE);
+        QCOMPARE(link->getRawDataType(), COMM::RAWDATA_SENTENCE);
 
         const SimLog log = m_rig->sim().log();
         const SimLog queries = receivedATLines(log);
         QCOMPARE(texts(queries), BasicInfoQueries);
-        qint64 lastAnswer = -1;
-        const TestEnv::SimProcess::SLogLine* previous = nullptr;
+        bool answered = false;
         int next = 0;
         for (const TestEnv::SimProcess::SLogLine& line : log) {
             if (line.kind == "out" && line.text.startsWith("+ok"))
-                lastAnswer = line.ms;
+                answered = true;
             if (next == queries.size() || line.text != queries[next].text || line.kind != "in")
                 continue;
             QCOMPARE(line.text, withoutLineEnd(line.text) + "\\n");
-            QVERIFY2(lastAnswer >= 0, line.text.constData());
-            if (previous)
-                QVERIFY2(line.ms - previous->ms >= CDeviceComm::CommandSpacingMs - StampSlackMs,
-                         qPrintable(QString("%1 %2 ms after the one before").arg(QString(line.text)).arg(line.ms - previous->ms)));
-            previous = &queries[next++];
-            lastAnswer = -1;
+            QVERIFY2(answered, line.text.constData());
+            ++next;
+            answered = false;
         }
         QCOMPARE(next, queries.size());
         QCOMPARE(LogCapture::take().filter("[Original WiFi Sentence]").size(), 2 * BasicInfoQueries.size());

@@ -3,13 +3,10 @@
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
-#include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
-#include "LogCapture.h"
 #include "StandInMsgBoxShower.h"
-#include "WiFiRestTicker.h"
-#include "WindowSimRig.h"
+#include "WindowSimFixture.h"
 
 #include <QImage>
 #include <QMap>
@@ -62,9 +59,9 @@ public:
     Q_ENUM(HOLD)
 
 private:
-    WindowSimRig m_rig;
-    WiFiRestTicker m_ticks{m_rig};
-    std::unique_ptr<BoxAnswerer> m_powerNotice;
+    WindowSimFixture m_fixture;
+    WindowSimRig& m_rig = m_fixture.rig;
+    WiFiRestTicker& m_ticks = m_fixture.ticks;
     std::shared_ptr<CStandInMsgBoxShower> m_boxes;
     Ui::AisConfiguration* m_ui = nullptr;
 
@@ -120,19 +117,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Resources::registerCollections();
-        LogCapture::start();
-        m_powerNotice = std::make_unique<BoxAnswerer>();
-    }
+    void initTestCase() { m_fixture.startCase(); }
 
-    void cleanup()
-    {
-        m_ticks.release();
-        QVERIFY(m_rig.stop());
-        m_powerNotice->reset();
-    }
+    void cleanup() { QVERIFY(m_fixture.endRow()); }
 
     // The Configuration page refused: the box says why, the page shown stays, and so does the
     // menu's mark on it. While a Wi-Fi job holds it back, its button looks held back, unlike the

@@ -155,41 +155,51 @@ private slots:
         QVERIFY(start.first().contains(QStringLiteral("[L]")));
     }
 
-    // Runs after the log was started above. A thread that stays busy is terminated only after
-    // the bounded wait, with a log line; an idle one just stops.
+    // Runs after the log was started above. A thread still busy after the bounded wait is
+    // logged and waited for, never terminated: it finishes its work; an idle one just stops.
     void stopIsBounded()
     {
         CThread idle(nullptr, true);
         idle.start();
         QVERIFY(idle.stop(5000));
 
-#ifdef __SANITIZE_THREAD__
-        QSKIP("a terminated thread leaves Qt's posted-call hand-over unordered for ThreadSanitizer");
-#endif
         CThread busy(nullptr, true);
         busy.setObjectName(QStringLiteral("Busy Thread"));
         QObject worker;
         worker.moveToThread(&busy);
         busy.start();
-        // Nothing captured: the posted call then shares no memory of ours with the other thread.
+        static const QString gaveUp = QStringLiteral("Name:Busy Thread did not stop within 100 ms, waited for.");
+        std::atomic<bool> finished{false};
+        // Busy, in a destructor, until the stop has given up its bounded wait.
         QMetaObject::invokeMethod(
             &worker,
-            [] {
+            [&finished] {
+                struct SClosing
+                {
+                    std::atomic<bool>& finished;
+                    ~SClosing()
+                    {
+                        const QDeadlineTimer deadline(5000);
+                        while (!deadline.hasExpired()) {
+                            {
+                                std::lock_guard<std::mutex> lock(g_consoleLock);
+                                if (!g_console.filter(gaveUp).isEmpty()) {
+                                    finished = true;
+                                    return;
+                                }
+                            }
+                            QThread::msleep(5);
+                        }
+                    }
+                };
                 g_busyRunning = true;
-                for (;;)
-                    QThread::msleep(5);
+                SClosing closing{finished};
             },
             Qt::QueuedConnection);
         QTRY_VERIFY(g_busyRunning);
         QVERIFY(!busy.stop(100));
         QVERIFY(busy.isFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [] {
-                std::lock_guard<std::mutex> lock(g_consoleLock);
-                return !g_console.filter(QStringLiteral("Name:Busy Thread did not stop within 100 ms, terminated."))
-                            .isEmpty();
-            }(),
-            5000);
+        QVERIFY(finished);
     }
 };
 

@@ -69,26 +69,8 @@ Rows rowsWith(const QImage& image, const QColor& color, int left, int right)
     return rows;
 }
 
-// Runs of columns right of the y axis and its ticks that hold ink (neither background nor a
-// bar's colour) between two rows: a text that touches its neighbour's makes one run of the two.
-int inkRuns(const QImage& image, int top, int bottom, const QList<QColor>& barColors)
-{
-    int runs = 0;
-    bool inRun = false;
-    for (int x = 44; x < image.width(); ++x) {
-        bool ink = false;
-        for (int y = top; y <= bottom && !ink; ++y) {
-            const QRgb pixel = image.pixel(x, y);
-            ink = pixel != Background.rgb()
-                  && std::none_of(barColors.begin(), barColors.end(), [&](const QColor& c) { return c.rgb() == pixel; });
-        }
-        runs += ink && !inRun ? 1 : 0;
-        inRun = ink;
-    }
-    return runs;
-}
-
-// The widths of the runs that inkRuns counts.
+// The widths of the runs of columns right of the y axis and its ticks that hold ink (neither
+// background nor a bar's colour) between two rows.
 QVector<int> inkRunWidths(const QImage& image, int top, int bottom, const QList<QColor>& barColors)
 {
     QVector<int> widths;
@@ -107,6 +89,12 @@ QVector<int> inkRunWidths(const QImage& image, int top, int bottom, const QList<
         inRun = ink;
     }
     return widths;
+}
+
+// How many such runs: a text that touches its neighbour's makes one run of the two.
+int inkRuns(const QImage& image, int top, int bottom, const QList<QColor>& barColors)
+{
+    return inkRunWidths(image, top, bottom, barColors).size();
 }
 
 // The bands of rows between the two rows given that hold ink right of the y axis, each its first

@@ -2,13 +2,11 @@
 #include "mainwindow/AisConfiguration.h"
 #include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
-#include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
 #include "LogCapture.h"
 #include "StandInMsgBoxShower.h"
-#include "WiFiRestTicker.h"
-#include "WindowSimRig.h"
+#include "WindowSimFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -53,9 +51,9 @@ class TestMainWindowWiFiBound : public QObject
     Q_OBJECT
 
 private:
-    WindowSimRig m_rig;
-    WiFiRestTicker m_ticks{m_rig};
-    std::unique_ptr<BoxAnswerer> m_powerNotice;
+    WindowSimFixture m_fixture;
+    WindowSimRig& m_rig = m_fixture.rig;
+    WiFiRestTicker& m_ticks = m_fixture.ticks;
     std::shared_ptr<CStandInMsgBoxShower> m_boxes;
     Ui::AisConfiguration* m_ui = nullptr;
     // The module's held answers let go in this row: each held answer has its own note.
@@ -206,19 +204,12 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Resources::registerCollections();
-        LogCapture::start();
-        m_powerNotice = std::make_unique<BoxAnswerer>();
-    }
+    void initTestCase() { m_fixture.startCase(); }
 
     void cleanup()
     {
-        m_ticks.release();
-        QVERIFY(m_rig.stop());
-        m_powerNotice->reset();
         m_answersLetGo = 0;
+        QVERIFY(m_fixture.endRow());
     }
 
     // A silent, echo-only or half-answering module holds the device for its limit and no

@@ -3,12 +3,9 @@
 #include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
 #include "mainwindow/wifi/WiFiFormChecks.h"
-#include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
-#include "LogCapture.h"
-#include "WiFiRestTicker.h"
-#include "WindowSimRig.h"
+#include "WindowSimFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -31,9 +28,10 @@ class TestMainWindowWiFiDevices : public QObject
     Q_OBJECT
 
 private:
-    WindowSimRig m_rig;
-    WiFiRestTicker m_ticks{m_rig};
-    std::unique_ptr<BoxAnswerer> m_boxes;
+    WindowSimFixture m_fixture;
+    WindowSimRig& m_rig = m_fixture.rig;
+    WiFiRestTicker& m_ticks = m_fixture.ticks;
+    std::unique_ptr<BoxAnswerer>& m_boxes = m_fixture.boxes;
     Ui::AisConfiguration* m_ui = nullptr;
 
     AisConfiguration& window() { return m_rig.window(); }
@@ -58,18 +56,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Resources::registerCollections();
-        LogCapture::start();
-        m_boxes = std::make_unique<BoxAnswerer>();
-    }
+    void initTestCase() { m_fixture.startCase(); }
 
-    void cleanup()
-    {
-        m_ticks.release();
-        QVERIFY(m_rig.stop());
-    }
+    void cleanup() { QVERIFY(m_fixture.endRow()); }
 
     // A module password longer than 32 characters is shown whole and left to the module by an
     // Apply that does not touch it; one typed past what the module holds is refused whole, not

@@ -4,13 +4,10 @@
 #include "mainwindow/view/CAisConfigurationView.h"
 #include "mainwindow/clock/CDetectionWatch.h"
 #include "mainwindow/wifi/CWiFiJobEngine.h"
-#include "resources/ResourceCollections.h"
 #include "ui_AisConfiguration.h"
 
-#include "LogCapture.h"
 #include "StandInMsgBoxShower.h"
-#include "WiFiRestTicker.h"
-#include "WindowSimRig.h"
+#include "WindowSimFixture.h"
 
 #include <QtTest>
 #include <memory>
@@ -36,9 +33,9 @@ class TestMainWindowWiFiHeld : public QObject
     Q_OBJECT
 
 private:
-    WindowSimRig m_rig;
-    WiFiRestTicker m_ticks{m_rig};
-    std::unique_ptr<BoxAnswerer> m_powerNotice;
+    WindowSimFixture m_fixture;
+    WindowSimRig& m_rig = m_fixture.rig;
+    WiFiRestTicker& m_ticks = m_fixture.ticks;
     std::shared_ptr<CStandInMsgBoxShower> m_boxes;
     Ui::AisConfiguration* m_ui = nullptr;
 
@@ -99,19 +96,9 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        Resources::registerCollections();
-        LogCapture::start();
-        m_powerNotice = std::make_unique<BoxAnswerer>();
-    }
+    void initTestCase() { m_fixture.startCase(); }
 
-    void cleanup()
-    {
-        m_ticks.release();
-        QVERIFY(m_rig.stop());
-        m_powerNotice->reset();
-    }
+    void cleanup() { QVERIFY(m_fixture.endRow()); }
 
     // Every leave ignored by a device whose module only echoes: once the leaves are given up,
     // neither Diagnostics' status query, its Refresh, the read again nor a Wi-Fi job sends
