@@ -401,6 +401,14 @@ bool CAisSentenceHandle::owesAnything() const
     return std::any_of(m_learned.reads.begin(), m_learned.reads.end(), [](const SRead& read) { return read.ended; });
 }
 
+bool CAisSentenceHandle::awaitsUnsureVersionReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_learned.reads.begin(), m_learned.reads.end(), [](const SRead& read) {
+        return read.ended && read.versionsMayBeLost > 0 && read.versionReplies < read.versionsAsked;
+    });
+}
+
 CAisSentenceHandle::SLateAnswers CAisSentenceHandle::takeLateAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -229,7 +229,10 @@ void AisConfiguration::endReadUnderWay(bool atLimit, const Portal::Time::ClockSt
 
 bool AisConfiguration::canStartExchange() const
 {
-    return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer()
+    // A read and Program Device's question ask the version: while a probe's query that may have
+    // been lost is unanswered, the next reply could be its own or theirs, and none starts.
+    const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    return !m_session.read && !handle.owesAnswer() && !handle.awaitsUnsureVersionReply()
            && !m_wifiEngine->mayBeInModuleMode();
 }
 
