@@ -409,6 +409,16 @@ bool CAisSentenceHandle::awaitsUnsureVersionReply() const
     });
 }
 
+void CAisSentenceHandle::forgetUnsureVersionReplies()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SRead& read : m_learned.reads) {
+        if (read.ended && read.versionsMayBeLost > 0 && read.versionsOwed() == 0)
+            read.versionsAsked = std::min(read.versionsAsked, read.versionReplies);
+    }
+    dropCompleteReads();
+}
+
 CAisSentenceHandle::SLateAnswers CAisSentenceHandle::takeLateAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

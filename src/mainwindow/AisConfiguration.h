@@ -412,6 +412,9 @@ private:
         uint32_t probeOwnLines = 0;
         bool probeMayBeUnheard = false;
         Portal::Time::ClockStamp statusAskedAt;
+        // When the last version reply came: the replies to probes the device may not have heard
+        // come one after another, within OwedAnswerSeconds, or not at all.
+        Portal::Time::ClockStamp versionHeardAt;
         // When the window last saw the count of status replies change.
         Portal::Time::ClockStamp statusHeardAt;
         uint32_t statusReplies = 0;
@@ -451,6 +454,8 @@ private:
     // The handler's read under way ends; what it still awaits is owed from the seconds given,
     // now without.
     void endReadUnderWay(bool atLimit, const Portal::Time::ClockStamp& owedFrom = std::nullopt);
+    // A probe's replies that may not come are no longer awaited once none came for a while.
+    void forgetUnsureVersionRepliesIfDue();
     // Program Device waits past the read-back's limit for its owed answer: said beside Connect.
     [[nodiscard]] bool isAwaitingOwedReadBack() const { return m_session.read && m_session.read->owedFrom; }
     // No exchange is under way, none that ended is still owed its answer, and the device is

@@ -241,9 +241,18 @@ bool AisConfiguration::canReadByItself() const
     return canStartExchange() && !m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers();
 }
 
+void AisConfiguration::forgetUnsureVersionRepliesIfDue()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    if (handle.awaitsUnsureVersionReply() && !limitsDeferred()
+        && secondsSince(m_session.versionHeardAt, OwedAnswerSeconds))
+        handle.forgetUnsureVersionReplies();
+}
+
 void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    forgetUnsureVersionRepliesIfDue();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
     // Kept until shown: a status exchange under way meanwhile puts the page off.
     m_session.lateAnswerTaken = m_session.lateAnswerTaken || late.came || late.text;
