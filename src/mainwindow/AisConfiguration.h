@@ -362,7 +362,9 @@ private:
     // is matched to the earliest read that asked for it, in the order the queries went.
     // The probe after Connect is one too: asked again only while its last query went to a device
     // not heard before it (probeMayBeUnheard), which may not have heard it; every reply to its
-    // queries is its own, and none to such a query is owed.
+    // queries is its own, and none to such a query is owed. Such a reply could be taken for the
+    // next exchange's: none starts until it came, or none came for OwedAnswerSeconds
+    // (versionHeardAt), and it is forgotten.
     // 1. Awaited: until answerLimit(), counted from the tick that found its last query gone
     //    (goneAt). Program Device's read-back waits OwedAnswerSeconds more while its system data
     //    is owed (owedFrom), and says so beside Connect: its outcome is the device's answer.
