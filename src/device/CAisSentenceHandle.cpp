@@ -401,6 +401,24 @@ bool CAisSentenceHandle::owesAnything() const
     return std::any_of(m_learned.reads.begin(), m_learned.reads.end(), [](const SRead& read) { return read.ended; });
 }
 
+bool CAisSentenceHandle::awaitsUnsureVersionReply() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::any_of(m_learned.reads.begin(), m_learned.reads.end(), [](const SRead& read) {
+        return read.ended && read.versionsMayBeLost > 0 && read.versionReplies < read.versionsAsked;
+    });
+}
+
+void CAisSentenceHandle::forgetUnsureVersionReplies()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (SRead& read : m_learned.reads) {
+        if (read.ended && read.versionsMayBeLost > 0 && read.versionsOwed() == 0)
+            read.versionsAsked = std::min(read.versionsAsked, read.versionReplies);
+    }
+    dropCompleteReads();
+}
+
 CAisSentenceHandle::SLateAnswers CAisSentenceHandle::takeLateAnswers()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -143,6 +143,11 @@ public:
     [[nodiscard]] bool owesAnswer() const;
     // Whether a read that ended still awaits anything.
     [[nodiscard]] bool owesAnything() const;
+    // A read that ended asked the version of a device that may not have heard it, and its
+    // reply has not come: a reply to a query asked now could be taken for that one.
+    [[nodiscard]] bool awaitsUnsureVersionReply() const;
+    // Those replies are not coming: the queries went to a device that was off or elsewhere.
+    void forgetUnsureVersionReplies();
     // Answers that came to reads ended at their time limit, since the last call.
     struct SLateAnswers
     {

@@ -364,7 +364,9 @@ private:
     // queries went. Every version query has its exchange: the probe after Connect is one too,
     // asked again only while its last query went to a device not heard before it
     // (probeMayBeUnheard), which may not have heard it; every reply to its queries is its own,
-    // and none to such a query is owed.
+    // and none to such a query is owed. Such a reply could be taken for the next exchange's:
+    // none starts until it came, or none came for OwedAnswerSeconds (versionHeardAt), and it is
+    // forgotten.
     // 1. Awaited: until answerLimit(), counted from the tick that found its last query gone
     //    (goneAt). Program Device's read-back waits OwedAnswerSeconds more while its system data
     //    is owed (owedFrom), and says so beside Connect: its outcome is the device's answer.
@@ -416,6 +418,9 @@ private:
         uint32_t probeOwnLines = 0;
         bool probeMayBeUnheard = false;
         Portal::Time::ClockStamp statusAskedAt;
+        // When the last version reply came: the replies to probes the device may not have heard
+        // come one after another, within OwedAnswerSeconds, or not at all.
+        Portal::Time::ClockStamp versionHeardAt;
         // When the window last saw the count of status replies change.
         Portal::Time::ClockStamp statusHeardAt;
         uint32_t statusReplies = 0;
@@ -455,6 +460,8 @@ private:
     // The handler's read under way ends; what it still awaits is owed from the seconds given,
     // now without.
     void endReadUnderWay(bool atLimit, const Portal::Time::ClockStamp& owedFrom = std::nullopt);
+    // A probe's replies that may not come are no longer awaited once none came for a while.
+    void forgetUnsureVersionRepliesIfDue();
     // Program Device waits past the read-back's limit for its owed answer: said beside Connect.
     [[nodiscard]] bool isAwaitingOwedReadBack() const { return m_session.read && m_session.read->owedFrom; }
     // No exchange is under way, none that ended is still owed its answer, and the device is

@@ -229,7 +229,10 @@ void AisConfiguration::endReadUnderWay(bool atLimit, const Portal::Time::ClockSt
 
 bool AisConfiguration::canStartExchange() const
 {
-    return !m_session.read && !m_commSpaces->getDeviceComm().getSentenceHandle().owesAnswer()
+    // A read and Program Device's question ask the version: while a probe's query that may have
+    // been lost is unanswered, the next reply could be its own or theirs, and none starts.
+    const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    return !m_session.read && !handle.owesAnswer() && !handle.awaitsUnsureVersionReply()
            && !m_wifiEngine->mayBeInModuleMode();
 }
 
@@ -238,9 +241,18 @@ bool AisConfiguration::canReadByItself() const
     return canStartExchange() && !m_commSpaces->getDeviceComm().getSentenceHandle().awaitsGivenUpAnswers();
 }
 
+void AisConfiguration::forgetUnsureVersionRepliesIfDue()
+{
+    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    if (handle.awaitsUnsureVersionReply() && !limitsDeferred()
+        && secondsSince(m_session.versionHeardAt, OwedAnswerSeconds))
+        handle.forgetUnsureVersionReplies();
+}
+
 void AisConfiguration::settleOwedAnswers()
 {
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    forgetUnsureVersionRepliesIfDue();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
     // Kept until shown: a status exchange under way meanwhile puts the page off.
     m_session.lateAnswerTaken = m_session.lateAnswerTaken || late.came || late.text;

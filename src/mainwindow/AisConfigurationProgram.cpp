@@ -217,6 +217,7 @@ void AisConfiguration::startProgramCheck(const SProgramReadBack& readBack)
 
 void AisConfiguration::onVersionReply()
 {
+    m_session.versionHeardAt = m_seconds.now();
     if (isAskingIdentity())
         endIdentityCheckIfDone();
 }

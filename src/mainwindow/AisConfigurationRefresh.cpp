@@ -165,6 +165,7 @@ void AisConfiguration::autoDetermineVELKDev()
     if (handle.getDevDetectState() != DEV_STATE_MODEL_KNOWN)
         return;
     m_view->updateMachineDisp(handle.getMachineType());
+    forgetUnsureVersionRepliesIfDue();
     // Read again once a read ended without the system data, and its answer is no longer
     // awaited, not even as one given up on that may yet come; only its answer confirms a value.
     if (canReadByItself() && secondsSince(m_probedAt, QueryIntervalSeconds))
