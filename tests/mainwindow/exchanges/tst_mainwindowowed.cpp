@@ -262,9 +262,10 @@ private slots:
         QVERIFY(replyHold(first, false));
         const int64_t gone = ++m_now;
         QVERIFY(tickUntil(gone, [&] { return m_boxes->texts.size() == 2 || handle().isReadAnswered(); }));
-        // A text that shows the name not taken is judged at the limit: another may yet come.
+        // A text that shows the name not taken is judged once the read-back's answer is no longer
+        // owed: another may yet come.
         const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
-        QVERIFY(tickUntil(limit, [&] { return m_boxes->texts.size() == 2; }));
+        QVERIFY(tickThrough(limit + AisConfiguration::OwedAnswerSeconds, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1), outcome);
         // Not confirmed: shown as not read until the device is read again, at once.
         const bool readAgain = outcome == NotConfirmed;
@@ -273,7 +274,7 @@ private slots:
         if (readAgain)
             QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
         QVERIFY(replyHold(later, false));
-        QVERIFY(tickUntil(limit, [&] { return !m_window->isExchangeUnderWay(); }));
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         QCOMPARE(m_ui->edtCfgShipName->text(), name);
         QCOMPARE(m_boxes->texts.size(), 2);
     }
@@ -324,12 +325,54 @@ private slots:
         const uint32_t before = handle().dumpEnds();
         QVERIFY(replyHold(later, false));
         QVERIFY(QTest::qWaitFor([&] { return later.isEmpty() || handle().dumpEnds() > before; }, WaitMs));
-        // A text that shows the name as written ends the read-back at once; else its limit does.
-        m_rig.tickAt(limit - 1);
+        // A text that shows the name as written ends the read-back at once; else the end of its
+        // owed wait does.
+        m_rig.tickAt(m_now = limit - 1);
         QCOMPARE(m_window->msgBoxes().isIdle(), outcome != Took);
-        QVERIFY(tickUntil(limit, [&] { return m_boxes->texts.size() == 2; }));
+        QVERIFY(tickThrough(limit + AisConfiguration::OwedAnswerSeconds, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1), outcome);
-        QVERIFY(tickUntil(limit, [&] { return !m_window->isExchangeUnderWay(); }));
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_ui->edtCfgShipName->text(), name);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+
+    // The last system data replayed just after the version reply, as by a relay, the device's
+    // own past the read-back's limit and within its owed wait: the replay is not the last word.
+    // The outcome waits, says so beside Connect, and is judged by the device's own answer.
+    void replayIsNoOutcomeWhileOwed_data()
+    {
+        addReadBackColumns();
+        QTest::newRow("the device's own shows the name written")
+            << QByteArrayList{fromSeries("reply-hold dump on"), "replay-dump $PTST"} << QByteArrayList{}
+            << QByteArrayList{"dump"} << Took << "NEW NAME";
+        QTest::newRow("settings ignored, the device's own shows the name not written")
+            << QByteArrayList{fromSeries("ignore-settings on"), fromSeries("reply-hold dump on"), "replay-dump $PTST"}
+            << QByteArrayList{} << QByteArrayList{"dump"} << NotConfirmed << "SIM SEAGULL";
+    }
+
+    void replayIsNoOutcomeWhileOwed()
+    {
+        QFETCH(QByteArrayList, knobs);
+        QFETCH(QByteArrayList, later);
+        QFETCH(QString, outcome);
+        QFETCH(QString, name);
+        QVERIFY(readDevice(UnitK42));
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(programNewName(knobs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        const int64_t gone = ++m_now;
+        const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        QVERIFY(neverDuring(gone, m_now = limit + 1, [&] { return m_boxes->texts.size() > 1; }));
+        QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
+        const uint32_t before = handle().dumpEnds();
+        QVERIFY(replyHold(later, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > before; }, WaitMs));
+        while (m_now < limit + AisConfiguration::OwedAnswerSeconds && m_boxes->texts.size() < 2)
+            m_rig.tickAt(++m_now);
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts.value(1), outcome);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         QCOMPARE(m_ui->edtCfgShipName->text(), name);
         QCOMPARE(m_boxes->texts.size(), 2);
     }

@@ -384,10 +384,11 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
-        // Not taken is said at the read-back's limit, with no other answer come meanwhile.
-        m_rig.tickAt(programmed + 3);
-        QVERIFY(tickUntil(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds,
-                          [&] { return m_boxes->texts.size() == 2; }));
+        // Not taken is said once the read-back's answer is no longer owed, with no other answer
+        // come meanwhile.
+        m_rig.tickAt(m_now = programmed + 3);
+        const int64_t owedEnd = m_now + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        QVERIFY(tickThrough(owedEnd, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not take these settings: “Ship's Name”, “GPS Update Rate”"));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));

@@ -92,10 +92,10 @@ private:
         if (!QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == queries + 1; }, WaitMs)
             || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
             return {};
-        // A read-back that shows a setting not taken is judged at its limit.
-        m_rig.tickAt(programmed + 3);
-        if (!tickUntil(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds,
-                       [&] { return !m_window->isExchangeUnderWay(); }))
+        // A read-back that shows a setting not taken is judged once its answer is no longer owed.
+        m_rig.tickAt(m_now = programmed + 3);
+        const int64_t owedEnd = m_now + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        if (!tickThrough(owedEnd, [&] { return !m_window->isExchangeUnderWay(); }))
             return {};
         QByteArrayList series;
         for (const QByteArray& line : WindowSimRig::startingWith(m_rig.sentSince(mark), "$")) {
