@@ -163,12 +163,12 @@ protected:
     }
 
     // Ticks each second after m_now up to the last while the predicate does not hold, then at
-    // the second reached as often as it takes; m_now is that second.
+    // the second reached as often as it takes; m_now is that second. No tick after it holds.
     bool tickThrough(int64_t last, const std::function<bool()>& done)
     {
         while (m_now < last && !done())
             m_rig.tickAt(++m_now);
-        return tickUntil(m_now, done);
+        return done() || tickUntil(m_now, done);
     }
 
     // Sentences leave in order: once this one arrived, everything queued before it has too.
