@@ -17,6 +17,7 @@ namespace {
 QStringList g_console;
 std::mutex g_consoleLock;
 std::atomic<bool> g_busyRunning{false};
+std::atomic<bool> g_busyFinished{false};
 
 void captureConsole(QtMsgType, const QMessageLogContext&, const QString& text)
 {
@@ -168,23 +169,22 @@ private slots:
         QObject worker;
         worker.moveToThread(&busy);
         busy.start();
-        static const QString gaveUp = QStringLiteral("Name:Busy Thread did not stop within 100 ms, waited for.");
-        std::atomic<bool> finished{false};
-        // Busy, in a destructor, until the stop has given up its bounded wait.
+        // Busy, in a destructor, until the stop has given up its bounded wait. Nothing captured:
+        // the posted call then shares no memory of ours with the other thread.
         QMetaObject::invokeMethod(
             &worker,
-            [&finished] {
+            [] {
                 struct SClosing
                 {
-                    std::atomic<bool>& finished;
                     ~SClosing()
                     {
                         const QDeadlineTimer deadline(5000);
                         while (!deadline.hasExpired()) {
                             {
                                 std::lock_guard<std::mutex> lock(g_consoleLock);
-                                if (!g_console.filter(gaveUp).isEmpty()) {
-                                    finished = true;
+                                if (!g_console.filter(QStringLiteral("Name:Busy Thread did not stop within 100 ms, waited for."))
+                                         .isEmpty()) {
+                                    g_busyFinished = true;
                                     return;
                                 }
                             }
@@ -193,13 +193,13 @@ private slots:
                     }
                 };
                 g_busyRunning = true;
-                SClosing closing{finished};
+                SClosing closing;
             },
             Qt::QueuedConnection);
         QTRY_VERIFY(g_busyRunning);
         QVERIFY(!busy.stop(100));
         QVERIFY(busy.isFinished());
-        QVERIFY(finished);
+        QVERIFY(g_busyFinished);
     }
 };
 
