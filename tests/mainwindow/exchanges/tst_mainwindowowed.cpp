@@ -368,8 +368,7 @@ private slots:
         const uint32_t before = handle().dumpEnds();
         QVERIFY(replyHold(later, false));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > before; }, WaitMs));
-        while (m_now < limit + AisConfiguration::OwedAnswerSeconds && m_boxes->texts.size() < 2)
-            m_rig.tickAt(++m_now);
+        QVERIFY(tickThrough(limit + AisConfiguration::OwedAnswerSeconds, [&] { return m_boxes->texts.size() == 2; }));
         QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->texts.value(1), outcome);
         QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
