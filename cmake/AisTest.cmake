@@ -1,7 +1,10 @@
 # ais_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [TIMEOUT <seconds>]
-#              [SCALES <factors...>])
+#              [SCALES <factors...>] [PARTS <count>])
 # One Qt Test executable, registered with CTest, run offscreen in a working directory of its own.
 # Each of SCALES registers it once more as <name>@<factor>, run at that QT_SCALE_FACTOR.
+# PARTS splits each such run into that many tests, <run>.part1 and on, each a share of the
+# program's rows (cmake/run-test-part.sh). A long program's rows then run side by side, and on
+# two busy cores each part keeps within the TIMEOUT, which guards against a hang.
 # A TIMEOUT above the default marks a long test: CTest starts it first (its COST), so that it does
 # not run alone at the end of a run on a clean build tree, which has no times of its own yet.
 # The target "all_tests" builds every test and what the tests run (scripts/test.sh builds only
@@ -18,7 +21,7 @@ if(NOT TARGET thread_tests)
 endif()
 
 function(ais_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS;SCALES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;PARTS" "SOURCES;LIBS;LABELS;SCALES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} ais_test_common Qt5::Test)
     ais_precompile_qt(${name})
@@ -34,12 +37,27 @@ function(ais_add_test name)
     foreach(scale ${ARG_SCALES})
         list(APPEND runs "${name}@${scale}")
     endforeach()
+    if(ARG_PARTS)
+        set(wholeRuns ${runs})
+        set(runs "")
+        foreach(run ${wholeRuns})
+            foreach(part RANGE 1 ${ARG_PARTS})
+                list(APPEND runs "${run}.part${part}")
+            endforeach()
+        endforeach()
+    endif()
     foreach(run ${runs})
         set(workdir "${CMAKE_CURRENT_BINARY_DIR}/work/${run}")
         file(MAKE_DIRECTORY "${workdir}")
-        add_test(NAME ${run} COMMAND ${name} WORKING_DIRECTORY "${workdir}")
+        if(run MATCHES "\\.part([0-9]+)$")
+            add_test(NAME ${run} WORKING_DIRECTORY "${workdir}"
+                     COMMAND sh "${PROJECT_SOURCE_DIR}/cmake/run-test-part.sh" $<TARGET_FILE:${name}>
+                             ${CMAKE_MATCH_1} ${ARG_PARTS})
+        else()
+            add_test(NAME ${run} COMMAND ${name} WORKING_DIRECTORY "${workdir}")
+        endif()
         set(runEnvironment ${environment})
-        if(run MATCHES "@(.+)$")
+        if(run MATCHES "@([0-9.]*[0-9])")
             list(APPEND runEnvironment "QT_SCALE_FACTOR=${CMAKE_MATCH_1}")
         endif()
         set_tests_properties(${run} PROPERTIES TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT} ENVIRONMENT "${runEnvironment}")
