@@ -98,6 +98,9 @@ bool WindowSimRig::detect(int64_t* now)
     tickAt(*now);
     if (!QTest::qWaitFor([&] { return state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs))
         return false;
+    // The replies after the system data are its answer too: judged once the handle took them,
+    // however late the communication thread gets to them.
+    (void)QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs);
     *now += 3;
     tickAt(*now);
     // A reply that could not be read leaves the read to its limit.
