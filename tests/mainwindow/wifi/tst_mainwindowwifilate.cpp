@@ -102,6 +102,8 @@ private slots:
 
         // No other box.
         QCOMPARE(m_powerNote->texts, QStringList{m_rig.window().view()->msgText().powerSupplyNote});
+        // The leave is written as the module's mode ends: read once the simulator took it.
+        QVERIFY(m_rig.sentReached());
         QCOMPARE(m_rig.receivedCount("$PDBG,163,1,"), 1);
         QCOMPARE(m_rig.ui()->lblWiFiStatusVersionValue->text(), QString("SIM-WIFI 1.0.3"));
         // The switch, each query of the module once, the one leave; then the NMEA dialogue alone.
