@@ -113,13 +113,12 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
     }
     if (limitsDeferred() || !secondsSince(read.goneAt, answerLimit(read)))
         return std::nullopt;
-    // Its text came: a reply that did not is a value the read did not confirm.
-    const bool textOnly = !answered && device.getSentenceHandle().isReadTextAnswered();
     // Program Device's outcome is the device's answer: it waits while the read-back's is owed,
-    // and an answer that comes meanwhile is the read-back's own. A text that shows a setting not
-    // taken may be one sent again (as by a relay), the device's own still owed. A text begun by
-    // then is the device answering: awaited to its end, up to the longest wait.
-    if (read.program && read.kind == EXCHANGE_READ && !textOnly) {
+    // its text or a reply, and an answer that comes meanwhile is the read-back's own. A text that
+    // shows a setting not taken may be one sent again (as by a relay), the device's own still
+    // owed. A text begun by then is the device answering: awaited to its end, up to the longest
+    // wait.
+    if (read.program && read.kind == EXCHANGE_READ) {
         if (!read.owedFrom)
             read.owedFrom = m_seconds.now();
         if (!secondsSince(read.owedFrom, OwedAnswerSeconds)
@@ -129,7 +128,8 @@ std::optional<AisConfiguration::EXCHANGE_END> AisConfiguration::exchangeOutcome(
     }
     if (answered)
         return EXCHANGE_ANSWERED;
-    return textOnly ? EXCHANGE_TEXT_ONLY : EXCHANGE_UNANSWERED;
+    // Its text came: a reply that did not is a value the read did not confirm.
+    return device.getSentenceHandle().isReadTextAnswered() ? EXCHANGE_TEXT_ONLY : EXCHANGE_UNANSWERED;
 }
 
 bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const

@@ -255,15 +255,17 @@ private slots:
                 QVERIFY(QTest::qWaitFor([&] { return m_rig.handle().isReadTextAnswered(); }, WaitMs));
             // Ended at its limit, with what came: the replies are not read, the status of the
             // read before is no longer current. (The next status query goes out at once.)
+            // Program Device's read-back awaits them past it, while they are owed.
             m_rig.tickAt(limit);
-            lastTick = limit;
+            lastTick = exchange == READ_BACK ? limit + AisConfiguration::OwedAnswerSeconds : limit;
+            m_rig.tickAt(lastTick);
             if (exchange == STATUS_QUERY)
                 QCOMPARE(shown().statusFlags[CSensorConfig::STATUS_POWER_OK], CSensorConfig::StatusNotReported);
             else
                 QVERIFY(!m_window->isExchangeUnderWay() && !replyValuesShown());
             QVERIFY(replyKnob("reply-hold", kinds, "off"));
             // Shown as they come.
-            QVERIFY(tickUntil(limit, [&] { return shownDifferences(exchange).isEmpty(); }));
+            QVERIFY(tickUntil(lastTick, [&] { return shownDifferences(exchange).isEmpty(); }));
             break;
         }
         QVERIFY(exchangeEnded(lastTick));
@@ -271,7 +273,7 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences.join(", ")));
         for (const QString& text : m_boxes->texts)
             QVERIFY2(!text.contains(QStringLiteral("did not answer")), qPrintable(text));
-        // A read-back that ended at its limit confirmed only what had come by then.
+        // A read-back that ended past its owed wait confirmed only what had come by then.
         if (exchange == READ_BACK && answer != PAST_LIMIT)
             QCOMPARE(m_boxes->texts.value(1), QStringLiteral("The device took the settings."));
         if (exchange == READ_BACK && answer == PAST_LIMIT)

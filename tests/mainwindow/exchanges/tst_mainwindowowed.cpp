@@ -410,6 +410,31 @@ private slots:
         QCOMPARE(m_rig.receivedCount(DumpQuery), 2);
         QVERIFY(m_window->isDeviceSlow());
     }
+
+    // A port's rate written, and the device's reply to the read-back's port query past the
+    // limit, within the owed wait: its text came in time, but the read-back's answer is owed
+    // all the same. No outcome meanwhile, the wait said beside Connect; then the device's own.
+    void replyOwedPastTheLimitIsTheReadBacks()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QComboBox* output = m_ui->cbbxCfgNmea1Output;
+        output->setCurrentIndex(output->currentIndex() == 0 ? 1 : 0);
+        const QString chosen = output->currentText();
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(m_rig.sim().commandTaken(fromSeries("reply-hold cfg on")));
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        const int64_t gone = ++m_now;
+        const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
+        QVERIFY(neverDuring(gone, m_now = limit + 1, [&] { return m_boxes->texts.size() > 1; }));
+        QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
+        QVERIFY(replyHold({"cfg"}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        QVERIFY(tickThrough(limit + AisConfiguration::OwedAnswerSeconds, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QCOMPARE(output->currentText(), chosen);
+        QVERIFY(!showsNotRead(output));
+    }
 };
 
 QTEST_MAIN(TestMainWindowOwed)

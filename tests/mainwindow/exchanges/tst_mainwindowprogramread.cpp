@@ -308,9 +308,10 @@ private slots:
             QVERIFY2(m_rig.receivedCount(part) == 1, part.constData());
 
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
-        // The reply that cannot be read is awaited to the time limit.
+        // The reply that cannot be read is awaited to the time limit, and owed the wait after it.
         m_rig.tickAt(programmed + 3);
         m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
+        m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds);
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The read-back did not confirm these settings: “%1”").arg(name));
     }
@@ -422,9 +423,10 @@ private slots:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
-        // A reply that cannot be read is awaited to the time limit.
+        // A reply that cannot be read is awaited to the time limit, and owed the wait after it.
         m_rig.tickAt(programmed + 3);
         m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds);
+        m_rig.tickAt(programmed + 3 + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds);
 
         // The closing query is logged by the simulator once it has read it, which may be after
         // the answer it asked for ended.
