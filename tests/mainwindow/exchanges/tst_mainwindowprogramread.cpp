@@ -133,7 +133,8 @@ private:
             return false;
         m_now += 5;
         m_rig.tickAt(m_now);
-        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs))
+        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs)
+            || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
             return false;
         m_now += 3;
         m_rig.tickAt(m_now);
@@ -163,7 +164,8 @@ private:
             return false;
         m_now += 5;
         m_rig.tickAt(m_now);
-        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps + 1; }, WaitMs))
+        if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps + 1; }, WaitMs)
+            || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
             return false;
         m_now += 3;
         m_rig.tickAt(m_now);
