@@ -179,7 +179,7 @@ private slots:
         QVERIFY(m_window->isReading());
         if (answers) {
             QVERIFY(replyHold({"status", "cfg", "dump"}, false));
-            QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+            QVERIFY(m_rig.readAnswerTaken());
         }
         // The page asks for the status next, once nothing is owed.
         m_rig.tickAt(++m_now);
@@ -318,7 +318,7 @@ private slots:
         QVERIFY(programNewName(knobs));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
         QVERIFY(replyHold(first, false));
-        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
         const int64_t gone = ++m_now;
         const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
         QVERIFY(neverDuring(gone, limit - 1, [&] { return !m_window->isExchangeUnderWay(); }));
@@ -360,7 +360,7 @@ private slots:
         const uint32_t ends = handle().dumpEnds();
         QVERIFY(programNewName(knobs));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
-        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
         const int64_t gone = ++m_now;
         const int64_t limit = gone + AisConfiguration::ReadAnswerLimitSeconds;
         QVERIFY(neverDuring(gone, m_now = limit + 1, [&] { return m_boxes->texts.size() > 1; }));
@@ -429,7 +429,7 @@ private slots:
         QVERIFY(neverDuring(gone, m_now = limit + 1, [&] { return m_boxes->texts.size() > 1; }));
         QCOMPARE(m_ui->lblConntStatus->text(), m_window->view()->msgText().readBackOwed);
         QVERIFY(replyHold({"cfg"}, false));
-        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
         QVERIFY(tickThrough(limit + AisConfiguration::OwedAnswerSeconds, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1), Took);
         QCOMPARE(output->currentText(), chosen);

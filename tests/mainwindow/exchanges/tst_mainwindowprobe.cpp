@@ -38,7 +38,7 @@ class TestMainWindowProbe : public QObject, private ProgramDeviceRig
             if (m_now > from + AisConfiguration::LongestAnswerLimitSeconds || !tickSent(++m_now))
                 return false;
             if (m_window->isExchangeUnderWay()
-                && !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
+                && !m_rig.readAnswerTaken())
                 return false;
         }
         return true;

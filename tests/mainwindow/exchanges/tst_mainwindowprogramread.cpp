@@ -134,7 +134,7 @@ private:
         m_now += 5;
         m_rig.tickAt(m_now);
         if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs)
-            || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
+            || !m_rig.readAnswerTaken())
             return false;
         m_now += 3;
         m_rig.tickAt(m_now);
@@ -165,7 +165,7 @@ private:
         m_now += 5;
         m_rig.tickAt(m_now);
         if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps + 1; }, WaitMs)
-            || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
+            || !m_rig.readAnswerTaken())
             return false;
         m_now += 3;
         m_rig.tickAt(m_now);

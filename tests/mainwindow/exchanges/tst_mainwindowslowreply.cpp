@@ -181,7 +181,7 @@ private slots:
         m_rig.tickAt(++m_now);
         QVERIFY(m_window->isExchangeUnderWay());
         QVERIFY(replyHold({kind}, false));
-        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
         m_rig.wakeAt(m_now += 3600);
         QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         QVERIFY(!m_window->isDeviceSlow());

@@ -90,7 +90,7 @@ private:
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
         if (!QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == queries + 1; }, WaitMs)
-            || !QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs))
+            || !m_rig.readAnswerTaken())
             return {};
         // A read-back that shows a setting not taken is judged once its answer is no longer owed.
         m_rig.tickAt(m_now = programmed + 3);

@@ -98,9 +98,8 @@ bool WindowSimRig::detect(int64_t* now)
     tickAt(*now);
     if (!QTest::qWaitFor([&] { return state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs))
         return false;
-    // The replies after the system data are its answer too: judged once the handle took them,
-    // however late the communication thread gets to them.
-    (void)QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs);
+    // Judged once the handle took the replies: one that cannot be read goes to the limit below.
+    (void)readAnswerTaken();
     *now += 3;
     tickAt(*now);
     // A reply that could not be read leaves the read to its limit.
@@ -109,6 +108,11 @@ bool WindowSimRig::detect(int64_t* now)
         tickAt(*now);
     }
     return state() == DEV_STATE_CONFIG_SHOWN;
+}
+
+bool WindowSimRig::readAnswerTaken()
+{
+    return QTest::qWaitFor([&] { return handle().isReadAnswered(); }, WaitMs);
 }
 
 void WindowSimRig::tickAt(int64_t seconds)

@@ -51,6 +51,10 @@ public:
     // Probe, model, query set and its end, each at the earliest second the loop allows: at its
     // limit when a reply could not be read.
     bool detect(int64_t* now);
+    // The replies that follow the system data are the read's answer too: true once the handle
+    // took them all, however late the communication thread gets to them; false after WaitMs
+    // (a reply that cannot be read never completes it).
+    [[nodiscard]] bool readAnswerTaken();
     // The window awake until the second given: a step longer than a tick gap is ticked a
     // second before too, as the window's timer would, so that the tick at the second decides
     // its limits.
