@@ -66,6 +66,15 @@ private:
             WaitMs);
     }
 
+    // One tick of a device that answers the read at once: its system data's first lines are taken
+    // before the ticks that judge it, however late the load lets them in.
+    bool tickAnswered(int64_t second)
+    {
+        return tickSent(second)
+               && (!m_window->isReading()
+                   || QTest::qWaitFor([&] { return handle().isReadTextComing(); }, WaitMs));
+    }
+
     bool connectSim(int model, const QStringList& extra = {})
     {
         const bool connected = m_rig.connectSim(model, extra);
@@ -281,7 +290,7 @@ private slots:
         const int64_t answered = Start + 1;
         const int64_t awake = 10;
         for (int64_t second = answered; second < answered + awake; ++second)
-            QVERIFY(tickSent(second));
+            QVERIFY(tickAnswered(second));
         const int64_t sleep = 3600;
         int64_t now = answered + awake - 1 + sleep;
         m_rig.wakeAt(now);
@@ -320,7 +329,7 @@ private slots:
             answered + CDetectionWatch::LimitSeconds + (modelKnown ? AisConfiguration::ReadAnswerLimitSeconds : 0);
         const int64_t latest = earliest + (modelKnown ? AisConfiguration::LongestAnswerLimitSeconds : 0);
         for (int64_t second = answered; second < earliest; ++second)
-            QVERIFY(tickSent(second));
+            QVERIFY(tickAnswered(second));
         QCOMPARE(state(), modelKnown ? DEV_STATE_MODEL_KNOWN : DEV_STATE_LINK_SAVED);
         QVERIFY(m_ui->btnCommConnt->isChecked());
         QVERIFY(m_boxes->texts.isEmpty());
