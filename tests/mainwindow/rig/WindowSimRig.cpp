@@ -165,6 +165,7 @@ void WindowSimRig::closeWindow()
 
 QList<QByteArray> WindowSimRig::received(const QByteArray& from)
 {
+    awaitSentTaken();
     QList<QByteArray> lines;
     for (const TestEnv::SimProcess::SLogLine& line : m_sim->log()) {
         if (line.kind == "in" && (!lines.isEmpty() || line.text.startsWith(from)))
@@ -175,6 +176,7 @@ QList<QByteArray> WindowSimRig::received(const QByteArray& from)
 
 int WindowSimRig::receivedCount(const QByteArray& part)
 {
+    awaitSentTaken();
     return m_sim->loggedCount("in", part);
 }
 
@@ -197,6 +199,12 @@ bool WindowSimRig::sentReached()
         WaitMs);
 }
 
+void WindowSimRig::awaitSentTaken()
+{
+    if (!sentReached())
+        QTest::qFail("the simulator did not take all the link wrote", __FILE__, __LINE__);
+}
+
 bool WindowSimRig::queuedGone()
 {
     return QTest::qWaitFor([this] { return device().txTicketDone() >= device().lastTicket(); }, WaitMs);
@@ -204,15 +212,13 @@ bool WindowSimRig::queuedGone()
 
 int WindowSimRig::sentMark()
 {
-    if (!sentReached())
-        QTest::qFail("the simulator did not take all the link wrote", __FILE__, __LINE__);
+    awaitSentTaken();
     return m_sim->log().size();
 }
 
 QByteArrayList WindowSimRig::sentSince(int mark, const QByteArray& from)
 {
-    if (!sentReached())
-        QTest::qFail("the simulator did not take all the link wrote", __FILE__, __LINE__);
+    awaitSentTaken();
     QByteArrayList lines;
     const QList<TestEnv::SimProcess::SLogLine> log = m_sim->log();
     for (int i = mark; i < log.size(); ++i) {

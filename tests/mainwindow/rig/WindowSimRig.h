@@ -70,7 +70,8 @@ public:
     // end cleanly.
     bool stop();
 
-    // The lines the simulator received, from the first that starts with the given text on.
+    // The lines the simulator received, from the first that starts with the given text on; read,
+    // as the count below, once it has received every byte the link wrote.
     QList<QByteArray> received(const QByteArray& from);
     int receivedCount(const QByteArray& part);
     // A mark in the simulator's log, read before the action whose lines are looked for: every
@@ -107,6 +108,9 @@ public:
     bool pressConnect();
 
 private:
+    // What the simulator logged is read once it has taken all the link wrote: a test fails
+    // otherwise.
+    void awaitSentTaken();
     // The simulator's process started and its terminal listed.
     bool startSim(int model, const QStringList& simArguments);
 
