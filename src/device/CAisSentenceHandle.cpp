@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -20,6 +21,8 @@ namespace {
 
 // Enough different unknown model texts to remember; past it the memory starts again.
 constexpr size_t UnknownModelsRemembered = 16;
+// Enough texts to know one sent again from the last few reads and Program Device series.
+constexpr size_t EndedTextsRemembered = 16;
 
 SysDebug* Log()
 {
@@ -183,18 +186,26 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
         openReadsIfDue();
         const SRead* const read = readUnderWay();
         // A text no read awaits (between reads) is the device's too while it lasts.
-        awaited = (read && read->opened && read->ask.text && !read->textAnswered) || m_learned.config.continuesDump(line);
-        if (m_learned.config.beginsDump(line))
+        const bool continues = m_learned.config.continuesDump(line);
+        awaited = (read && read->opened && read->ask.text && !read->textAnswered) || continues;
+        const bool begins = m_learned.config.beginsDump(line);
+        if (begins) {
             matchTextBegin();
+            m_learned.textDigest = 0;
+        }
+        if (m_learned.textDigest && (begins || continues))
+            m_learned.textDigest = std::hash<std::string>()(std::to_string(*m_learned.textDigest) + line);
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
         // Equipment property replies held for the text's MMSI are judged by its lines.
         matchReplies(brought & ~CSensorConfig::DumpValues);
         if (dumpEnded) {
             ++m_dumpEnds;
+            const bool repeated = takeTextEnd();
             if (m_learned.textFor) {
                 for (SRead& read : m_learned.reads) {
                     if (read.lastTicket == *m_learned.textFor && read.textBegun) {
                         read.textAnswered = true;
+                        read.textRepeated = repeated;
                         m_learned.late.text = m_learned.late.text || read.endedAtLimit;
                         noteAnswered(read);
                         break;
@@ -215,6 +226,19 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
     COMM_VELK_DEV_STATE modelKnown = DEV_STATE_MODEL_KNOWN;
     m_devDetectState.compare_exchange_strong(modelKnown, DEV_STATE_SYSTEM_DATA_END);
     return awaited;
+}
+
+bool CAisSentenceHandle::takeTextEnd()
+{
+    const std::optional<size_t> digest = std::exchange(m_learned.textDigest, std::nullopt);
+    if (!digest)
+        return false;
+    std::deque<size_t>& ended = m_learned.endedTexts;
+    const bool repeated = std::find(ended.begin(), ended.end(), *digest) != ended.end();
+    ended.push_back(*digest);
+    if (ended.size() > EndedTextsRemembered)
+        ended.pop_front();
+    return repeated;
 }
 
 void CAisSentenceHandle::sensorLongLine(const std::string& line)
@@ -333,6 +357,13 @@ bool CAisSentenceHandle::isReadTextDoubted() const
     std::lock_guard<std::mutex> lock(m_mutex);
     const SRead* read = readUnderWay();
     return read && read->textDoubted;
+}
+
+bool CAisSentenceHandle::isReadTextRepeated() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const SRead* read = readUnderWay();
+    return read && read->textAnswered && read->textRepeated;
 }
 
 void CAisSentenceHandle::endRead(bool atLimit)
@@ -585,6 +616,7 @@ void CAisSentenceHandle::matchTextBegin()
         reader = &read;
         read.textBegun = true;
         read.textAnswered = false;
+        read.textRepeated = false;
         read.textBeforeVersion = read.versionReplies < read.versionsAsked;
     }
     if (!reader) {

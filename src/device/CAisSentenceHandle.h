@@ -120,6 +120,9 @@ public:
     // Whether another text began once its last query had gone: the record may hold that one, a
     // relay's replay of what the device held before, in place of the read's own answer.
     [[nodiscard]] bool isReadTextDoubted() const;
+    // Whether that text is, line for line, one that ended before it: the device's, or a relay's
+    // replay of one from before, that shows what the device held then.
+    [[nodiscard]] bool isReadTextRepeated() const;
     // The read under way ends. What it still awaits stays owed to it, and is matched to it when
     // it comes, until given up; ended at its time limit, an answer that comes so is late.
     void endRead(bool atLimit = false);
@@ -238,6 +241,7 @@ private:
         bool textAnswered = false;    // and ended
         bool textBeforeVersion = false; // that text began before its version reply had come
         bool textDoubted = false;       // another text began once its last query had gone
+        bool textRepeated = false;      // its text was line for line one that ended before
         bool heard = false;             // a line came from the device once its first query had gone
 
         [[nodiscard]] bool answered() const;
@@ -265,6 +269,9 @@ private:
         // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
+        // The lines of the text under way, and the texts that ended before, as digests.
+        std::optional<size_t> textDigest;
+        std::deque<size_t> endedTexts;
     };
 
     // Under the lock: the read under way, if any.
@@ -282,6 +289,8 @@ private:
     void matchVersionReply();
     // Under the lock: a system-data text begins; whose answer it is.
     void matchTextBegin();
+    // Under the lock: the text under way ended; whether it was one that ended before.
+    bool takeTextEnd();
     // Under the lock: the line taken into the current record; the values (VALUE bits) it
     // brought.
     template <typename Take>

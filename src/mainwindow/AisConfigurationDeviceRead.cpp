@@ -137,12 +137,15 @@ bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
     if (read.kind != EXCHANGE_READ || !read.program)
         return false;
     // Only the device can show a value as written once it was sent; a text from before the series
-    // shows it not taken, whether it came as the answer or ahead of it.
+    // shows it not taken, whether it came as the answer or ahead of it. One sent again from
+    // further back (as by a relay) may show a value written that the device held before it.
     const SProgramReadBack& program = *read.program;
-    const CSensorConfig current = m_commSpaces->getDeviceComm().getSentenceHandle().getCurrentConfig();
-    return (DeviceProgram::untakenValues(program.model, program.shown, program.written, current)
-            & CSensorConfig::DumpValues)
-           != 0;
+    const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    const auto untaken = [&program](const CSensorConfig& readBack) {
+        return DeviceProgram::untakenValues(program.model, program.shown, program.written, readBack)
+               & CSensorConfig::DumpValues;
+    };
+    return untaken(handle.getCurrentConfig()) != 0 || (handle.isReadTextRepeated() && untaken(program.shown) != 0);
 }
 
 CReplyPace::REPLY_KIND AisConfiguration::replyKind(EXCHANGE_KIND kind)

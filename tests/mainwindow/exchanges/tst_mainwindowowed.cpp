@@ -435,6 +435,40 @@ private slots:
         QCOMPARE(output->currentText(), chosen);
         QVERIFY(!showsNotRead(output));
     }
+
+    // The name programmed back to one the device held before, which it does not take, and a
+    // relay that sends the system data of those days again as the read-back asks: that text shows
+    // the name as written, but is no answer to the series. The outcome waits for the device's
+    // own, which shows the name it kept; the page then shows that name.
+    void olderTextSentAgainConfirmsNothing()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
+        QVERIFY(programNewName({}));
+        QVERIFY(tickThrough(m_now + 1, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+
+        typeName(QStringLiteral("SIM SEAGULL"));
+        for (const QByteArray& knob :
+             {fromSeries("ignore-settings on"), fromSeries("reply-hold dump on"), QByteArray("when $PTST replay-kept")})
+            QVERIFY(m_rig.sim().commandTaken(knob));
+        const uint32_t ends = handle().dumpEnds();
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().isReadAnswered() && handle().dumpEnds() > ends; }, WaitMs));
+        const int64_t gone = ++m_now;
+        QVERIFY(neverDuring(gone, gone + 1, [&] { return m_boxes->texts.size() > 1; }));
+        const uint32_t before = handle().dumpEnds();
+        QVERIFY(replyHold({"dump"}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > before; }, WaitMs));
+        const int64_t owed = gone + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        QVERIFY(tickThrough(owed, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), NotConfirmed);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
 };
 
 QTEST_MAIN(TestMainWindowOwed)
