@@ -450,6 +450,9 @@ private:
     // another system data may yet come, the device's own after one sent again unasked (as by a
     // relay), and the latest is judged.
     [[nodiscard]] bool mayYetBeAnswered(const SDeviceRead& read) const;
+    // The values (VALUE bits) of the system data that a text shows not as Program Device wrote
+    // them; the page as it was before shows those the series changes.
+    [[nodiscard]] static uint32_t untakenTextValues(const SProgramReadBack& program, const CSensorConfig& text);
     // The exchange is over: its Program Device series, if it had one, for the outcome. What it
     // still awaits stays owed to it for OwedAnswerSeconds.
     [[nodiscard]] std::optional<SProgramReadBack> endExchange(EXCHANGE_END end);
@@ -497,10 +500,11 @@ private:
     [[nodiscard]] bool forgetShownDevice();
     // Program Device's outcome, once its read-back is over. A setting is said not taken only
     // from a system-data text that is certainly the read-back's own; from any other, it is not
-    // confirmed, shows as not available and the device is read again. What the outcome says,
-    // before the page shows the answer.
+    // confirmed, shows as not available and the device is read again; so is a value changed
+    // that a text sent again line for line (textRepeated) shows. What the outcome says, before
+    // the page shows the answer.
     [[nodiscard]] QString judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
-                                               MSG_BOX_S* kind);
+                                               bool textRepeated, MSG_BOX_S* kind);
     // Refused, with a box, while a read or Program Device awaits the device's answer, or an
     // exchange that ended is still owed its answer: the answers coming would count for this one.
     [[nodiscard]] bool refusedWhileAnswering(const QString& title);

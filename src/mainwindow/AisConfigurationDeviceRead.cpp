@@ -141,11 +141,14 @@ bool AisConfiguration::mayYetBeAnswered(const SDeviceRead& read) const
     // further back (as by a relay) may show a value written that the device held before it.
     const SProgramReadBack& program = *read.program;
     const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    const auto untaken = [&program](const CSensorConfig& readBack) {
-        return DeviceProgram::untakenValues(program.model, program.shown, program.written, readBack)
-               & CSensorConfig::DumpValues;
-    };
-    return untaken(handle.getCurrentConfig()) != 0 || (handle.isReadTextRepeated() && untaken(program.shown) != 0);
+    return untakenTextValues(program, handle.getCurrentConfig()) != 0
+           || (handle.isReadTextRepeated() && untakenTextValues(program, program.shown) != 0);
+}
+
+uint32_t AisConfiguration::untakenTextValues(const SProgramReadBack& program, const CSensorConfig& text)
+{
+    return DeviceProgram::untakenValues(program.model, program.shown, program.written, text)
+           & CSensorConfig::DumpValues;
 }
 
 CReplyPace::REPLY_KIND AisConfiguration::replyKind(EXCHANGE_KIND kind)

@@ -283,7 +283,7 @@ void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSet
 }
 
 QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
-                                               MSG_BOX_S* kind)
+                                               bool textRepeated, MSG_BOX_S* kind)
 {
     *kind = MSG_BOX_WARNING;
     // Its queries never reached the device: the device is not to blame, the link is.
@@ -295,11 +295,11 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
     CSensorConfig read = handle.getCurrentConfig();
     // A system-data text that may not be the read-back's own (one sent again unasked, or the
     // answer to another query) may show what the device held before: a value it shows not as
-    // written is not confirmed, shows as not available, and the device is read again.
-    const uint32_t doubted =
-        textCertain ? 0
-                    : DeviceProgram::untakenValues(readBack.model, readBack.shown, readBack.written, read)
-                          & CSensorConfig::DumpValues;
+    // written is not confirmed, shows as not available, and the device is read again. So is a
+    // value changed that a text from before, sent again line for line, shows as written.
+    const uint32_t untakenInText = untakenTextValues(readBack, read);
+    const uint32_t doubted = (textCertain ? 0 : untakenInText)
+                             | (textRepeated ? untakenTextValues(readBack, readBack.shown) & ~untakenInText : 0);
     if (doubted != 0) {
         read.awaitValues(doubted);
         handle.doubtValues(doubted);

@@ -234,6 +234,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
     std::optional<EXCHANGE_END> end;
     std::optional<SProgramReadBack> program;
     bool textCertain = false;
+    bool textRepeated = false;
     if (m_session.read) {
         end = exchangeOutcome();
         if (!end)
@@ -241,6 +242,7 @@ void AisConfiguration::updateConfigInfoAndDisp()
         // The status and the probe show nothing of their own: the status is shown as it comes.
         const bool read = m_session.read->kind == EXCHANGE_READ;
         textCertain = handle.isReadTextCertain();
+        textRepeated = handle.isReadTextRepeated();
         const bool textDoubted = handle.isReadTextDoubted();
         program = endExchange(*end);
         if (!read)
@@ -273,7 +275,8 @@ void AisConfiguration::updateConfigInfoAndDisp()
     }
     // Judged before the page shows the answer: what is not certainly the answer is not shown as it.
     MSG_BOX_S outcomeKind = MSG_BOX_WARNING;
-    const QString outcome = program ? judgeProgramReadBack(*program, *end, textCertain, &outcomeKind) : QString();
+    const QString outcome =
+        program ? judgeProgramReadBack(*program, *end, textCertain, textRepeated, &outcomeKind) : QString();
     (void)handle.refreshConfigInfo();
     handle.markConfigShown();
     m_session.lateAnswerTaken = false;

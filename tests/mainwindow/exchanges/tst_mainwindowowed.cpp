@@ -439,9 +439,18 @@ private slots:
     // The name programmed back to one the device held before, which it does not take, and a
     // relay that sends the system data of those days again as the read-back asks: that text shows
     // the name as written, but is no answer to the series. The outcome waits for the device's
-    // own, which shows the name it kept; the page then shows that name.
+    // own, and says the name is not confirmed whether or not that comes in time: the device is
+    // read again, and the page shows the name only from the device's own answer.
+    void olderTextSentAgainConfirmsNothing_data()
+    {
+        QTest::addColumn<bool>("ownAnswer");
+        QTest::newRow("the device's own answer within the owed wait") << true;
+        QTest::newRow("no answer of the device's own") << false;
+    }
+
     void olderTextSentAgainConfirmsNothing()
     {
+        QFETCH(bool, ownAnswer);
         QVERIFY(readDevice(UnitK42));
         QVERIFY(m_rig.sim().commandTaken("keep-dump"));
         QVERIFY(programNewName({}));
@@ -460,11 +469,18 @@ private slots:
         const int64_t gone = ++m_now;
         QVERIFY(neverDuring(gone, gone + 1, [&] { return m_boxes->texts.size() > 1; }));
         const uint32_t before = handle().dumpEnds();
-        QVERIFY(replyHold({"dump"}, false));
-        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > before; }, WaitMs));
+        if (ownAnswer) {
+            QVERIFY(replyHold({"dump"}, false));
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > before; }, WaitMs));
+        }
         const int64_t owed = gone + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
         QVERIFY(tickThrough(owed, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1), NotConfirmed);
+        QVERIFY(m_window->isReading());
+        if (!ownAnswer) {
+            QVERIFY(showsNotRead(m_ui->edtCfgShipName));
+            QVERIFY(replyHold({"dump"}, false));
+        }
         QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
         QCOMPARE(m_boxes->texts.size(), 2);
