@@ -485,6 +485,30 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
         QCOMPARE(m_boxes->texts.size(), 2);
     }
+
+    // A sound device that takes the name back to one it held before answers, line for line, with
+    // a text that came before, as a relay's could: alone it confirms nothing. The outcome says so,
+    // the device is read again, and the page shows the name the device holds.
+    void nameSetBackIsReadAgain()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(programNewName({}));
+        QVERIFY(tickThrough(m_now + 1, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+
+        typeName(QStringLiteral("SIM SEAGULL"));
+        programDevice(QMessageBox::Yes);
+        QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == 3; }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
+        const int64_t owed = m_now + 1 + AisConfiguration::ReadAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        QVERIFY(tickThrough(owed, [&] { return m_boxes->texts.size() == 2; }));
+        QCOMPARE(m_boxes->texts.value(1), NotConfirmed);
+        QVERIFY(m_window->isReading());
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
 };
 
 QTEST_MAIN(TestMainWindowOwed)
