@@ -353,7 +353,12 @@ private slots:
 
         // Freed: typed now, sent by the next press.
         QVERIFY(m_ui->cbbxCfgGpsMode->isEnabled());
+        const uint32_t ends = handle().dumpEnds();
         QVERIFY(replyHold(ReplyKinds + QByteArrayList{"dump"}, false));
+        // Given up, the read-back's answer comes now: the next press waits until it is no longer
+        // owed, so it is taken before the ticks that judge it.
+        if (end == JOB_GIVEN_UP)
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
         QVERIFY(tickUntil(m_now += AisConfiguration::OwedAnswerSeconds, [&] { return !m_window->isExchangeUnderWay(); }));
         m_ui->edtCfgCallSign->selectAll();
         QTest::keyClicks(m_ui->edtCfgCallSign, TypedCallSign);
