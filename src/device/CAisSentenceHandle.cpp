@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -189,12 +188,8 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
         const bool continues = m_learned.config.continuesDump(line);
         awaited = (read && read->opened && read->ask.text && !read->textAnswered) || continues;
         const bool begins = m_learned.config.beginsDump(line);
-        if (begins) {
+        if (begins)
             matchTextBegin();
-            m_learned.textDigest = 0;
-        }
-        if (m_learned.textDigest && (begins || continues))
-            m_learned.textDigest = std::hash<std::string>()(std::to_string(*m_learned.textDigest) + line);
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
         // Equipment property replies held for the text's MMSI are judged by its lines.
         matchReplies(brought & ~CSensorConfig::DumpValues);
@@ -230,12 +225,14 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
 
 bool CAisSentenceHandle::takeTextEnd()
 {
-    const std::optional<size_t> digest = std::exchange(m_learned.textDigest, std::nullopt);
-    if (!digest)
-        return false;
+    const size_t digest = m_learned.config.endedTextDigest();
     std::deque<size_t>& ended = m_learned.endedTexts;
-    const bool repeated = std::find(ended.begin(), ended.end(), *digest) != ended.end();
-    ended.push_back(*digest);
+    const auto before = std::find(ended.begin(), ended.end(), digest);
+    const bool repeated = before != ended.end();
+    // The same text read again takes one place: the memory holds so many different ones.
+    if (repeated)
+        ended.erase(before);
+    ended.push_back(digest);
     if (ended.size() > EndedTextsRemembered)
         ended.pop_front();
     return repeated;

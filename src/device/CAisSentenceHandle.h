@@ -269,8 +269,7 @@ private:
         // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
-        // The lines of the text under way, and the texts that ended before, as digests.
-        std::optional<size_t> textDigest;
+        // The texts that ended before, as digests, the latest last.
         std::deque<size_t> endedTexts;
     };
 

@@ -116,6 +116,9 @@ public:
     // Whether the line is one of the system-data text under way: a line under a label, known
     // or not, while a text has begun and not ended. A line without a label is not.
     [[nodiscard]] bool continuesDump(const char* line) const;
+    // What the last text that ended said, key by key, as a digest: the same text again gives the
+    // same however its lines were ended or padded, a line doubled or one of no key put among them.
+    [[nodiscard]] size_t endedTextDigest() const { return m_endedText; }
     // Property replies held for the device's MMSI are dropped: they came before a read began.
     void dropHeldProperties(const char* why);
     // Refused, or awaited by a read that has not brought it soundly: not available.
@@ -210,6 +213,8 @@ private:
         // The label each key came under first, and the keys (bits by key) that came under two.
         std::map<int, std::string> labels;
         uint32_t twoLabels = 0;
+        // Its keys and values so far, as a digest.
+        size_t said = 0;
     };
 
     void applyStatusFlags(const CFG_CMD_S& cmd);
@@ -222,7 +227,11 @@ private:
     void takeProperty(const EPV_S& epv);
     void judgeHeldProperties();
 
+    // Whether the key and value are those of the line before, sent again.
+    [[nodiscard]] bool doublesLastLine(int key, const char* value, size_t length) const;
+
     SDumpProgress m_dump;
+    size_t m_endedText = 0;
     // The labels without a key known logged since the last end line, so many at most.
     static constexpr size_t UnknownLabelsNoted = 16;
     std::vector<std::string> m_unknownLabels;

@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -393,10 +394,14 @@ bool CSensorConfig::beginsDump(const char* line) const
         return true;
     // A relay may send a line twice: the same line again is no new text. The key under another
     // label is another thing of the same text.
-    const bool doubled = m_dump.lastKey == split.key && m_dump.lastValue.compare(0, std::string::npos, split.value,
-                                                                                  split.length) == 0;
     const auto seen = m_dump.labels.find(split.key);
-    return seen != m_dump.labels.end() && seen->second == LabelOf(split) && !doubled;
+    return seen != m_dump.labels.end() && seen->second == LabelOf(split)
+           && !doublesLastLine(split.key, split.value, split.length);
+}
+
+bool CSensorConfig::doublesLastLine(int key, const char* value, size_t length) const
+{
+    return m_dump.lastKey == key && m_dump.lastValue.compare(0, std::string::npos, value, length) == 0;
 }
 
 bool CSensorConfig::updateConfigData(const char* line)
@@ -408,6 +413,9 @@ bool CSensorConfig::updateConfigData(const char* line)
         return false;
     if (beginsDump(line))
         m_dump = SDumpProgress{};
+    if (split.key != KEY_END && !doublesLastLine(split.key, split.value, split.length))
+        m_dump.said = std::hash<std::string>()(std::to_string(m_dump.said) + '|' + std::to_string(split.key) + '|'
+                                              + std::string(split.value, split.length));
     m_dump.open = true;
     m_dump.lastKey = split.key;
     m_dump.lastValue.assign(split.value, split.length);
@@ -551,6 +559,7 @@ void CSensorConfig::endDump()
 {
     const SDumpProgress dump = m_dump;
     m_dump = SDumpProgress{};
+    m_endedText = dump.said;
     m_unknownLabels.clear();
     dropHeldProperties("the system data ended without its MMSI");
     judgeGpsRate(dump);

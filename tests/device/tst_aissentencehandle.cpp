@@ -956,6 +956,48 @@ private slots:
         road.handle.forgetGivenUpAnswers();
         QVERIFY(!road.handle.awaitsGivenUpAnswers());
     }
+
+    // A text is known again by what it says, line for line, not by its bytes: a relay may end
+    // its lines otherwise, pad them, send a line twice or put a line of its own among them.
+    void textSentAgainKnownByWhatItSays_data()
+    {
+        QTest::addColumn<QByteArray>("again");
+        QTest::addColumn<int>("readsBetween");
+        QTest::addColumn<bool>("repeated");
+        QTest::newRow("the same bytes") << textNaming("OLD") << 0 << true;
+        QTest::newRow("other line ends") << QByteArray("MMSI:(123456789)\nShip Name:(OLD)\n[SYSTEM DATA END]\n")
+                                         << 0 << true;
+        QTest::newRow("blanks around the lines")
+            << QByteArray("  MMSI:(123456789) \r\nShip Name:(OLD)\t\r\n[SYSTEM DATA END]\r\n") << 0 << true;
+        QTest::newRow("a line sent twice")
+            << QByteArray("MMSI:(123456789)\r\nMMSI:(123456789)\r\nShip Name:(OLD)\r\n[SYSTEM DATA END]\r\n") << 0
+            << true;
+        QTest::newRow("a line of no key among them")
+            << QByteArray("MMSI:(123456789)\r\nRelay:(port 2)\r\nShip Name:(OLD)\r\n[SYSTEM DATA END]\r\n") << 0
+            << true;
+        // A device read often says the same each time: that is one text to remember, not many.
+        QTest::newRow("after many reads of the next") << textNaming("OLD") << 20 << true;
+        QTest::newRow("another value") << textNaming("NEW") << 0 << false;
+        QTest::newRow("the value with a blank in it") << textNaming("O LD") << 0 << false;
+    }
+
+    void textSentAgainKnownByWhatItSays()
+    {
+        QFETCH(QByteArray, again);
+        QFETCH(int, readsBetween);
+        QFETCH(bool, repeated);
+        SQ375Road road;
+        road.receive(textNaming("OLD"));
+        for (int read = 0; read < readsBetween; ++read)
+            road.receive(textNaming("NOW"));
+        CAisSentenceHandle::SReadAsk ask = nameAndAlrRead();
+        ask.versionTicket = 3;
+        road.handle.startRead(ask, 1, 4);
+        road.sent(4);
+        road.receive(again);
+        QVERIFY(road.handle.isReadTextAnswered());
+        QCOMPARE(road.handle.isReadTextRepeated(), repeated);
+    }
 };
 
 QTEST_MAIN(TestAisSentenceHandle)
