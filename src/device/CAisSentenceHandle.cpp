@@ -226,7 +226,7 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
 bool CAisSentenceHandle::takeTextEnd()
 {
     const size_t digest = m_learned.config.endedTextDigest();
-    std::deque<size_t>& ended = m_learned.endedTexts;
+    std::deque<size_t>& ended = m_endedTexts;
     const auto before = std::find(ended.begin(), ended.end(), digest);
     const bool repeated = before != ended.end();
     // The same text read again takes one place: the memory holds so many different ones.

@@ -269,8 +269,6 @@ private:
         // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
-        // The texts that ended before, as digests, the latest last.
-        std::deque<size_t> endedTexts;
     };
 
     // Under the lock: the read under way, if any.
@@ -297,6 +295,9 @@ private:
 
     mutable std::mutex m_mutex;
     SLearned m_learned;             // guarded
+    // The texts that ended before, as digests, the latest last: kept across sessions, as a relay
+    // on the link may send one from before Connect, and a text names its unit's serial number.
+    std::deque<size_t> m_endedTexts; // guarded
     CSensorConfig m_shownConfig;    // GUI thread
     AIVER_S m_version{};            // guarded
     std::atomic<MACHINE_TYPE> m_machineType{MACHINE_UNKNOWN};

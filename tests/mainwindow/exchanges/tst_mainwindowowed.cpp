@@ -444,19 +444,32 @@ private slots:
     void olderTextSentAgainConfirmsNothing_data()
     {
         QTest::addColumn<bool>("ownAnswer");
-        QTest::newRow("the device's own answer within the owed wait") << true;
-        QTest::newRow("no answer of the device's own") << false;
+        QTest::addColumn<bool>("reconnect");
+        QTest::newRow("the device's own answer within the owed wait") << true << false;
+        QTest::newRow("no answer of the device's own") << false << false;
+        // The relay is on the link, not in the session: what it kept is as old after Connect.
+        QTest::newRow("Connect pressed again before") << false << true;
     }
 
     void olderTextSentAgainConfirmsNothing()
     {
         QFETCH(bool, ownAnswer);
+        QFETCH(bool, reconnect);
         QVERIFY(readDevice(UnitK42));
         QVERIFY(m_rig.sim().commandTaken("keep-dump"));
         QVERIFY(programNewName({}));
         QVERIFY(tickThrough(m_now + 1, [&] { return m_boxes->texts.size() == 2; }));
         QCOMPARE(m_boxes->texts.value(1), Took);
         QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        if (reconnect) {
+            m_boxes->reset(QMessageBox::No);
+            QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor(
+                [&] { return m_ui->btnCommConnt->isEnabled() && !m_ui->btnCommConnt->isChecked(); }, WaitMs));
+            QVERIFY(m_rig.pressConnect());
+            QVERIFY(m_rig.detect(&++m_now) && m_rig.boxesAnswered());
+            QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("NEW NAME"));
+        }
 
         typeName(QStringLiteral("SIM SEAGULL"));
         for (const QByteArray& knob :
