@@ -185,10 +185,8 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
         openReadsIfDue();
         const SRead* const read = readUnderWay();
         // A text no read awaits (between reads) is the device's too while it lasts.
-        const bool continues = m_learned.config.continuesDump(line);
-        awaited = (read && read->opened && read->ask.text && !read->textAnswered) || continues;
-        const bool begins = m_learned.config.beginsDump(line);
-        if (begins)
+        awaited = (read && read->opened && read->ask.text && !read->textAnswered) || m_learned.config.continuesDump(line);
+        if (m_learned.config.beginsDump(line))
             matchTextBegin();
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
         // Equipment property replies held for the text's MMSI are judged by its lines.

@@ -120,8 +120,8 @@ public:
     // Whether another text began once its last query had gone: the record may hold that one, a
     // relay's replay of what the device held before, in place of the read's own answer.
     [[nodiscard]] bool isReadTextDoubted() const;
-    // Whether that text is, line for line, one that ended before it: the device's, or a relay's
-    // replay of one from before, that shows what the device held then.
+    // Whether that text says, key for key, what one that ended before said: the device's, or a
+    // relay's replay of one from before, that shows what the device held then.
     [[nodiscard]] bool isReadTextRepeated() const;
     // The read under way ends. What it still awaits stays owed to it, and is matched to it when
     // it comes, until given up; ended at its time limit, an answer that comes so is late.
@@ -241,7 +241,7 @@ private:
         bool textAnswered = false;    // and ended
         bool textBeforeVersion = false; // that text began before its version reply had come
         bool textDoubted = false;       // another text began once its last query had gone
-        bool textRepeated = false;      // its text was line for line one that ended before
+        bool textRepeated = false;      // its text said key for key what one before said
         bool heard = false;             // a line came from the device once its first query had gone
 
         [[nodiscard]] bool answered() const;

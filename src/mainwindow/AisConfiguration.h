@@ -501,8 +501,8 @@ private:
     // Program Device's outcome, once its read-back is over. A setting is said not taken only
     // from a system-data text that is certainly the read-back's own; from any other, it is not
     // confirmed, shows as not available and the device is read again; so is a value changed
-    // that a text sent again line for line (textRepeated) shows. What the outcome says, before
-    // the page shows the answer.
+    // that a text shows when it says key for key what an earlier one said (textRepeated). What
+    // the outcome says, before the page shows the answer.
     [[nodiscard]] QString judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
                                                bool textRepeated, MSG_BOX_S* kind);
     // Refused, with a box, while a read or Program Device awaits the device's answer, or an

@@ -296,7 +296,8 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
     // A system-data text that may not be the read-back's own (one sent again unasked, or the
     // answer to another query) may show what the device held before: a value it shows not as
     // written is not confirmed, shows as not available, and the device is read again. So is a
-    // value changed that a text from before, sent again line for line, shows as written.
+    // value changed that a text shows as written when it says key for key what an earlier one
+    // said.
     const uint32_t untakenInText = untakenTextValues(readBack, read);
     const uint32_t doubted = (textCertain ? 0 : untakenInText)
                              | (textRepeated ? untakenTextValues(readBack, readBack.shown) & ~untakenInText : 0);
