@@ -49,7 +49,7 @@ public:
     // port picked and Connect pressed as for the first.
     bool replaceSim(int model, const QStringList& simArguments = {});
     // Probe, model, query set and its end, each at the earliest second the loop allows: at its
-    // limit when a reply could not be read.
+    // limit when a reply could not be read. Each step once the handle took what it waits for.
     bool detect(int64_t* now);
     // The replies that follow the system data are the read's answer too: true once the handle
     // took them all, however late the communication thread gets to them; false after WaitMs
