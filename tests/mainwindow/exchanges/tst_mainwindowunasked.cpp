@@ -165,9 +165,13 @@ private slots:
         const QByteArrayList kinds = {"status", "cfg", "epv", "dump", "version"};
         QByteArrayList held;
         QByteArrayList letGo;
+        // Held across the Connect, as by a relay, and let go as the probe goes: the old answers
+        // come in the middle of detection, the version reply before the probe's own.
+        QByteArrayList letGoAtProbe;
         for (const QByteArray& kind : kinds) {
             held << "reply-hold " + kind + " on";
             letGo << "reply-hold " + kind + " off";
+            letGoAtProbe << "when $PDBG,163 reply-hold " + kind + " off";
         }
         const QByteArrayList silence{"silence on"};
         const QByteArrayList speech{"silence off"};
@@ -176,6 +180,8 @@ private slots:
         QTest::newRow("Q-375 muted") << Q375 << silence << speech << false;
         QTest::newRow("Q-375 muted, read again") << Q375 << silence << speech << true;
         QTest::newRow("Q-375 replies held, read again") << Q375 << held << letGo << true;
+        QTest::newRow("replies let go as the probe goes") << UnitK42 << held << letGoAtProbe << false;
+        QTest::newRow("Q-375 replies let go as the probe goes, read again") << Q375 << held << letGoAtProbe << true;
     }
 
     void unansweredReadDropsNothing()
@@ -193,6 +199,8 @@ private slots:
         m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
         m_ui->btnDiagRefresh->click();
         QVERIFY(QTest::qWaitFor([&] { return m_rig.receivedCount(DumpQuery) == queries + 1; }, WaitMs));
+        // The link may write the query before it notes it gone: the limit counts from that note.
+        QVERIFY(m_rig.queuedGone());
         ++m_now;
         m_rig.tickAt(m_now);
         m_now += AisConfiguration::LongestAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
