@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzing with libFuzzer (clang, ASan and UBSan) in its own build, build/fuzz.
 #   scripts/fuzz.sh smoke               the short fixed-seed runs of every target (part of scripts/test.sh)
+#   scripts/fuzz.sh build               only the build of every target
 #   scripts/fuzz.sh <target> <seconds>  a long run of one target; the inputs it finds stay in
 #                                       build/fuzz/fuzz/work/<target>/corpus for the next run,
 #                                       a crashing input goes to build/fuzz/fuzz/work/<target>/findings
@@ -14,6 +15,8 @@ cmake --build build/fuzz --target fuzzers -j"$(nproc)"
 work=build/fuzz/fuzz/work
 
 case "${1:-}" in
+    build)
+        ;;
     smoke)
         exec ctest --test-dir build/fuzz -L fuzz-smoke --output-on-failure -j"$(nproc)"
         ;;
@@ -30,7 +33,7 @@ case "${1:-}" in
             -max_total_time="$2" -print_final_stats=1
         ;;
     *)
-        sed -n '2,7s/^# \{0,1\}//p' "$0" >&2
+        sed -n '2,8s/^# \{0,1\}//p' "$0" >&2
         exit 2
         ;;
 esac
