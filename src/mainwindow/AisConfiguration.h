@@ -505,6 +505,20 @@ private:
     // the outcome says, before the page shows the answer.
     [[nodiscard]] QString judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
                                                bool textRepeated, MSG_BOX_S* kind);
+    // What the read-back's text in hand says of the values written: refused, or not confirmed;
+    // the doubted ones are neither until the device is read again.
+    struct SReadBackVerdict
+    {
+        uint32_t doubted = 0;
+        std::vector<DeviceProgram::SSetting> untaken;
+        std::vector<DeviceProgram::SSetting> unconfirmed;
+    };
+    [[nodiscard]] SReadBackVerdict readBackVerdict(const SProgramReadBack& readBack, bool textCertain,
+                                                   bool textRepeated) const;
+    [[nodiscard]] QString untakenText(MACHINE_TYPE model, const std::vector<DeviceProgram::SSetting>& untaken) const;
+    // The settings the read-back's own text showed refused, when the job is cut off while its
+    // outcome waits: empty when it showed none, or none came.
+    [[nodiscard]] QString readBackSoFar() const;
     // Refused, with a box, while a read or Program Device awaits the device's answer, or an
     // exchange that ended is still owed its answer: the answers coming would count for this one.
     [[nodiscard]] bool refusedWhileAnswering(const QString& title);

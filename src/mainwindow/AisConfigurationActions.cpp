@@ -81,6 +81,8 @@ void AisConfiguration::onConntDeleted()
     m_logLineCutter = CLogLineCutter();
     m_ui->txbwSerialRx->clear();
 
+    // What the read-back's own text showed refused is known, though its outcome was still awaited.
+    const QString refused = readBackSoFar();
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
@@ -98,8 +100,12 @@ void AisConfiguration::onConntDeleted()
     // The user's Disconnect is no loss of the link: the box says which ended it.
     if (programming && checking)
         reportProgramCutOff(title, disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
-    else if (programming)
-        reportProgramCutOff(title, disconnected ? text.programDisconnected : text.programLinkLost);
+    else if (programming) {
+        QString said = disconnected ? text.programDisconnected : text.programLinkLost;
+        if (!refused.isEmpty())
+            said += QLatin1Char('\n') + refused;
+        reportProgramCutOff(title, said);
+    }
     if (!wifiCut.isEmpty()) {
         Log()->dbgPrintf(DBG_WARNING, "onConntDeleted", 0, "%s", wifiCut.toUtf8().constData());
         showMsgBox(MSG_BOX_WARNING, text.warning, wifiCut, QMessageBox::Ok, QMessageBox::Ok);

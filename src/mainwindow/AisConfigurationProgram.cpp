@@ -282,6 +282,29 @@ void AisConfiguration::showRefusedSettings(const std::vector<DeviceProgram::SSet
         m_view->updateAisAdvConfigDisp(true, model);
 }
 
+AisConfiguration::SReadBackVerdict AisConfiguration::readBackVerdict(const SProgramReadBack& readBack, bool textCertain,
+                                                                     bool textRepeated) const
+{
+    SReadBackVerdict verdict;
+    CSensorConfig read = m_commSpaces->getDeviceComm().getSentenceHandle().getCurrentConfig();
+    // A system-data text that may not be the read-back's own (one sent again unasked, or the
+    // answer to another query) may show what the device held before: a value it shows not as
+    // written is not confirmed. So is a value changed that a text shows as written when it says
+    // key for key what an earlier one said.
+    const uint32_t untakenInText = untakenTextValues(readBack, read);
+    verdict.doubted = (textCertain ? 0 : untakenInText)
+                      | (textRepeated ? untakenTextValues(readBack, readBack.shown) & ~untakenInText : 0);
+    read.awaitValues(verdict.doubted);
+    verdict.untaken = DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, read);
+    verdict.unconfirmed = DeviceProgram::unconfirmed(readBack.model, readBack.shown, readBack.written, read);
+    return verdict;
+}
+
+QString AisConfiguration::untakenText(MACHINE_TYPE model, const std::vector<DeviceProgram::SSetting>& untaken) const
+{
+    return tr("The device did not take these settings:") + QLatin1Char(' ') + quotedNames(*m_ui, model, untaken);
+}
+
 QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
                                                bool textRepeated, MSG_BOX_S* kind)
 {
@@ -291,34 +314,20 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
         return m_view->msgText().programLinkLost;
     if (end == EXCHANGE_UNANSWERED)
         return tr("The device did not answer the read-back: it may not have taken the settings.");
-    CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    CSensorConfig read = handle.getCurrentConfig();
-    // A system-data text that may not be the read-back's own (one sent again unasked, or the
-    // answer to another query) may show what the device held before: a value it shows not as
-    // written is not confirmed, shows as not available, and the device is read again. So is a
-    // value changed that a text shows as written when it says key for key what an earlier one
-    // said.
-    const uint32_t untakenInText = untakenTextValues(readBack, read);
-    const uint32_t doubted = (textCertain ? 0 : untakenInText)
-                             | (textRepeated ? untakenTextValues(readBack, readBack.shown) & ~untakenInText : 0);
-    if (doubted != 0) {
-        read.awaitValues(doubted);
-        handle.doubtValues(doubted);
+    // A doubted value shows as not available, and the device is read again.
+    const SReadBackVerdict verdict = readBackVerdict(readBack, textCertain, textRepeated);
+    if (verdict.doubted != 0) {
+        m_commSpaces->getDeviceComm().getSentenceHandle().doubtValues(verdict.doubted);
         dueReadAgain(READ_AGAIN_AT_ONCE);
     }
-    const std::vector<DeviceProgram::SSetting> untaken =
-        DeviceProgram::untaken(readBack.model, readBack.shown, readBack.written, read);
-    const std::vector<DeviceProgram::SSetting> unconfirmed =
-        DeviceProgram::unconfirmed(readBack.model, readBack.shown, readBack.written, read);
     QStringList lines;
-    if (!untaken.empty())
-        lines << tr("The device did not take these settings:") + QLatin1Char(' ')
-                     + quotedNames(*m_ui, readBack.model, untaken);
+    if (!verdict.untaken.empty())
+        lines << untakenText(readBack.model, verdict.untaken);
     // A value the read-back did not bring, or brought in a form that could not be read,
     // confirms nothing: whether the device took it is not known.
-    if (!unconfirmed.empty())
+    if (!verdict.unconfirmed.empty())
         lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
-                     + quotedNames(*m_ui, readBack.model, unconfirmed);
+                     + quotedNames(*m_ui, readBack.model, verdict.unconfirmed);
     if (lines.isEmpty()) {
         lines << tr("The device took the settings.");
         *kind = MSG_BOX_INFORMATION;
@@ -327,6 +336,18 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
     Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(DBG_INFO, "reportProgramReadBack", 0, "%s",
                                                          outcome.toUtf8().constData());
     return outcome;
+}
+
+QString AisConfiguration::readBackSoFar() const
+{
+    // Only a text that is certainly the read-back's own says a setting was refused.
+    const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
+    if (!m_session.read || !m_session.read->program || m_session.read->kind != EXCHANGE_READ
+        || !handle.isReadTextCertain())
+        return QString();
+    const SProgramReadBack& readBack = *m_session.read->program;
+    const SReadBackVerdict verdict = readBackVerdict(readBack, true, handle.isReadTextRepeated());
+    return verdict.untaken.empty() ? QString() : untakenText(readBack.model, verdict.untaken);
 }
 
 void AisConfiguration::reportProgramLinkLost()

@@ -336,6 +336,50 @@ private slots:
         QCOMPARE(m_boxes->texts.size(), 2);
     }
 
+    // The job cut off while its outcome waits out the read-back's owed answer: the box says what
+    // ended it, and a setting the read-back's own text showed refused, as its outcome would have;
+    // a text that may not be its own shows nothing refused. Each row: the knobs before the press,
+    // whether the link is lost rather than ended by Disconnect, and the box.
+    void cutOffWhileOwedSaysWhatWasRefused_data()
+    {
+        QTest::addColumn<QByteArrayList>("knobs");
+        QTest::addColumn<bool>("unplugged");
+        QTest::addColumn<QString>("said");
+        const QString disconnected = QStringLiteral("Disconnected while programming: the device may not have taken the "
+                                                    "settings.");
+        const QString lost = QStringLiteral("The link to the device was lost while programming: it may not have "
+                                            "taken the settings.");
+        const QByteArrayList ignored{fromSeries("ignore-settings on")};
+        QTest::newRow("settings ignored, Disconnect") << ignored << false << disconnected + '\n' + NotTaken;
+        QTest::newRow("settings ignored, the link lost") << ignored << true << lost + '\n' + NotTaken;
+        QTest::newRow("settings ignored, the text before the version reply")
+            << ignored + QByteArrayList{fromSeries("reply-hold version on")} << false << disconnected;
+    }
+
+    void cutOffWhileOwedSaysWhatWasRefused()
+    {
+        QFETCH(QByteArrayList, knobs);
+        QFETCH(bool, unplugged);
+        QFETCH(QString, said);
+        QVERIFY(readDevice(UnitK42));
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(programNewName(knobs));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        const int64_t gone = ++m_now;
+        QVERIFY(neverDuring(gone, m_now = gone + AisConfiguration::ReadAnswerLimitSeconds + 1,
+                            [&] { return m_boxes->texts.size() > 1; }));
+        QVERIFY(m_window->isExchangeUnderWay());
+        if (unplugged)
+            QVERIFY(m_rig.sim().commandTaken("unplug"));
+        else
+            QTest::mouseClick(m_ui->btnCommConnt, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(m_boxes->texts.size() > 1 && m_window->msgBoxes().isIdle(), WaitMs);
+        QCOMPARE(m_boxes->texts, (QStringList{m_window->view()->msgText().deviceConfirmText, said}));
+        QVERIFY(!m_ui->btnCommConnt->isChecked());
+        m_rig.tickAt(m_now + AisConfiguration::OwedAnswerSeconds + 1);
+        QCOMPARE(m_boxes->texts.size(), 2);
+    }
+
     // The last system data replayed just after the version reply, as by a relay, the device's
     // own past the read-back's limit and within its owed wait: the replay is not the last word.
     // The outcome waits, says so beside Connect, and is judged by the device's own answer.
