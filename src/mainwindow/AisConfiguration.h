@@ -24,6 +24,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -515,9 +516,10 @@ private:
     };
     [[nodiscard]] SReadBackVerdict readBackVerdict(const SProgramReadBack& readBack, bool textCertain,
                                                    bool textRepeated) const;
-    [[nodiscard]] QString untakenText(MACHINE_TYPE model, const std::vector<DeviceProgram::SSetting>& untaken) const;
-    // The settings the read-back's own text showed refused, when the job is cut off while its
-    // outcome waits: empty when it showed none, or none came.
+    // The verdict's settings refused, then those not confirmed; none when it has neither.
+    [[nodiscard]] QStringList verdictLines(MACHINE_TYPE model, const SReadBackVerdict& verdict) const;
+    // What the read-back's answer had shown when the job is cut off before its outcome, its text
+    // judged as not certainly its own: empty before its text came.
     [[nodiscard]] QString readBackSoFar() const;
     // Refused, with a box, while a read or Program Device awaits the device's answer, or an
     // exchange that ended is still owed its answer: the answers coming would count for this one.

@@ -81,8 +81,8 @@ void AisConfiguration::onConntDeleted()
     m_logLineCutter = CLogLineCutter();
     m_ui->txbwSerialRx->clear();
 
-    // What the read-back's own text showed refused is known, though its outcome was still awaited.
-    const QString refused = readBackSoFar();
+    // What the read-back's answer showed is known, though its outcome was still awaited.
+    const QString soFar = readBackSoFar();
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevConfigInfo();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
@@ -102,8 +102,8 @@ void AisConfiguration::onConntDeleted()
         reportProgramCutOff(title, disconnected ? text.nothingSentDisconnected : text.nothingSentLinkLost);
     else if (programming) {
         QString said = disconnected ? text.programDisconnected : text.programLinkLost;
-        if (!refused.isEmpty())
-            said += QLatin1Char('\n') + refused;
+        if (!soFar.isEmpty())
+            said += QLatin1Char('\n') + soFar;
         reportProgramCutOff(title, said);
     }
     if (!wifiCut.isEmpty()) {

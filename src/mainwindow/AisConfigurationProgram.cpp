@@ -300,9 +300,18 @@ AisConfiguration::SReadBackVerdict AisConfiguration::readBackVerdict(const SProg
     return verdict;
 }
 
-QString AisConfiguration::untakenText(MACHINE_TYPE model, const std::vector<DeviceProgram::SSetting>& untaken) const
+QStringList AisConfiguration::verdictLines(MACHINE_TYPE model, const SReadBackVerdict& verdict) const
 {
-    return tr("The device did not take these settings:") + QLatin1Char(' ') + quotedNames(*m_ui, model, untaken);
+    QStringList lines;
+    if (!verdict.untaken.empty())
+        lines << tr("The device did not take these settings:") + QLatin1Char(' ')
+                     + quotedNames(*m_ui, model, verdict.untaken);
+    // A value the read-back did not bring, or brought in a form that could not be read,
+    // confirms nothing: whether the device took it is not known.
+    if (!verdict.unconfirmed.empty())
+        lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
+                     + quotedNames(*m_ui, model, verdict.unconfirmed);
+    return lines;
 }
 
 QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack, EXCHANGE_END end, bool textCertain,
@@ -320,14 +329,7 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
         m_commSpaces->getDeviceComm().getSentenceHandle().doubtValues(verdict.doubted);
         dueReadAgain(READ_AGAIN_AT_ONCE);
     }
-    QStringList lines;
-    if (!verdict.untaken.empty())
-        lines << untakenText(readBack.model, verdict.untaken);
-    // A value the read-back did not bring, or brought in a form that could not be read,
-    // confirms nothing: whether the device took it is not known.
-    if (!verdict.unconfirmed.empty())
-        lines << tr("The read-back did not confirm these settings:") + QLatin1Char(' ')
-                     + quotedNames(*m_ui, readBack.model, verdict.unconfirmed);
+    QStringList lines = verdictLines(readBack.model, verdict);
     if (lines.isEmpty()) {
         lines << tr("The device took the settings.");
         *kind = MSG_BOX_INFORMATION;
@@ -340,14 +342,14 @@ QString AisConfiguration::judgeProgramReadBack(const SProgramReadBack& readBack,
 
 QString AisConfiguration::readBackSoFar() const
 {
-    // Only a text that is certainly the read-back's own says a setting was refused.
     const CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
-    if (!m_session.read || !m_session.read->program || m_session.read->kind != EXCHANGE_READ
-        || !handle.isReadTextCertain())
+    if (!isProgramming() || m_session.read->kind != EXCHANGE_READ || !handle.isReadTextAnswered())
         return QString();
+    // The wait for the device's own text is cut: the one in hand may be a relay's, sent again from
+    // before the series, and shows no setting refused.
     const SProgramReadBack& readBack = *m_session.read->program;
-    const SReadBackVerdict verdict = readBackVerdict(readBack, true, handle.isReadTextRepeated());
-    return verdict.untaken.empty() ? QString() : untakenText(readBack.model, verdict.untaken);
+    return verdictLines(readBack.model, readBackVerdict(readBack, false, handle.isReadTextRepeated()))
+        .join(QLatin1Char('\n'));
 }
 
 void AisConfiguration::reportProgramLinkLost()

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int UnitK42 = 1;
+constexpr int Q375 = 2;
 const QByteArray DumpQuery = "$PTST,,,,,16*";
 const QByteArray VersionQuery = "$AIAIQ,VER*";
 const QByteArrayList AllKinds = {"version", "status", "cfg", "epv", "dump"};
@@ -337,31 +338,53 @@ private slots:
     }
 
     // The job cut off while its outcome waits out the read-back's owed answer: the box says what
-    // ended it, and a setting the read-back's own text showed refused, as its outcome would have;
-    // a text that may not be its own shows nothing refused. Each row: the knobs before the press,
-    // whether the link is lost rather than ended by Disconnect, and the box.
-    void cutOffWhileOwedSaysWhatWasRefused_data()
+    // ended it, and what the answer had shown. A reply's refusal is the device's; the text in hand
+    // may be a relay's, sent again from before the series with the device's own still to come, so
+    // a setting it shows not as written is not confirmed. Each row: the model, the knobs before
+    // the press, whether a port's rate is written beside the name, whether the link is lost
+    // rather than ended by Disconnect, and the box.
+    void cutOffWhileOwedSaysWhatTheAnswerShowed_data()
     {
+        QTest::addColumn<int>("model");
         QTest::addColumn<QByteArrayList>("knobs");
+        QTest::addColumn<bool>("port");
         QTest::addColumn<bool>("unplugged");
         QTest::addColumn<QString>("said");
         const QString disconnected = QStringLiteral("Disconnected while programming: the device may not have taken the "
                                                     "settings.");
         const QString lost = QStringLiteral("The link to the device was lost while programming: it may not have "
                                             "taken the settings.");
+        const QString portUntaken = QStringLiteral("The device did not take these settings: “%1”");
         const QByteArrayList ignored{fromSeries("ignore-settings on")};
-        QTest::newRow("settings ignored, Disconnect") << ignored << false << disconnected + '\n' + NotTaken;
-        QTest::newRow("settings ignored, the link lost") << ignored << true << lost + '\n' + NotTaken;
+        QTest::newRow("settings ignored, Disconnect")
+            << UnitK42 << ignored << false << false << disconnected + '\n' + NotConfirmed;
+        QTest::newRow("settings ignored, the link lost")
+            << UnitK42 << ignored << false << true << lost + '\n' + NotConfirmed;
         QTest::newRow("settings ignored, the text before the version reply")
-            << ignored + QByteArrayList{fromSeries("reply-hold version on")} << false << disconnected;
+            << UnitK42 << ignored + QByteArrayList{fromSeries("reply-hold version on")} << false << false
+            << disconnected + '\n' + NotConfirmed;
+        // The device took the name.
+        QTest::newRow("a relay's replay, the device's own held")
+            << UnitK42 << QByteArrayList{fromSeries("reply-hold dump on"), "replay-dump $PTST"} << false << false
+            << disconnected + '\n' + NotConfirmed;
+        QTest::newRow("settings ignored, a port's rate too")
+            << UnitK42 << ignored << true << false
+            << disconnected + '\n' + portUntaken.arg("NMEA 1 Output") + '\n' + NotConfirmed;
+        QTest::newRow("settings ignored, a port's rate too, Q-375")
+            << Q375 << ignored << true << false
+            << disconnected + '\n' + portUntaken.arg("NMEA 2") + '\n' + NotConfirmed;
     }
 
-    void cutOffWhileOwedSaysWhatWasRefused()
+    void cutOffWhileOwedSaysWhatTheAnswerShowed()
     {
+        QFETCH(int, model);
         QFETCH(QByteArrayList, knobs);
+        QFETCH(bool, port);
         QFETCH(bool, unplugged);
         QFETCH(QString, said);
-        QVERIFY(readDevice(UnitK42));
+        QVERIFY(readDevice(model));
+        if (port)
+            m_ui->cbbxCfgNmea1Output->setCurrentIndex(m_ui->cbbxCfgNmea1Output->currentIndex() == 0 ? 1 : 0);
         const uint32_t ends = handle().dumpEnds();
         QVERIFY(programNewName(knobs));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
