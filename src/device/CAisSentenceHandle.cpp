@@ -180,6 +180,7 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
 {
     bool dumpEnded = false;
     bool awaited = false;
+    bool anotherUnit = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         openReadsIfDue();
@@ -189,6 +190,7 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
         if (m_learned.config.beginsDump(line))
             matchTextBegin();
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
+        anotherUnit = (brought & CSensorConfig::VALUE_SERIAL_NUMBER) != 0 && !isSessionUnitText();
         // Equipment property replies held for the text's MMSI are judged by its lines.
         matchReplies(brought & ~CSensorConfig::DumpValues);
         if (dumpEnded) {
@@ -214,11 +216,30 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
             dropCompleteReads();
         }
     }
+    if (anotherUnit) {
+        Log()->dbgPrintf(DBG_WARNING, "sensorSentenceProc", 0, "%s",
+                         "the system data names another serial number: another device answered, detected again");
+        // Its version, and so its model, is still to be asked.
+        m_devDetectState = DEV_STATE_LINK_SAVED;
+        startSession();
+        return awaited;
+    }
     if (!dumpEnded)
         return awaited;
     COMM_VELK_DEV_STATE modelKnown = DEV_STATE_MODEL_KNOWN;
     m_devDetectState.compare_exchange_strong(modelKnown, DEV_STATE_SYSTEM_DATA_END);
     return awaited;
+}
+
+bool CAisSentenceHandle::isSessionUnitText()
+{
+    const CSensorConfig& config = m_learned.config;
+    const std::string serial(config.serialNumber, strnlen(config.serialNumber, sizeof config.serialNumber));
+    if (!config.isRead(CSensorConfig::VALUE_SERIAL_NUMBER) || serial.empty())
+        return true;
+    if (m_learned.unitSerial.empty())
+        m_learned.unitSerial = serial;
+    return serial == m_learned.unitSerial;
 }
 
 bool CAisSentenceHandle::takeTextEnd()

@@ -63,8 +63,9 @@ public:
     // The model text of a readable version sentence that names a model the program does not
     // know; empty otherwise.
     std::string unknownModel() const;
-    // Counts each device that ends: a reset, or a version sentence that names another device
-    // than the one adopted. Whatever was read or shown before it is not this device's.
+    // Counts each device that ends: a reset, a version sentence that names another device than
+    // the one adopted, or a system data that names another serial number than the session's
+    // first. Whatever was read or shown before it is not this device's.
     uint32_t deviceGeneration() const { return m_deviceGeneration; }
     // How many system-data texts have ended since the start.
     uint32_t dumpEnds() const;
@@ -205,7 +206,7 @@ signals:
     // leaves the device in Wi-Fi configuration mode, else 0.
     void signalWiFiCfgModeEnable(int mode);
     // Nothing learned of a device is kept: on a reset, and in the communication thread when a
-    // version reply names another device. Emitted with no lock held; the receivers reset the
+    // version reply or a system data names another device. Emitted with no lock held; the receivers reset the
     // other records of the session (GPS record, targets) before the next line is taken.
     void signalSessionStarted();
     // A version reply with a right checksum was taken, in the communication thread.
@@ -269,6 +270,9 @@ private:
         // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
+        // The serial number the session's first text named: the unit answering. A diagnostics
+        // refresh, which clears the record's, keeps it.
+        std::string unitSerial;
     };
 
     // Under the lock: the read under way, if any.
@@ -288,6 +292,9 @@ private:
     void matchTextBegin();
     // Under the lock: the text under way ended; whether it was one that ended before.
     bool takeTextEnd();
+    // Under the lock: the serial number the text just named is the session's unit's, the first
+    // a text of the session named; false when it names another unit.
+    [[nodiscard]] bool isSessionUnitText();
     // Under the lock: the line taken into the current record; the values (VALUE bits) it
     // brought.
     template <typename Take>

@@ -212,6 +212,35 @@ private slots:
         QCOMPARE(m_rig.receivedCount("$ECSSD"), 0);
         QCOMPARE(m_rig.receivedCount("$PQLX,C,MID"), 0);
     }
+
+    // Another unit of the model put behind the port as the read-back asks for its system data,
+    // once the device written has said who it is: that text names another serial number. It is
+    // no answer of the device written, which is not judged by it: the other unit's session
+    // starts, the job's box says another device answered, and that unit is read as any other.
+    void unitSwappedBeforeTheReadBacksText()
+    {
+        QVERIFY(readDevice(Q375));
+        QVERIFY(m_rig.sim().commandTaken("when $PTST,,,,,16 unit " + SecondUnitSerial));
+        const uint32_t ends = handle().dumpEnds();
+        m_ui->edtCfgShipName->setText(QStringLiteral("SEA SPRAY"));
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
+        m_boxes->answer = QMessageBox::No;
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        const SMsgTextResource& text = m_window->view()->msgText();
+        QStringList boxes{text.deviceConfirmText, QStringLiteral("Another device answered while programming: the "
+                                                                 "device that was read may not have taken the settings.")};
+        m_rig.tickAt(++m_now);
+        QCOMPARE(m_boxes->texts, boxes);
+        QVERIFY(m_rig.detect(&m_now));
+        QVERIFY(otherDeviceShown(OTHER_UNIT));
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
+        QCOMPARE(m_ui->lblDiagProductSNValue->text(), QString::fromLatin1(SecondUnitSerial));
+        QVERIFY(m_rig.boxesAnswered());
+        QCOMPARE(m_boxes->texts, boxes << text.powerSupplyNote);
+    }
+
     // Every version reply comes 11.5 s after its query: the probe after Connect is not sent
     // again while its reply is owed, and each version query takes its own reply. Another unit of
     // the model put behind the port as Program Device asks who answers is found by that
