@@ -382,8 +382,10 @@ void AisConfiguration::takeNewSession()
     QStringList said;
     if (programming)
         said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
-                          : tr("Another device answered while programming: the device that was read may not "
-                               "have taken the settings."));
+                          // The series went after the device read said who it was: it may have reached
+                          // the other one, swapped in meanwhile, a first MMSI with it.
+                          : tr("Another device answered while programming: the settings may have gone to it, in "
+                               "whole or in part, and the device that was read may not have taken them."));
     SDroppedEdits dropped = showConfigurationPage();
     // The cut-off job's box says what went of its own form, after why nothing was sent.
     if (programming && !wifiJob && dropped.configuration != EDITS_NONE)

@@ -14,6 +14,9 @@ constexpr int Q375 = 2;
 constexpr int UnitK42 = 1;
 const QByteArray SecondUnitSerial = "223456790";
 const QString NothingSent = QStringLiteral("Nothing was sent: another device answered on the port. It is read now.");
+const QString AnsweredWhileProgramming = QStringLiteral("Another device answered while programming: the settings may "
+                                                        "have gone to it, in whole or in part, and the device that was "
+                                                        "read may not have taken them.");
 
 // What the user does once another device sits behind the open port.
 enum ACTION : int
@@ -229,8 +232,7 @@ private slots:
         m_boxes->answer = QMessageBox::No;
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
         const SMsgTextResource& text = m_window->view()->msgText();
-        QStringList boxes{text.deviceConfirmText, QStringLiteral("Another device answered while programming: the "
-                                                                 "device that was read may not have taken the settings.")};
+        QStringList boxes{text.deviceConfirmText, AnsweredWhileProgramming};
         m_rig.tickAt(++m_now);
         QCOMPARE(m_boxes->texts, boxes);
         QVERIFY(m_rig.detect(&m_now));
@@ -239,6 +241,29 @@ private slots:
         QCOMPARE(m_ui->lblDiagProductSNValue->text(), QString::fromLatin1(SecondUnitSerial));
         QVERIFY(m_rig.boxesAnswered());
         QCOMPARE(m_boxes->texts, boxes << text.powerSupplyNote);
+    }
+
+    // Another unit, with no MMSI yet, put behind the port as the series goes, once the device
+    // read has said who it is: the series reaches that unit, which takes the first MMSI for good,
+    // and the read-back's version reply names it. The box says the settings may have gone to it.
+    void unitSwappedAsTheSeriesGoes()
+    {
+        QVERIFY(readDevice(Q375, {"--mmsi", "0"}));
+        QVERIFY(m_rig.sim().commandTaken("when $ECSSD unit " + SecondUnitSerial));
+        const uint32_t generation = handle().deviceGeneration();
+        m_ui->edtCfgShipName->setText(QStringLiteral("SEA SPRAY"));
+        QTest::keyClicks(m_ui->edtCfgMmsi, QStringLiteral("244123450"));
+        m_boxes->reset(QMessageBox::Yes);
+        QTest::mouseClick(m_ui->btnCfgProgramDev, Qt::LeftButton);
+        QVERIFY(m_rig.boxesAnswered());
+        m_boxes->answer = QMessageBox::No;
+        QVERIFY(QTest::qWaitFor([&] { return handle().deviceGeneration() != generation; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QCOMPARE(m_boxes->texts.value(1), AnsweredWhileProgramming);
+        QVERIFY(m_rig.detect(&m_now));
+        QVERIFY(otherDeviceShown(OTHER_UNIT));
+        QCOMPARE(m_ui->lblDiagProductSNValue->text(), QString::fromLatin1(SecondUnitSerial));
+        QCOMPARE(m_ui->edtCfgMmsi->text(), QStringLiteral("244123450"));
     }
 
     // Every version reply comes 11.5 s after its query: the probe after Connect is not sent
