@@ -92,7 +92,7 @@ protected:
         if (!replyHold(held, true) || !m_rig.pressConnect())
             return false;
         m_rig.tickAt(m_now);
-        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_MODEL_KNOWN; }, WaitMs))
+        if (!m_rig.awaitProbeAnswered())
             return false;
         m_rig.tickAt(m_now += 5);
         return QTest::qWaitFor([&] { return m_rig.receivedCount("$PTST,,,,,16*") == 1; }, WaitMs);

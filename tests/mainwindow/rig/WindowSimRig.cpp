@@ -89,17 +89,20 @@ bool WindowSimRig::pressConnect()
     return state() != DEV_STATE_INITIAL;
 }
 
+bool WindowSimRig::awaitProbeAnswered()
+{
+    return QTest::qWaitFor(
+        [&] {
+            return state() == DEV_STATE_MODEL_KNOWN
+                   && (!m_window->isExchangeUnderWay() || m_window->isReading() || handle().isReadAnswered());
+        },
+        WaitMs);
+}
+
 bool WindowSimRig::detect(int64_t* now)
 {
     tickAt(*now);
-    // The probe's own reply taken, not only the model known: a version reply sent before the
-    // probe went (held across a Connect, as by a relay) makes the model known while the probe
-    // still awaits its reply, and the read starts only once the probe has it.
-    const auto probeAnswered = [&] {
-        return state() == DEV_STATE_MODEL_KNOWN
-               && (!m_window->isExchangeUnderWay() || m_window->isReading() || handle().isReadAnswered());
-    };
-    if (!QTest::qWaitFor(probeAnswered, WaitMs))
+    if (!awaitProbeAnswered())
         return false;
     *now += 5;
     tickAt(*now);

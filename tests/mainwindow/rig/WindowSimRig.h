@@ -51,6 +51,10 @@ public:
     // Probe, model, query set and its end, each at the earliest second the loop allows: at its
     // limit when a reply could not be read. Each step once the handle took what it waits for.
     bool detect(int64_t* now);
+    // True once the model is known and the probe has its own reply, so that the next tick may
+    // start the read: a version reply sent before the probe went (held across a Connect, as by a
+    // relay) makes the model known while the probe still awaits its reply. False after WaitMs.
+    [[nodiscard]] bool awaitProbeAnswered();
     // The replies that follow the system data are the read's answer too: true once the handle
     // took them all, however late the communication thread gets to them; false after WaitMs
     // (a reply that cannot be read never completes it).
