@@ -236,7 +236,10 @@ bool CAisSentenceHandle::isSessionUnitText()
 {
     const CSensorConfig& config = m_learned.config;
     const std::string serial(config.serialNumber, strnlen(config.serialNumber, sizeof config.serialNumber));
-    if (!config.isRead(CSensorConfig::VALUE_SERIAL_NUMBER) || serial.empty())
+    // A text that is no read's answer, early or late, may be a relay's replay of another unit's:
+    // it is read again, and the version reply asked first tells who answers.
+    const bool answer = m_learned.textFor || m_learned.textForGivenUp || m_learned.late.text;
+    if (!answer || !config.isRead(CSensorConfig::VALUE_SERIAL_NUMBER) || serial.empty())
         return true;
     if (m_learned.unitSerial.empty())
         m_learned.unitSerial = serial;

@@ -270,8 +270,8 @@ private:
         // owed answer, from its read to its loss, is told once beside the window's SShownDevice.
         uint32_t strayVersionReplies = 0;
         uint32_t strayTexts = 0;
-        // The serial number the session's first text named: the unit answering. A diagnostics
-        // refresh, which clears the record's, keeps it.
+        // The serial number the session's first read's answer named: the unit answering. A
+        // diagnostics refresh, which clears the record's, keeps it.
         std::string unitSerial;
     };
 
@@ -293,7 +293,7 @@ private:
     // Under the lock: the text under way ended; whether it was one that ended before.
     bool takeTextEnd();
     // Under the lock: the serial number the text just named is the session's unit's, the first
-    // a text of the session named; false when it names another unit.
+    // a read's answer of the session named; false when a read's answer names another unit.
     [[nodiscard]] bool isSessionUnitText();
     // Under the lock: the line taken into the current record; the values (VALUE bits) it
     // brought.

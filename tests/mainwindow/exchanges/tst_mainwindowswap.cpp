@@ -266,6 +266,37 @@ private slots:
         QCOMPARE(m_ui->edtCfgMmsi->text(), QStringLiteral("244123450"));
     }
 
+    // A relay sends the first unit's text again once the second unit was found and read, as the
+    // user types for that one. No read asked for it: the device is read again, and the second
+    // unit, still answering, keeps its session and what was typed for it.
+    void olderTextOfTheUnitBefore()
+    {
+        QVERIFY(readDevice(Q375));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
+        QVERIFY(m_rig.sim().commandTaken("unit " + SecondUnitSerial));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(tickUntil(++m_now, [&] { return otherDeviceShown(OTHER_UNIT); }));
+        QVERIFY(m_rig.boxesAnswered());
+        const QStringList boxes = m_boxes->texts;
+        const uint32_t generation = handle().deviceGeneration();
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        typeName(QStringLiteral("SEA SPRAY"));
+
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        // Read again: its own text is the second unit's.
+        const bool readAgain = tickThrough(m_now + AisConfiguration::LongestAnswerLimitSeconds, [&] {
+            return otherDeviceShown(OTHER_UNIT) && handle().dumpEnds() > ends + 1;
+        });
+        QCOMPARE(handle().deviceGeneration(), generation);
+        QVERIFY(readAgain);
+        QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SEA SPRAY"));
+        QCOMPARE(m_ui->lblDiagProductSNValue->text(), QString::fromLatin1(SecondUnitSerial));
+        QCOMPARE(m_boxes->texts, boxes);
+    }
+
     // Every version reply comes 11.5 s after its query: the probe after Connect is not sent
     // again while its reply is owed, and each version query takes its own reply. Another unit of
     // the model put behind the port as Program Device asks who answers is found by that
