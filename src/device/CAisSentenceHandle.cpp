@@ -137,7 +137,7 @@ bool CAisSentenceHandle::takeVersion(const char* sentence)
                          static_cast<long long>(version.serialNumber));
         m_devDetectState = known ? DEV_STATE_MODEL_KNOWN : DEV_STATE_LINK_SAVED;
         // Whatever was learned before is the other device's.
-        startSession();
+        startSession(false);
     } else {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -181,6 +181,7 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
     bool dumpEnded = false;
     bool awaited = false;
     bool anotherUnit = false;
+    bool afterItsVersionReply = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         openReadsIfDue();
@@ -191,6 +192,12 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
             matchTextBegin();
         const uint32_t brought = takeInto([&] { dumpEnded = m_learned.config.updateConfigData(line); });
         anotherUnit = (brought & CSensorConfig::VALUE_SERIAL_NUMBER) != 0 && !isSessionUnitText();
+        // The read's version reply, if it came, was the ended device's: another's would have
+        // ended it then.
+        afterItsVersionReply =
+            anotherUnit && std::any_of(m_learned.reads.begin(), m_learned.reads.end(), [this](const SRead& read) {
+                return read.lastTicket == m_learned.textFor && read.versionReplies > 0;
+            });
         // Equipment property replies held for the text's MMSI are judged by its lines.
         matchReplies(brought & ~CSensorConfig::DumpValues);
         if (dumpEnded) {
@@ -226,7 +233,7 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
                          "the system data names another serial number: another device answered, detected again");
         // Its version, and so its model, is still to be asked.
         m_devDetectState = DEV_STATE_LINK_SAVED;
-        startSession();
+        startSession(afterItsVersionReply);
         return awaited;
     }
     return awaited;
@@ -694,15 +701,16 @@ void CAisSentenceHandle::initConfigInfo()
     }
     m_machineType = MACHINE_UNKNOWN;
     m_modelNumber = 0;
-    startSession();
+    startSession(false);
 }
 
-void CAisSentenceHandle::startSession()
+void CAisSentenceHandle::startSession(bool endedAfterItsVersionReply)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_learned = SLearned();
     }
+    m_endedAfterItsVersionReply = endedAfterItsVersionReply;
     ShipInitial();
     emit signalSessionStarted();
     // Last: the window that sees the new generation finds every record of it empty.

@@ -67,6 +67,9 @@ public:
     // the one adopted, or a system data that names another serial number than the session's
     // first. Whatever was read or shown before it is not this device's.
     uint32_t deviceGeneration() const { return m_deviceGeneration; }
+    // Whether the device that last ended had answered the version query of the read whose
+    // system data then named another unit: whatever went before that query reached it.
+    bool endedAfterItsVersionReply() const { return m_endedAfterItsVersionReply; }
     // How many system-data texts have ended since the start.
     uint32_t dumpEnds() const;
     // How many lines of the device's own output came since the last reset, and the PC clock's time
@@ -222,7 +225,8 @@ private:
     bool takeDumpLine(const char* line);
     void adoptModel(const char* modelText);
     // What was learned of the device goes, the read under way with it; then the signal.
-    void startSession();
+    // Whether the device that ends had answered its read's version query, for the window.
+    void startSession(bool endedAfterItsVersionReply);
 
     // A read, by the link's tickets of its queries, and what of its answer has come.
     struct SRead
@@ -317,6 +321,7 @@ private:
     uint32_t m_dumpEnds = 0;        // guarded
     uint64_t m_txTicketDone = 0;    // guarded
     std::atomic<uint32_t> m_deviceGeneration{0};
+    std::atomic<bool> m_endedAfterItsVersionReply{false};
     // Unknown model texts already logged; communication thread only.
     std::set<std::string> m_unknownModels;
 };

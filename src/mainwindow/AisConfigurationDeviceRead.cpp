@@ -378,14 +378,22 @@ void AisConfiguration::takeNewSession()
     const bool checking = isAskingIdentity();
     const bool wifiJob = isCheckingForWiFiJob();
     const QString title = writeTitle();
+    // The device read answered the read-back's version query, sent after the series: the series
+    // reached it, and the other device came after.
+    const bool readBackAnswered =
+        m_commSpaces->getDeviceComm().getSentenceHandle().endedAfterItsVersionReply();
     const bool programming = forgetShownDevice();
     QStringList said;
-    if (programming)
-        said << (checking ? tr("Nothing was sent: another device answered on the port. It is read now.")
-                          // The series went after the device read said who it was: it may have reached
-                          // the other one, swapped in meanwhile, a first MMSI with it.
-                          : tr("Another device answered while programming: the settings may have gone to it, in "
-                               "whole or in part, and the device that was read may not have taken them."));
+    if (programming && checking)
+        said << tr("Nothing was sent: another device answered on the port. It is read now.");
+    else if (programming && readBackAnswered)
+        said << tr("Another device answered the read-back: the settings went to the device that was read, "
+                   "which answered after them, and whether it took them is not known.");
+    else if (programming)
+        // The series went after the device read said who it was: it may have reached the other
+        // one, swapped in meanwhile, a first MMSI with it.
+        said << tr("Another device answered while programming: the settings may have gone to it, in whole or "
+                   "in part, and the device that was read may not have taken them.");
     SDroppedEdits dropped = showConfigurationPage();
     // The cut-off job's box says what went of its own form, after why nothing was sent.
     if (programming && !wifiJob && dropped.configuration != EDITS_NONE)

@@ -17,6 +17,9 @@ const QString NothingSent = QStringLiteral("Nothing was sent: another device ans
 const QString AnsweredWhileProgramming = QStringLiteral("Another device answered while programming: the settings may "
                                                         "have gone to it, in whole or in part, and the device that was "
                                                         "read may not have taken them.");
+const QString ReadBackAnsweredBefore = QStringLiteral("Another device answered the read-back: the settings went to "
+                                                      "the device that was read, which answered after them, and "
+                                                      "whether it took them is not known.");
 
 // What the user does once another device sits behind the open port.
 enum ACTION : int
@@ -216,13 +219,26 @@ private slots:
         QCOMPARE(m_rig.receivedCount("$PQLX,C,MID"), 0);
     }
 
-    // Another unit of the model put behind the port as the read-back asks for its system data,
-    // once the device written has said who it is: that text names another serial number. It is
-    // no answer of the device written, which is not judged by it: the other unit's session
-    // starts, the job's box says another device answered, and that unit is read as any other.
+    // Another unit of the model put behind the port as the read-back asks for its system data:
+    // that text names another serial number. It is no answer of the device written, which is not
+    // judged by it: the other unit's session starts, and that unit is read as any other. The job's
+    // box says where the settings went: to the device written when it said who it was after the
+    // series, else maybe to the other unit.
+    void unitSwappedBeforeTheReadBacksText_data()
+    {
+        QTest::addColumn<bool>("versionHeld");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the read-back's version reply in") << false << ReadBackAnsweredBefore;
+        QTest::newRow("the read-back's version reply held") << true << AnsweredWhileProgramming;
+    }
+
     void unitSwappedBeforeTheReadBacksText()
     {
+        QFETCH(bool, versionHeld);
+        QFETCH(QString, said);
         QVERIFY(readDevice(Q375));
+        if (versionHeld)
+            QVERIFY(m_rig.sim().commandTaken("when $ECSSD reply-hold version on"));
         QVERIFY(m_rig.sim().commandTaken("when $PTST,,,,,16 unit " + SecondUnitSerial));
         const uint32_t ends = handle().dumpEnds();
         m_ui->edtCfgShipName->setText(QStringLiteral("SEA SPRAY"));
@@ -232,9 +248,13 @@ private slots:
         m_boxes->answer = QMessageBox::No;
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
         const SMsgTextResource& text = m_window->view()->msgText();
-        QStringList boxes{text.deviceConfirmText, AnsweredWhileProgramming};
+        QStringList boxes{text.deviceConfirmText, said};
         m_rig.tickAt(++m_now);
         QCOMPARE(m_boxes->texts, boxes);
+        // The held reply is the device written's, made as it was asked: let go, it would come in
+        // the other unit's session, which its read's own version reply then ends again.
+        if (versionHeld)
+            return;
         QVERIFY(m_rig.detect(&m_now));
         QVERIFY(otherDeviceShown(OTHER_UNIT));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM CORMORANT"));
