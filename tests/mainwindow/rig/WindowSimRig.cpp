@@ -93,7 +93,10 @@ bool WindowSimRig::awaitProbeAnswered()
 {
     return QTest::qWaitFor(
         [&] {
-            return state() == DEV_STATE_MODEL_KNOWN
+            // A text no read asked for, under way as another device's version reply began the
+            // session, may end first: the next tick drops its end and reads.
+            const COMM_VELK_DEV_STATE known = state();
+            return (known == DEV_STATE_MODEL_KNOWN || known == DEV_STATE_SYSTEM_DATA_END)
                    && (!m_window->isExchangeUnderWay() || m_window->isReading() || handle().isReadAnswered());
         },
         WaitMs);
