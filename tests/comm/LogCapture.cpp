@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 namespace LogCapture {
 
@@ -20,6 +21,7 @@ const QString MarkName = QStringLiteral("LogCapture");
 
 std::mutex g_mutex;
 QStringList g_lines;
+bool g_started = false;
 
 void collect(QtMsgType, const QMessageLogContext&, const QString& line)
 {
@@ -33,10 +35,9 @@ void collect(QtMsgType, const QMessageLogContext&, const QString& line)
 
 void start()
 {
-    static bool started = false;
-    if (started)
+    if (g_started)
         return;
-    started = true;
+    g_started = true;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("profile.ini"));
     {
@@ -78,6 +79,16 @@ QStringList take()
         QTest::qWait(5);
     }
     qFatal("LogCapture: the log thread did not print its mark");
+}
+
+void printIfFailed()
+{
+    if (!g_started || !QTest::currentTestFailed())
+        return;
+    const QStringList lines = take();
+    std::fprintf(stderr, "The program's log since the last look (%d lines):\n", int(lines.size()));
+    for (const QString& line : lines)
+        std::fprintf(stderr, "  %s\n", qPrintable(line));
 }
 
 } // namespace LogCapture

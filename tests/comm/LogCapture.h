@@ -10,5 +10,8 @@ namespace LogCapture {
 void start();
 // Waits until everything logged so far is printed, then returns and forgets those lines.
 QStringList take();
+// When the test function under way has failed, prints what was logged since the last take, so
+// that a failure seen once under load tells what the program did.
+void printIfFailed();
 
 } // namespace LogCapture

@@ -8,6 +8,8 @@
 #include "mainwindow/ports/ExtraPorts.h"
 #include "ui_AisConfiguration.h"
 
+#include "LogCapture.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -161,6 +163,7 @@ bool WindowSimRig::boxesAnswered()
 
 bool WindowSimRig::stop()
 {
+    LogCapture::printIfFailed();
     m_window.reset();
     m_ui = nullptr;
     const bool ended = !m_sim || m_sim->stop();
