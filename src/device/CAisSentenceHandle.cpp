@@ -205,8 +205,7 @@ bool CAisSentenceHandle::takeDumpLine(const char* line)
             // With the count, under the lock: whoever finds the text ended finds the model's
             // system data ended too.
             COMM_VELK_DEV_STATE modelKnown = DEV_STATE_MODEL_KNOWN;
-            if (!anotherUnit)
-                m_devDetectState.compare_exchange_strong(modelKnown, DEV_STATE_SYSTEM_DATA_END);
+            m_devDetectState.compare_exchange_strong(modelKnown, DEV_STATE_SYSTEM_DATA_END);
             const bool repeated = takeTextEnd();
             if (m_learned.textFor) {
                 for (SRead& read : m_learned.reads) {
