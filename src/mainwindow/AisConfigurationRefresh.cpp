@@ -282,6 +282,9 @@ void AisConfiguration::updateConfigInfoAndDisp()
     m_session.lateAnswerTaken = false;
     m_ui->lblConntStatus->setText(QString());
     m_view->updateHomePageDisp();
+    // The tick may have found the read under way: no later step of it shows the record's
+    // serial number and firmware on the Diagnostics page.
+    updateDiagnosticsDisp();
     const SDroppedEdits dropped = showConfigurationPage();
     checkDevPower();
     enableConfigDisp();
