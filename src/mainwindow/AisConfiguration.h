@@ -149,6 +149,9 @@ public:
     // The signal-to-noise bars of the tracked satellites, at most the GPS record's slots.
     void drawSNRBarChart();
     void updateDiagnosticsDisp();
+    // What Home and Diagnostics show of the record held as the shown device: called wherever
+    // that record changes, so that no page shows a unit the window no longer holds.
+    void updateShownDeviceDisp();
     // The device's status query, at most every StatusQueryIntervalSeconds, when no other
     // exchange is under way.
     void autoCheckSystemStatus();

@@ -251,7 +251,7 @@ void AisConfiguration::onRefreshDiagnostics()
         return;
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();
-    updateDiagnosticsDisp();
+    updateShownDeviceDisp();
     // The device is read again: a value whose reply does not come is not the last read's.
     (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }

@@ -362,9 +362,9 @@ bool AisConfiguration::forgetShownDevice()
     // Nothing this device sent may show for the next one: the pages show the new session. The
     // Configuration page keeps what the user typed until the next device's values fill it.
     m_view->updateWiFiDisp();
-    updateHomePageDisp(false);
+    updateHomePageDisp(true);
+    updateShownDeviceDisp();
     updateGPSStatusDisp(false);
-    updateDiagnosticsDisp();
     m_otherVessels->updateExchangeSet(device.getSensorInfo());
     updateOtherVesselsDisp(true);
     // A job cut off by the loss must not leave its panel holding Connect back.

@@ -66,6 +66,12 @@ void AisConfiguration::updateDiagnosticsDisp()
     m_view->updateDiagSysCheckDisp(checks, diagnostics.rxCount, diagnostics.txCount);
 }
 
+void AisConfiguration::updateShownDeviceDisp()
+{
+    m_view->updateHomePageDisp();
+    updateDiagnosticsDisp();
+}
+
 void AisConfiguration::updateOtherVesselsDisp(bool keepStyle)
 {
     m_view->updateOtherVslListDisp(keepStyle);

@@ -281,10 +281,8 @@ void AisConfiguration::updateConfigInfoAndDisp()
     handle.markConfigShown();
     m_session.lateAnswerTaken = false;
     m_ui->lblConntStatus->setText(QString());
-    m_view->updateHomePageDisp();
-    // The tick may have found the read under way: no later step of it shows the record's
-    // serial number and firmware on the Diagnostics page.
-    updateDiagnosticsDisp();
+    // The tick may have found the read under way: no later step of it shows the record.
+    updateShownDeviceDisp();
     const SDroppedEdits dropped = showConfigurationPage();
     checkDevPower();
     enableConfigDisp();

@@ -177,6 +177,47 @@ private slots:
         QCOMPARE(m_boxes->texts, boxes);
     }
 
+    // Home and Diagnostics show one unit, the one the window holds, at every step of a
+    // Diagnostics Refresh: from the press that forgets its serial number and firmware to the
+    // tick that shows what answered, the same unit or another.
+    void pagesShowOneUnit_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("the same unit") << false << QStringLiteral("223456789");
+        QTest::newRow("another unit") << true << QString::fromLatin1(SecondUnitSerial);
+    }
+
+    void pagesShowOneUnit()
+    {
+        QFETCH(bool, swapped);
+        QFETCH(QString, serial);
+        QVERIFY(readDevice(Q375));
+        if (swapped)
+            QVERIFY(m_rig.sim().commandTaken("unit " + SecondUnitSerial));
+        m_boxes->reset(QMessageBox::No);
+        QStringList apart;
+        const auto oneUnit = [&] {
+            const QStringList home{m_ui->lblHomeProductSNValue->text(), m_ui->lblHomeProductFVValue->text()};
+            const QStringList diagnostics{m_ui->lblDiagProductSNValue->text(), m_ui->lblDiagProductFVValue->text()};
+            if (home != diagnostics && apart.isEmpty())
+                apart << home << diagnostics;
+            return home == diagnostics;
+        };
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
+        m_ui->btnDiagRefresh->click();
+        QVERIFY2(oneUnit(), qPrintable(apart.join(QStringLiteral(", "))));
+        ++m_now;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                m_rig.tickAt(m_now);
+                return !oneUnit() || (m_rig.state() == DEV_STATE_CONFIG_SHOWN && !m_window->isExchangeUnderWay());
+            },
+            WaitMs));
+        QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QStringLiteral(", "))));
+        QCOMPARE(m_ui->lblHomeProductSNValue->text(), serial);
+    }
+
     // Nobody answers who it is: nothing is sent, and the box says why. The device falls silent,
     // or its link goes, once the question has reached it.
     void nothingSentWithoutAnAnswer_data()
