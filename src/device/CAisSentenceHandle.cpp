@@ -647,6 +647,7 @@ void CAisSentenceHandle::matchTextBegin()
     }
     if (!reader) {
         m_learned.textFor.reset();
+        m_learned.late.unasked = true;
         return;
     }
     m_learned.textFor = reader->lastTicket;

@@ -161,6 +161,9 @@ public:
         bool came = false; // to a read's query set
         bool text = false; // a whole system-data text among them
         bool version = false; // the version reply that was a read's whole answer
+        // A text no read awaited began: the record may hold it, and no late answer before it
+        // is shown.
+        bool unasked = false;
     };
     [[nodiscard]] SLateAnswers takeLateAnswers();
     // The values (VALUE bits) of the current record are not taken as read until the device

@@ -260,8 +260,9 @@ void AisConfiguration::settleOwedAnswers()
     CAisSentenceHandle& handle = m_commSpaces->getDeviceComm().getSentenceHandle();
     forgetUnsureVersionRepliesIfDue();
     const CAisSentenceHandle::SLateAnswers late = handle.takeLateAnswers();
-    // Kept until shown: a status exchange under way meanwhile puts the page off.
-    m_session.lateAnswerTaken = m_session.lateAnswerTaken || late.came || late.text;
+    // Kept until shown: a status exchange under way meanwhile puts the page off. A text no read
+    // awaited that came after it is no late answer: the device is read again.
+    m_session.lateAnswerTaken = (m_session.lateAnswerTaken || late.came || late.text) && !late.unasked;
     // The owed exchange's kind learns the time its late answer took.
     const int64_t owedFor =
         m_session.owedGoneAwakeAt ? m_tickGap.wakingSeconds(m_seconds.now()) - *m_session.owedGoneAwakeAt : 0;

@@ -153,6 +153,41 @@ private slots:
         QCOMPARE(m_boxes->texts.size(), 2);
     }
 
+    // A Diagnostics Refresh given up on, its own system data late, and a relay's replay of the
+    // text from before the last write just behind it, before the window looks: the late answer
+    // is no base for the replay, which shows nothing; the device is read again.
+    void olderReportAfterLateAnswerIsNoBase()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
+        typeName(QStringLiteral("NEW NAME"));
+        QVERIFY(programAndWait());
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        const QStringList chosen = pageValues();
+
+        QVERIFY(replyHold({"dump"}, true));
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(m_window->isReading() && m_rig.queuedGone());
+        m_rig.tickAt(++m_now);
+        m_now += AisConfiguration::LongestAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        m_rig.tickAt(m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(replyHold({"dump"}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends + 1; }, WaitMs));
+        // The given-up read left its values not read: none shows the replay's.
+        m_rig.tickAt(++m_now);
+        QVERIFY(m_ui->edtCfgShipName->text() != ShipNames[UnitK42]);
+        QVERIFY(m_ui->lblHomeShipName->text() != ShipNames[UnitK42]);
+        // Read again: its own answer shows.
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(pageValues(), chosen);
+        QCOMPARE(m_ui->lblHomeShipName->text(), QStringLiteral("NEW NAME"));
+    }
+
     // A read that went unanswered, and the device connected again: nobody changed the page, and
     // nothing is said dropped. A given-up read leaves the Q-375's MMSI unread, on which its
     // Message 27 switch hangs: the switch nobody touched is no change of the user's.
