@@ -249,9 +249,11 @@ void AisConfiguration::updateConfigInfoAndDisp()
             return;
         // Another text came after the read's own (a relay's replay): the record may hold the
         // older one. Nothing of it is shown; the device is read again at once. Program Device's
-        // read-back judges its doubt value by value.
+        // read-back judges its doubt value by value. Started here, whatever state the tick
+        // found: a tick that found the device still detected would show the record on the next.
         if (textDoubted && !program && (*end == EXCHANGE_ANSWERED || *end == EXCHANGE_TEXT_ONLY)) {
             dueReadAgain(READ_AGAIN_AT_ONCE);
+            readAgainIfDue();
             return;
         }
     }
