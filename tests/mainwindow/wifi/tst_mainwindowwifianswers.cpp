@@ -55,7 +55,8 @@ private:
     // -1 when it never rests.
     int64_t tickUntilRest(int late)
     {
-        std::optional<QPair<uint64_t, bool>> owed;
+        bool owedFound = false;
+        QPair<uint64_t, bool> owed;
         int64_t owedAt = 0;
         int64_t outOfNmea = 0;
         for (int i = 0; i < 2 * int(CWiFiJobEngine::JobLimitSeconds); ++i) {
@@ -65,7 +66,8 @@ private:
                 ++outOfNmea;
             if (late > 0 && answerOwed()) {
                 const QPair<uint64_t, bool> key = owedKey();
-                if (!owed || *owed != key) {
+                if (!owedFound || owed != key) {
+                    owedFound = true;
                     owed = key;
                     owedAt = m_ticks.now();
                 }
@@ -73,7 +75,7 @@ private:
                     if (!m_rig.sim().commandTaken("wifi-hold step")
                         || !QTest::qWaitFor([&] { return !answerOwed() || owedKey() != key; }, WindowSimRig::WaitMs))
                         return -1;
-                    owed.reset();
+                    owedFound = false;
                 }
             }
             if (i > 0 && m_ticks.atRest() && !window().wifiJobEngine().holdsDevice())
