@@ -251,7 +251,10 @@ void AisConfiguration::updateConfigInfoAndDisp()
         // older one. Nothing of it is shown; the device is read again at once. Program Device's
         // read-back judges its doubt value by value. Started here, whatever state the tick
         // found: a tick that found the device still detected would show the record on the next.
+        // Its values are not read until the device brings them again: a read that gets no text
+        // would show the record as it stands.
         if (textDoubted && !program && (*end == EXCHANGE_ANSWERED || *end == EXCHANGE_TEXT_ONLY)) {
+            handle.doubtValues(CSensorConfig::DumpValues);
             dueReadAgain(READ_AGAIN_AT_ONCE);
             readAgainIfDue();
             return;

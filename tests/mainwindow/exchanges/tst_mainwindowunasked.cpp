@@ -124,9 +124,18 @@ private slots:
 
     // A relay sends the old system data again just after the device's own answer to a read,
     // before the window looks: the later text is no answer of the read, and the page keeps
-    // what the device took, read again.
+    // what the device took, read again. When that read's system data is lost, the record still
+    // holds the replay: its values show as not read, never as the device's, until a read answers.
+    void olderReportAfterAnswerIsNoBase_data()
+    {
+        QTest::addColumn<bool>("readAgainLost");
+        QTest::newRow("read again and answered") << false;
+        QTest::newRow("read again, its system data lost") << true;
+    }
+
     void olderReportAfterAnswerIsNoBase()
     {
+        QFETCH(bool, readAgainLost);
         QVERIFY(readDevice(UnitK42));
         QVERIFY(m_rig.sim().commandTaken("keep-dump"));
         typeName(QStringLiteral("NEW NAME"));
@@ -146,9 +155,25 @@ private slots:
         QCOMPARE(WindowSimRig::startingWith(m_rig.sentSince(mark), DumpQuery).size(), 1);
         QVERIFY(m_rig.sim().commandTaken("replay-kept"));
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends + 1; }, WaitMs));
+        if (readAgainLost)
+            QVERIFY(m_rig.sim().commandTaken("reply-drop dump 1"));
         m_rig.tickAt(++m_now);
         QCOMPARE(pageValues(), chosen);
-        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        if (readAgainLost) {
+            // Its limit counts from its last query's going.
+            QVERIFY(m_window->isReading() && m_rig.queuedGone());
+            QVERIFY(tickThrough(m_now + AisConfiguration::LongestAnswerLimitSeconds,
+                                [&] { return !m_window->isExchangeUnderWay(); }));
+            QVERIFY(showsNotRead(m_ui->edtCfgShipName));
+            QVERIFY(m_ui->lblHomeShipName->text() != ShipNames[UnitK42]);
+            // Read again once the lost answer can no longer come.
+            const int queries = m_rig.receivedCount(DumpQuery);
+            QVERIFY(tickThrough(m_now + 3 * AisConfiguration::LongestAnswerLimitSeconds, [&] {
+                return m_rig.receivedCount(DumpQuery) > queries && !m_window->isExchangeUnderWay();
+            }));
+        } else {
+            QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        }
         QCOMPARE(pageValues(), chosen);
         QCOMPARE(m_boxes->texts.size(), 2);
     }
