@@ -313,7 +313,9 @@ void AisConfiguration::drawSkyView(ModSatelliteMap* map)
 void AisConfiguration::updateHomePageDisp(bool skyOnly)
 {
     drawSkyView(m_view->homeSatelliteMap());
-    if (!skyOnly)
+    // Program Device's series holds what it wrote in the shown record, for the Configuration
+    // page, until the read-back's answer: Home keeps what the device said.
+    if (!skyOnly && !isProgramming())
         m_view->updateHomePageDisp();
 }
 

@@ -373,7 +373,8 @@ private slots:
         QCOMPARE(m_boxes->texts.value(1), QStringLiteral("The device took the settings."));
     }
 
-    // A device that ignores the settings: its read-back names what it did not take.
+    // A device that ignores the settings: its read-back names what it did not take. Home, opened
+    // while the read-back is awaited, shows what the device said, not what was sent to it.
     void ignoredSettingsNamed()
     {
         QVERIFY(readDevice(1, {"--ignore-settings"}));
@@ -383,6 +384,10 @@ private slots:
         const uint32_t dumps = handle().dumpEnds();
         const int64_t programmed = m_now;
         programDevice(QMessageBox::Yes);
+        QVERIFY(m_window->isReading() && !m_window->isAskingIdentity());
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        QCOMPARE(m_ui->lblHomeShipName->text(), QStringLiteral("SIM SEAGULL"));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
         QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs));
         // Not taken is said once the read-back's answer is no longer owed, with no other answer
         // come meanwhile.
@@ -392,6 +397,7 @@ private slots:
         QCOMPARE(m_boxes->texts.value(1),
                  QStringLiteral("The device did not take these settings: “Ship's Name”, “GPS Update Rate”"));
         QCOMPARE(m_ui->edtCfgShipName->text(), QStringLiteral("SIM SEAGULL"));
+        QCOMPARE(m_ui->lblHomeShipName->text(), QStringLiteral("SIM SEAGULL"));
     }
 
     void pressWhileReadAwaited_data()
