@@ -281,9 +281,10 @@ void AisConfiguration::settleOwedAnswers()
         m_session.pace.noteAnswer(CReplyPace::REPLY_SYSTEM_DATA, took);
     if (late.version)
         m_session.pace.noteAnswer(CReplyPace::REPLY_VERSION, took);
-    // The read's system data came after all: it is not made again.
+    // The read's system data came after all: it is not made again, unless a text no read awaited
+    // came after it and the record may hold that one.
     if (late.text)
-        dueReadAgain(READ_AGAIN_NOT);
+        dueReadAgain(late.unasked ? READ_AGAIN_AT_ONCE : READ_AGAIN_NOT);
     const int64_t awake = m_tickGap.wakingSeconds(m_seconds.now());
     if (handle.owesAnything() && !limitsDeferred() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         const bool owedAnswer = handle.owesAnswer();
