@@ -44,7 +44,10 @@ function(ais_add_test name)
     # Qt Test's own watchdog would end a test function at 300 s whatever the TIMEOUT: the
     # TIMEOUT is the one limit.
     math(EXPR functionTimeoutMs "${ARG_TIMEOUT} * 1000")
-    set(environment "QTEST_FUNCTION_TIMEOUT=${functionTimeoutMs};QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${AIS_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${AIS_TSAN_SUPPRESSIONS}:second_deadlock_stack=1")
+    # ASan's quarantine is cut from 256 MiB to 16: a window test makes and drops a window for each
+    # row, and a freed block kept that long costs its page faults and cache misses, near half the
+    # test's processor time. A block used just after its free is still caught.
+    set(environment "QTEST_FUNCTION_TIMEOUT=${functionTimeoutMs};QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16;LSAN_OPTIONS=suppressions=${AIS_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${AIS_TSAN_SUPPRESSIONS}:second_deadlock_stack=1")
     set(runs ${name})
     foreach(scale ${ARG_SCALES})
         list(APPEND runs "${name}@${scale}")
