@@ -126,6 +126,7 @@ private:
             if (!QTest::qWaitFor([&] { return handle().dumpEnds() > dumps; }, WaitMs))
                 return false;
         }
+        const uint32_t readDumps = handle().dumpEnds();
         programDevice(QMessageBox::Yes);
         m_rig.tickAt(++m_now);
         if (!m_boxes->texts.isEmpty() || m_rig.receivedCount("$ECSSD") != 0 || m_ui->wgMainMenu->isEnabled()
@@ -133,14 +134,15 @@ private:
             return false;
         m_now += 5;
         m_rig.tickAt(m_now);
-        if (!QTest::qWaitFor([&] { return m_rig.state() == DEV_STATE_SYSTEM_DATA_END; }, WaitMs)
-            || !m_rig.readAnswerTaken())
-            return false;
+        // The read's text may end before that tick or after it: a later tick shows it.
         m_now += 3;
-        m_rig.tickAt(m_now);
+        if (!tickUntil(m_now, [&] {
+                return handle().dumpEnds() > readDumps && m_rig.state() == DEV_STATE_CONFIG_SHOWN
+                       && !m_window->isExchangeUnderWay();
+            }))
+            return false;
         m_window->updateCurPageDisp(1);
-        return m_rig.state() == DEV_STATE_CONFIG_SHOWN && m_ui->lblCfgNmea1Input->text() == "NMEA 1 Input"
-               && m_ui->edtCfgShipName->text() == "SIM SEAGULL";
+        return m_ui->lblCfgNmea1Input->text() == "NMEA 1 Input" && m_ui->edtCfgShipName->text() == "SIM SEAGULL";
     }
 
     // Connected again, the device prints its system data before the window asks for its read:
