@@ -398,6 +398,9 @@ private:
         // When the device is read again, its last read not being trusted; none: not due.
         // Written by dueReadAgain() alone.
         Portal::Time::ClockStamp readAgainFrom;
+        // A read's text was doubted and the device read again for it; cleared by a read whose
+        // text is not doubted.
+        bool doubtReadAgain = false;
         // When the last exchange that still awaits answers ended.
         Portal::Time::ClockStamp owedSince;
         // How long each kind of its answers takes; one past the limit is said beside Connect.

@@ -252,6 +252,8 @@ void AisConfiguration::onRefreshDiagnostics()
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();
     updateShownDeviceDisp();
+    // The user's read is read again once more if its text is doubted too.
+    m_session.doubtReadAgain = false;
     // The device is read again: a value whose reply does not come is not the last read's.
     (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }

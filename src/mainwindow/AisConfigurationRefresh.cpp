@@ -252,12 +252,21 @@ void AisConfiguration::updateConfigInfoAndDisp()
         // read-back judges its doubt value by value. Started here, whatever state the tick
         // found: a tick that found the device still detected would show the record on the next.
         // Its values are not read until the device brings them again: a read that gets no text
-        // would show the record as it stands.
-        if (textDoubted && !program && (*end == EXCHANGE_ANSWERED || *end == EXCHANGE_TEXT_ONLY)) {
+        // would show the record as it stands. A relay that sends a text again at every read
+        // would have it read on every tick: doubted again, its values show as not read.
+        const bool textCame = *end == EXCHANGE_ANSWERED || *end == EXCHANGE_TEXT_ONLY;
+        if (textDoubted && !program && textCame) {
             handle.doubtValues(CSensorConfig::DumpValues);
-            dueReadAgain(READ_AGAIN_AT_ONCE);
-            readAgainIfDue();
-            return;
+            if (!std::exchange(m_session.doubtReadAgain, true)) {
+                dueReadAgain(READ_AGAIN_AT_ONCE);
+                readAgainIfDue();
+                return;
+            }
+            Pattern::Singleton<SysDebug>::Instance()->dbgPrintf(
+                DBG_WARNING, "updateConfigInfoAndDisp", 0, "%s",
+                "Another system data came after the read's own again: its values are shown as not read");
+        } else if (textCame) {
+            m_session.doubtReadAgain = false;
         }
     }
     // A device still being detected has no page to show yet.

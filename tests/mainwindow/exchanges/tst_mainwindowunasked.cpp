@@ -178,6 +178,48 @@ private slots:
         QCOMPARE(m_boxes->texts.size(), 2);
     }
 
+    // A relay that sends the last system data again as each read's query comes, before the
+    // device's own: every read's answer is doubted. The device is read again once, not on every
+    // tick, and what no read answered for certain shows as not read.
+    void replayBeforeEveryReadReadsAgainOnce()
+    {
+        QVERIFY(readDevice(UnitK42));
+        const int queries = m_rig.receivedCount(DumpQuery);
+        const QByteArray replay = "replay-dump " + DumpQuery.left(DumpQuery.size() - 1);
+        QVERIFY(m_rig.sim().commandTaken(replay));
+        uint32_t ends = handle().dumpEnds();
+        m_ui->btnDiagRefresh->click();
+        for (int read = 0; read < 4; ++read) {
+            // The replay and the device's own text, and the replies after it.
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() >= ends + 2; }, WaitMs));
+            QVERIFY(m_rig.readAnswerTaken());
+            QVERIFY(m_rig.sim().commandTaken(replay));
+            ends = handle().dumpEnds();
+            const int asked = m_rig.receivedCount(DumpQuery);
+            m_rig.tickAt(++m_now);
+            QVERIFY(m_rig.queuedGone());
+            if (m_rig.receivedCount(DumpQuery) == asked)
+                break;
+        }
+        QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 2);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        QVERIFY(showsNotRead(m_ui->edtCfgShipName));
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_HOME);
+        QVERIFY(m_ui->lblHomeShipName->text() != ShipNames[UnitK42]);
+
+        // Diagnostics Refresh reads it anew: its text sent again once more, and the device's
+        // answer to the read made again shown.
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() >= ends + 2; }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
+        QVERIFY(tickUntil(++m_now, [&] {
+            return m_rig.receivedCount(DumpQuery) == queries + 4 && !m_window->isExchangeUnderWay();
+        }));
+        QCOMPARE(m_ui->lblHomeShipName->text(), ShipNames[UnitK42]);
+        m_window->updateCurPageDisp(AisConfiguration::PAGE_CONFIGURATION);
+        QCOMPARE(m_ui->edtCfgShipName->text(), ShipNames[UnitK42]);
+    }
+
     // A Diagnostics Refresh given up on, its own system data late, and a relay's replay of the
     // text from before the last write just behind it, before the window looks: the late answer
     // is no base for the replay, which shows nothing; the device is read again.
