@@ -401,6 +401,9 @@ private:
         // A read's text was doubted and the device read again for it; cleared by a read whose
         // text is not doubted.
         bool doubtReadAgain = false;
+        // The device was read again for a text no read awaited; cleared by the reads the user
+        // asks for (Diagnostics Refresh, Program Device's read-back).
+        bool unaskedReadAgain = false;
         // When the last exchange that still awaits answers ended.
         Portal::Time::ClockStamp owedSince;
         // How long each kind of its answers takes; one past the limit is said beside Connect.

@@ -252,8 +252,9 @@ void AisConfiguration::onRefreshDiagnostics()
     CDeviceComm& device = m_commSpaces->getDeviceComm();
     device.initDevDiagnoseInfo();
     updateShownDeviceDisp();
-    // The user's read is read again once more if its text is doubted too.
+    // The user's read is read again once more if its text is doubted too, or followed by another.
     m_session.doubtReadAgain = false;
+    m_session.unaskedReadAgain = false;
     // The device is read again: a value whose reply does not come is not the last read's.
     (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
 }

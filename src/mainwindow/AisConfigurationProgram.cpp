@@ -264,6 +264,8 @@ void AisConfiguration::sendProgramSeries(const SProgramReadBack& readBack)
     // values sent are no longer the user's, and the read-back's answer fills them.
     m_commSpaces->getDeviceComm().getSentenceHandle().getShownConfig().assign(&readBack.written);
     m_view->updateConfigurationInfo(readBack.model);
+    // A text no read awaited after its answer has the device read again once more.
+    m_session.unaskedReadAgain = false;
     linkHeld = startDeviceRead(written, readBack) && linkHeld;
     if (!linkHeld)
         reportProgramLinkLost();

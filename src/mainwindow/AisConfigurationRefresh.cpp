@@ -281,9 +281,11 @@ void AisConfiguration::updateConfigInfoAndDisp()
         }
         // What no read awaited (a relay's replay, another program's query) is not the device's
         // own word: it is read again, and only the answer shows. A late answer to a read is.
+        // Once: a relay that sends an older text after every read's answer would have the device
+        // read for ever; the read's own answer stays shown.
         if (!m_session.lateAnswerTaken) {
-            if (canReadByItself())
-                (void)startDeviceRead(CSensorConfig::AllValues, std::nullopt);
+            if (!m_session.unaskedReadAgain && canReadByItself())
+                m_session.unaskedReadAgain = startDeviceRead(CSensorConfig::AllValues, std::nullopt);
             return;
         }
     }

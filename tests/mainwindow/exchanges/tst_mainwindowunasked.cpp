@@ -220,6 +220,42 @@ private slots:
         QCOMPARE(m_ui->edtCfgShipName->text(), ShipNames[UnitK42]);
     }
 
+    // A relay that sends an older system data again a while after each read's answer, once the
+    // window has taken it: the first has the device read again; the one after that read's answer
+    // does not, nor any after it, and the page keeps the device's own answer.
+    void replayAfterEveryReadReadsAgainOnce()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
+        typeName(QStringLiteral("NEW NAME"));
+        QVERIFY(programAndWait());
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        const QStringList chosen = pageValues();
+        const int queries = m_rig.receivedCount(DumpQuery);
+        for (int replay = 0; replay < 3; ++replay) {
+            const uint32_t ends = handle().dumpEnds();
+            QVERIFY(m_rig.sim().commandTaken("replay-kept"));
+            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+            m_rig.tickAt(++m_now);
+            QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+            QCOMPARE(pageValues(), chosen);
+        }
+        QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 1);
+        QCOMPARE(m_ui->lblHomeShipName->text(), QStringLiteral("NEW NAME"));
+
+        // Diagnostics Refresh reads it anew, and a replay after its answer is read again once.
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        const uint32_t ends = handle().dumpEnds();
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 3);
+        QCOMPARE(pageValues(), chosen);
+    }
+
     // A Diagnostics Refresh given up on, its own system data late, and a relay's replay of the
     // text from before the last write just behind it, before the window looks: the late answer
     // is no base for the replay, which shows nothing; the device is read again.
