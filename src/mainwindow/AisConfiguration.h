@@ -399,7 +399,7 @@ private:
         // Written by dueReadAgain() alone.
         Portal::Time::ClockStamp readAgainFrom;
         // A read's text was doubted and the device read again for it; cleared by a read whose
-        // text is not doubted.
+        // text is not doubted, on time or late.
         bool doubtReadAgain = false;
         // The device was read again for a text no read awaited; cleared by the reads the user
         // asks for (Diagnostics Refresh, Program Device's read-back).

@@ -285,6 +285,9 @@ void AisConfiguration::settleOwedAnswers()
     // came after it and the record may hold that one.
     if (late.text)
         dueReadAgain(late.unasked ? READ_AGAIN_AT_ONCE : READ_AGAIN_NOT);
+    // The device's own answer, late, ends a doubt as one on time does.
+    if (late.text && !late.unasked)
+        m_session.doubtReadAgain = false;
     const int64_t awake = m_tickGap.wakingSeconds(m_seconds.now());
     if (handle.owesAnything() && !limitsDeferred() && secondsSince(m_session.owedSince, OwedAnswerSeconds)) {
         const bool owedAnswer = handle.owesAnswer();

@@ -256,6 +256,56 @@ private slots:
         QCOMPARE(pageValues(), chosen);
     }
 
+    // A read doubted, and the read made again for it answered late, its answer the device's own:
+    // the doubt is over. A later read doubted once is read again, not left showing "N/A".
+    void lateAnswerEndsDoubt()
+    {
+        QVERIFY(readDevice(UnitK42));
+        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
+        typeName(QStringLiteral("NEW NAME"));
+        QVERIFY(programAndWait());
+        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        const QStringList chosen = pageValues();
+        const int queries = m_rig.receivedCount(DumpQuery);
+        const QByteArray replay = "replay-dump " + DumpQuery.left(DumpQuery.size() - 1);
+
+        // Refresh's answer doubted; the read made again for it given up, and its answer late.
+        QVERIFY(m_rig.sim().commandTaken(replay));
+        uint32_t ends = handle().dumpEnds();
+        m_ui->btnDiagRefresh->click();
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() >= ends + 2; }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
+        QVERIFY(replyHold({"dump"}, true));
+        m_rig.tickAt(++m_now);
+        QVERIFY(m_window->isReading() && m_rig.queuedGone());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 2);
+        m_rig.tickAt(++m_now);
+        m_now += AisConfiguration::LongestAnswerLimitSeconds + AisConfiguration::OwedAnswerSeconds;
+        m_rig.tickAt(m_now);
+        QVERIFY(!m_window->isExchangeUnderWay());
+        ends = handle().dumpEnds();
+        QVERIFY(replyHold({"dump"}, false));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        QVERIFY(tickUntil(++m_now, [&] { return pageValues() == chosen; }));
+
+        // A relay's older text has the device read again, and that read's answer is doubted once.
+        QVERIFY(m_rig.sim().commandTaken(replay));
+        ends = handle().dumpEnds();
+        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
+        m_rig.tickAt(++m_now);
+        QVERIFY(m_window->isReading() && m_rig.queuedGone());
+        QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 3);
+        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() >= ends + 3; }, WaitMs));
+        QVERIFY(m_rig.readAnswerTaken());
+        QVERIFY(tickUntil(++m_now, [&] {
+            return m_rig.receivedCount(DumpQuery) == queries + 4 && !m_window->isExchangeUnderWay();
+        }));
+        QCOMPARE(pageValues(), chosen);
+        QCOMPARE(m_ui->lblHomeShipName->text(), QStringLiteral("NEW NAME"));
+    }
+
     // A Diagnostics Refresh given up on, its own system data late, and a relay's replay of the
     // text from before the last write just behind it, before the window looks: the late answer
     // is no base for the replay, which shows nothing; the device is read again.
