@@ -44,6 +44,27 @@ private:
         return tickUntil(m_now, [&] { return m_boxes->texts.size() == 2; });
     }
 
+    // The unit read, its system data kept by the simulator to send again as a relay would, and
+    // "NEW NAME" programmed and taken.
+    [[nodiscard]] bool programOverKeptText()
+    {
+        if (!readDevice(UnitK42) || !m_rig.sim().commandTaken("keep-dump"))
+            return false;
+        typeName(QStringLiteral("NEW NAME"));
+        return programAndWait() && m_boxes->texts.value(1) == Took;
+    }
+
+    // The kept text sent again and taken, and the window ticked until no exchange is under way.
+    [[nodiscard]] bool keptTextReplayedAndSettled()
+    {
+        const uint32_t ends = handle().dumpEnds();
+        if (!m_rig.sim().commandTaken("replay-kept")
+            || !QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs))
+            return false;
+        m_rig.tickAt(++m_now);
+        return tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); });
+    }
+
     // The lines the simulator received from the last Program Device's first through its
     // read-back's last, without their checksums.
     QByteArrayList lastSeries()
@@ -136,11 +157,7 @@ private slots:
     void olderReportAfterAnswerIsNoBase()
     {
         QFETCH(bool, readAgainLost);
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
-        typeName(QStringLiteral("NEW NAME"));
-        QVERIFY(programAndWait());
-        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(programOverKeptText());
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->isExchangeUnderWay(), WaitMs);
         const QStringList chosen = pageValues();
 
@@ -225,20 +242,12 @@ private slots:
     // does not, nor any after it, and the page keeps the device's own answer.
     void replayAfterEveryReadReadsAgainOnce()
     {
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
-        typeName(QStringLiteral("NEW NAME"));
-        QVERIFY(programAndWait());
-        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(programOverKeptText());
         QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         const QStringList chosen = pageValues();
         const int queries = m_rig.receivedCount(DumpQuery);
         for (int replay = 0; replay < 3; ++replay) {
-            const uint32_t ends = handle().dumpEnds();
-            QVERIFY(m_rig.sim().commandTaken("replay-kept"));
-            QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
-            m_rig.tickAt(++m_now);
-            QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+            QVERIFY(keptTextReplayedAndSettled());
             QCOMPARE(pageValues(), chosen);
         }
         QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 1);
@@ -247,11 +256,7 @@ private slots:
         // Diagnostics Refresh reads it anew, and a replay after its answer is read again once.
         m_ui->btnDiagRefresh->click();
         QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
-        const uint32_t ends = handle().dumpEnds();
-        QVERIFY(m_rig.sim().commandTaken("replay-kept"));
-        QVERIFY(QTest::qWaitFor([&] { return handle().dumpEnds() > ends; }, WaitMs));
-        m_rig.tickAt(++m_now);
-        QVERIFY(tickUntil(++m_now, [&] { return !m_window->isExchangeUnderWay(); }));
+        QVERIFY(keptTextReplayedAndSettled());
         QCOMPARE(m_rig.receivedCount(DumpQuery), queries + 3);
         QCOMPARE(pageValues(), chosen);
     }
@@ -260,11 +265,7 @@ private slots:
     // the doubt is over. A later read doubted once is read again, not left showing "N/A".
     void lateAnswerEndsDoubt()
     {
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
-        typeName(QStringLiteral("NEW NAME"));
-        QVERIFY(programAndWait());
-        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(programOverKeptText());
         QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         const QStringList chosen = pageValues();
         const int queries = m_rig.receivedCount(DumpQuery);
@@ -311,11 +312,7 @@ private slots:
     // is no base for the replay, which shows nothing; the device is read again.
     void olderReportAfterLateAnswerIsNoBase()
     {
-        QVERIFY(readDevice(UnitK42));
-        QVERIFY(m_rig.sim().commandTaken("keep-dump"));
-        typeName(QStringLiteral("NEW NAME"));
-        QVERIFY(programAndWait());
-        QCOMPARE(m_boxes->texts.value(1), Took);
+        QVERIFY(programOverKeptText());
         QVERIFY(tickUntil(m_now, [&] { return !m_window->isExchangeUnderWay(); }));
         const QStringList chosen = pageValues();
 
