@@ -7,9 +7,21 @@ if(AIS_SANITIZE)
 endif()
 
 if(AIS_TSAN)
-    add_compile_options(-fsanitize=thread -O1 -g1)
-    add_link_options(-fsanitize=thread)
+    set(AIS_SANITIZER_FLAGS -fsanitize=thread)
+    add_compile_options(${AIS_SANITIZER_FLAGS} -O1 -g1)
+    add_link_options(${AIS_SANITIZER_FLAGS})
 endif()
+
+# ais_without_sanitizers(<target>): builds <target> plain in a sanitizer build.
+function(ais_without_sanitizers target)
+    foreach(property COMPILE_OPTIONS LINK_OPTIONS)
+        get_target_property(options ${target} ${property})
+        if(options)
+            list(REMOVE_ITEM options ${AIS_SANITIZER_FLAGS})
+            set_target_properties(${target} PROPERTIES ${property} "${options}")
+        endif()
+    endforeach()
+endfunction()
 
 # Every library is instrumented for libFuzzer's coverage; only the fuzz executables link its
 # driver (cmake/AisFuzz.cmake).
