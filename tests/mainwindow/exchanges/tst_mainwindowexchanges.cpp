@@ -113,8 +113,10 @@ private:
             m_ui->btnDiagRefresh->click();
             break;
         case STATUS_QUERY:
+            // Asked on the step's last tick: a tick after it may find the device's answer in.
+            m_rig.tickAt(m_now += AisConfiguration::StatusQueryIntervalSeconds - 1);
             m_window->updateCurPageDisp(AisConfiguration::PAGE_DIAGNOSTICS);
-            m_rig.tickAt(m_now += AisConfiguration::StatusQueryIntervalSeconds);
+            m_rig.tickAt(++m_now);
             break;
         case READ_BACK:
             m_ui->edtCfgShipName->setText(QStringLiteral("EXCHANGE"));

@@ -88,6 +88,15 @@ private:
             QVERIFY(m_ticks.tickInLockstep());
     }
 
+    static bool onlyProbesBehindLeaves(const QByteArrayList& lines)
+    {
+        for (int i = 0; i < lines.size(); i += 2) {
+            if (lines.mid(i, 2) != QByteArrayList{Leave, VersionQuery})
+                return false;
+        }
+        return true;
+    }
+
     void typeOnSerialData(const QByteArray& line)
     {
         m_ui->edtSendCommand->setText(QString::fromLatin1(line));
@@ -223,9 +232,11 @@ private slots:
             m_ticks.step();
         QVERIFY(engine().leaveUnanswered());
         QVERIFY2(m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()), qPrintable(m_ui->lblConntStatus->text()));
-        // Nothing but a leave goes to a device that may be in its module's mode.
+        // Nothing but detection's probes, each behind its leave, goes to a device that may be in
+        // its module's mode; read once the link wrote all the program queued.
+        QVERIFY(m_rig.queuedGone());
         const QByteArrayList received = m_rig.sentSince(mark);
-        QVERIFY2(received.count(Leave) == received.size(), received.join(' ').constData());
+        QVERIFY2(!received.isEmpty() && onlyProbesBehindLeaves(received), received.join(' ').constData());
 
         const uint32_t answers = CKTRWiFiPaser::exitAnswers();
         QVERIFY(m_rig.sim().commandTaken("late-leave"));
@@ -236,8 +247,9 @@ private slots:
         QVERIFY(!engine().mayBeInModuleMode());
         QVERIFY(!m_ui->lblConntStatus->text().contains(mayBeInModuleModeHint()));
         QCOMPARE(m_boxes->texts, QStringList{text().leaveUnanswered});
+        QVERIFY(m_rig.queuedGone());
         const QByteArrayList after = m_rig.sentSince(mark);
-        QVERIFY2(after.count(Leave) == after.size(), after.join(' ').constData());
+        QVERIFY2(onlyProbesBehindLeaves(after), after.join(' ').constData());
     }
 
     // An opening read that gave up said that opening the Wi-Fi page reads it again: the page
