@@ -50,6 +50,15 @@ qreal widestDigit(const QFontMetricsF& metrics)
     return digit;
 }
 
+// A label longer than two digits widens its disc until it holds the label as it holds them.
+int discWidth(const QFont& font, const QString& label)
+{
+    const QFontMetricsF metrics(font);
+    const qreal share = chordShare(metrics);
+    const qreal more = metrics.horizontalAdvance(label) - 2 * widestDigit(metrics);
+    return SymbolSize + (more > 0 && share > 0 ? int(std::ceil(more / share)) : 0);
+}
+
 // Offset that centres an item of the given extent in a box.
 int centring(int box, qreal extent)
 {
@@ -117,6 +126,7 @@ ModSatelliteMap::ModSatelliteMap(QWidget* parent, int margin, std::string imageP
     for (int slot = 0; slot < SlotCount; ++slot) {
         m_symbols[slot] = new QGraphicsEllipseItem;
         m_labels[slot] = new QGraphicsTextItem;
+        m_discWidths[size_t(slot)] = SymbolSize;
     }
     for (int letter = 0; letter < LETTER_COUNT; ++letter) {
         m_letterSquares[letter] = new QGraphicsRectItem;
@@ -279,13 +289,14 @@ void ModSatelliteMap::updateSatelliteSymbol(int slot, const QString& text, int e
     int y = 0;
     convertSatellitePositionToScreenXY(azimuth, elevation, &x, &y);
     updateSatelliteSymbolDisp(inUse, slot);
-    label->setPlainText(text);
+    // The view is drawn every second, mostly with the names it shows: a label is laid out and
+    // measured again only for a new name.
+    if (label->toPlainText() != text) {
+        label->setPlainText(text);
+        m_discWidths[size_t(slot)] = discWidth(label->font(), text);
+    }
     const QRectF bounds = label->boundingRect();
-    // A label longer than two digits widens the disc until it holds the label as it holds them.
-    const QFontMetricsF metrics(label->font());
-    const qreal share = chordShare(metrics);
-    const qreal more = metrics.horizontalAdvance(text) - 2 * widestDigit(metrics);
-    const int width = SymbolSize + (more > 0 && share > 0 ? int(std::ceil(more / share)) : 0);
+    const int width = m_discWidths[size_t(slot)];
     // On the horizon a wider disc moves in, so that it reaches no further out than a plain one.
     const int left = centring(SymbolSize, width);
     const int outermost = sceneSize() - 1 + SymbolSize;

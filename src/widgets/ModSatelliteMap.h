@@ -79,6 +79,8 @@ private:
     std::array<QGraphicsEllipseItem*, SlotCount> m_symbols;
     std::array<QGraphicsTextItem*, SlotCount> m_labels;
     std::array<bool, SlotCount> m_inUse{};
+    // Each slot's disc width for the name its label shows: a plain disc for none.
+    std::array<int, SlotCount> m_discWidths;
     QGraphicsEllipseItem* m_outerRing;
     QGraphicsEllipseItem* m_innerRing;
     QGraphicsLineItem* m_verticalLine;

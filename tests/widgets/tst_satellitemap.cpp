@@ -5,6 +5,7 @@
 #include "widgets/ModSatelliteMap.h"
 
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -148,6 +149,45 @@ private slots:
         map.clearSatelliteIdItems();
         QVERIFY(shownSymbols(map).isEmpty());
         QVERIFY(itemsOf<QGraphicsTextItem>(map, true, true).isEmpty());
+    }
+
+    // Drawn again and again, a slot shows each name as a map drawing it the first time would:
+    // its text, its disc's width and its label's place; and the disc is as wide as its name.
+    void slotDrawnAgain_data()
+    {
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("the same name") << QStringList{"17", "17", "17"};
+        QTest::newRow("a longer name, then a shorter") << QStringList{"5", "G105", "12"};
+        QTest::newRow("a shorter name, then the longer again") << QStringList{"R101", "7", "R101"};
+        QTest::newRow("no name, then one") << QStringList{"", "E36", ""};
+    }
+
+    void slotDrawnAgain()
+    {
+        QFETCH(QStringList, names);
+        ModSatelliteMap map(nullptr, Margin, std::string());
+        map.initSizeInfo(320);
+        for (const QString& name : names) {
+            map.updateSatelliteSymbol(3, name, 0, 90, 40, true);
+            ModSatelliteMap fresh(nullptr, Margin, std::string());
+            fresh.initSizeInfo(320);
+            fresh.updateSatelliteSymbol(3, name, 0, 90, 40, true);
+
+            const QList<QGraphicsEllipseItem*> discs = shownSymbols(map);
+            const QList<QGraphicsEllipseItem*> expectedDiscs = shownSymbols(fresh);
+            QCOMPARE(discs.size(), 1);
+            QCOMPARE(expectedDiscs.size(), 1);
+            QCOMPARE(discs.first()->rect(), expectedDiscs.first()->rect());
+            QCOMPARE(discs.first()->pos(), expectedDiscs.first()->pos());
+            const QList<QGraphicsTextItem*> labels = itemsOf<QGraphicsTextItem>(map, true, true);
+            const QList<QGraphicsTextItem*> expectedLabels = itemsOf<QGraphicsTextItem>(fresh, true, true);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(expectedLabels.size(), 1);
+            QCOMPARE(labels.first()->toPlainText(), name);
+            QCOMPARE(labels.first()->pos(), expectedLabels.first()->pos());
+            QVERIFY(discs.first()->rect().width() >= QFontMetricsF(labels.first()->font()).horizontalAdvance(name));
+        }
     }
 
     void size_data()
