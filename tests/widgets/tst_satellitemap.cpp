@@ -151,28 +151,41 @@ private slots:
         QVERIFY(itemsOf<QGraphicsTextItem>(map, true, true).isEmpty());
     }
 
-    // Drawn again and again, a slot shows each name as a map drawing it the first time would:
-    // its text, its disc's width and its label's place; and the disc is as wide as its name.
+    // Drawn every second as the window draws it, a slot shows each name as a map drawing it the
+    // first time would: its text, its disc's width and its label's place; and the disc is as
+    // wide as its name. Between two names the satellite may go unheard for a second.
     void slotDrawnAgain_data()
     {
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("unheardBetween");
 
-        QTest::newRow("the same name") << QStringList{"17", "17", "17"};
-        QTest::newRow("a longer name, then a shorter") << QStringList{"5", "G105", "12"};
-        QTest::newRow("a shorter name, then the longer again") << QStringList{"R101", "7", "R101"};
-        QTest::newRow("no name, then one") << QStringList{"", "E36", ""};
+        for (const bool unheard : {false, true}) {
+            const char* between = unheard ? ", unheard between" : "";
+            QTest::addRow("the same name%s", between) << QStringList{"17", "17", "17"} << unheard;
+            QTest::addRow("a longer name, then a shorter%s", between) << QStringList{"5", "G105", "12"} << unheard;
+            QTest::addRow("a shorter name, then the longer again%s", between)
+                << QStringList{"R101", "7", "R101"} << unheard;
+            QTest::addRow("no name, then one%s", between) << QStringList{"", "E36", ""} << unheard;
+        }
     }
 
     void slotDrawnAgain()
     {
         QFETCH(QStringList, names);
+        QFETCH(bool, unheardBetween);
+        constexpr int Slot = 3;
+        const auto draw = [](ModSatelliteMap& map, const QString& name, int snr) {
+            map.clearSatelliteIdItems();
+            map.updateSatelliteSymbol(Slot, name, 0, 90, snr, true);
+            map.separateSatelliteSymbols(0);
+        };
         ModSatelliteMap map(nullptr, Margin, std::string());
         map.initSizeInfo(320);
         for (const QString& name : names) {
-            map.updateSatelliteSymbol(3, name, 0, 90, 40, true);
+            draw(map, name, 40);
             ModSatelliteMap fresh(nullptr, Margin, std::string());
             fresh.initSizeInfo(320);
-            fresh.updateSatelliteSymbol(3, name, 0, 90, 40, true);
+            draw(fresh, name, 40);
 
             const QList<QGraphicsEllipseItem*> discs = shownSymbols(map);
             const QList<QGraphicsEllipseItem*> expectedDiscs = shownSymbols(fresh);
@@ -187,6 +200,10 @@ private slots:
             QCOMPARE(labels.first()->toPlainText(), name);
             QCOMPARE(labels.first()->pos(), expectedLabels.first()->pos());
             QVERIFY(discs.first()->rect().width() >= QFontMetricsF(labels.first()->font()).horizontalAdvance(name));
+            if (unheardBetween) {
+                draw(map, QStringLiteral("C42"), 0);
+                QVERIFY(shownSymbols(map).isEmpty());
+            }
         }
     }
 
